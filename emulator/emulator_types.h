@@ -1,0 +1,115 @@
+// Plain records shared by the emulator's model, its outputs and its users.
+#ifndef EPDEMU_EMULATOR_TYPES_H
+#define EPDEMU_EMULATOR_TYPES_H
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace epdemu {
+
+constexpr int kPanelLineBytes = 16;
+constexpr int kPanelLines = 250;
+constexpr int kPanelFrameBytes = kPanelLineBytes * kPanelLines;
+constexpr int kVisibleColumns = 122;
+
+using Frame = std::array<std::uint8_t, kPanelFrameBytes>;
+
+enum class Pacing { Instant, RealTime };
+
+// What a mode-2 (differential) refresh leaves in the second memory.
+enum class SecondMemoryAfterRefresh { TakesShownImage, Untouched };
+
+struct Settings {
+  std::string outputDir;  // empty: no files written
+  Pacing pacing = Pacing::Instant;
+  bool trace = false;  // VCD trace of the lines, bit level
+  int scale = 1;       // PNG pixels per panel pixel
+  std::uint32_t fullRefreshMs = 2000;
+  std::uint32_t fastRefreshMs = 1500;
+  std::uint32_t partialRefreshMs = 400;
+  SecondMemoryAfterRefresh secondMemory = SecondMemoryAfterRefresh::TakesShownImage;
+
+  // EPD_EMU_* environment variables over the defaults above (see README).
+  static Settings fromEnvironment();
+};
+
+struct Faults {
+  bool setupFails = false;     // wiringPiSetup returns -1
+  bool noPanel = false;        // busy pulled low, nothing answers
+  bool busyStuckHigh = false;  // busy never drops
+  std::uint32_t refreshSlowdown = 1;  // refreshes last this many times longer
+};
+
+enum class Ram { Shown, Previous };  // commands 0x24 and 0x26
+
+enum class ControllerState { NoPower, InReset, Busy, Idle, DeepSleep };
+
+enum class Line { ChipSelect, Clock, DataOut, DataCommand, Reset, Busy };
+
+struct BoardCall {
+  enum class Type {
+    Setup,
+    PinMode,
+    PullUpDown,
+    DigitalWrite,
+    DigitalRead,
+    SpiSetup,
+    SpiTransfer,
+    Delay,
+    Millis
+  };
+  Type type;
+  int pin = 0;    // board-library pin, or SPI channel
+  int value = 0;  // level, mode, pull, speed, delay in ms; result for reads
+  std::vector<std::uint8_t> bytes;  // SPI bytes sent
+  std::uint64_t atNs = 0;
+};
+
+struct Registers {
+  std::uint16_t gateLines = 0;  // 0x01, lines minus one
+  std::uint8_t scanOrder = 0;
+  std::uint8_t dataEntryMode = 0;  // 0x11
+  std::uint8_t xStart = 0, xEnd = 0;  // 0x44, bytes
+  std::uint16_t yStart = 0, yEnd = 0;  // 0x45
+  std::uint8_t xCounter = 0;   // 0x4E
+  std::uint16_t yCounter = 0;  // 0x4F
+  std::uint8_t border = 0;     // 0x3C
+  std::uint8_t updateControl1[2] = {0, 0};  // 0x21
+  std::uint8_t updateControl2 = 0;  // 0x22
+  std::uint8_t temperatureSensor = 0;  // 0x18
+  std::uint16_t temperature = 0;  // 0x1A, as written (12 bits)
+  std::uint8_t deepSleepMode = 0;  // 0x10
+};
+
+// The glass: the same line-major layout as a memory; only kVisibleColumns of
+// each line's 128 columns are on the glass, from firstVisibleColumn on.
+struct Glass {
+  Frame pixels{};
+  int firstVisibleColumn = 0;
+};
+
+enum class RefreshKind { Full, Fast, Partial, LoadOnly };
+
+struct RefreshRecord {
+  RefreshKind kind;
+  std::uint8_t updateControl2;
+  std::uint64_t startNs;
+  std::uint64_t endNs;
+  Glass glass;  // after the refresh
+};
+
+struct LogLine {
+  std::uint64_t atNs;
+  std::string text;
+};
+
+struct Warning {
+  std::uint64_t atNs;
+  std::string text;
+};
+
+}  // namespace epdemu
+
+#endif

@@ -1,0 +1,53 @@
+// In-process view of the emulated board and panel, for tests and tools. The
+// board calls (wiringPi.h, wiringPiSPI.h) drive the one instance returned by
+// panel(); everything here is observed from what crossed the panel's lines.
+#ifndef EPDEMU_PANEL_EMULATOR_H
+#define EPDEMU_PANEL_EMULATOR_H
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "emulator_types.h"
+
+namespace epdemu {
+
+class PanelEmulator {
+ public:
+  // A fresh board and panel: power-on registers, clock at zero, records
+  // cleared, outputs (if any) started anew in settings.outputDir.
+  virtual void powerOn(const Settings &settings, const Faults &faults = {}) = 0;
+  virtual void setFaults(const Faults &faults) = 0;
+  virtual const Settings &settings() const = 0;
+
+  // Record every board call in boardCalls() (off by default: it costs memory).
+  virtual void recordBoardCalls(bool on) = 0;
+  virtual const std::vector<BoardCall> &boardCalls() const = 0;
+
+  virtual ControllerState state() const = 0;
+  virtual Registers registers() const = 0;
+  // The panel's part of a memory: 250 lines of 16 bytes, line-major.
+  virtual Frame memory(Ram which) const = 0;
+  // What the glass shows now.
+  virtual const Glass &glass() const = 0;
+  virtual const std::vector<RefreshRecord> &refreshes() const = 0;
+  virtual const std::vector<LogLine> &protocolLog() const = 0;
+  virtual const std::vector<Warning> &warnings() const = 0;
+
+  virtual std::uint64_t nowNs() const = 0;
+
+  // Writes out whatever the outputs still hold (trace, log).
+  virtual void flush() = 0;
+
+ protected:
+  ~PanelEmulator() = default;
+};
+
+// The emulator behind the board calls. Configured from the environment on
+// first use unless powerOn() was called first.
+PanelEmulator &panel();
+
+}  // namespace epdemu
+
+#endif

@@ -1,0 +1,55 @@
+// Driver for the 2.13-inch black-and-white e-paper panel: the GPIO and SPI
+// link, the controller's command sequences and full-frame writes.
+#ifndef EPD_2IN13_H
+#define EPD_2IN13_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Board-library pin numbers of the panel's lines (see the wiring table in the
+// README for the Broadcom GPIO and header pins).
+enum {
+  PIN_CS = 10,
+  PIN_RST = 0,
+  PIN_DC = 6,
+  PIN_BUSY = 5,
+};
+
+// Panel memory as configured by the initialisations: 250 lines of 16 bytes.
+enum {
+  EPD_WIDTH_BYTES = 16,
+  EPD_HEIGHT = 250,
+  EPD_FRAME_BYTES = EPD_WIDTH_BYTES * EPD_HEIGHT,
+};
+
+// The link.
+void EPD_GPIO_Init(void);
+void Epaper_Write_Command(uint8_t command);
+void Epaper_Write_Data(uint8_t value);
+void Epaper_READBUSY(void);
+void delay_xms(unsigned int count);
+
+// Controller sequences.
+void EPD_HW_Init(void);
+void EPD_HW_Init_GUI(void);
+void EPD_HW_Init_Fast(void);
+void EPD_Update(void);
+void EPD_Update_Fast(void);
+void EPD_Part_Update(void);
+void EPD_DeepSleep(void);
+
+// Full-frame writes; each reads exactly EPD_FRAME_BYTES from frame.
+void EPD_Display(const uint8_t *frame);
+void EPD_WhiteScreen_ALL(const uint8_t *frame);
+void EPD_WhiteScreen_ALL_Fast(const uint8_t *frame);
+void EPD_SetRAMValue_BaseMap(const uint8_t *frame);
+void EPD_WhiteScreen_White(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
