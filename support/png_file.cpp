@@ -1,0 +1,88 @@
+#include "png_file.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace epd {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+void setError(std::string *error, const std::string &text) {
+  if (error != nullptr) *error = text;
+}
+
+}  // namespace
+
+bool writeGrayPng(const std::string &path, const GrayPicture &picture, std::string *error) {
+  File file(std::fopen(path.c_str(), "wb"));
+  if (!file) {
+    setError(error, path + ": " + std::strerror(errno));
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    setError(error, path + ": PNG encoding failed");
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_GRAY,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < picture.height; ++y) {
+    png_write_row(png, picture.pixels.data() + static_cast<std::size_t>(y) * picture.width);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  if (std::fflush(file.get()) != 0) {
+    setError(error, path + ": " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error) {
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    setError(error, path + ": " + std::strerror(errno));
+    return false;
+  }
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    setError(error, path + ": not a readable PNG");
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_read_info(png, info);
+  png_set_strip_16(png);
+  png_set_strip_alpha(png);
+  png_set_palette_to_rgb(png);
+  png_set_expand_gray_1_2_4_to_8(png);
+  if ((png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) != 0) {
+    png_set_rgb_to_gray_fixed(png, 1, -1, -1);
+  }
+  png_read_update_info(png, info);
+  picture.width = static_cast<int>(png_get_image_width(png, info));
+  picture.height = static_cast<int>(png_get_image_height(png, info));
+  picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
+  for (int y = 0; y < picture.height; ++y) {
+    png_read_row(png, picture.pixels.data() + static_cast<std::size_t>(y) * picture.width,
+                 nullptr);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace epd
