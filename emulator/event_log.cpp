@@ -28,33 +28,43 @@ void EventLog::line(std::uint64_t atNs, std::string text) {
 
 void EventLog::warn(std::uint64_t atNs, std::string text) {
   endRepeat();
-  store({atNs, std::move(text)});
+  warnings_.push_back({atNs, std::move(text)});
+  publish(warnings_.back());
 }
 
 void EventLog::startRepeat(std::uint64_t atNs, const char *what) {
   endRepeat();
-  repeat_ = {what, 1, atNs};
+  warnings_.push_back({atNs, what});
+  repeat_ = {what, 1, warnings_.size() - 1};
+}
+
+std::string EventLog::repeatText() const {
+  std::string text = repeat_.what;
+  if (repeat_.count > 1) text += " (" + std::to_string(repeat_.count) + " times)";
+  return text;
 }
 
 void EventLog::endRepeat() {
   if (!repeat_.what) return;
-  std::string text = repeat_.what;
-  if (repeat_.count > 1) text += " (" + std::to_string(repeat_.count) + " times)";
-  const std::uint64_t atNs = repeat_.atNs;
+  Warning &warning = warnings_[repeat_.index];
+  warning.text = repeatText();
   repeat_ = {};
-  store({atNs, std::move(text)});
+  publish(warning);
 }
 
-void EventLog::store(Warning warning) {
-  warnings_.push_back(std::move(warning));
-  const Warning &stored = warnings_.back();
-  for (auto &recorder : recorders_) recorder->warning(stored);
+const std::vector<Warning> &EventLog::warnings() const {
+  if (repeat_.what) warnings_[repeat_.index].text = repeatText();
+  return warnings_;
+}
+
+void EventLog::publish(const Warning &warning) {
+  for (auto &recorder : recorders_) recorder->warning(warning);
   if (!echo_ || echoed_ > kMostEchoedWarnings) return;
   if (++echoed_ > kMostEchoedWarnings) {
     std::fprintf(stderr, "epd-emulator: further warnings go to the protocol log only\n");
   } else {
     std::fprintf(stderr, "epd-emulator: warning at %.6f s: %s\n",
-                 static_cast<double>(stored.atNs) / 1e9, stored.text.c_str());
+                 static_cast<double>(warning.atNs) / 1e9, warning.text.c_str());
   }
 }
 

@@ -42,22 +42,24 @@ class EventLog {
   void flush();
 
   const std::vector<LogLine> &protocolLog() const { return log_; }
-  const std::vector<Warning> &warnings() const { return warnings_; }
+  // A run of repeats still going on is included with its count so far.
+  const std::vector<Warning> &warnings() const;
   const std::vector<RefreshRecord> &refreshes() const { return refreshes_; }
 
  private:
   struct Repeat {
     const char *what = nullptr;
     std::uint64_t count = 0;
-    std::uint64_t atNs = 0;
+    std::size_t index = 0;  // in warnings_
   };
   void startRepeat(std::uint64_t atNs, const char *what);
   void endRepeat();
-  void store(Warning warning);
+  std::string repeatText() const;
+  void publish(const Warning &warning);
 
   std::vector<std::unique_ptr<Recorder>> recorders_;
   std::vector<LogLine> log_;
-  std::vector<Warning> warnings_;
+  mutable std::vector<Warning> warnings_;
   std::vector<RefreshRecord> refreshes_;
   Repeat repeat_;
   bool echo_ = false;
