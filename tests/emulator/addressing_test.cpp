@@ -80,11 +80,7 @@ class Addressing : public ::testing::Test {
 };
 
 TEST_F(Addressing, AWholeFrameFromLine249WrapsBackToItsFirstLine) {
-  wire::command(0x11, {0x01});
-  wire::command(0x44, {0x00, 0x0F});
-  wire::command(0x45, {0xF9, 0x00, 0x00, 0x00});
-  wire::command(0x4E, {0x00});
-  wire::command(0x4F, {0xF9, 0x00});
+  wire::addressFrameFromLine249();
   std::vector<std::uint8_t> bytes(4000, 0xFF);
   bytes.push_back(0xA1);  // one frame and two bytes more
   bytes.push_back(0xA2);

@@ -59,11 +59,7 @@ TEST_F(Refresh, FullInitialisationFillsFromLine249AndAFullRefreshShowsIt) {
   wire::command(0x12);
   wire::waitWhileBusy();
   wire::command(0x01, {0xF9, 0x00, 0x00});
-  wire::command(0x11, {0x01});
-  wire::command(0x44, {0x00, 0x0F});
-  wire::command(0x45, {0xF9, 0x00, 0x00, 0x00});
-  wire::command(0x4E, {0x00});
-  wire::command(0x4F, {0xF9, 0x00});
+  wire::addressFrameFromLine249();
   std::vector<std::uint8_t> frame = filled(kWhite);
   for (int i = 0; i < 16; ++i) frame[i] = kBlack;  // first row sent
   frame[16] = 0x0F;                                // second row, first byte

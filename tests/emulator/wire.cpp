@@ -45,6 +45,14 @@ void resetPulse() {
   digitalWrite(kReset, HIGH);
 }
 
+void addressFrameFromLine249() {
+  command(0x11, {0x01});
+  command(0x44, {0x00, 0x0F});
+  command(0x45, {0xF9, 0x00, 0x00, 0x00});
+  command(0x4E, {0x00});
+  command(0x4F, {0xF9, 0x00});
+}
+
 std::uint64_t waitWhileBusy() {
   const std::uint64_t start = epdemu::panel().nowNs();
   while (digitalRead(kBusy) == HIGH) {

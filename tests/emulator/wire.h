@@ -26,6 +26,9 @@ void data(std::uint8_t value);
 void command(std::uint8_t code, std::initializer_list<std::uint8_t> parameters);
 void data(const std::vector<std::uint8_t> &bytes);
 void resetPulse();
+// Entry mode, window and counters of the full initialisation: X increasing
+// first from byte 0, lines decreasing from 249.
+void addressFrameFromLine249();
 // Polls busy like a driver; returns the virtual time it took, in ns.
 std::uint64_t waitWhileBusy();
 
