@@ -259,8 +259,7 @@ void Controller::applyParameter(std::uint64_t index, std::uint8_t value, std::ui
   }
 }
 
-void Controller::frameEnded(std::uint64_t atNs) {
-  if (!softwareResetAtFrameEnd_) return;
+void Controller::startSoftwareReset(std::uint64_t atNs) {
   softwareResetAtFrameEnd_ = false;
   const std::uint8_t sleepMode = registers_.deepSleepMode;
   loadPowerOnRegisters();

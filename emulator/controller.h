@@ -40,7 +40,9 @@ class Controller {
       ignore(atNs);
     }
   }
-  void frameEnded(std::uint64_t atNs);
+  void frameEnded(std::uint64_t atNs) {
+    if (softwareResetAtFrameEnd_) startSoftwareReset(atNs);
+  }
 
   // Logs the command still collecting parameters (a reset or the next command).
   void endCommand();
@@ -77,6 +79,7 @@ class Controller {
   void parameter(std::uint8_t value, std::uint64_t atNs);
   void applyParameter(std::uint64_t index, std::uint8_t value, std::uint64_t atNs);
 
+  void startSoftwareReset(std::uint64_t atNs);
   void loadPowerOnRegisters();
   void beginBusy(BusyKind kind, std::uint64_t atNs, std::uint64_t durationNs);
   void finishBusy();

@@ -2,21 +2,6 @@
 
 namespace epdemu {
 
-std::optional<Line> panelLine(int pin) {
-  switch (pin) {
-    case kChipSelectPin:
-      return Line::ChipSelect;
-    case kResetPin:
-      return Line::Reset;
-    case kDataCommandPin:
-      return Line::DataCommand;
-    case kBusyPin:
-      return Line::Busy;
-    default:
-      return std::nullopt;
-  }
-}
-
 void PanelLines::start(std::uint64_t atNs, bool busy, std::optional<bool> busyOverride) {
   controllerBusy_ = busy;
   busyOverride_ = busyOverride;

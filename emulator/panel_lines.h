@@ -18,7 +18,20 @@ constexpr int kDataCommandPin = 6;
 constexpr int kBusyPin = 5;
 
 // The board line behind a pin, if the panel is wired to it.
-std::optional<Line> panelLine(int pin);
+inline std::optional<Line> panelLine(int pin) {
+  switch (pin) {
+    case kChipSelectPin:
+      return Line::ChipSelect;
+    case kResetPin:
+      return Line::Reset;
+    case kDataCommandPin:
+      return Line::DataCommand;
+    case kBusyPin:
+      return Line::Busy;
+    default:
+      return std::nullopt;
+  }
+}
 
 class PanelLines {
  public:

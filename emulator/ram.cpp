@@ -24,41 +24,12 @@ void ImageMemories::copyShownToPrevious() { planes_[1] = planes_[0]; }
 
 namespace {
 
-// One step of a counter; true when it passed its window end and reloaded.
-template <typename T>
-bool stepCounter(T &counter, T start, T end, bool increments, T mask) {
-  if (counter == end) {
-    counter = start;
-    return true;
-  }
-  counter = static_cast<T>((increments ? counter + 1 : counter - 1) & mask);
-  return false;
-}
-
-bool stepX(Registers &r) {
-  return stepCounter<std::uint8_t>(r.xCounter, r.xStart, r.xEnd,
-                                   r.dataEntryMode & entry::kXIncrements, kXAddressMask);
-}
-
-bool stepY(Registers &r) {
-  return stepCounter<std::uint16_t>(r.yCounter, r.yStart, r.yEnd,
-                                    r.dataEntryMode & entry::kYIncrements, kYAddressMask);
-}
-
 template <typename T>
 bool inside(T value, T a, T b) {
   return value >= std::min(a, b) && value <= std::max(a, b);
 }
 
 }  // namespace
-
-void stepAddressCounters(Registers &registers) {
-  if (registers.dataEntryMode & entry::kYFirst) {
-    if (stepY(registers)) stepX(registers);
-  } else {
-    if (stepX(registers)) stepY(registers);
-  }
-}
 
 std::string addressingProblem(const Registers &r) {
   const bool xUp = r.dataEntryMode & entry::kXIncrements;

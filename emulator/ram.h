@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "controller_commands.h"
 #include "emulator_types.h"
 
 namespace epdemu {
@@ -39,10 +40,37 @@ class ImageMemories {
   std::array<std::array<std::uint8_t, kRamLineBytes * kRamLines>, 2> planes_{};
 };
 
+namespace detail {
+// One step of a counter; true when it passed its window end and reloaded.
+template <typename T>
+bool stepCounter(T &counter, T start, T end, bool increments, T mask) {
+  if (counter == end) {
+    counter = start;
+    return true;
+  }
+  counter = static_cast<T>((increments ? counter + 1 : counter - 1) & mask);
+  return false;
+}
+}  // namespace detail
+
 // Moves the counters on by one byte as the data entry mode says: the first
 // direction reloads its window start after its window end and then steps the
 // other direction, which wraps the same way.
-void stepAddressCounters(Registers &registers);
+inline void stepAddressCounters(Registers &r) {
+  auto stepX = [&r] {
+    return detail::stepCounter<std::uint8_t>(r.xCounter, r.xStart, r.xEnd,
+                                             r.dataEntryMode & entry::kXIncrements, kXAddressMask);
+  };
+  auto stepY = [&r] {
+    return detail::stepCounter<std::uint16_t>(r.yCounter, r.yStart, r.yEnd,
+                                              r.dataEntryMode & entry::kYIncrements, kYAddressMask);
+  };
+  if (r.dataEntryMode & entry::kYFirst) {
+    if (stepY()) stepX();
+  } else {
+    if (stepX()) stepY();
+  }
+}
 
 // Why the window and counters give an undocumented or undefined fill order in
 // the current entry mode; empty when they do not.
