@@ -97,7 +97,9 @@ bool isSpiChipSelect(int broadcom) {
 
 void reportConfigureFailure(int pin, const epdlinux::SysFailure &failure) {
   std::string line = describe(failure, "it on " + gpio().chipPath);
-  if (failure.error == EBUSY) line += " (another driver or program holds it; see gpioinfo)";
+  if (failure.error == EBUSY) {
+    line += " (held by \"" + gpio().chip.holderOf(offsetOf(pin)) + "\"; see gpioinfo)";
+  }
   reportPinOnce(pin, line);
 }
 
@@ -107,9 +109,10 @@ void applySettings(int pin, Pin &record, const LineSettings &settings) {
         settings.direction == LineDirection::kOutput) {
       record.configured = true;
       record.leftToKernel = true;
-      reportPinOnce(pin,
-                    "held by the kernel's SPI driver, which frames every transfer with it; "
-                    "writes to it do nothing (see docs/raspberry-pi.md to free it)");
+      reportPinOnce(pin, "held by \"" + gpio().chip.holderOf(offsetOf(pin)) +
+                             "\" (the kernel's SPI driver, which lowers it around every "
+                             "transfer): chip select is left to it and writes to this pin do "
+                             "nothing");
       return;
     }
     reportConfigureFailure(pin, *failure);

@@ -84,6 +84,14 @@ MaybeFailure GpioChip::configure(unsigned offset, const LineSettings &settings) 
   return std::nullopt;
 }
 
+std::string GpioChip::holderOf(unsigned offset) const {
+  gpio_v2_line_info info{};
+  info.offset = offset;
+  if (::ioctl(chip_.get(), GPIO_V2_GET_LINEINFO_IOCTL, &info) < 0) return {};
+  if ((info.flags & GPIO_V2_LINE_FLAG_USED) == 0) return {};
+  return std::string(info.consumer, strnlen(info.consumer, sizeof info.consumer));
+}
+
 MaybeFailure GpioChip::write(unsigned offset, bool high) {
   const auto held = lines_.find(offset);
   if (held == lines_.end()) return SysFailure{"write", EBADF};

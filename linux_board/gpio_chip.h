@@ -30,6 +30,8 @@ class GpioChip {
   // Requests the line, or changes its settings when this process holds it
   // already. EBUSY means another driver or program holds it.
   MaybeFailure configure(unsigned offset, const LineSettings &settings);
+  // Who holds the line, as the kernel names it; empty when unknown or free.
+  std::string holderOf(unsigned offset) const;
   MaybeFailure write(unsigned offset, bool high);
   MaybeFailure read(unsigned offset, bool &high);
 
