@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "device_path.h"
 #include "gpio_chip.h"
 #include "gpio_chip_search.h"
 #include "millis_clock.h"

@@ -1,7 +1,6 @@
 #include "report.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace epdlinux {
@@ -10,11 +9,6 @@ void report(const std::string &line) { std::fprintf(stderr, "epaper board: %s\n"
 
 std::string describe(const SysFailure &failure, const std::string &path) {
   return std::string("cannot ") + failure.doing + " " + path + ": " + std::strerror(failure.error);
-}
-
-std::string devicePath(const char *environmentVariable, const std::string &usual) {
-  const char *chosen = std::getenv(environmentVariable);
-  return chosen != nullptr && *chosen != '\0' ? chosen : usual;
 }
 
 }  // namespace epdlinux

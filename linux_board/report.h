@@ -14,9 +14,6 @@ void report(const std::string &line);
 // "cannot <doing> <path>: <errno text>"
 std::string describe(const SysFailure &failure, const std::string &path);
 
-// The device path from the environment variable when it is set and not empty.
-std::string devicePath(const char *environmentVariable, const std::string &usual);
-
 }  // namespace epdlinux
 
 #endif

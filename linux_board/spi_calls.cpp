@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "device_path.h"
 #include "report.h"
 #include "spi_device.h"
 #include "wiringPiSPI.h"
