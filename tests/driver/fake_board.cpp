@@ -34,11 +34,12 @@ Board &board() { return theBoard(); }
 
 std::string describe(const BoardCall &call) {
   auto named = [&call](const char *name) {
-    return std::string(name) + " " + std::to_string(call.pin) + " " + std::to_string(call.value);
+    return std::string(name) + "(" + std::to_string(call.pin) + "," + std::to_string(call.value) +
+           ")";
   };
   switch (call.kind) {
     case BoardCall::Kind::Setup:
-      return "setup";
+      return "setup()";
     case BoardCall::Kind::PinMode:
       return named("pinMode");
     case BoardCall::Kind::PullUpDown:
@@ -46,22 +47,22 @@ std::string describe(const BoardCall &call) {
     case BoardCall::Kind::Write:
       return named("write");
     case BoardCall::Kind::Read:
-      return "read " + std::to_string(call.pin) + " -> " + std::to_string(call.value);
+      return "read(" + std::to_string(call.pin) + ")->" + std::to_string(call.value);
     case BoardCall::Kind::SpiSetup:
       return named("spiSetup");
     case BoardCall::Kind::SpiTransfer: {
-      std::string result = "spi " + std::to_string(call.pin) + " [";
+      std::string result = "spi(" + std::to_string(call.pin) + ",[";
       char hex[4];
       for (std::size_t i = 0; i < call.bytes.size(); ++i) {
         std::snprintf(hex, sizeof hex, "%02X", call.bytes[i]);
-        result += (i ? " " : "") + std::string(hex);
+        result += (i ? "," : "") + std::string(hex);
       }
-      return result + "]";
+      return result + "])";
     }
     case BoardCall::Kind::Delay:
-      return "delay " + std::to_string(call.value);
+      return "delay(" + std::to_string(call.value) + ")";
     case BoardCall::Kind::Millis:
-      return "millis";
+      return "millis()";
   }
   return "?";
 }

@@ -36,7 +36,8 @@ struct Board {
 Board &freshBoard();
 Board &board();
 
-// "write 10 1", "spi 0 [12]", "read 5 -> 0", ...: one call as a test reads it.
+// "write(10,1)", "spi(0,[12])", "read(5)->0", ...: one call as a test reads it,
+// without spaces so that it is one token of a golden text.
 std::string describe(const BoardCall &call);
 
 }  // namespace fake

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "2in13_epd.h"
+#include "console_capture.h"
 #include "fake_board.h"
 #include "wire_view.h"
 
@@ -29,15 +30,12 @@ class GpioInit : public testing::TestWithParam<SetupCase> {};
 
 TEST_P(GpioInit, PrintsItsLinesAndSetsUpEveryPinAndTheSpiChannel) {
   fake::freshBoard().setupResult = GetParam().setupResult;
-  testing::internal::CaptureStdout();
-  EPD_GPIO_Init();
-  EXPECT_THAT(fake::consoleLines(testing::internal::GetCapturedStdout()),
-              ElementsAreArray(GetParam().console));
+  EXPECT_THAT(consoleLinesOf(EPD_GPIO_Init), ElementsAreArray(GetParam().console));
   // Chip select, reset and data/command out; busy in with its pull-down; SPI
   // channel 0 at 8 MHz, whether or not the library set-up worked.
   EXPECT_THAT(described(fake::board().calls),
-              ElementsAre("setup", "pinMode 10 1", "pinMode 0 1", "pinMode 6 1", "pinMode 5 0",
-                          "pull 5 1", "spiSetup 0 8000000"));
+              ElementsAre("setup()", "pinMode(10,1)", "pinMode(0,1)", "pinMode(6,1)",
+                          "pinMode(5,0)", "pull(5,1)", "spiSetup(0,8000000)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,10 +55,10 @@ TEST(Framing, EachByteIsItsOwnChipSelectFrameWithDataCommandSetInside) {
   const Case cases[] = {
       {Epaper_Write_Command,
        0x12,
-       {"write 10 1", "write 10 0", "write 6 0", "spi 0 [12]", "write 10 1"}},
+       {"write(10,1)", "write(10,0)", "write(6,0)", "spi(0,[12])", "write(10,1)"}},
       {Epaper_Write_Data,
        0xF9,
-       {"write 10 1", "write 10 0", "write 6 1", "spi 0 [F9]", "write 10 1"}},
+       {"write(10,1)", "write(10,0)", "write(6,1)", "spi(0,[F9])", "write(10,1)"}},
   };
   for (const Case &c : cases) {
     fake::freshBoard();
@@ -85,10 +83,7 @@ TEST_P(BusyWait, PollsUntilTheLineDropsOrTenSecondsPass) {
   fake::Board &board = fake::freshBoard();
   board.msPerMillisCall = 1;
   board.busyLevel = GetParam().busyLevel;
-  testing::internal::CaptureStdout();
-  Epaper_READBUSY();
-  EXPECT_THAT(fake::consoleLines(testing::internal::GetCapturedStdout()),
-              ElementsAreArray(GetParam().console));
+  EXPECT_THAT(consoleLinesOf(Epaper_READBUSY), ElementsAreArray(GetParam().console));
   // Nothing but busy reads and clock reads: no pause, no other line touched,
   // and the last call is the read that ended the wait or the clock read that
   // gave up.
@@ -121,9 +116,7 @@ TEST(BusyWaitBound, GivesUpTenSecondsAfterItStartedEvenWhenTheClockWrapsAround) 
     board.nowMs = startMs;
     board.msPerMillisCall = 1;
     board.busyLevel = [](int, unsigned int) { return 1; };
-    testing::internal::CaptureStdout();
-    Epaper_READBUSY();
-    testing::internal::GetCapturedStdout();
+    consoleLinesOf(Epaper_READBUSY);
     const unsigned int waitedMs = board.nowMs - startMs;
     EXPECT_GE(waitedMs, 10000u) << "from " << startMs;
     EXPECT_LE(waitedMs, 10002u) << "from " << startMs;

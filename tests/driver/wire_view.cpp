@@ -57,7 +57,7 @@ Tokens wireView(const std::vector<BoardCall> &calls) {
       for (; i < calls.size() && isBusyWaitCall(calls[i]); ++i) {
         readBusy = readBusy || calls[i].kind == BoardCall::Kind::Read;
       }
-      tokens.push_back(readBusy ? "busy" : "millis");
+      tokens.push_back(readBusy ? "busy" : "millis()");
     } else {
       tokens.push_back(describe(calls[i]));
       ++i;
@@ -109,14 +109,6 @@ testing::AssertionResult sameStream(const Tokens &actual, const Tokens &expected
   return testing::AssertionFailure()
          << "token " << i << " differs\n  actual:   " << around(actual, i)
          << "\n  expected: " << around(expected, i);
-}
-
-std::vector<std::string> consoleLines(const std::string &captured) {
-  std::vector<std::string> lines;
-  std::istringstream stream(captured);
-  std::string line;
-  while (std::getline(stream, line)) lines.push_back(line);
-  return lines;
 }
 
 }  // namespace fake

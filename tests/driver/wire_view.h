@@ -4,7 +4,7 @@
 //   DF9   a data byte, framed the same with data/command high
 //   reset the reset line pulled low and let go
 //   busy  a busy wait: a run of busy-line reads (and the clock reads between them)
-//   delay 3000
+//   delay(3000)
 // Anything else appears as the raw call (see fake::describe), so a byte that is
 // framed wrongly shows up where it happened.
 #ifndef EPD_TESTS_WIRE_VIEW_H
@@ -32,9 +32,6 @@ Tokens golden(const std::string &text, const std::uint8_t *frame = nullptr,
 // Equal streams, or where they first part; a longer actual stream fails with
 // what is left over.
 testing::AssertionResult sameStream(const Tokens &actual, const Tokens &expected);
-
-// Standard output split into lines, each keeping its carriage return.
-std::vector<std::string> consoleLines(const std::string &captured);
 
 }  // namespace fake
 
