@@ -26,8 +26,10 @@ constexpr unsigned int kResetPulseCounts = 10;
 constexpr unsigned int kGateCountByteCounts = 10;
 constexpr unsigned int kDeepSleepSettleCounts = 100;
 
-// A full refresh takes 2 to 3.5 s; five times that means the panel is not answering.
+// A full refresh takes 2 to 3.5 s; a panel still busy after 10 s is not answering.
 constexpr unsigned int kBusyTimeoutMs = 10000;
+constexpr const char *kBusyTimeoutLine =
+    "ERR:panel busy line still high after 10 s, giving up the wait\r";
 
 void writeByte(int dataCommand, uint8_t value) {
   // Raised first even when already high, so every byte starts on a fresh frame.
@@ -125,7 +127,7 @@ void Epaper_READBUSY(void) {
   const unsigned int startedMs = millis();
   while (digitalRead(PIN_BUSY) != kPanelIdle) {
     if (millis() - startedMs >= kBusyTimeoutMs) {
-      puts("ERR:panel busy line still high after 10 s, giving up the wait\r");
+      puts(kBusyTimeoutLine);
       return;
     }
   }
