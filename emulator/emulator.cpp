@@ -202,11 +202,6 @@ void Emulator::transferByte(std::uint8_t value) {
   controller_.byte(lines_.level(Line::DataCommand), value, endNs);
 }
 
-Emulator &emulator() {
-  static Emulator instance;
-  return instance;
-}
-
 PanelEmulator &panel() { return emulator(); }
 
 }  // namespace epdemu

@@ -76,7 +76,11 @@ class Emulator final : public PanelEmulator {
   std::uint64_t spiByteNs_ = 0;
 };
 
-Emulator &emulator();
+// Inline, so that the board calls reach the instance without a call of their own.
+inline Emulator &emulator() {
+  static Emulator instance;
+  return instance;
+}
 
 }  // namespace epdemu
 
