@@ -53,9 +53,13 @@ std::string hexByte(std::uint8_t value) {
   return text;
 }
 
-std::string millisecondsText(std::uint64_t ns) {
+std::string durationText(std::uint64_t ns) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.3f ms", static_cast<double>(ns) / 1e6);
+  if (ns < 1'000'000) {
+    std::snprintf(text, sizeof text, "%.3f us", static_cast<double>(ns) / 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.3f ms", static_cast<double>(ns) / 1e6);
+  }
   return text;
 }
 
