@@ -79,7 +79,7 @@ std::string indexPageHtml(const std::vector<PictureEntry> &entries) {
   } else {
     page +=
         "<table>\n<tr><th>#</th><th>Kind</th><th>Update control</th><th>Start</th>"
-        "<th>Duration</th><th>Hidden</th><th>Glass</th></tr>\n";
+        "<th>Duration</th><th>Off the glass</th><th>Glass</th></tr>\n";
     for (const PictureEntry &entry : entries) appendRow(page, entry);
     page += "</table>\n";
   }
