@@ -14,8 +14,10 @@ std::string freshFolder() {
   for (char &c : name) {
     if (c == '/') c = '_';
   }
+  // Under the working folder (the build tree's), so that two builds tested at
+  // once never share a folder.
   const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / "epd-emulator-outputs" / name;
+      std::filesystem::current_path() / "output-test-folders" / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string();

@@ -12,7 +12,7 @@
 
 namespace epdemu::testing {
 
-// An empty folder named after the running test, under the test temp folder.
+// An empty folder named after the running test.
 std::string freshFolder();
 
 std::string readFile(const std::string &path);
