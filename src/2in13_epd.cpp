@@ -1,1 +1,215 @@
-// placeholder
+#include "2in13_epd.h"
+
+#include <stdio.h>
+
+#include "2in13_epd_commands.h"
+#include "wiringPi.h"
+#include "wiringPiSPI.h"
+
+using namespace epd;
+
+namespace {
+
+constexpr int kSpiChannel = 0;
+constexpr int kSpiClockHz = 8000000;
+
+constexpr int kChipSelected = LOW;
+constexpr int kChipReleased = HIGH;
+constexpr int kCommandByte = LOW;
+constexpr int kDataByte = HIGH;
+constexpr int kInReset = LOW;
+constexpr int kOutOfReset = HIGH;
+constexpr int kPanelIdle = LOW;
+
+constexpr unsigned int kSpinsPerCount = 12000;
+constexpr unsigned int kResetPulseCounts = 10;
+constexpr unsigned int kGateCountByteCounts = 10;
+constexpr unsigned int kDeepSleepSettleCounts = 100;
+
+// A full refresh takes 2 to 3.5 s; a panel still busy after 10 s is not answering.
+constexpr unsigned int kBusyTimeoutMs = 10000;
+constexpr const char *kBusyTimeoutLine =
+    "ERR:panel busy line still high after 10 s, giving up the wait\r";
+
+void writeByte(int dataCommand, uint8_t value) {
+  // Raised first even when already high, so every byte starts on a fresh frame.
+  digitalWrite(PIN_CS, kChipReleased);
+  digitalWrite(PIN_CS, kChipSelected);
+  digitalWrite(PIN_DC, dataCommand);
+  unsigned char exchanged = value;
+  wiringPiSPIDataRW(kSpiChannel, &exchanged, 1);
+  digitalWrite(PIN_CS, kChipReleased);
+}
+
+void writeFrame(uint8_t memoryCommand, const uint8_t *frame) {
+  Epaper_Write_Command(memoryCommand);
+  for (int i = 0; i < EPD_FRAME_BYTES; ++i) Epaper_Write_Data(frame[i]);
+}
+
+void update(uint8_t sequence) {
+  Epaper_Write_Command(kDisplayUpdateControl2);
+  Epaper_Write_Data(sequence);
+  Epaper_Write_Command(kMasterActivation);
+  Epaper_READBUSY();
+}
+
+void resetAndRestoreDefaults() {
+  resetPulse();
+  Epaper_READBUSY();
+  Epaper_Write_Command(kSoftwareReset);
+  Epaper_READBUSY();
+}
+
+// Gate count, entry mode, window and border of a full frame, for the full and GUI
+// initialisations.
+void configureFullFrame() {
+  Epaper_Write_Command(kDriverOutputControl);
+  // The pauses between these bytes are what the panel was seen to need, not a datasheet figure.
+  delay_xms(kGateCountByteCounts);
+  Epaper_Write_Data(lowByte(kLastLine));
+  delay_xms(kGateCountByteCounts);
+  Epaper_Write_Data(highByte(kLastLine));
+  delay_xms(kGateCountByteCounts);
+  Epaper_Write_Data(kDefaultScanOrder);
+  Epaper_Write_Command(kDataEntryMode);
+  Epaper_Write_Data(kEntryXIncYDec);  // memory lines are written from the bottom up
+  Epaper_Write_Command(kSetMemoryXWindow);
+  Epaper_Write_Data(kFirstColumnByte);
+  Epaper_Write_Data(kLastColumnByte);
+  Epaper_Write_Command(kSetMemoryYWindow);
+  Epaper_Write_Data(lowByte(kLastLine));
+  Epaper_Write_Data(highByte(kLastLine));
+  Epaper_Write_Data(lowByte(kFirstLine));
+  Epaper_Write_Data(highByte(kFirstLine));
+  Epaper_Write_Command(kBorderWaveformControl);
+  Epaper_Write_Data(kBorderFollowsWhite);
+}
+
+// Internal sensor, counters at the first byte of the last line, where a frame starts.
+void selectSensorAndHomeCounters() {
+  Epaper_Write_Command(kTemperatureSensorSelect);
+  Epaper_Write_Data(kInternalTemperatureSensor);
+  Epaper_Write_Command(kSetMemoryXCounter);
+  Epaper_Write_Data(kFirstColumnByte);
+  Epaper_Write_Command(kSetMemoryYCounter);
+  Epaper_Write_Data(lowByte(kLastLine));
+  Epaper_Write_Data(highByte(kLastLine));
+  Epaper_READBUSY();
+}
+
+}  // namespace
+
+void epd::resetPulse() {
+  digitalWrite(PIN_RST, kInReset);
+  delay_xms(kResetPulseCounts);
+  digitalWrite(PIN_RST, kOutOfReset);
+  delay_xms(kResetPulseCounts);
+}
+
+extern "C" {
+
+void EPD_GPIO_Init(void) {
+  puts("Init gpio for wiringpi\r");
+  if (wiringPiSetup() < 0) puts("wiringPi lib init failed! \r");
+  pinMode(PIN_CS, OUTPUT);
+  pinMode(PIN_RST, OUTPUT);
+  pinMode(PIN_DC, OUTPUT);
+  pinMode(PIN_BUSY, INPUT);
+  pullUpDnControl(PIN_BUSY, PUD_DOWN);  // an unplugged panel reads as idle
+  wiringPiSPISetup(kSpiChannel, kSpiClockHz);
+}
+
+void Epaper_Write_Command(uint8_t command) { writeByte(kCommandByte, command); }
+
+void Epaper_Write_Data(uint8_t value) { writeByte(kDataByte, value); }
+
+void Epaper_READBUSY(void) {
+  const unsigned int startedMs = millis();
+  while (digitalRead(PIN_BUSY) != kPanelIdle) {
+    if (millis() - startedMs >= kBusyTimeoutMs) {
+      puts(kBusyTimeoutLine);
+      return;
+    }
+  }
+}
+
+void delay_xms(unsigned int count) {
+  for (unsigned int round = 0; round < count; ++round) {
+    for (volatile unsigned int spin = kSpinsPerCount; spin > 0; spin = spin - 1) {
+    }
+  }
+}
+
+void EPD_HW_Init(void) {
+  resetAndRestoreDefaults();
+  configureFullFrame();
+  Epaper_Write_Command(kDisplayUpdateControl1);
+  Epaper_Write_Data(kBothMemoriesNormal);
+  Epaper_Write_Data(kSourceOutputsS8ToS167);
+  selectSensorAndHomeCounters();
+}
+
+// As EPD_HW_Init, without update control 1.
+void EPD_HW_Init_GUI(void) {
+  resetAndRestoreDefaults();
+  configureFullFrame();
+  selectSensorAndHomeCounters();
+}
+
+void EPD_HW_Init_Fast(void) {
+  resetPulse();
+  Epaper_Write_Command(kSoftwareReset);
+  Epaper_READBUSY();
+  Epaper_Write_Command(kTemperatureSensorSelect);
+  Epaper_Write_Data(kInternalTemperatureSensor);
+  update(kLoadMeasuredWaveform);
+  // Claiming the panel is hot selects the shortest waveform: that is the fast refresh.
+  Epaper_Write_Command(kWriteTemperatureRegister);
+  Epaper_Write_Data(kHottestWaveformDegrees);
+  Epaper_Write_Data(kNoFraction);
+  update(kLoadWaveformForWrittenTemperature);
+}
+
+void EPD_Update(void) { update(kUpdateFull); }
+
+void EPD_Update_Fast(void) { update(kUpdateFast); }
+
+void EPD_Part_Update(void) { update(kUpdatePartial); }
+
+void EPD_DeepSleep(void) {
+  Epaper_Write_Command(kDeepSleepMode);
+  Epaper_Write_Data(kDeepSleepKeepMemory);
+  // Busy stays high in deep sleep, so there is nothing to wait for.
+  delay_xms(kDeepSleepSettleCounts);
+}
+
+// Frames go wherever the last initialisation left the address counters.
+void EPD_Display(const uint8_t *frame) {
+  writeFrame(kWriteShownMemory, frame);
+  EPD_Update();
+}
+
+void EPD_WhiteScreen_ALL(const uint8_t *frame) {
+  writeFrame(kWriteShownMemory, frame);
+  EPD_Update();
+}
+
+void EPD_WhiteScreen_ALL_Fast(const uint8_t *frame) {
+  writeFrame(kWriteShownMemory, frame);
+  EPD_Update_Fast();
+}
+
+// Both memories hold the same picture afterwards: the base for partial refreshes.
+void EPD_SetRAMValue_BaseMap(const uint8_t *frame) {
+  writeFrame(kWriteShownMemory, frame);
+  writeFrame(kWritePreviousMemory, frame);
+  EPD_Update();
+}
+
+void EPD_WhiteScreen_White(void) {
+  Epaper_Write_Command(kWriteShownMemory);
+  for (int i = 0; i < EPD_FRAME_BYTES; ++i) Epaper_Write_Data(kWhiteByte);
+  EPD_Update();
+}
+
+}  // extern "C"

@@ -1,1 +1,13 @@
-int main() { return 0; }
+#include <stdio.h>
+#include <unistd.h>
+
+#include "demo.h"
+
+int main() {
+  // The program never exits, so console lines sent to a pipe or a log would
+  // otherwise wait in the buffer for ever.
+  setvbuf(stdout, nullptr, _IOLBF, 0);
+  Demo_Run();
+  // Idle until stopped from outside, without touching the panel or a processor.
+  for (;;) pause();
+}

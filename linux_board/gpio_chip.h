@@ -1,0 +1,46 @@
+// One GPIO chip of the kernel's GPIO character device, and the lines this
+// process holds on it (one request per line, so each can change on its own).
+#ifndef EPDLINUX_GPIO_CHIP_H
+#define EPDLINUX_GPIO_CHIP_H
+
+#include <map>
+#include <string>
+
+#include "sys_failure.h"
+#include "unique_fd.h"
+
+namespace epdlinux {
+
+enum class LineDirection { kInput, kOutput };
+enum class LineBias { kUnchanged, kDisabled, kPullDown, kPullUp };
+
+struct LineSettings {
+  LineDirection direction = LineDirection::kInput;
+  LineBias bias = LineBias::kUnchanged;
+  bool outputHigh = false;  // the level an output is driven to when configured
+};
+
+class GpioChip {
+ public:
+  // Fails with ENOTTY when the path is not a GPIO chip.
+  MaybeFailure open(const std::string &path);
+  bool isOpen() const { return chip_.valid(); }
+  const std::string &label() const { return label_; }
+
+  // Requests the line, or changes its settings when this process holds it
+  // already. EBUSY means another driver or program holds it.
+  MaybeFailure configure(unsigned offset, const LineSettings &settings);
+  // Who holds the line, as the kernel names it; empty when unknown or free.
+  std::string holderOf(unsigned offset) const;
+  MaybeFailure write(unsigned offset, bool high);
+  MaybeFailure read(unsigned offset, bool &high);
+
+ private:
+  UniqueFd chip_;
+  std::string label_;
+  std::map<unsigned, UniqueFd> lines_;
+};
+
+}  // namespace epdlinux
+
+#endif

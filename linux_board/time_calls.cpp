@@ -1,0 +1,43 @@
+// The board library's millisecond wait and clock, on CLOCK_MONOTONIC so that
+// neither jumps when the wall clock is set.
+#include <time.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "millis_clock.h"
+#include "wiringPi.h"
+
+namespace {
+
+constexpr std::int64_t kNsPerMs = 1000000;
+constexpr std::int64_t kNsPerSecond = 1000000000;
+
+std::int64_t monotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * kNsPerSecond + now.tv_nsec;
+}
+
+std::int64_t &millisEpochNs() {
+  static std::int64_t epochNs = monotonicNs();
+  return epochNs;
+}
+
+}  // namespace
+
+void epdlinux::restartMillisClock() { millisEpochNs() = monotonicNs(); }
+
+extern "C" void delay(unsigned int howLong) {
+  const std::int64_t wakeNs = monotonicNs() + static_cast<std::int64_t>(howLong) * kNsPerMs;
+  const timespec wake{static_cast<time_t>(wakeNs / kNsPerSecond),
+                      static_cast<long>(wakeNs % kNsPerSecond)};
+  // An absolute deadline: a signal that interrupts the sleep does not stretch it.
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wake, nullptr) == EINTR) {
+  }
+}
+
+extern "C" unsigned int millis(void) {
+  // Wraps after about 49 days, as the board library's does.
+  return static_cast<unsigned int>((monotonicNs() - millisEpochNs()) / kNsPerMs);
+}

@@ -1,0 +1,12 @@
+// What a piece of code prints on standard output, line by line.
+#ifndef EPD_TESTS_CONSOLE_CAPTURE_H
+#define EPD_TESTS_CONSOLE_CAPTURE_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The lines run prints, each without its newline but with its carriage return.
+std::vector<std::string> consoleLinesOf(const std::function<void()> &run);
+
+#endif

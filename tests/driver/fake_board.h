@@ -1,0 +1,45 @@
+// A board that records every call the driver makes, in order, with a busy line
+// and a millisecond clock that a test scripts.
+#ifndef EPD_TESTS_FAKE_BOARD_H
+#define EPD_TESTS_FAKE_BOARD_H
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fake {
+
+struct BoardCall {
+  enum class Kind { Setup, PinMode, PullUpDown, Write, Read, SpiSetup, SpiTransfer, Delay, Millis };
+  Kind kind;
+  int pin = 0;                      // or SPI channel
+  int value = 0;                    // level, mode, pull, clock, ms; the result for reads and millis
+  std::vector<std::uint8_t> bytes;  // SPI bytes sent
+  unsigned int atMs = 0;            // board clock when the call was made
+};
+
+struct Board {
+  std::vector<BoardCall> calls;
+  int setupResult = 0;
+  // Level of the busy line at each read, given how many busy reads came before
+  // and the board clock. Idle by default, like an unplugged panel.
+  std::function<int(int readsBefore, unsigned int nowMs)> busyLevel = [](int, unsigned int) {
+    return 0;
+  };
+  unsigned int nowMs = 0;
+  unsigned int msPerMillisCall = 0;  // how far the clock moves each time it is read
+  int busyReads = 0;
+};
+
+// The one board behind the board calls, returned to its defaults.
+Board &freshBoard();
+Board &board();
+
+// "write(10,1)", "spi(0,[12])", "read(5)->0", ...: one call as a test reads it,
+// without spaces so that it is one token of a golden text.
+std::string describe(const BoardCall &call);
+
+}  // namespace fake
+
+#endif

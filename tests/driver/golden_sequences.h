@@ -1,0 +1,46 @@
+// What the panel must receive for each controller sequence, written out from
+// the controller's command table (see wire_view.h for the tokens).
+#ifndef EPD_TESTS_GOLDEN_SEQUENCES_H
+#define EPD_TESTS_GOLDEN_SEQUENCES_H
+
+namespace golden {
+
+constexpr const char *kFullInit =
+    "reset busy C12 busy "
+    "C01 DF9 D00 D00 "  // 250 gate lines, default scan
+    "C11 D01 "          // X increasing, Y decreasing
+    "C44 D00 D0F "
+    "C45 DF9 D00 D00 D00 "
+    "C3C D05 "
+    "C21 D00 D80 "
+    "C18 D80 "
+    "C4E D00 "
+    "C4F DF9 D00 "
+    "busy";
+
+constexpr const char *kGuiInit =
+    "reset busy C12 busy "
+    "C01 DF9 D00 D00 "
+    "C11 D01 "
+    "C44 D00 D0F "
+    "C45 DF9 D00 D00 D00 "
+    "C3C D05 "
+    "C18 D80 "
+    "C4E D00 "
+    "C4F DF9 D00 "
+    "busy";
+
+constexpr const char *kFastInit =
+    "reset C12 busy "
+    "C18 D80 "
+    "C22 DB1 C20 busy "
+    "C1A D64 D00 "
+    "C22 D91 C20 busy";
+
+constexpr const char *kWhiteFrame = "C24 DFF*4000 C22 DF7 C20 busy";
+
+constexpr const char *kDeepSleep = "C10 D01";
+
+}  // namespace golden
+
+#endif

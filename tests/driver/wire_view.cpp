@@ -1,0 +1,114 @@
+#include "wire_view.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace fake {
+
+namespace {
+
+// The board-library pins and levels the panel is wired to, as the wiring table gives them.
+constexpr int kChipSelectPin = 10;
+constexpr int kDataCommandPin = 6;
+constexpr int kResetPin = 0;
+constexpr int kBusyPin = 5;
+
+bool isWrite(const BoardCall &call, int pin, int level) {
+  return call.kind == BoardCall::Kind::Write && call.pin == pin && call.value == level;
+}
+
+bool isBusyWaitCall(const BoardCall &call) {
+  return (call.kind == BoardCall::Kind::Read && call.pin == kBusyPin) ||
+         call.kind == BoardCall::Kind::Millis;
+}
+
+// The five calls of one framed byte starting at calls[i], or an empty string.
+std::string framedByte(const std::vector<BoardCall> &calls, std::size_t i) {
+  if (i + 5 > calls.size()) return {};
+  const BoardCall &dataCommand = calls[i + 2];
+  const BoardCall &transfer = calls[i + 3];
+  const bool framed =
+      isWrite(calls[i], kChipSelectPin, 1) && isWrite(calls[i + 1], kChipSelectPin, 0) &&
+      dataCommand.kind == BoardCall::Kind::Write && dataCommand.pin == kDataCommandPin &&
+      transfer.kind == BoardCall::Kind::SpiTransfer && transfer.pin == 0 && transfer.value == 1 &&
+      transfer.bytes.size() == 1 && isWrite(calls[i + 4], kChipSelectPin, 1);
+  if (!framed) return {};
+  char token[8];
+  std::snprintf(token, sizeof token, "%c%02X", dataCommand.value ? 'D' : 'C', transfer.bytes[0]);
+  return token;
+}
+
+}  // namespace
+
+Tokens wireView(const std::vector<BoardCall> &calls) {
+  Tokens tokens;
+  std::size_t i = 0;
+  while (i < calls.size()) {
+    const std::string byte = framedByte(calls, i);
+    if (!byte.empty()) {
+      tokens.push_back(byte);
+      i += 5;
+    } else if (i + 1 < calls.size() && isWrite(calls[i], kResetPin, 0) &&
+               isWrite(calls[i + 1], kResetPin, 1)) {
+      tokens.push_back("reset");
+      i += 2;
+    } else if (isBusyWaitCall(calls[i])) {
+      bool readBusy = false;
+      for (; i < calls.size() && isBusyWaitCall(calls[i]); ++i) {
+        readBusy = readBusy || calls[i].kind == BoardCall::Kind::Read;
+      }
+      tokens.push_back(readBusy ? "busy" : "millis()");
+    } else {
+      tokens.push_back(describe(calls[i]));
+      ++i;
+    }
+  }
+  return tokens;
+}
+
+Tokens golden(const std::string &text, const std::uint8_t *frame, std::size_t frameBytes) {
+  Tokens tokens;
+  std::istringstream words(text);
+  std::string word;
+  while (words >> word) {
+    if (word == "frame") {
+      char token[8];
+      for (std::size_t i = 0; i < frameBytes; ++i) {
+        std::snprintf(token, sizeof token, "D%02X", frame[i]);
+        tokens.push_back(token);
+      }
+      continue;
+    }
+    const std::size_t star = word.find('*');
+    const int repeat = star == std::string::npos ? 1 : std::stoi(word.substr(star + 1));
+    tokens.insert(tokens.end(), repeat, word.substr(0, star));
+  }
+  return tokens;
+}
+
+testing::AssertionResult sameStream(const Tokens &actual, const Tokens &expected) {
+  auto around = [](const Tokens &tokens, std::size_t at) {
+    std::string text;
+    const std::size_t from = at < 4 ? 0 : at - 4;
+    for (std::size_t i = from; i < tokens.size() && i < at + 6; ++i) {
+      text += (i == at ? "[" : "") + tokens[i] + (i == at ? "] " : " ");
+    }
+    return text;
+  };
+  std::size_t i = 0;
+  while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) ++i;
+  if (i == actual.size() && i == expected.size()) return testing::AssertionSuccess();
+  if (i == expected.size()) {
+    return testing::AssertionFailure() << "left over after the " << expected.size()
+                                       << " expected tokens: " << around(actual, i);
+  }
+  if (i == actual.size()) {
+    return testing::AssertionFailure() << "stream stops after " << actual.size()
+                                       << " tokens; expected next: " << around(expected, i);
+  }
+  return testing::AssertionFailure()
+         << "token " << i << " differs\n  actual:   " << around(actual, i)
+         << "\n  expected: " << around(expected, i);
+}
+
+}  // namespace fake

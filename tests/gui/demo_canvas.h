@@ -1,0 +1,59 @@
+// A 128 x 250 frame buffer set up as the demo does (rotation 90, mirror 1), so
+// drawing column x is buffer row x and drawing row y is bit y of that row.
+#ifndef TESTS_GUI_DEMO_CANVAS_H
+#define TESTS_GUI_DEMO_CANVAS_H
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <utility>
+
+#include "epd_gui.h"
+
+namespace epd_test {
+
+using Pixel = std::pair<int, int>;  // (x, y) in drawing coordinates
+using PixelSet = std::set<Pixel>;
+
+constexpr int kDrawingWidth = 250;
+constexpr int kDrawingHeight = 128;
+constexpr int kRowBytes = 16;
+
+class DemoCanvas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    buffer_.fill(0xFF);
+    Image_Init(buffer_.data(), 128, 250, 90, 255);
+  }
+
+  bool isBlack(int x, int y) const {
+    return (buffer_[y / 8 + x * kRowBytes] & (0x80 >> (y % 8))) == 0;
+  }
+
+  PixelSet blackPixels() const {
+    PixelSet pixels;
+    for (int x = 0; x < kDrawingWidth; ++x) {
+      for (int y = 0; y < kDrawingHeight; ++y) {
+        if (isBlack(x, y)) pixels.insert({x, y});
+      }
+    }
+    return pixels;
+  }
+
+  std::array<uint8_t, 4000> buffer_{};
+};
+
+// Every pixel of the inclusive rectangle.
+inline PixelSet rectangle(int x0, int y0, int x1, int y1) {
+  PixelSet pixels;
+  for (int x = x0; x <= x1; ++x) {
+    for (int y = y0; y <= y1; ++y) pixels.insert({x, y});
+  }
+  return pixels;
+}
+
+}  // namespace epd_test
+
+#endif

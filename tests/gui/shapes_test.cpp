@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "demo_canvas.h"
+#include "epd_gui.h"
+
+namespace epd_test {
+namespace {
+
+using Shapes = DemoCanvas;
+
+struct PixelSummary {
+  size_t count;
+  int xMin, xMax, yMin, yMax;
+};
+
+PixelSummary summarise(const PixelSet &pixels) {
+  PixelSummary s{pixels.size(), 9999, -1, 9999, -1};
+  for (const auto &[x, y] : pixels) {
+    s.xMin = std::min(s.xMin, x);
+    s.xMax = std::max(s.xMax, x);
+    s.yMin = std::min(s.yMin, y);
+    s.yMax = std::max(s.yMax, y);
+  }
+  return s;
+}
+
+struct ShapeRow {
+  void (*draw)();
+  PixelSummary expected;
+};
+
+// The demonstration screen's shape calls and what each one clears.
+const ShapeRow kDemoShapes[] = {
+    {[] { Gui_Draw_Point(3, 1, 0, 1, 1); }, {1, 2, 2, 0, 0}},
+    {[] { Gui_Draw_Point(3, 15, 0, 2, 1); }, {9, 1, 3, 13, 15}},
+    {[] { Gui_Draw_Point(5, 40, 0, 3, 1); }, {25, 2, 6, 37, 41}},
+    {[] { Gui_Draw_Point(5, 55, 0, 4, 1); }, {49, 1, 7, 51, 57}},
+    {[] { Gui_Draw_Line(5, 5, 30, 110, 0, 1, 0); }, {106, 4, 29, 4, 109}},
+    {[] { Gui_Draw_Line(5, 30, 45, 30, 0, 1, 0); }, {41, 4, 44, 29, 29}},
+    {[] { Gui_Draw_Rectangle(15, 5, 55, 45, 0, 0, 1); }, {160, 14, 54, 4, 44}},
+    {[] { Gui_Draw_Rectangle(75, 5, 110, 30, 0, 1, 1); }, {900, 74, 109, 4, 28}},
+    {[] { Gui_Draw_Circle(150, 25, 18, 0, 0, 1); }, {100, 131, 167, 6, 42}},
+    {[] { Gui_Draw_Circle(216, 25, 18, 0, 1, 1); }, {1073, 197, 233, 6, 42}},
+};
+
+TEST_F(Shapes, DemoScreenShapesClearTheirPixels) {
+  for (size_t row = 0; row < std::size(kDemoShapes); ++row) {
+    SCOPED_TRACE("demo shape row " + std::to_string(row + 1));
+    buffer_.fill(0xFF);
+    kDemoShapes[row].draw();
+    const PixelSummary got = summarise(blackPixels());
+    const PixelSummary &want = kDemoShapes[row].expected;
+    EXPECT_EQ(got.count, want.count);
+    EXPECT_EQ(got.xMin, want.xMin);
+    EXPECT_EQ(got.xMax, want.xMax);
+    EXPECT_EQ(got.yMin, want.yMin);
+    EXPECT_EQ(got.yMax, want.yMax);
+  }
+  buffer_.fill(0xFF);
+  for (const ShapeRow &row : kDemoShapes) row.draw();
+  EXPECT_EQ(blackPixels().size(), 2461u);
+}
+
+PixelSet pixels(std::initializer_list<Pixel> list) { return PixelSet(list); }
+
+PixelSet allExceptColumnAndRow(int column, int row) {
+  PixelSet all = rectangle(0, 0, kDrawingWidth - 1, kDrawingHeight - 1);
+  for (int x = 0; x < kDrawingWidth; ++x) all.erase({x, row});
+  for (int y = 0; y < kDrawingHeight; ++y) all.erase({column, y});
+  return all;
+}
+
+struct ExactShape {
+  const char *what;
+  void (*draw)();
+  PixelSet (*expected)();
+};
+
+PixelSet perimeter(int x0, int y0, int x1, int y1) {
+  PixelSet edge;
+  for (int x = x0; x <= x1; ++x) edge.insert({{x, y0}, {x, y1}});
+  for (int y = y0; y <= y1; ++y) edge.insert({{x0, y}, {x1, y}});
+  return edge;
+}
+
+const ExactShape kExactShapes[] = {
+    {"centred dot of size 4", [] { Gui_Draw_Point(5, 55, 0, 4, 1); },
+     [] { return rectangle(1, 51, 7, 57); }},
+    {"corner dot of size 2", [] { Gui_Draw_Point(5, 5, 0, 2, 0); },
+     [] { return rectangle(4, 4, 5, 5); }},
+    {"dot of size 0, centred", [] { Gui_Draw_Point(5, 5, 0, 0, 1); }, [] { return PixelSet{}; }},
+    {"dot of size 0, corner", [] { Gui_Draw_Point(5, 5, 0, 0, 0); }, [] { return PixelSet{}; }},
+    {"dot at the origin loses what wraps below zero", [] { Gui_Draw_Point(0, 0, 0, 3, 1); },
+     [] { return rectangle(0, 0, 1, 1); }},
+    {"dot centred on the far corner is clipped by the buffer",
+     [] { Gui_Draw_Point(250, 128, 0, 2, 1); }, [] { return rectangle(248, 126, 249, 127); }},
+    {"dot centred past the area draws nothing though it would reach in",
+     [] { Gui_Draw_Point(251, 5, 0, 3, 1); }, [] { return PixelSet{}; }},
+    {"a dot wider than the coordinate range covers everything",
+     [] { Gui_Draw_Point(100, 60, 0, 40000, 1); },
+     [] { return rectangle(0, 0, kDrawingWidth - 1, kDrawingHeight - 1); }},
+    {"a corner dot of 65535 wraps round to just short of its start",
+     [] { Gui_Draw_Point(5, 7, 0, 65535, 0); }, [] { return allExceptColumnAndRow(3, 5); }},
+    {"dotted line draws every third point from its start",
+     [] { Gui_Draw_Line(5, 30, 14, 30, 0, 1, 1); },
+     [] {
+       return pixels({{6, 29}, {9, 29}, {12, 29}});
+     }},
+    {"dotted line counts from its start when drawn backwards",
+     [] { Gui_Draw_Line(14, 30, 5, 30, 0, 1, 1); },
+     [] {
+       return pixels({{11, 29}, {8, 29}, {5, 29}});
+     }},
+    {"line of one point, solid", [] { Gui_Draw_Line(9, 9, 9, 9, 0, 1, 0); },
+     [] {
+       return pixels({{8, 8}});
+     }},
+    {"line of one point, dotted", [] { Gui_Draw_Line(9, 9, 9, 9, 0, 1, 1); },
+     [] { return PixelSet{}; }},
+    {"line of another style walks but draws nothing", [] { Gui_Draw_Line(5, 5, 40, 9, 0, 1, 2); },
+     [] { return PixelSet{}; }},
+    {"steep line steps like Bresenham; its first dot wraps out",
+     [] { Gui_Draw_Line(0, 0, 2, 4, 0, 1, 0); },
+     [] {
+       return pixels({{0, 0}, {0, 1}, {1, 2}, {1, 3}});
+     }},
+    {"line of width 2", [] { Gui_Draw_Line(10, 10, 12, 10, 0, 2, 0); },
+     [] { return rectangle(8, 8, 12, 10); }},
+    {"outlined rectangle", [] { Gui_Draw_Rectangle(10, 5, 20, 30, 0, 0, 1); },
+     [] { return perimeter(9, 4, 19, 29); }},
+    {"filled rectangle leaves out its bottom row",
+     [] { Gui_Draw_Rectangle(10, 5, 20, 30, 0, 1, 1); }, [] { return rectangle(9, 4, 19, 28); }},
+    {"rectangle of another fill value is outlined",
+     [] { Gui_Draw_Rectangle(10, 5, 20, 30, 0, 7, 1); }, [] { return perimeter(9, 4, 19, 29); }},
+    {"filled rectangle drawn upwards has no rows",
+     [] { Gui_Draw_Rectangle(10, 30, 20, 5, 0, 1, 1); }, [] { return PixelSet{}; }},
+    {"rectangle with a corner past the area", [] { Gui_Draw_Rectangle(10, 5, 251, 30, 0, 0, 1); },
+     [] { return PixelSet{}; }},
+    {"circle of radius 0", [] { Gui_Draw_Circle(50, 50, 0, 0, 1, 1); }, [] { return PixelSet{}; }},
+    {"circle of radius 1", [] { Gui_Draw_Circle(50, 50, 1, 0, 0, 1); },
+     [] {
+       return pixels({{49, 50}, {50, 49}, {48, 49}, {49, 48}});
+     }},
+    {"filled circle of radius 1", [] { Gui_Draw_Circle(50, 50, 1, 0, 1, 1); },
+     [] {
+       return pixels({{49, 50}, {50, 49}, {48, 49}, {49, 48}, {49, 49}});
+     }},
+    {"circle of another fill value", [] { Gui_Draw_Circle(50, 50, 9, 0, 2, 1); },
+     [] { return PixelSet{}; }},
+};
+
+TEST_F(Shapes, DrawExactlyTheirPixels) {
+  for (const ExactShape &shape : kExactShapes) {
+    SCOPED_TRACE(shape.what);
+    buffer_.fill(0xFF);
+    shape.draw();
+    EXPECT_EQ(blackPixels(), shape.expected());
+  }
+}
+
+TEST_F(Shapes, WhiteDrawsOverBlack) {
+  buffer_.fill(0x00);
+  Gui_Draw_Rectangle(10, 5, 20, 30, 1, 1, 1);
+  PixelSet white;
+  for (int x = 0; x < kDrawingWidth; ++x) {
+    for (int y = 0; y < kDrawingHeight; ++y) {
+      if (!isBlack(x, y)) white.insert({x, y});
+    }
+  }
+  EXPECT_EQ(white, rectangle(9, 4, 19, 28));
+}
+
+TEST_F(Shapes, CircleCentreMayLieOnTheEdgeButNotPastIt) {
+  struct Case {
+    uint16_t x, y;
+    bool reported;
+  };
+  const Case cases[] = {{250, 64, false}, {125, 128, false}, {251, 64, true}, {125, 129, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    buffer_.fill(0xFF);
+    testing::internal::CaptureStdout();
+    Gui_Draw_Circle(c.x, c.y, 10, 0, 0, 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    if (c.reported) {
+      EXPECT_EQ(out, "ERR:circle center point out of screen area!\r\n");
+      EXPECT_TRUE(blackPixels().empty());
+    } else {
+      EXPECT_EQ(out, "");
+      EXPECT_FALSE(blackPixels().empty());
+    }
+  }
+}
+
+TEST(ShapesWithoutTarget, DrawNothingAndDoNotCrash) {
+  auto drawEverything = [] {
+    Gui_Clear(0);
+    Gui_SetPixel(0, 0, 0);
+    Gui_Draw_Rectangle(10, 5, 20, 30, 0, 1, 1);
+    Gui_Draw_Circle(100, 60, 65535, 0, 1, 3);
+    Gui_ClearWindows(0, 0, 250, 128, 0);
+    Gui_DrawBitMap(nullptr);
+  };
+  Image = GuiImage{};  // as before any Image_Init
+  drawEverything();
+  Image_Init(nullptr, 128, 250, 90, 255);
+  drawEverything();
+}
+
+}  // namespace
+}  // namespace epd_test
