@@ -42,8 +42,9 @@ char initialLevel(Line line) { return line == Line::Clock || line == Line::DataO
 
 VcdTrace::VcdTrace(const std::string &folder) : file_(outputPath(folder, "trace.vcd"), "trace") {
   static_assert(sizeof kTraced / sizeof kTraced[0] == kLines);
-  for (const TracedLine &traced : kTraced)
+  for (const TracedLine &traced : kTraced) {
     levels_[indexOf(traced.line)] = initialLevel(traced.line);
+  }
   buffer_.reserve(kBufferBytes);
   if (!file_.isOpen()) return;
   std::string header =
