@@ -30,16 +30,24 @@ struct Settings {
   std::uint32_t fastRefreshMs = 1500;
   std::uint32_t partialRefreshMs = 400;
   SecondMemoryAfterRefresh secondMemory = SecondMemoryAfterRefresh::TakesShownImage;
+  std::uint32_t loadOnlyMs = 100;  // 0x22 sequences that display nothing (B1, 91)
+  // First memory column on the glass while 0x21 selects all source outputs
+  // (its power-on value); with the S8 to S167 selection it is column 0.
+  int firstVisibleColumnAllSources = 0;
+  bool echoWarnings = false;  // also print protocol warnings on stderr
 
   // EPD_EMU_* environment variables over the defaults above (see README).
   static Settings fromEnvironment();
 };
 
 struct Faults {
-  bool setupFails = false;     // wiringPiSetup returns -1
-  bool noPanel = false;        // busy pulled low, nothing answers
-  bool busyStuckHigh = false;  // busy never drops
+  bool setupFails = false;            // wiringPiSetup returns -1
+  bool noPanel = false;               // busy pulled low, nothing answers
+  bool busyStuckHigh = false;         // busy never drops
   std::uint32_t refreshSlowdown = 1;  // refreshes last this many times longer
+
+  // EPD_EMU_FAULT, a comma list: setup-fails, no-panel, busy-stuck, slow-refresh.
+  static Faults fromEnvironment();
 };
 
 enum class Ram { Shown, Previous };  // commands 0x24 and 0x26
@@ -61,8 +69,8 @@ struct BoardCall {
     Millis
   };
   Type type;
-  int pin = 0;    // board-library pin, or SPI channel
-  int value = 0;  // level, mode, pull, speed, delay in ms; result for reads
+  int pin = 0;                      // board-library pin, or SPI channel
+  int value = 0;                    // level, mode, pull, speed, delay in ms; result for reads
   std::vector<std::uint8_t> bytes;  // SPI bytes sent
   std::uint64_t atNs = 0;
 };
@@ -70,17 +78,17 @@ struct BoardCall {
 struct Registers {
   std::uint16_t gateLines = 0;  // 0x01, lines minus one
   std::uint8_t scanOrder = 0;
-  std::uint8_t dataEntryMode = 0;  // 0x11
-  std::uint8_t xStart = 0, xEnd = 0;  // 0x44, bytes
-  std::uint16_t yStart = 0, yEnd = 0;  // 0x45
-  std::uint8_t xCounter = 0;   // 0x4E
-  std::uint16_t yCounter = 0;  // 0x4F
-  std::uint8_t border = 0;     // 0x3C
+  std::uint8_t dataEntryMode = 0;           // 0x11
+  std::uint8_t xStart = 0, xEnd = 0;        // 0x44, bytes
+  std::uint16_t yStart = 0, yEnd = 0;       // 0x45
+  std::uint8_t xCounter = 0;                // 0x4E
+  std::uint16_t yCounter = 0;               // 0x4F
+  std::uint8_t border = 0;                  // 0x3C
   std::uint8_t updateControl1[2] = {0, 0};  // 0x21
-  std::uint8_t updateControl2 = 0;  // 0x22
-  std::uint8_t temperatureSensor = 0;  // 0x18
-  std::uint16_t temperature = 0;  // 0x1A, as written (12 bits)
-  std::uint8_t deepSleepMode = 0;  // 0x10
+  std::uint8_t updateControl2 = 0;          // 0x22
+  std::uint8_t temperatureSensor = 0;       // 0x18
+  std::uint16_t temperature = 0;            // 0x1A, as written (12 bits)
+  std::uint8_t deepSleepMode = 0;           // 0x10
 };
 
 // The glass: the same line-major layout as a memory; only kVisibleColumns of
@@ -98,6 +106,14 @@ struct RefreshRecord {
   std::uint64_t startNs;
   std::uint64_t endNs;
   Glass glass;  // after the refresh
+};
+
+// What the controller has seen so far, for tests.
+struct Counters {
+  std::uint64_t commandBytes = 0;  // accepted inside a frame
+  std::uint64_t dataBytes = 0;
+  std::uint64_t ignoredBytes = 0;  // outside a frame, in reset, busy or asleep
+  std::uint64_t busyReads = 0;     // digitalRead of the busy pin
 };
 
 struct LogLine {

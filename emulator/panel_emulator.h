@@ -35,6 +35,9 @@ class PanelEmulator {
   virtual const std::vector<LogLine> &protocolLog() const = 0;
   virtual const std::vector<Warning> &warnings() const = 0;
 
+  virtual const Counters &counters() const = 0;
+
+  // Virtual time since powerOn: how long the run would have taken on a board.
   virtual std::uint64_t nowNs() const = 0;
 
   // Writes out whatever the outputs still hold (trace, log).

@@ -1,0 +1,124 @@
+// The panel's controller as its lines drive it: command and data bytes inside
+// chip-select frames, the reset line, and the busy output it drives back.
+#ifndef EPDEMU_CONTROLLER_H
+#define EPDEMU_CONTROLLER_H
+
+#include <cstdint>
+#include <limits>
+
+#include "emulator_types.h"
+#include "event_log.h"
+#include "panel_lines.h"
+#include "protocol_text.h"
+#include "ram.h"
+#include "refresh.h"
+
+namespace epdemu {
+
+class Controller {
+ public:
+  Controller(EventLog &events, PanelLines &lines, Counters &counters)
+      : events_(events), lines_(lines), counters_(counters) {}
+
+  // Power applied at atNs: power-on registers, memories cleared, glass white,
+  // busy while the controller starts as after a hardware reset.
+  void powerOn(const Settings &settings, const Faults &faults, std::uint64_t atNs);
+  void setFaults(const Faults &faults) { faults_ = faults; }
+
+  // Completes whatever the controller finished by atNs; call before any event
+  // at atNs.
+  void catchUp(std::uint64_t atNs) {
+    if (busyUntilNs_ <= atNs) finishBusy();
+  }
+
+  void resetLine(bool high, std::uint64_t atNs);
+  // A byte clocked in while chip select is low, ending at atNs.
+  void byte(bool isData, std::uint8_t value, std::uint64_t atNs) {
+    if (state_ == ControllerState::Idle || busyKind_ == BusyKind::LeavingReset) {
+      accept(isData, value, atNs);
+    } else {
+      ignore(atNs);
+    }
+  }
+  void frameEnded(std::uint64_t atNs) {
+    if (softwareResetAtFrameEnd_) startSoftwareReset(atNs);
+  }
+
+  // Logs the command still collecting parameters (a reset or the next command).
+  void endCommand();
+
+  ControllerState state() const { return state_; }
+  std::uint64_t busyUntilNs() const { return busyUntilNs_; }
+  const Registers &registers() const { return registers_; }
+  const ImageMemories &memories() const { return memories_; }
+  const Glass &glass() const { return glass_; }
+
+ private:
+  enum class BusyKind { None, LeavingReset, SoftwareReset, Update };
+  static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
+
+  void accept(bool isData, std::uint8_t value, std::uint64_t atNs) {
+    if (isData) {
+      ++counters_.dataBytes;
+      data(value, atNs);
+    } else {
+      ++counters_.commandBytes;
+      startCommand(value, atNs);
+    }
+  }
+  void ignore(std::uint64_t atNs);
+  void startCommand(std::uint8_t code, std::uint64_t atNs);
+  void data(std::uint8_t value, std::uint64_t atNs) {
+    if (ramRun_) {
+      writeRam(value, atNs);
+    } else {
+      parameter(value, atNs);
+    }
+  }
+  void writeRam(std::uint8_t value, std::uint64_t atNs);
+  void parameter(std::uint8_t value, std::uint64_t atNs);
+  void applyParameter(std::uint64_t index, std::uint8_t value, std::uint64_t atNs);
+
+  void startSoftwareReset(std::uint64_t atNs);
+  void loadPowerOnRegisters();
+  void beginBusy(BusyKind kind, std::uint64_t atNs, std::uint64_t durationNs);
+  void finishBusy();
+  void startUpdate(std::uint64_t atNs);
+  void finishUpdate();
+  void enterDeepSleep(std::uint8_t mode, std::uint64_t atNs);
+  void logCommand();
+
+  EventLog &events_;
+  PanelLines &lines_;
+  Counters &counters_;
+  Settings settings_;
+  Faults faults_;
+
+  Registers registers_;
+  ImageMemories memories_;
+  Glass glass_;
+  ControllerState state_ = ControllerState::Idle;
+  BusyKind busyKind_ = BusyKind::None;
+  std::uint64_t busyStartNs_ = 0;
+  std::uint64_t busyUntilNs_ = kNever;
+  std::uint64_t resetLowSinceNs_ = 0;
+  bool waveformLoaded_ = false;
+  bool softwareResetAtFrameEnd_ = false;
+
+  struct PendingCommand {
+    bool open = false;
+    bool logged = false;  // complete; later bytes are extras
+    std::uint8_t code = 0;
+    int expected = 0;
+    std::uint64_t atNs = 0;
+    std::uint64_t count = 0;
+    std::uint8_t listed[kListedParameters] = {};
+  } pending_;
+  bool ramRun_ = false;
+  Ram ramTarget_ = Ram::Shown;
+  UpdatePlan runningUpdate_;
+};
+
+}  // namespace epdemu
+
+#endif

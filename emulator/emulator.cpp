@@ -1,0 +1,212 @@
+#include "emulator.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "timing.h"
+
+namespace epdemu {
+
+namespace {
+
+// MISO is not driven by the panel; the board's pull-down makes it read zero.
+constexpr unsigned char kUndrivenMiso = 0x00;
+// What the board library hands back for the opened SPI device.
+constexpr int kSpiFileDescriptor = 3;
+
+constexpr const char *kUnwiredWrite = "digitalWrite to a pin the panel is not wired to";
+constexpr const char *kBusyWrite = "digitalWrite to the busy pin, which the panel drives";
+constexpr const char *kBusyAsOutput = "pinMode sets the busy pin as an output; the panel drives it";
+constexpr const char *kWrongChannel =
+    "SPI call on a channel other than 0, where the panel is wired";
+constexpr const char *kSpiNotOpen = "SPI transfer before wiringPiSPISetup; nothing sent";
+constexpr const char *kBadTransfer = "SPI transfer with a negative length or no buffer";
+constexpr const char *kOutsideFrame = "byte ignored: chip select is high (no frame)";
+
+std::optional<bool> busyOverride(const Faults &faults) {
+  if (faults.noPanel) return false;
+  if (faults.busyStuckHigh) return true;
+  return std::nullopt;
+}
+
+std::string describeStart(const Settings &settings, const Faults &faults) {
+  std::string text = settings.outputDir.empty() ? "no output files"
+                                                : "output in " + settings.outputDir + "/" +
+                                                      (settings.trace ? " with trace" : "");
+  text += settings.pacing == Pacing::Instant ? ", pacing instant" : ", pacing realtime";
+  if (faults.setupFails) text += ", fault setup-fails";
+  if (faults.noPanel) text += ", fault no-panel";
+  if (faults.busyStuckHigh) text += ", fault busy-stuck";
+  if (faults.refreshSlowdown > 1) text += ", fault slow-refresh";
+  return text;
+}
+
+}  // namespace
+
+void Emulator::powerOn(const Settings &settings, const Faults &faults) {
+  settings_ = settings;
+  faults_ = faults;
+  clock_.start(settings.pacing);
+  calls_.clear();
+  counters_ = {};
+  spiOpen_ = false;
+  spiClockHz_ = timing::kDefaultSpiClockHz;
+  spiByteNs_ = timing::spiByteNs(spiClockHz_);
+  events_.start(settings);
+  lines_.start(0, true, busyOverride(faults));
+  controller_.powerOn(settings, faults, 0);
+  powered_ = true;
+}
+
+void Emulator::powerOnFromEnvironment() {
+  const Settings settings = Settings::fromEnvironment();
+  const Faults faults = Faults::fromEnvironment();
+  std::fprintf(stderr, "epd-emulator: %s\n", describeStart(settings, faults).c_str());
+  powerOn(settings, faults);
+}
+
+void Emulator::setFaults(const Faults &faults) {
+  faults_ = faults;
+  controller_.setFaults(faults);
+  lines_.overrideBusy(busyOverride(faults), clock_.nowNs());
+}
+
+ControllerState Emulator::state() const {
+  return faults_.noPanel ? ControllerState::NoPower : controller_.state();
+}
+
+void Emulator::flush() { events_.flush(); }
+
+int Emulator::setup() {
+  beginCall(timing::kSetupCallNs);
+  const int result = faults_.setupFails ? -1 : 0;
+  record(BoardCall::Type::Setup, 0, result);
+  return result;
+}
+
+void Emulator::pinMode(int pin, int mode) {
+  beginCall(timing::kGpioCallNs);
+  record(BoardCall::Type::PinMode, pin, mode);
+  if (pin == kBusyPin && mode != 0) events_.repeated(clock_.nowNs(), kBusyAsOutput);
+}
+
+void Emulator::pullUpDown(int pin, int pud) {
+  beginCall(timing::kGpioCallNs);
+  record(BoardCall::Type::PullUpDown, pin, pud);
+}
+
+void Emulator::digitalWrite(int pin, int value) {
+  beginCall(timing::kGpioCallNs);
+  record(BoardCall::Type::DigitalWrite, pin, value);
+  const std::uint64_t now = clock_.nowNs();
+  const std::optional<Line> line = panelLine(pin);
+  if (!line) return events_.repeated(now, kUnwiredWrite);
+  if (*line == Line::Busy) return events_.repeated(now, kBusyWrite);
+  const bool high = value != 0;
+  if (!lines_.drive(*line, high, now) || !panelPresent()) return;
+  if (*line == Line::Reset) controller_.resetLine(high, now);
+  if (*line == Line::ChipSelect && high) controller_.frameEnded(now);
+}
+
+int Emulator::digitalRead(int pin) {
+  beginCall(timing::kGpioCallNs);
+  const std::optional<Line> line = panelLine(pin);
+  const int level = line ? lines_.level(*line) : 0;
+  record(BoardCall::Type::DigitalRead, pin, level);
+  if (line == Line::Busy) {
+    ++counters_.busyReads;
+    // The number of polls is invisible to the panel: one read may stand for
+    // all the reads until busy drops, up to a bound that keeps millis()-based
+    // time-outs moving.
+    if (level) {
+      const std::uint64_t now = clock_.nowNs();
+      clock_.advanceTo(std::min(controller_.busyUntilNs(), now + timing::kLongestBusyReadNs));
+      controller_.catchUp(clock_.nowNs());
+    }
+  }
+  return level;
+}
+
+void Emulator::delay(unsigned int ms) {
+  beginCall(0);
+  record(BoardCall::Type::Delay, 0, static_cast<int>(ms));
+  clock_.advance(ms * timing::kNsPerMs);
+  controller_.catchUp(clock_.nowNs());
+}
+
+unsigned int Emulator::millis() {
+  beginCall(timing::kMillisCallNs);
+  // Wraps after 49.7 days like the board library's counter.
+  const auto result = static_cast<unsigned int>(clock_.nowNs() / timing::kNsPerMs);
+  record(BoardCall::Type::Millis, 0, static_cast<int>(result));
+  return result;
+}
+
+int Emulator::spiSetup(int channel, int speed) {
+  beginCall(timing::kSetupCallNs);
+  record(BoardCall::Type::SpiSetup, channel, speed);
+  const std::uint64_t now = clock_.nowNs();
+  if (channel != 0) {
+    events_.repeated(now, kWrongChannel);
+    return -1;
+  }
+  if (speed <= 0) {
+    events_.warn(now, "wiringPiSPISetup with clock " + std::to_string(speed) + " Hz");
+    return -1;
+  }
+  spiOpen_ = true;
+  spiClockHz_ = static_cast<std::uint32_t>(speed);
+  spiByteNs_ = timing::spiByteNs(spiClockHz_);
+  events_.line(now, "SPI channel 0 opened at " + std::to_string(speed) + " Hz");
+  return kSpiFileDescriptor;
+}
+
+int Emulator::spiTransfer(int channel, unsigned char *data, int length) {
+  beginCall(timing::kSpiCallOverheadNs);
+  if (recording_) {
+    BoardCall call{BoardCall::Type::SpiTransfer, channel, length, {}, clock_.nowNs()};
+    if (data && length > 0) call.bytes.assign(data, data + length);
+    calls_.push_back(std::move(call));
+  }
+  const std::uint64_t now = clock_.nowNs();
+  if (channel != 0) {
+    events_.repeated(now, kWrongChannel);
+    return -1;
+  }
+  if (!spiOpen_) {
+    events_.repeated(now, kSpiNotOpen);
+    return -1;
+  }
+  if (length < 0 || (length > 0 && !data)) {
+    events_.repeated(now, kBadTransfer);
+    return -1;
+  }
+  for (int i = 0; i < length; ++i) {
+    transferByte(data[i]);
+    data[i] = kUndrivenMiso;
+  }
+  return length;
+}
+
+void Emulator::transferByte(std::uint8_t value) {
+  if (events_.hasRecorders()) events_.spiByte(clock_.nowNs(), value, spiClockHz_);
+  clock_.advance(spiByteNs_);
+  const std::uint64_t endNs = clock_.nowNs();
+  if (!panelPresent()) return;
+  controller_.catchUp(endNs);
+  if (lines_.level(Line::ChipSelect)) {
+    ++counters_.ignoredBytes;
+    events_.repeated(endNs, kOutsideFrame);
+    return;
+  }
+  controller_.byte(lines_.level(Line::DataCommand), value, endNs);
+}
+
+Emulator &emulator() {
+  static Emulator instance;
+  return instance;
+}
+
+PanelEmulator &panel() { return emulator(); }
+
+}  // namespace epdemu

@@ -1,0 +1,80 @@
+// The one emulated board and panel behind the board calls.
+#ifndef EPDEMU_EMULATOR_H
+#define EPDEMU_EMULATOR_H
+
+#include <cstdint>
+
+#include "controller.h"
+#include "event_log.h"
+#include "panel_emulator.h"
+#include "panel_lines.h"
+#include "virtual_clock.h"
+
+namespace epdemu {
+
+class Emulator final : public PanelEmulator {
+ public:
+  Emulator() : lines_(events_), controller_(events_, lines_, counters_) {}
+
+  // The board calls, as board_calls.cpp forwards them.
+  int setup();
+  void pinMode(int pin, int mode);
+  void pullUpDown(int pin, int pud);
+  void digitalWrite(int pin, int value);
+  int digitalRead(int pin);
+  void delay(unsigned int ms);
+  unsigned int millis();
+  int spiSetup(int channel, int speed);
+  int spiTransfer(int channel, unsigned char *data, int length);
+
+  void powerOn(const Settings &settings, const Faults &faults = {}) override;
+  void setFaults(const Faults &faults) override;
+  const Settings &settings() const override { return settings_; }
+  void recordBoardCalls(bool on) override { recording_ = on; }
+  const std::vector<BoardCall> &boardCalls() const override { return calls_; }
+  ControllerState state() const override;
+  Registers registers() const override { return controller_.registers(); }
+  Frame memory(Ram which) const override { return controller_.memories().panelPart(which); }
+  const Glass &glass() const override { return controller_.glass(); }
+  const std::vector<RefreshRecord> &refreshes() const override { return events_.refreshes(); }
+  const std::vector<LogLine> &protocolLog() const override { return events_.protocolLog(); }
+  const std::vector<Warning> &warnings() const override { return events_.warnings(); }
+  const Counters &counters() const override { return counters_; }
+  std::uint64_t nowNs() const override { return clock_.nowNs(); }
+  void flush() override;
+
+ private:
+  // Every board call starts here: power on from the environment if nobody
+  // did, spend the call's cost, let the controller finish what it finished.
+  void beginCall(std::uint64_t costNs) {
+    if (!powered_) powerOnFromEnvironment();
+    clock_.advance(costNs);
+    controller_.catchUp(clock_.nowNs());
+  }
+  void powerOnFromEnvironment();
+  void record(BoardCall::Type type, int pin, int value) {
+    if (recording_) calls_.push_back({type, pin, value, {}, clock_.nowNs()});
+  }
+  bool panelPresent() const { return !faults_.noPanel; }
+  void transferByte(std::uint8_t value);
+
+  EventLog events_;
+  PanelLines lines_;
+  Counters counters_;
+  Controller controller_;
+  VirtualClock clock_;
+  Settings settings_;
+  Faults faults_;
+  bool powered_ = false;
+  bool recording_ = false;
+  std::vector<BoardCall> calls_;
+  bool spiOpen_ = false;
+  std::uint32_t spiClockHz_ = 0;
+  std::uint64_t spiByteNs_ = 0;
+};
+
+Emulator &emulator();
+
+}  // namespace epdemu
+
+#endif

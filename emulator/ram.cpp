@@ -1,0 +1,51 @@
+#include "ram.h"
+
+#include <algorithm>
+
+#include "controller_commands.h"
+
+namespace epdemu {
+
+void ImageMemories::fill(std::uint8_t value) {
+  for (auto &plane : planes_) plane.fill(value);
+}
+
+Frame ImageMemories::panelPart(Ram which) const {
+  Frame frame;
+  const auto &plane = planes_[index(which)];
+  for (int line = 0; line < kPanelLines; ++line) {
+    std::copy_n(plane.begin() + line * kRamLineBytes, kPanelLineBytes,
+                frame.begin() + line * kPanelLineBytes);
+  }
+  return frame;
+}
+
+void ImageMemories::copyShownToPrevious() { planes_[1] = planes_[0]; }
+
+namespace {
+
+template <typename T>
+bool inside(T value, T a, T b) {
+  return value >= std::min(a, b) && value <= std::max(a, b);
+}
+
+}  // namespace
+
+std::string addressingProblem(const Registers &r) {
+  const bool xUp = r.dataEntryMode & entry::kXIncrements;
+  const bool yUp = r.dataEntryMode & entry::kYIncrements;
+  if (r.xStart != r.xEnd && xUp != (r.xStart < r.xEnd)) {
+    return xUp ? "X increases but the X window runs from high to low"
+               : "X decreases but the X window runs from low to high";
+  }
+  if (r.yStart != r.yEnd && yUp != (r.yStart < r.yEnd)) {
+    return yUp ? "Y increases but the Y window runs from high to low"
+               : "Y decreases but the Y window runs from low to high";
+  }
+  if (!inside(r.xCounter, r.xStart, r.xEnd) || !inside(r.yCounter, r.yStart, r.yEnd)) {
+    return "the address counter lies outside the window";
+  }
+  return {};
+}
+
+}  // namespace epdemu

@@ -1,0 +1,34 @@
+// What each board call and controller operation costs in virtual time. The
+// board-call figures are of the order a Raspberry Pi takes; the controller's
+// waits are the datasheet's order of magnitude (see docs/emulator-model.md).
+#ifndef EPDEMU_TIMING_H
+#define EPDEMU_TIMING_H
+
+#include <cstdint>
+
+namespace epdemu::timing {
+
+constexpr std::uint64_t kNsPerMs = 1'000'000;
+
+constexpr std::uint64_t kGpioCallNs = 100;  // pinMode, pull, digitalWrite, digitalRead
+constexpr std::uint64_t kMillisCallNs = 50;
+constexpr std::uint64_t kSetupCallNs = 100'000;      // wiringPiSetup, wiringPiSPISetup
+constexpr std::uint64_t kSpiCallOverheadNs = 2'000;  // one transfer call, before its bits
+
+// A busy read never moves the clock on by more than this, so a time-out based
+// on millis() still advances through a busy line that never drops.
+constexpr std::uint64_t kLongestBusyReadNs = kNsPerMs;
+
+constexpr std::uint64_t kHardwareResetBusyNs = kNsPerMs;
+constexpr std::uint64_t kSoftwareResetBusyNs = 2 * kNsPerMs;
+
+constexpr std::uint32_t kDefaultSpiClockHz = 8'000'000;
+
+// Eight bits at the clock, rounded up to whole nanoseconds.
+constexpr std::uint64_t spiByteNs(std::uint32_t clockHz) {
+  return (8ull * 1'000'000'000ull + clockHz - 1) / clockHz;
+}
+
+}  // namespace epdemu::timing
+
+#endif

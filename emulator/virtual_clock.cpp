@@ -1,0 +1,30 @@
+#include "virtual_clock.h"
+
+#include <thread>
+
+#include "timing.h"
+
+namespace epdemu {
+
+namespace {
+// Reading the wall clock on every byte would cost more than the byte itself.
+constexpr std::uint64_t kPacingStepNs = timing::kNsPerMs;
+}  // namespace
+
+void VirtualClock::start(Pacing pacing) {
+  nowNs_ = 0;
+  pacing_ = pacing;
+  nextPacingCheckNs_ = kPacingStepNs;
+  wallStart_ = std::chrono::steady_clock::now();
+}
+
+void VirtualClock::keepPace() {
+  const auto wallNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::steady_clock::now() - wallStart_)
+                          .count();
+  const auto aheadNs = static_cast<std::int64_t>(nowNs_) - wallNs;
+  if (aheadNs > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(aheadNs));
+  nextPacingCheckNs_ = nowNs_ + kPacingStepNs;
+}
+
+}  // namespace epdemu

@@ -1,0 +1,40 @@
+// The emulator's time: advanced by the board calls' modelled costs, never by
+// the host. In real-time pacing it also holds the caller back so that virtual
+// time does not run ahead of wall time.
+#ifndef EPDEMU_VIRTUAL_CLOCK_H
+#define EPDEMU_VIRTUAL_CLOCK_H
+
+#include <chrono>
+#include <cstdint>
+
+#include "emulator_types.h"
+
+namespace epdemu {
+
+class VirtualClock {
+ public:
+  void start(Pacing pacing);
+
+  std::uint64_t nowNs() const { return nowNs_; }
+
+  void advance(std::uint64_t ns) {
+    nowNs_ += ns;
+    if (pacing_ == Pacing::RealTime && nowNs_ >= nextPacingCheckNs_) keepPace();
+  }
+
+  void advanceTo(std::uint64_t atNs) {
+    if (atNs > nowNs_) advance(atNs - nowNs_);
+  }
+
+ private:
+  void keepPace();
+
+  std::uint64_t nowNs_ = 0;
+  Pacing pacing_ = Pacing::Instant;
+  std::uint64_t nextPacingCheckNs_ = 0;
+  std::chrono::steady_clock::time_point wallStart_;
+};
+
+}  // namespace epdemu
+
+#endif

@@ -1,0 +1,117 @@
+// Reads the input as a program of board calls and runs it against the
+// emulated panel: no sequence may crash it or reach outside its memories.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "panel_emulator.h"
+#include "wiringPi.h"
+#include "wiringPiSPI.h"
+
+namespace {
+
+// The panel's pins first, so that most calls reach it, then one it is not on.
+constexpr int kPins[] = {10, 0, 6, 5, 3};
+// Long enough for a whole frame and more, bounded so that one input stays fast.
+constexpr int kLongestRun = 6000;
+constexpr int kLongestBusyPoll = 20000;
+
+class Input {
+ public:
+  Input(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
+  bool empty() const { return at_ >= size_; }
+  std::uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
+  int pin() { return kPins[next() % (sizeof kPins / sizeof kPins[0])]; }
+
+ private:
+  const std::uint8_t *data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+void framed(int dataCommand, std::uint8_t value) {
+  digitalWrite(10, HIGH);
+  digitalWrite(10, LOW);
+  digitalWrite(6, dataCommand);
+  unsigned char byte = value;
+  wiringPiSPIDataRW(0, &byte, 1);
+  digitalWrite(10, HIGH);
+}
+
+void step(Input &in, std::vector<unsigned char> &buffer) {
+  switch (in.next() % 12) {
+    case 0:
+      digitalWrite(in.pin(), in.next() & 1);
+      break;
+    case 1:
+      digitalRead(in.pin());
+      break;
+    case 2: {
+      buffer.assign(in.next() % 64, 0);
+      for (auto &b : buffer) b = in.next();
+      wiringPiSPIDataRW(in.next() % 4 == 0 ? 1 : 0, buffer.data(), static_cast<int>(buffer.size()));
+      break;
+    }
+    case 3:
+      delay(in.next() * 20u);
+      break;
+    case 4:
+      millis();
+      break;
+    case 5:
+      pinMode(in.pin(), in.next() & 1);
+      break;
+    case 6:
+      wiringPiSPISetup(in.next() % 3, (in.next() + 1) * 100000);
+      break;
+    case 7:
+      wiringPiSetup();
+      break;
+    case 8: {
+      framed(LOW, in.next());
+      for (int n = in.next() % 6; n > 0; --n) framed(HIGH, in.next());
+      break;
+    }
+    case 9: {
+      const std::uint8_t value = in.next();
+      const int count = (in.next() << 8 | in.next()) % kLongestRun;
+      for (int i = 0; i < count; ++i) framed(HIGH, value);
+      break;
+    }
+    case 10: {
+      for (int i = 0; i < kLongestBusyPoll && digitalRead(5) == HIGH; ++i) {
+      }
+      break;
+    }
+    case 11: {
+      epdemu::Faults faults;
+      const std::uint8_t bits = in.next();
+      faults.setupFails = bits & 1;
+      faults.noPanel = bits & 2;
+      faults.busyStuckHigh = bits & 4;
+      faults.refreshSlowdown = 1 + (bits >> 6);
+      epdemu::panel().setFaults(faults);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  epdemu::Settings settings;
+  settings.secondMemory = (size & 1) ? epdemu::SecondMemoryAfterRefresh::Untouched
+                                     : epdemu::SecondMemoryAfterRefresh::TakesShownImage;
+  epdemu::panel().powerOn(settings);
+  Input in(data, size);
+  std::vector<unsigned char> buffer;
+  while (!in.empty()) step(in, buffer);
+  epdemu::panel().flush();
+  // Read everything the API offers, so that a bad record shows up here.
+  volatile std::uint8_t sink = epdemu::panel().memory(epdemu::Ram::Shown)[3999];
+  sink =
+      sink + epdemu::panel().memory(epdemu::Ram::Previous)[0] + epdemu::panel().glass().pixels[0];
+  for (const auto &line : epdemu::panel().protocolLog()) sink = sink + line.text.size();
+  for (const auto &warning : epdemu::panel().warnings()) sink = sink + warning.text.size();
+  return 0;
+}

@@ -1,0 +1,105 @@
+// The protocol log: one line per command with its parameters, one per busy
+// period, long runs summarised.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "panel_emulator.h"
+#include "wire.h"
+
+namespace {
+
+using epdemu::panel;
+
+std::vector<std::string> logSince(std::size_t first) {
+  std::vector<std::string> lines;
+  const auto &log = panel().protocolLog();
+  for (std::size_t i = first; i < log.size(); ++i) lines.push_back(log[i].text);
+  return lines;
+}
+
+TEST(ProtocolLog, NamesEachCommandWithItsParametersAndEachBusyPeriod) {
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  const std::size_t first = panel().protocolLog().size();
+
+  wire::command(0x12);
+  wire::waitWhileBusy();
+  wire::command(0x01, {0xF9, 0x00, 0x00});
+  wire::command(0x11, {0x01});
+  wire::command(0x44, {0x00, 0x0F});
+  wire::command(0x45, {0xF9, 0x00, 0x00, 0x00});
+  wire::command(0x3C, {0x05});
+  wire::command(0x21, {0x00, 0x80});
+  wire::command(0x18, {0x80});
+  wire::command(0x1A, {0x64, 0x00});
+  wire::command(0x4E, {0x00});
+  wire::command(0x4F, {0xF9, 0x00});
+  std::vector<std::uint8_t> frame(4000, 0xFF);
+  frame[0] = 0x12;
+  frame[1] = 0x34;
+  wire::command(0x24);
+  wire::data(frame);
+  wire::command(0x22, {0xF7});
+  wire::command(0x20);
+  wire::waitWhileBusy();
+  wire::command(0x10, {0x01});
+
+  const std::vector<std::string> expected = {
+      "0x12 software reset",
+      "busy for 2.000 ms: software reset",
+      "0x01 driver output control: F9 00 00 (250 gate lines)",
+      "0x11 data entry mode: 01 (X increases, Y decreases, X first)",
+      "0x44 RAM X window: 00 0F (bytes 0 to 15)",
+      "0x45 RAM Y window: F9 00 00 00 (lines 249 to 0)",
+      "0x3C border waveform: 05",
+      "0x21 display update control 1: 00 80 (sources S8 to S167)",
+      "0x18 temperature sensor: 80 (internal sensor)",
+      "0x1A write temperature register: 64 00 (100 degrees C)",
+      "0x4E RAM X counter: 00 (byte 0)",
+      "0x4F RAM Y counter: F9 00 (line 249)",
+      "0x24 write RAM (shown): 4000 bytes: 12 34 FF FF FF FF FF FF ...",
+      "0x22 display update control 2: F7 (full refresh)",
+      "0x20 master activation",
+      "busy for 2000.000 ms: full (0x22 F7)",
+      "0x10 deep sleep mode: 01 (mode 1, memories kept)",
+  };
+  EXPECT_EQ(logSince(first), expected);
+  EXPECT_TRUE(panel().warnings().empty());
+}
+
+TEST(ProtocolLog, TimesFollowTheClock) {
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  wire::command(0x4E, {0x00});
+  const std::uint64_t before = panel().nowNs();
+  wire::command(0x4F, {0x00, 0x00});
+
+  const epdemu::LogLine &last = panel().protocolLog().back();
+  EXPECT_GT(last.atNs, before);
+  EXPECT_LE(last.atNs, panel().nowNs());
+  for (std::size_t i = 1; i < panel().protocolLog().size(); ++i) {
+    EXPECT_LE(panel().protocolLog()[i - 1].atNs, panel().protocolLog()[i].atNs);
+  }
+}
+
+TEST(ProtocolLog, ShortAndOverlongParameterRunsAreReported) {
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  wire::command(0x44, {0x01});              // one of two
+  wire::command(0x4E, {0x02, 0x03, 0x04});  // two too many
+  wire::command(0x99, {0x01});
+
+  EXPECT_EQ(panel().registers().xStart, 0x01);
+  EXPECT_EQ(panel().registers().xCounter, 0x02);
+  std::vector<std::string> warnings;
+  for (const auto &w : panel().warnings()) warnings.push_back(w.text);
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "0x44 ended after 1 of its 2 parameters",
+                          "parameter ignored: more than the command takes (2 times)",
+                          "unknown command 0x99: its parameters are ignored",
+                      }));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Refreshes: what 0x22 selects, how long busy stays high, what the glass
+// shows afterwards and what is left in the second memory.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "panel_emulator.h"
+#include "wire.h"
+
+namespace {
+
+using epdemu::Frame;
+using epdemu::panel;
+using epdemu::RefreshKind;
+
+constexpr std::uint64_t kMs = 1'000'000;
+constexpr std::uint8_t kWhite = 0xFF;
+constexpr std::uint8_t kBlack = 0x00;
+
+// Window and counters for a whole frame, lines written from 0 upwards.
+void addressWholePanel() {
+  wire::command(0x11, {0x03});
+  wire::command(0x44, {0x00, 0x0F});
+  wire::command(0x45, {0x00, 0x00, 0xF9, 0x00});
+  wire::command(0x4E, {0x00});
+  wire::command(0x4F, {0x00, 0x00});
+}
+
+void writeFrame(std::uint8_t ram, const std::vector<std::uint8_t> &frame) {
+  addressWholePanel();
+  wire::command(ram);
+  wire::data(frame);
+}
+
+std::vector<std::uint8_t> filled(std::uint8_t value) {
+  return std::vector<std::uint8_t>(4000, value);
+}
+
+std::uint8_t glassByte(int line, int column) { return panel().glass().pixels[line * 16 + column]; }
+
+// Runs 0x22 value then 0x20 and waits; returns how long busy was high.
+std::uint64_t refresh(std::uint8_t updateControl2) {
+  wire::command(0x22, {updateControl2});
+  wire::command(0x20);
+  return wire::waitWhileBusy();
+}
+
+class Refresh : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wire::powerOnAndSetUp();
+    wire::waitWhileBusy();
+  }
+};
+
+TEST_F(Refresh, FullInitialisationFillsFromLine249AndAFullRefreshShowsIt) {
+  wire::resetPulse();
+  wire::waitWhileBusy();
+  wire::command(0x12);
+  wire::waitWhileBusy();
+  wire::command(0x01, {0xF9, 0x00, 0x00});
+  wire::addressFrameFromLine249();
+  std::vector<std::uint8_t> frame = filled(kWhite);
+  for (int i = 0; i < 16; ++i) frame[i] = kBlack;  // first row sent
+  frame[16] = 0x0F;                                // second row, first byte
+  wire::command(0x24);
+  wire::data(frame);
+
+  const std::uint64_t busyNs = refresh(0xF7);
+
+  EXPECT_EQ(glassByte(249, 0), kBlack);
+  EXPECT_EQ(glassByte(249, 15), kBlack);
+  EXPECT_EQ(glassByte(248, 0), 0x0F);
+  EXPECT_EQ(glassByte(248, 1), kWhite);
+  EXPECT_EQ(glassByte(0, 0), kWhite);
+  ASSERT_EQ(panel().refreshes().size(), 1u);
+  EXPECT_EQ(panel().refreshes()[0].kind, RefreshKind::Full);
+  EXPECT_EQ(panel().refreshes()[0].endNs - panel().refreshes()[0].startNs, 2000 * kMs);
+  EXPECT_NEAR(static_cast<double>(busyNs), 2000.0 * kMs, 0.01 * kMs);
+}
+
+struct SequenceCase {
+  std::uint8_t updateControl2;
+  RefreshKind kind;
+  std::uint64_t busyMs;
+  std::uint8_t glassAfter;  // with 0x24 black over a white glass and white 0x26
+};
+
+class UpdateSequence : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(UpdateSequence, RunsForItsDurationAndShowsWhatItSelects) {
+  const SequenceCase c = GetParam();
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  writeFrame(0x26, filled(kWhite));
+  writeFrame(0x24, filled(kBlack));
+  // The fast refresh shows with a waveform loaded before, as the fast
+  // initialisation does.
+  refresh(0x91);
+  const std::size_t before = panel().refreshes().size();
+
+  const std::uint64_t busyNs = refresh(c.updateControl2);
+
+  ASSERT_EQ(panel().refreshes().size(), before + 1);
+  const epdemu::RefreshRecord &record = panel().refreshes().back();
+  EXPECT_EQ(record.kind, c.kind);
+  EXPECT_EQ(record.updateControl2, c.updateControl2);
+  EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
+  EXPECT_NEAR(static_cast<double>(busyNs), static_cast<double>(c.busyMs * kMs), 0.01 * kMs);
+  EXPECT_EQ(glassByte(0, 0), c.glassAfter);
+  EXPECT_EQ(glassByte(249, 15), c.glassAfter);
+  EXPECT_EQ(record.glass.pixels, panel().glass().pixels);
+  EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Refresh, UpdateSequence,
+                         ::testing::Values(SequenceCase{0xF7, RefreshKind::Full, 2000, kBlack},
+                                           SequenceCase{0xC7, RefreshKind::Fast, 1500, kBlack},
+                                           SequenceCase{0xFF, RefreshKind::Partial, 400, kBlack},
+                                           SequenceCase{0xB1, RefreshKind::LoadOnly, 100, kWhite},
+                                           SequenceCase{0x91, RefreshKind::LoadOnly, 100, kWhite}));
+
+// Writes one byte into a memory (0x24 or 0x26) at (line, byte column).
+void writeByte(std::uint8_t ram, int line, int column, std::uint8_t value) {
+  wire::command(0x11, {0x03});
+  wire::command(0x44, {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(column)});
+  wire::command(0x45,
+                {static_cast<std::uint8_t>(line), 0x00, static_cast<std::uint8_t>(line), 0x00});
+  wire::command(0x4E, {static_cast<std::uint8_t>(column)});
+  wire::command(0x4F, {static_cast<std::uint8_t>(line), 0x00});
+  wire::command(ram, {value});
+}
+
+TEST_F(Refresh, PartialDrivesOnlyPixelsWhereTheMemoriesDiffer) {
+  writeFrame(0x24, filled(kBlack));
+  refresh(0xF7);
+  writeFrame(0x24, filled(kWhite));
+  writeFrame(0x26, filled(kWhite));
+  writeByte(0x26, 10, 3, 0x0F);  // differs from 0x24 in its high four pixels
+
+  refresh(0xFF);
+
+  EXPECT_EQ(glassByte(10, 3), 0xF0) << "pixels white in both memories stay black";
+  EXPECT_EQ(glassByte(10, 2), kBlack);
+  EXPECT_EQ(glassByte(0, 0), kBlack);
+}
+
+struct SecondMemoryCase {
+  epdemu::SecondMemoryAfterRefresh setting;
+  std::uint8_t previousAfterFirst;
+  std::uint8_t glassAfterSecond;
+};
+
+class SecondMemory : public ::testing::TestWithParam<SecondMemoryCase> {};
+
+// A black mark drawn by one partial update and removed by the next, writing
+// only memory 0x24 as the toolkit's partial operations do.
+TEST_P(SecondMemory, DecidesWhetherAMarkCanBeRemovedByTheNextPartialUpdate) {
+  epdemu::Settings settings;
+  settings.secondMemory = GetParam().setting;
+  wire::powerOnAndSetUp(settings);
+  wire::waitWhileBusy();
+  writeFrame(0x24, filled(kWhite));
+  writeFrame(0x26, filled(kWhite));
+  refresh(0xF7);
+
+  writeByte(0x24, 10, 3, kBlack);
+  refresh(0xFF);
+  EXPECT_EQ(glassByte(10, 3), kBlack);
+  EXPECT_EQ(panel().memory(epdemu::Ram::Previous)[10 * 16 + 3], GetParam().previousAfterFirst);
+
+  writeByte(0x24, 10, 3, kWhite);
+  refresh(0xFF);
+  EXPECT_EQ(glassByte(10, 3), GetParam().glassAfterSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refresh, SecondMemory,
+    ::testing::Values(
+        SecondMemoryCase{epdemu::SecondMemoryAfterRefresh::TakesShownImage, kBlack, kWhite},
+        SecondMemoryCase{epdemu::SecondMemoryAfterRefresh::Untouched, kWhite, kBlack}));
+
+}  // namespace

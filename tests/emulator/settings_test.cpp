@@ -1,0 +1,121 @@
+// The settings a program run takes from EPD_EMU_* environment variables.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "emulator_types.h"
+
+namespace {
+
+using epdemu::Faults;
+using epdemu::Pacing;
+using epdemu::SecondMemoryAfterRefresh;
+using epdemu::Settings;
+
+const std::vector<const char *> kVariables = {
+    "EPD_EMU_OUTPUT",       "EPD_EMU_PACING",        "EPD_EMU_TRACE",      "EPD_EMU_SCALE",
+    "EPD_EMU_FULL_MS",      "EPD_EMU_FAST_MS",       "EPD_EMU_PARTIAL_MS", "EPD_EMU_LOAD_MS",
+    "EPD_EMU_FIRST_COLUMN", "EPD_EMU_SECOND_MEMORY", "EPD_EMU_FAULT"};
+
+class Environment : public ::testing::Test {
+ protected:
+  void SetUp() override { clear(); }
+  void TearDown() override { clear(); }
+  static void clear() {
+    for (const char *name : kVariables) unsetenv(name);
+  }
+};
+
+TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
+  const Settings s = Settings::fromEnvironment();
+  EXPECT_EQ(s.outputDir, "emulator-output");
+  EXPECT_EQ(s.pacing, Pacing::RealTime);
+  EXPECT_FALSE(s.trace);
+  EXPECT_EQ(s.scale, 3);
+  EXPECT_EQ(s.fullRefreshMs, 2000u);
+  EXPECT_EQ(s.fastRefreshMs, 1500u);
+  EXPECT_EQ(s.partialRefreshMs, 400u);
+  EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::TakesShownImage);
+  const Faults f = Faults::fromEnvironment();
+  EXPECT_FALSE(f.setupFails || f.noPanel || f.busyStuckHigh);
+  EXPECT_EQ(f.refreshSlowdown, 1u);
+}
+
+TEST_F(Environment, EveryVariableIsRead) {
+  setenv("EPD_EMU_OUTPUT", "/tmp/out", 1);
+  setenv("EPD_EMU_PACING", "instant", 1);
+  setenv("EPD_EMU_TRACE", "1", 1);
+  setenv("EPD_EMU_SCALE", "5", 1);
+  setenv("EPD_EMU_FULL_MS", "10", 1);
+  setenv("EPD_EMU_FAST_MS", "11", 1);
+  setenv("EPD_EMU_PARTIAL_MS", "12", 1);
+  setenv("EPD_EMU_LOAD_MS", "13", 1);
+  setenv("EPD_EMU_FIRST_COLUMN", "6", 1);
+  setenv("EPD_EMU_SECOND_MEMORY", "untouched", 1);
+  setenv("EPD_EMU_FAULT", "setup-fails,no-panel,busy-stuck,slow-refresh", 1);
+
+  const Settings s = Settings::fromEnvironment();
+  EXPECT_EQ(s.outputDir, "/tmp/out");
+  EXPECT_EQ(s.pacing, Pacing::Instant);
+  EXPECT_TRUE(s.trace);
+  EXPECT_EQ(s.scale, 5);
+  EXPECT_EQ(s.fullRefreshMs, 10u);
+  EXPECT_EQ(s.fastRefreshMs, 11u);
+  EXPECT_EQ(s.partialRefreshMs, 12u);
+  EXPECT_EQ(s.loadOnlyMs, 13u);
+  EXPECT_EQ(s.firstVisibleColumnAllSources, 6);
+  EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::Untouched);
+  const Faults f = Faults::fromEnvironment();
+  EXPECT_TRUE(f.setupFails && f.noPanel && f.busyStuckHigh);
+  EXPECT_GT(f.refreshSlowdown, 1u);
+}
+
+TEST_F(Environment, NoneOrEmptyOutputWritesNoFiles) {
+  for (const char *value : {"none", ""}) {
+    setenv("EPD_EMU_OUTPUT", value, 1);
+    EXPECT_EQ(Settings::fromEnvironment().outputDir, "") << value;
+  }
+}
+
+struct BadValue {
+  const char *name;
+  const char *value;
+};
+
+class BadSetting : public Environment, public ::testing::WithParamInterface<BadValue> {};
+
+TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
+  setenv(GetParam().name, GetParam().value, 1);
+  ::testing::internal::CaptureStderr();
+  const Settings s = Settings::fromEnvironment();
+  const Faults f = Faults::fromEnvironment();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(said.rfind("epd-emulator: ", 0), 0u) << said;
+  EXPECT_NE(said.find(GetParam().name), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  const Settings defaults = [] {
+    Environment::clear();
+    return Settings::fromEnvironment();
+  }();
+  EXPECT_EQ(s.pacing, defaults.pacing);
+  EXPECT_EQ(s.scale, defaults.scale);
+  EXPECT_EQ(s.fullRefreshMs, defaults.fullRefreshMs);
+  EXPECT_EQ(s.trace, defaults.trace);
+  EXPECT_EQ(s.secondMemory, defaults.secondMemory);
+  EXPECT_EQ(s.firstVisibleColumnAllSources, defaults.firstVisibleColumnAllSources);
+  EXPECT_FALSE(f.setupFails || f.noPanel || f.busyStuckHigh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, BadSetting,
+    ::testing::Values(BadValue{"EPD_EMU_PACING", "fast"}, BadValue{"EPD_EMU_TRACE", "yes"},
+                      BadValue{"EPD_EMU_SCALE", "0"}, BadValue{"EPD_EMU_SCALE", "3x"},
+                      BadValue{"EPD_EMU_FULL_MS", "-5"}, BadValue{"EPD_EMU_FIRST_COLUMN", "8"},
+                      BadValue{"EPD_EMU_SECOND_MEMORY", "swap"},
+                      BadValue{"EPD_EMU_FAULT", "melted"}));
+
+}  // namespace

@@ -1,0 +1,37 @@
+// Drives the emulated panel through the board calls the way a driver frames
+// its bytes: chip select high, low, data/command, one-byte transfer, chip
+// select high.
+#ifndef EPDEMU_TESTS_WIRE_H
+#define EPDEMU_TESTS_WIRE_H
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "emulator_types.h"
+
+namespace wire {
+
+constexpr int kChipSelect = 10;
+constexpr int kReset = 0;
+constexpr int kDataCommand = 6;
+constexpr int kBusy = 5;
+
+// A fresh panel (instant pacing, no files) with the board set up as a driver
+// does it: pins, pull-down and SPI channel 0 at 8 MHz.
+void powerOnAndSetUp(const epdemu::Settings &settings = {}, const epdemu::Faults &faults = {});
+
+void command(std::uint8_t code);
+void data(std::uint8_t value);
+void command(std::uint8_t code, std::initializer_list<std::uint8_t> parameters);
+void data(const std::vector<std::uint8_t> &bytes);
+void resetPulse();
+// Entry mode, window and counters of the full initialisation: X increasing
+// first from byte 0, lines decreasing from 249.
+void addressFrameFromLine249();
+// Polls busy like a driver; returns the virtual time it took, in ns.
+std::uint64_t waitWhileBusy();
+
+}  // namespace wire
+
+#endif
