@@ -72,6 +72,8 @@ const BadArt kBadArt[] = {
      "fonts/test.txt:378: file ends where glyph 126 '~' should start (94 of 95 glyphs found)"},
     {"text after the last glyph", [](Lines &l) { l.push_back("127 ' '"); },
      "fonts/test.txt:383: text after the last glyph (glyph 126 '~'): \"127 ' '\""},
+    {"name not an identifier", [](Lines &l) { l[2 - 1] = "font 12pt 11 2"; },
+     "fonts/test.txt:2: font name \"12pt\" is not a C identifier"},
     {"header without height", [](Lines &l) { l[2 - 1] = "font Test 11"; },
      "fonts/test.txt:2: expected the header \"font NAME WIDTH HEIGHT\", found \"font Test 11\""},
 };
