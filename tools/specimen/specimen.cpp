@@ -46,6 +46,10 @@ const DemoString kDemoStrings[] = {
     {&Font24, "KORVALINE"},
 };
 
+// Running text shows the colour and spacing of a face better than a grid.
+const char *const kSampleLines[] = {"Sphinx of black quartz, judge my vow!",
+                                    "0O 1lI 5S 8B 2Z rn {[(|)]} @#$%&*?"};
+
 class Canvas {
  public:
   Canvas(int width, int height) {
@@ -134,6 +138,10 @@ int specimenHeight() {
   }
   height += Font16.height * kLabelScale + kGlyphGap;
   for (const DemoString &demo : kDemoStrings) height += demo.font->height * 3 + kGlyphGap;
+  height += kSectionGap;
+  for (const SpecimenFont &f : kFonts) {
+    height += 2 * f.font->height * kLabelScale + kGlyphGap;
+  }
   return height + kMargin;
 }
 
@@ -160,6 +168,15 @@ void drawSpecimen(Canvas &canvas) {
     const int x = kMargin + drawText(canvas, *demo.font, demo.text, kMargin, y, 2) + 3 * kMargin;
     drawText(canvas, *demo.font, demo.text, x, y + demo.font->height / 2, 1);
     y += demo.font->height * 3 + kGlyphGap;
+  }
+
+  y += kSectionGap;
+  for (const SpecimenFont &f : kFonts) {
+    for (const char *line : kSampleLines) {
+      drawText(canvas, *f.font, line, kMargin, y, kLabelScale);
+      y += f.font->height * kLabelScale;
+    }
+    y += kGlyphGap;
   }
 }
 
