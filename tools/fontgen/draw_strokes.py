@@ -10,7 +10,10 @@ hand; the committed art in fonts/ is the source of truth, not this script.
 Design grid: x 0 to 10 spans the ink of the cell; y 0 is the baseline,
 7 the x-height, 10 the cap height, -3 the descender line.
 
-    python3 tools/fontgen/draw_strokes.py 16 > fonts/font16.txt
+    python3 tools/fontgen/draw_strokes.py 16 > /tmp/font16.txt
+
+Compare the result with fonts/font16.txt and carry over only the glyphs you
+mean to change: copying the whole file would undo the hand edits.
 """
 import math
 import sys
