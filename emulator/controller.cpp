@@ -1,6 +1,7 @@
 #include "controller.h"
 
 #include "controller_commands.h"
+#include "output_text.h"
 #include "timing.h"
 
 namespace epdemu {

@@ -132,6 +132,8 @@ void Emulator::delay(unsigned int ms) {
   record(BoardCall::Type::Delay, 0, static_cast<int>(ms));
   clock_.advance(ms * timing::kNsPerMs);
   controller_.catchUp(clock_.nowNs());
+  // A program that pauses may idle for ever afterwards: leave complete files.
+  events_.flush();
 }
 
 unsigned int Emulator::millis() {

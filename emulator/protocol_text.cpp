@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "controller_commands.h"
+#include "output_text.h"
 #include "refresh.h"
 
 namespace epdemu {
@@ -45,12 +46,6 @@ CommandInfo commandInfo(std::uint8_t code) {
     default:
       return {nullptr, 0};
   }
-}
-
-std::string hexByte(std::uint8_t value) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", value);
-  return text;
 }
 
 std::string durationText(std::uint64_t ns) {

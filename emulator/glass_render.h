@@ -1,0 +1,29 @@
+// The glass as a landscape grey picture: memory line Y is picture column Y,
+// memory column X is picture row X, so a frame drawn with rotation 90 and
+// mirror 1 reads the right way round.
+#ifndef EPDEMU_GLASS_RENDER_H
+#define EPDEMU_GLASS_RENDER_H
+
+#include "emulator_types.h"
+#include "png_file.h"
+
+namespace epdemu {
+
+// Grey levels for the memory columns that are not on the glass: still readable,
+// plainly not part of what the panel shows.
+constexpr std::uint8_t kHiddenWhite = 200;
+constexpr std::uint8_t kHiddenBlack = 72;
+
+// Largest enlargement honoured; beyond it a picture would run to hundreds of
+// megabytes for no gain.
+constexpr int kMaxScale = 16;
+
+// Each panel pixel becomes a scale x scale square (scale clamped to
+// 1..kMaxScale).
+epd::GrayPicture renderGlass(const Glass &glass, int scale);
+
+int clampedScale(int scale);
+
+}  // namespace epdemu
+
+#endif

@@ -1,0 +1,37 @@
+// One file of the output folder, written in order. A failure is told once on
+// stderr and the file then stays quiet: a full disk must not flood the console
+// or stop the program.
+#ifndef EPDEMU_OUTPUT_FILE_H
+#define EPDEMU_OUTPUT_FILE_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace epdemu {
+
+class OutputFile {
+ public:
+  // `contents` names what the file holds, for the failure line.
+  OutputFile(std::string path, std::string contents);
+  ~OutputFile();
+  OutputFile(const OutputFile &) = delete;
+  OutputFile &operator=(const OutputFile &) = delete;
+
+  bool isOpen() const { return file_ != nullptr; }
+  void write(const char *bytes, std::size_t length);
+  void write(const std::string &text) { write(text.data(), text.size()); }
+  // Hands everything written so far to the system, for readers of the file.
+  void flush();
+
+ private:
+  void giveUp(const char *what);
+
+  std::string path_;
+  std::string contents_;
+  std::FILE *file_ = nullptr;
+};
+
+}  // namespace epdemu
+
+#endif

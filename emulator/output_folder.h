@@ -1,0 +1,22 @@
+// The one folder the emulator writes into, and how it says it cannot.
+#ifndef EPDEMU_OUTPUT_FOLDER_H
+#define EPDEMU_OUTPUT_FOLDER_H
+
+#include <string>
+
+namespace epdemu {
+
+// Creates the folder (and its parents) if missing. On failure says why on
+// stderr and returns false.
+bool prepareOutputFolder(const std::string &folder);
+
+// The path of a file in the folder, as the user named the folder.
+std::string outputPath(const std::string &folder, const std::string &fileName);
+
+// One line on stderr, "epd-emulator: " first; standard output stays the
+// program's own.
+void reportToUser(const std::string &message);
+
+}  // namespace epdemu
+
+#endif

@@ -1,0 +1,45 @@
+#include "output_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace epdemu {
+
+std::string secondsText(std::uint64_t ns, int decimals, int secondsWidth) {
+  constexpr std::uint64_t kNsPerSecond = 1000000000;
+  decimals = std::min(decimals, 9);
+  std::uint64_t fractionUnit = kNsPerSecond;
+  for (int i = 0; i < decimals; ++i) fractionUnit /= 10;
+  char text[48];
+  if (decimals <= 0) {
+    std::snprintf(text, sizeof text, "%*llu", secondsWidth,
+                  static_cast<unsigned long long>(ns / kNsPerSecond));
+  } else {
+    std::snprintf(text, sizeof text, "%*llu.%0*llu", secondsWidth,
+                  static_cast<unsigned long long>(ns / kNsPerSecond), decimals,
+                  static_cast<unsigned long long>(ns % kNsPerSecond / fractionUnit));
+  }
+  return text;
+}
+
+const char *refreshKindName(RefreshKind kind) {
+  switch (kind) {
+    case RefreshKind::Full:
+      return "full";
+    case RefreshKind::Fast:
+      return "fast";
+    case RefreshKind::Partial:
+      return "partial";
+    case RefreshKind::LoadOnly:
+      return "load-only";
+  }
+  return "unknown";
+}
+
+std::string hexByte(std::uint8_t value) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(value));
+  return text;
+}
+
+}  // namespace epdemu

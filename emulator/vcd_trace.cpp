@@ -1,0 +1,129 @@
+#include "vcd_trace.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "output_folder.h"
+
+namespace epdemu {
+namespace {
+
+constexpr std::size_t kBufferBytes = 1 << 16;
+constexpr std::uint64_t kHalfSecondNs = 500000000;
+constexpr int kClockEdgesPerByte = 16;
+
+struct TracedLine {
+  Line line;
+  char id;  // VCD identifier code: printable, and neither '#' nor '$'
+  const char *name;
+};
+
+// Index order is the enum's order, so levels_[line] is that line's level.
+constexpr TracedLine kTraced[] = {
+    {Line::ChipSelect, '!', "CS"},  {Line::Clock, '"', "SCLK"}, {Line::DataOut, '%', "MOSI"},
+    {Line::DataCommand, '&', "DC"}, {Line::Reset, '\'', "RST"}, {Line::Busy, '(', "BUSY"},
+};
+
+int indexOf(Line line) { return static_cast<int>(line); }
+
+constexpr bool tracedInEnumOrder() {
+  for (int i = 0; i < static_cast<int>(sizeof kTraced / sizeof kTraced[0]); ++i) {
+    if (static_cast<int>(kTraced[i].line) != i) return false;
+  }
+  return true;
+}
+static_assert(tracedInEnumOrder());
+
+// Nobody drives chip select, data/command and reset until the driver does, and
+// the panel reports busy itself; the SPI controller idles clock and data low.
+char initialLevel(Line line) { return line == Line::Clock || line == Line::DataOut ? '0' : 'x'; }
+
+}  // namespace
+
+VcdTrace::VcdTrace(const std::string &folder) : file_(outputPath(folder, "trace.vcd"), "trace") {
+  static_assert(sizeof kTraced / sizeof kTraced[0] == kLines);
+  for (const TracedLine &traced : kTraced) {
+    levels_[indexOf(traced.line)] = initialLevel(traced.line);
+  }
+  buffer_.reserve(kBufferBytes);
+  if (!file_.isOpen()) return;
+  std::string header =
+      "$version epd-emulator panel lines $end\n"
+      "$timescale 1 ns $end\n"
+      "$scope module panel $end\n";
+  for (const TracedLine &traced : kTraced) {
+    header += std::string("$var wire 1 ") + traced.id + " " + traced.name + " $end\n";
+  }
+  header += "$upscope $end\n$enddefinitions $end\n#0\n$dumpvars\n";
+  for (const TracedLine &traced : kTraced) {
+    header += std::string(1, levels_[indexOf(traced.line)]) + traced.id + "\n";
+  }
+  header += "$end\n";
+  append(header.data(), header.size());
+}
+
+VcdTrace::~VcdTrace() { writeBuffer(); }
+
+void VcdTrace::lineChanged(std::uint64_t atNs, Line line, bool high) {
+  if (!file_.isOpen()) return;
+  advanceTo(atNs);
+  drive(line, high ? '1' : '0');
+}
+
+void VcdTrace::spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t clockHz) {
+  if (!file_.isOpen()) return;
+  const std::uint64_t hz = std::max<std::uint32_t>(clockHz, 1);
+  startNs = std::max(startNs, nowNs_);
+  for (int edge = 0; edge <= kClockEdgesPerByte; ++edge) {
+    advanceTo(startNs + (edge * kHalfSecondNs + hz / 2) / hz);
+    if (edge % 2 == 1) {
+      drive(Line::Clock, '1');
+      continue;
+    }
+    drive(Line::Clock, '0');
+    if (edge < kClockEdgesPerByte) {
+      const int bit = 7 - edge / 2;
+      drive(Line::DataOut, (dataOut >> bit) & 1 ? '1' : '0');
+    }
+  }
+}
+
+void VcdTrace::flush() {
+  writeBuffer();
+  file_.flush();
+}
+
+void VcdTrace::advanceTo(std::uint64_t ns) {
+  if (ns <= nowNs_) return;
+  nowNs_ = ns;
+  nowWritten_ = false;
+}
+
+void VcdTrace::drive(Line line, char level) {
+  char &current = levels_[indexOf(line)];
+  if (current == level) return;
+  current = level;
+  if (!nowWritten_) {
+    char stamp[24];
+    stamp[0] = '#';
+    char *end = std::to_chars(stamp + 1, stamp + sizeof stamp - 1, nowNs_).ptr;
+    *end++ = '\n';
+    append(stamp, static_cast<std::size_t>(end - stamp));
+    nowWritten_ = true;
+  }
+  const char change[3] = {level, kTraced[indexOf(line)].id, '\n'};
+  append(change, sizeof change);
+}
+
+void VcdTrace::append(const char *text, std::size_t length) {
+  if (!file_.isOpen()) return;
+  if (buffer_.size() + length > kBufferBytes) writeBuffer();
+  buffer_.insert(buffer_.end(), text, text + length);
+}
+
+void VcdTrace::writeBuffer() {
+  file_.write(buffer_.data(), buffer_.size());
+  buffer_.clear();
+}
+
+}  // namespace epdemu

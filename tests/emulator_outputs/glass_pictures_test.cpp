@@ -1,0 +1,173 @@
+// The pictures of the glass: orientation, hidden columns, scale, numbering.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "output_test_support.h"
+#include "png_file.h"
+
+namespace epdemu::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr std::uint8_t kBlack = 0;
+constexpr std::uint8_t kWhite = 255;
+
+epd::GrayPicture readPicture(const std::string &path) {
+  epd::GrayPicture picture;
+  std::string error;
+  EXPECT_TRUE(epd::readGrayPng(path, picture, &error)) << error;
+  return picture;
+}
+
+epd::GrayPicture pictureOfOneRefresh(const Glass &glass, int scale = 1) {
+  const std::string folder = freshFolder();
+  {
+    Outputs outputs(settingsFor(folder, false, scale));
+    outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 0, 2000000000, glass));
+  }
+  return readPicture(folder + "/glass-001-full.png");
+}
+
+bool isDimmedWhite(std::uint8_t level) { return level > kBlack + 100 && level < kWhite; }
+bool isDimmedBlack(std::uint8_t level) { return level > kBlack && level < kBlack + 100; }
+
+TEST(GlassPictures, MemoryLinesRunLeftToRightAndColumnsTopToBottom) {
+  Glass glass = whiteGlass();
+  paintBlack(glass, 0, 0);
+  paintBlack(glass, 249, 121);
+  paintBlack(glass, 3, 10);
+  // The bit order, written as the bytes the controller holds: line 7 byte 1 is
+  // 0xFE, so only column 15 of line 7 is black.
+  glass.pixels[7 * 16 + 1] = 0xFE;
+
+  const epd::GrayPicture picture = pictureOfOneRefresh(glass);
+
+  ASSERT_EQ(picture.width, 250);
+  ASSERT_EQ(picture.height, 128);
+  EXPECT_EQ(picture.at(0, 0), kBlack);
+  EXPECT_EQ(picture.at(249, 121), kBlack);
+  EXPECT_EQ(picture.at(3, 10), kBlack);
+  EXPECT_EQ(picture.at(10, 3), kWhite);
+  EXPECT_EQ(picture.at(7, 15), kBlack);
+  EXPECT_EQ(picture.at(7, 8), kWhite);
+  EXPECT_EQ(picture.at(249, 0), kWhite);
+  EXPECT_EQ(picture.at(0, 121), kWhite);
+  int blackPixels = 0;
+  for (std::uint8_t level : picture.pixels) blackPixels += level == kBlack;
+  EXPECT_EQ(blackPixels, 4);
+}
+
+TEST(GlassPictures, ColumnsOffTheGlassAreDimmedNotDropped) {
+  Glass glass = whiteGlass();
+  paintBlack(glass, 20, 125);
+  paintBlack(glass, 20, 121);
+
+  const epd::GrayPicture picture = pictureOfOneRefresh(glass);
+
+  EXPECT_EQ(picture.at(20, 121), kBlack);
+  EXPECT_EQ(picture.at(21, 121), kWhite);
+  EXPECT_TRUE(isDimmedBlack(picture.at(20, 125))) << int(picture.at(20, 125));
+  EXPECT_TRUE(isDimmedWhite(picture.at(21, 125))) << int(picture.at(21, 125));
+  EXPECT_LT(picture.at(20, 125), picture.at(21, 125));
+}
+
+TEST(GlassPictures, WhichRowsAreDimmedFollowsTheFirstVisibleColumn) {
+  struct Case {
+    int firstVisibleColumn;
+    std::vector<int> hiddenRows;
+  };
+  const Case cases[] = {
+      {0, {122, 123, 124, 125, 126, 127}},
+      {6, {0, 1, 2, 3, 4, 5}},
+      {2, {0, 1, 124, 125, 126, 127}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE("first visible column " + std::to_string(c.firstVisibleColumn));
+    const epd::GrayPicture picture = pictureOfOneRefresh(whiteGlass(c.firstVisibleColumn));
+    std::vector<int> dimmedRows;
+    for (int row = 0; row < picture.height; ++row) {
+      if (isDimmedWhite(picture.at(100, row))) dimmedRows.push_back(row);
+    }
+    EXPECT_EQ(dimmedRows, c.hiddenRows);
+  }
+}
+
+TEST(GlassPictures, ScaleMakesEachPanelPixelASquare) {
+  Glass glass = whiteGlass();
+  paintBlack(glass, 0, 0);
+  paintBlack(glass, 249, 121);
+
+  const epd::GrayPicture picture = pictureOfOneRefresh(glass, 3);
+
+  ASSERT_EQ(picture.width, 750);
+  ASSERT_EQ(picture.height, 384);
+  for (int dx = 0; dx < 3; ++dx) {
+    for (int dy = 0; dy < 3; ++dy) {
+      EXPECT_EQ(picture.at(dx, dy), kBlack);
+      EXPECT_EQ(picture.at(747 + dx, 363 + dy), kBlack);
+    }
+  }
+  EXPECT_EQ(picture.at(3, 0), kWhite);
+  EXPECT_EQ(picture.at(0, 3), kWhite);
+  EXPECT_EQ(picture.at(746, 363), kWhite);
+  EXPECT_EQ(picture.at(747, 362), kWhite);
+}
+
+TEST(GlassPictures, NumberedInOrderOfRefreshAndNamedOnStderr) {
+  const std::string folder = freshFolder();
+  Glass first = whiteGlass();
+  paintBlack(first, 1, 1);
+  Glass second = whiteGlass();
+  paintBlack(second, 2, 2);
+  Glass third = whiteGlass();
+  paintBlack(third, 3, 3);
+
+  ::testing::internal::CaptureStderr();
+  {
+    Outputs outputs(settingsFor(folder));
+    outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 1250000000, 3250000000, first));
+    outputs.refreshed(refreshOf(RefreshKind::Partial, 0xFF, 5318000000, 5718000000, second));
+    outputs.refreshed(refreshOf(RefreshKind::LoadOnly, 0x91, 61000000000, 61100000000, third));
+  }
+  const std::string stderrText = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(stderrText, "epd-emulator: refresh 1 (full, t=1.25 s) -> " + folder +
+                            "/glass-001-full.png\n"
+                            "epd-emulator: refresh 2 (partial, t=5.31 s) -> " +
+                            folder +
+                            "/glass-002-partial.png\n"
+                            "epd-emulator: refresh 3 (load-only, t=61.00 s) -> " +
+                            folder + "/glass-003-load-only.png\n");
+  EXPECT_EQ(readPicture(folder + "/glass-001-full.png").at(1, 1), kBlack);
+  EXPECT_EQ(readPicture(folder + "/glass-002-partial.png").at(2, 2), kBlack);
+  EXPECT_EQ(readPicture(folder + "/glass-002-partial.png").at(1, 1), kWhite);
+  EXPECT_EQ(readPicture(folder + "/glass-003-load-only.png").at(3, 3), kBlack);
+}
+
+TEST(GlassPictures, ANewRunClearsTheEarlierRunsPicturesOnly) {
+  const std::string folder = freshFolder();
+  {
+    Outputs earlier(settingsFor(folder));
+    for (int i = 0; i < 3; ++i) earlier.refreshed(refreshOf(RefreshKind::Fast, 0xC7, 0, 1));
+  }
+  const std::string keep = folder + "/notes-glass-009-full.png";
+  std::filesystem::copy_file(folder + "/glass-001-fast.png", keep);
+
+  ::testing::internal::CaptureStderr();
+  {
+    Outputs later(settingsFor(folder));
+    later.refreshed(refreshOf(RefreshKind::Full, 0xF7, 0, 1));
+  }
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("glass-001-full.png"));
+
+  EXPECT_TRUE(std::filesystem::exists(folder + "/glass-001-full.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/glass-001-fast.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/glass-003-fast.png"));
+  EXPECT_TRUE(std::filesystem::exists(keep));
+}
+
+}  // namespace
+}  // namespace epdemu::testing

@@ -1,0 +1,82 @@
+#include "output_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace epdemu::testing {
+
+std::string freshFolder() {
+  const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  for (char &c : name) {
+    if (c == '/') c = '_';
+  }
+  // Under the working folder (the build tree's), so that two builds tested at
+  // once never share a folder.
+  const std::filesystem::path folder =
+      std::filesystem::current_path() / "output-test-folders" / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
+std::string readFile(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Glass whiteGlass(int firstVisibleColumn) {
+  Glass glass;
+  glass.pixels.fill(0xFF);
+  glass.firstVisibleColumn = firstVisibleColumn;
+  return glass;
+}
+
+void paintBlack(Glass &glass, int line, int column) {
+  glass.pixels[static_cast<std::size_t>(line) * kPanelLineBytes + column / 8] &=
+      static_cast<std::uint8_t>(~(0x80 >> (column % 8)));
+}
+
+RefreshRecord refreshOf(RefreshKind kind, std::uint8_t updateControl2, std::uint64_t startNs,
+                        std::uint64_t endNs, const Glass &glass) {
+  return RefreshRecord{kind, updateControl2, startNs, endNs, glass};
+}
+
+void Outputs::lineChanged(std::uint64_t atNs, Line line, bool high) {
+  for (auto &recorder : recorders_) recorder->lineChanged(atNs, line, high);
+}
+
+void Outputs::spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t clockHz) {
+  for (auto &recorder : recorders_) recorder->spiByte(startNs, dataOut, clockHz);
+}
+
+void Outputs::logLine(std::uint64_t atNs, const std::string &text) {
+  for (auto &recorder : recorders_) recorder->logLine(LogLine{atNs, text});
+}
+
+void Outputs::warning(std::uint64_t atNs, const std::string &text) {
+  for (auto &recorder : recorders_) recorder->warning(Warning{atNs, text});
+}
+
+void Outputs::refreshed(const RefreshRecord &refresh) {
+  for (auto &recorder : recorders_) recorder->refreshed(refresh);
+}
+
+void Outputs::flush() {
+  for (auto &recorder : recorders_) recorder->flush();
+}
+
+Settings settingsFor(const std::string &folder, bool trace, int scale) {
+  Settings settings;
+  settings.outputDir = folder;
+  settings.trace = trace;
+  settings.scale = scale;
+  return settings;
+}
+
+}  // namespace epdemu::testing

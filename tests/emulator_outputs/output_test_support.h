@@ -1,0 +1,48 @@
+// What the output tests share: a fresh folder per test, the recorders fed as
+// the emulator feeds them, and glass contents built pixel by pixel.
+#ifndef EPDEMU_OUTPUT_TEST_SUPPORT_H
+#define EPDEMU_OUTPUT_TEST_SUPPORT_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "recorder.h"
+
+namespace epdemu::testing {
+
+// An empty folder named after the running test.
+std::string freshFolder();
+
+std::string readFile(const std::string &path);
+
+// A glass showing white everywhere, with nothing hidden shifted.
+Glass whiteGlass(int firstVisibleColumn = 0);
+void paintBlack(Glass &glass, int line, int column);
+
+RefreshRecord refreshOf(RefreshKind kind, std::uint8_t updateControl2, std::uint64_t startNs,
+                        std::uint64_t endNs, const Glass &glass = whiteGlass());
+
+// Every recorder that makeRecorders gives, each told every event.
+class Outputs {
+ public:
+  explicit Outputs(const Settings &settings) : recorders_(makeRecorders(settings)) {}
+
+  std::size_t count() const { return recorders_.size(); }
+  void lineChanged(std::uint64_t atNs, Line line, bool high);
+  void spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t clockHz);
+  void logLine(std::uint64_t atNs, const std::string &text);
+  void warning(std::uint64_t atNs, const std::string &text);
+  void refreshed(const RefreshRecord &refresh);
+  void flush();
+
+ private:
+  std::vector<std::unique_ptr<Recorder>> recorders_;
+};
+
+Settings settingsFor(const std::string &folder, bool trace = false, int scale = 1);
+
+}  // namespace epdemu::testing
+
+#endif
