@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "demo.h"
 #include "epd_gui.h"
+#include "fonts.h"
 
 namespace {
 
@@ -17,54 +19,6 @@ std::array<uint8_t, kFrameBytes> frame;
 void setUpAsTheDemo() {
   Image_Init(frame.data(), 128, 250, 90, 255);
   Gui_Clear(255);
-}
-
-// Stand-in fonts with the cell sizes of the demo's fonts; their glyphs are a
-// fixed pseudo-random pattern of about a third ink, so drawing them costs what
-// real glyphs cost.
-struct BenchFont {
-  std::vector<uint8_t> table;
-  GuiFont font;
-};
-
-BenchFont makeFont(uint16_t width, uint16_t height) {
-  const int rowBytes = (width + 7) / 8;
-  BenchFont f{std::vector<uint8_t>(95u * rowBytes * height), {}};
-  uint32_t state = 12345;
-  for (size_t i = 0; i < f.table.size(); ++i) {
-    const int column = static_cast<int>(i % rowBytes) * 8;
-    uint8_t byte = 0;
-    for (int bit = 0; bit < 8 && column + bit < width; ++bit) {
-      state = state * 1103515245u + 12345u;
-      if ((state >> 16) % 3 == 0) byte |= static_cast<uint8_t>(0x80 >> bit);
-    }
-    f.table[i] = byte;
-  }
-  f.font = GuiFont{f.table.data(), width, height};
-  return f;
-}
-
-const BenchFont kFont12 = makeFont(7, 12);
-const BenchFont kFont16 = makeFont(11, 16);
-const BenchFont kFont20 = makeFont(14, 20);
-const BenchFont kFont24 = makeFont(17, 24);
-
-// The demonstration screen's drawing calls.
-void drawTestScreen() {
-  Gui_Draw_Point(3, 1, 0, 1, 1);
-  Gui_Draw_Point(3, 15, 0, 2, 1);
-  Gui_Draw_Point(5, 40, 0, 3, 1);
-  Gui_Draw_Point(5, 55, 0, 4, 1);
-  Gui_Draw_Line(5, 5, 30, 110, 0, 1, 0);
-  Gui_Draw_Line(5, 30, 45, 30, 0, 1, 0);
-  Gui_Draw_Rectangle(15, 5, 55, 45, 0, 0, 1);
-  Gui_Draw_Rectangle(75, 5, 110, 30, 0, 1, 1);
-  Gui_Draw_Circle(150, 25, 18, 0, 0, 1);
-  Gui_Draw_Circle(216, 25, 18, 0, 1, 1);
-  Gui_Draw_Str(20, 50, "abcdefg", &kFont12.font, 255, 0);
-  Gui_Draw_Str(100, 50, "ABCabc012345", &kFont16.font, 255, 0);
-  Gui_Draw_Str(40, 70, "2.13\" E-Paper", &kFont20.font, 255, 0);
-  Gui_Draw_Str(60, 95, "KORVALINE", &kFont24.font, 255, 0);
 }
 
 void BM_SetPixel(benchmark::State &state) {
@@ -87,7 +41,7 @@ void BM_FullScreenOfText(benchmark::State &state) {
   std::vector<char> text(350, 'M');
   text.push_back('\0');
   for (auto _ : state) {
-    Gui_Draw_Str(0, 0, text.data(), &kFont12.font, 0, 255);
+    Gui_Draw_Str(0, 0, text.data(), &Font12, 0, 255);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 350);
@@ -97,7 +51,7 @@ BENCHMARK(BM_FullScreenOfText);
 void BM_DemoTestScreen(benchmark::State &state) {
   for (auto _ : state) {
     setUpAsTheDemo();
-    drawTestScreen();
+    Demo_DrawTestScreen();
     benchmark::ClobberMemory();
   }
 }

@@ -30,7 +30,11 @@ constexpr uint32_t kOutline = 0;
 constexpr uint32_t kFilled = 1;
 constexpr uint32_t kThin = 1;
 
-void drawTestScreen() {
+}  // namespace
+
+extern "C" {
+
+void Demo_DrawTestScreen(void) {
   Gui_Draw_Point(3, 1, kBlack, 1, kCentred);
   Gui_Draw_Point(3, 15, kBlack, 2, kCentred);
   Gui_Draw_Point(5, 40, kBlack, 3, kCentred);
@@ -50,10 +54,6 @@ void drawTestScreen() {
   Gui_Draw_Str(40, 70, "2.13\" E-Paper", &Font20, kLeaveBackground, kBlack);
   Gui_Draw_Str(60, 95, "KORVALINE", &Font24, kLeaveBackground, kBlack);
 }
-
-}  // namespace
-
-extern "C" {
 
 void Demo_Run(void) {
   puts("2.13inch epaper demo\r");
@@ -77,7 +77,7 @@ void Demo_TestScreen(void) {
   Image_Init(image, kBufferWidth, kBufferHeight, kLandscape, kWhite);
   EPD_HW_Init_GUI();
   Gui_Clear(kWhite);
-  drawTestScreen();
+  Demo_DrawTestScreen();
   EPD_Display(image);
   EPD_DeepSleep();
 }

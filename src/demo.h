@@ -22,6 +22,10 @@ void Demo_Run(void);
 // sleep.
 void Demo_TestScreen(void);
 
+// The demonstration screen's drawing calls, into the current drawing target
+// (landscape, 250 x 128).
+void Demo_DrawTestScreen(void);
+
 #ifdef __cplusplus
 }
 #endif
