@@ -81,13 +81,7 @@ TEST(EndToEnd, TraceDecodesToTheBytesTheDriverSent) {
 
   const VcdContents trace = readVcd(readFile(folder + "/trace.vcd"));
   ASSERT_EQ(trace.problem, "");
-  const std::vector<std::uint64_t> rising = trace.timesOf("SCLK", '1');
-  ASSERT_EQ(rising.size(), 8 * expectedBytes.size());
-  std::string dataCommand;
-  for (std::size_t byte = 0; byte < expectedBytes.size(); ++byte) {
-    dataCommand += trace.levelAt("DC", rising[byte * 8]);
-  }
-  EXPECT_EQ(dataCommand, expectedDataCommand);
+  EXPECT_EQ(trace.levelsAt("DC", trace.byteStarts()), expectedDataCommand);
 
   ASSERT_EQ(emulator.refreshes().size(), 1u);
   const RefreshRecord &refresh = emulator.refreshes()[0];
