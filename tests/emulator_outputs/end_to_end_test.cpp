@@ -1,14 +1,17 @@
-// The real driver on the emulator, with every output on: what a logic analyser
-// reads back from the trace is what the driver sent.
+// The real driver and drawing library on the emulator, with every output on:
+// what a logic analyser reads back from the trace is what the driver sent, and
+// the picture of the glass shows a drawing the way it was drawn.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "2in13_epd.h"
+#include "epd_gui.h"
 #include "external_tool.h"
 #include "output_test_support.h"
 #include "panel_emulator.h"
+#include "png_file.h"
 #include "protocol_text.h"
 #include "vcd_reading.h"
 
@@ -87,6 +90,37 @@ TEST(EndToEnd, TraceDecodesToTheBytesTheDriverSent) {
   const RefreshRecord &refresh = emulator.refreshes()[0];
   EXPECT_EQ(trace.levelAt("BUSY", (refresh.startNs + refresh.endNs) / 2), '1');
   EXPECT_TRUE(std::filesystem::exists(folder + "/glass-001-full.png"));
+}
+
+// The demo's set-up: rotation 90, mirror 1, the full initialisation, a frame.
+TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
+  struct Mark {
+    std::uint16_t x, y;
+  };
+  const Mark marks[] = {{0, 0}, {249, 121}, {10, 3}, {200, 100}};
+  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
+  Image_Init(frame.data(), 128, 250, 90, 255);
+  Gui_Clear(255);
+  for (const Mark &mark : marks) Gui_SetPixel(mark.x, mark.y, 0);
+
+  const std::string folder = freshFolder();
+  ::testing::internal::CaptureStderr();
+  panel().powerOn(settingsFor(folder));
+  EPD_GPIO_Init();
+  EPD_HW_Init();
+  EPD_Display(frame.data());
+  ::testing::internal::GetCapturedStderr();
+
+  epd::GrayPicture picture;
+  std::string error;
+  ASSERT_TRUE(epd::readGrayPng(folder + "/glass-001-full.png", picture, &error)) << error;
+  std::vector<std::pair<int, int>> black;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.at(x, y) == 0) black.emplace_back(x, y);
+    }
+  }
+  EXPECT_EQ(black, (std::vector<std::pair<int, int>>{{0, 0}, {10, 3}, {200, 100}, {249, 121}}));
 }
 
 }  // namespace
