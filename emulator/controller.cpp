@@ -1,6 +1,7 @@
 #include "controller.h"
 
 #include "controller_commands.h"
+#include "output_text.h"
 #include "timing.h"
 
 namespace epdemu {
@@ -118,9 +119,9 @@ void Controller::resetLine(bool high, std::uint64_t atNs) {
   }
   if (state_ != ControllerState::InReset) return;
   events_.line(atNs,
-               "hardware reset (reset low for " + millisecondsText(atNs - resetLowSinceNs_) + ")");
-  events_.line(atNs, "busy for " + millisecondsText(timing::kHardwareResetBusyNs) +
-                         ": leaving hardware reset");
+               "hardware reset (reset low for " + durationText(atNs - resetLowSinceNs_) + ")");
+  events_.line(
+      atNs, "busy for " + durationText(timing::kHardwareResetBusyNs) + ": leaving hardware reset");
   beginBusy(BusyKind::LeavingReset, atNs, timing::kHardwareResetBusyNs);
 }
 
@@ -265,8 +266,7 @@ void Controller::startSoftwareReset(std::uint64_t atNs) {
   loadPowerOnRegisters();
   registers_.deepSleepMode = sleepMode;
   waveformLoaded_ = false;
-  events_.line(atNs,
-               "busy for " + millisecondsText(timing::kSoftwareResetBusyNs) + ": software reset");
+  events_.line(atNs, "busy for " + durationText(timing::kSoftwareResetBusyNs) + ": software reset");
   beginBusy(BusyKind::SoftwareReset, atNs, timing::kSoftwareResetBusyNs);
 }
 
@@ -284,8 +284,8 @@ void Controller::startUpdate(std::uint64_t atNs) {
   if (plan.readsTemperature) registers_.temperature = kMeasuredTemperature;
   if (plan.loadsWaveform) waveformLoaded_ = true;
   const std::uint64_t durationNs = updateDurationNs(plan, settings_, faults_.refreshSlowdown);
-  events_.line(atNs, "busy for " + millisecondsText(durationNs) + ": " +
-                         refreshKindName(plan.kind) + " (0x22 " + hexByte(value) + ")");
+  events_.line(atNs, "busy for " + durationText(durationNs) + ": " + refreshKindName(plan.kind) +
+                         " (0x22 " + hexByte(value) + ")");
   beginBusy(BusyKind::Update, atNs, durationNs);
 }
 

@@ -132,6 +132,8 @@ void Emulator::delay(unsigned int ms) {
   record(BoardCall::Type::Delay, 0, static_cast<int>(ms));
   clock_.advance(ms * timing::kNsPerMs);
   controller_.catchUp(clock_.nowNs());
+  // A program that pauses may idle for ever afterwards: leave complete files.
+  events_.flush();
 }
 
 unsigned int Emulator::millis() {
@@ -200,11 +202,6 @@ void Emulator::transferByte(std::uint8_t value) {
     return;
   }
   controller_.byte(lines_.level(Line::DataCommand), value, endNs);
-}
-
-Emulator &emulator() {
-  static Emulator instance;
-  return instance;
 }
 
 PanelEmulator &panel() { return emulator(); }

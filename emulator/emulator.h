@@ -41,6 +41,9 @@ class Emulator final : public PanelEmulator {
   const std::vector<Warning> &warnings() const override { return events_.warnings(); }
   const Counters &counters() const override { return counters_; }
   std::uint64_t nowNs() const override { return clock_.nowNs(); }
+  void attachRecorder(std::unique_ptr<Recorder> recorder) override {
+    events_.attach(std::move(recorder));
+  }
   void flush() override;
 
  private:
@@ -73,7 +76,11 @@ class Emulator final : public PanelEmulator {
   std::uint64_t spiByteNs_ = 0;
 };
 
-Emulator &emulator();
+// Inline, so that the board calls reach the instance without a call of their own.
+inline Emulator &emulator() {
+  static Emulator instance;
+  return instance;
+}
 
 }  // namespace epdemu
 

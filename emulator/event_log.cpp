@@ -16,6 +16,7 @@ void EventLog::start(const Settings &settings) {
   warnings_.clear();
   refreshes_.clear();
   repeat_ = {};
+  wireFreeNs_ = 0;
   echo_ = settings.echoWarnings;
   echoed_ = 0;
 }

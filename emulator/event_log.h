@@ -3,6 +3,7 @@
 #ifndef EPDEMU_EVENT_LOG_H
 #define EPDEMU_EVENT_LOG_H
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,12 +11,14 @@
 
 #include "emulator_types.h"
 #include "recorder.h"
+#include "timing.h"
 
 namespace epdemu {
 
 class EventLog {
  public:
   void start(const Settings &settings);
+  void attach(std::unique_ptr<Recorder> recorder) { recorders_.push_back(std::move(recorder)); }
 
   void line(std::uint64_t atNs, std::string text);
   void warn(std::uint64_t atNs, std::string text);
@@ -31,10 +34,14 @@ class EventLog {
   void refreshed(RefreshRecord record);
 
   bool hasRecorders() const { return !recorders_.empty(); }
+  // A level change the model times inside a byte (busy dropping while it is
+  // clocked) is told at the byte's end, so the recorders see time in order.
   void lineChanged(std::uint64_t atNs, Line which, bool high) {
-    for (auto &recorder : recorders_) recorder->lineChanged(atNs, which, high);
+    const std::uint64_t toldNs = std::max(atNs, wireFreeNs_);
+    for (auto &recorder : recorders_) recorder->lineChanged(toldNs, which, high);
   }
   void spiByte(std::uint64_t startNs, std::uint8_t value, std::uint32_t clockHz) {
+    wireFreeNs_ = startNs + timing::spiByteNs(clockHz);
     for (auto &recorder : recorders_) recorder->spiByte(startNs, value, clockHz);
   }
 
@@ -62,6 +69,7 @@ class EventLog {
   mutable std::vector<Warning> warnings_;
   std::vector<RefreshRecord> refreshes_;
   Repeat repeat_;
+  std::uint64_t wireFreeNs_ = 0;
   bool echo_ = false;
   int echoed_ = 0;
 };

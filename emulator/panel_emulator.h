@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "emulator_types.h"
+#include "recorder.h"
 
 namespace epdemu {
 
@@ -39,6 +41,10 @@ class PanelEmulator {
 
   // Virtual time since powerOn: how long the run would have taken on a board.
   virtual std::uint64_t nowNs() const = 0;
+
+  // Adds an output beside those the settings asked for, until the next
+  // powerOn (tests watch the events with it).
+  virtual void attachRecorder(std::unique_ptr<Recorder> recorder) = 0;
 
   // Writes out whatever the outputs still hold (trace, log).
   virtual void flush() = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "controller_commands.h"
+#include "output_text.h"
 #include "refresh.h"
 
 namespace epdemu {
@@ -47,15 +48,13 @@ CommandInfo commandInfo(std::uint8_t code) {
   }
 }
 
-std::string hexByte(std::uint8_t value) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", value);
-  return text;
-}
-
-std::string millisecondsText(std::uint64_t ns) {
+std::string durationText(std::uint64_t ns) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.3f ms", static_cast<double>(ns) / 1e6);
+  if (ns < 1'000'000) {
+    std::snprintf(text, sizeof text, "%.3f us", static_cast<double>(ns) / 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.3f ms", static_cast<double>(ns) / 1e6);
+  }
   return text;
 }
 

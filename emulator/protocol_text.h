@@ -22,8 +22,7 @@ constexpr unsigned kListedParameters = 8;
 // as "0x24 write RAM (shown): 4000 bytes: FF FF ...".
 std::string describeCommand(std::uint8_t code, const std::uint8_t *parameters, std::uint64_t count);
 
-std::string hexByte(std::uint8_t value);
-std::string millisecondsText(std::uint64_t ns);  // "2000.000 ms"
+std::string durationText(std::uint64_t ns);  // "2000.000 ms", "0.100 us"
 
 }  // namespace epdemu
 

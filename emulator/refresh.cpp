@@ -60,20 +60,6 @@ std::uint64_t updateDurationNs(const UpdatePlan &plan, const Settings &settings,
   return static_cast<std::uint64_t>(ms) * std::max<std::uint32_t>(slowdown, 1) * timing::kNsPerMs;
 }
 
-const char *refreshKindName(RefreshKind kind) {
-  switch (kind) {
-    case RefreshKind::Full:
-      return "full";
-    case RefreshKind::Fast:
-      return "fast";
-    case RefreshKind::Partial:
-      return "partial";
-    case RefreshKind::LoadOnly:
-      return "load-only";
-  }
-  return "?";
-}
-
 void driveGlass(Glass &glass, const ImageMemories &memories, RefreshKind kind,
                 const Registers &registers, const Settings &settings) {
   if (kind == RefreshKind::LoadOnly) return;

@@ -21,7 +21,6 @@ struct UpdatePlan {
 UpdatePlan planUpdate(std::uint8_t updateControl2);
 std::uint64_t updateDurationNs(const UpdatePlan &plan, const Settings &settings,
                                std::uint32_t slowdown);
-const char *refreshKindName(RefreshKind kind);
 
 // Drives the glass from the memories: mode 1 shows memory 0x24, mode 2 drives
 // only the pixels where 0x24 and 0x26 differ. Lines past the gate count set by

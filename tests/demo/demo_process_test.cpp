@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +28,10 @@ using testing::ElementsAre;
 
 // Generous: the script takes well under a second of real time with instant pacing.
 constexpr auto kScriptDeadline = std::chrono::seconds(60);
+// After the last deep sleep: time for a program that wrongly ends to have ended.
+constexpr auto kGraceAfterScript = std::chrono::milliseconds(300);
+// White frame, demonstration screen, white frame: each ends in deep sleep.
+constexpr int kScriptDeepSleeps = 3;
 
 // The demo started with the given extra environment, its standard output on a pipe.
 class DemoProcess {
@@ -105,14 +108,36 @@ std::vector<std::string> linesOf(const std::string &text) {
   return lines;
 }
 
-int deepSleepsLogged(const std::string &folder) {
+std::vector<std::string> protocolLog(const std::string &folder) {
   std::ifstream log(folder + "/protocol.log");
-  int count = 0;
-  for (std::string line; std::getline(log, line);) {
-    std::transform(line.begin(), line.end(), line.begin(), ::tolower);
-    if (line.find("deep sleep") != std::string::npos) ++count;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  return lines;
+}
+
+bool mentions(std::string line, const std::string &what) {
+  std::transform(line.begin(), line.end(), line.begin(), ::tolower);
+  return line.find(what) != std::string::npos;
+}
+
+int deepSleeps(const std::vector<std::string> &log) {
+  return static_cast<int>(std::count_if(log.begin(), log.end(), [](const std::string &line) {
+    return mentions(line, "deep sleep");
+  }));
+}
+
+// The log once it shows the script's last deep sleep, or as it is when the
+// demo ends or the deadline passes.
+std::vector<std::string> logAtTheEndOfTheScript(const std::string &folder,
+                                                const DemoProcess &demo) {
+  const auto deadline = std::chrono::steady_clock::now() + kScriptDeadline;
+  std::vector<std::string> log = protocolLog(folder);
+  while (deepSleeps(log) < kScriptDeepSleeps && demo.alive() &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    log = protocolLog(folder);
   }
-  return count;
+  return log;
 }
 
 std::vector<std::string> fullRefreshPictures(const std::string &folder) {
@@ -128,9 +153,24 @@ std::vector<std::string> fullRefreshPictures(const std::string &folder) {
   return names;
 }
 
-bool allWhite(const epd::GrayPicture &picture) {
-  return !picture.pixels.empty() && std::all_of(picture.pixels.begin(), picture.pixels.end(),
-                                                [](std::uint8_t grey) { return grey == 255; });
+// A white frame on the glass: the picture is 128 memory columns high, of which
+// 122 are on the glass (pure white) and 6 are not (shown dimmed, light grey).
+bool whiteFrame(const epd::GrayPicture &picture) {
+  constexpr std::uint8_t kGlassWhite = 255;
+  constexpr std::uint8_t kDimmedWhite = 200;
+  constexpr int kMemoryColumns = 128;
+  constexpr int kColumnsOnGlass = 122;
+  if (picture.height == 0 || picture.height % kMemoryColumns != 0) return false;
+  int glassRows = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    const std::uint8_t first = picture.at(0, y);
+    if (first != kGlassWhite && first != kDimmedWhite) return false;
+    for (int x = 1; x < picture.width; ++x) {
+      if (picture.at(x, y) != first) return false;
+    }
+    if (first == kGlassWhite) ++glassRows;
+  }
+  return glassRows == kColumnsOnGlass * (picture.height / kMemoryColumns);
 }
 
 TEST(DemoProgram, RunsItsScriptOnTheEmulatorThenIdles) {
@@ -139,25 +179,22 @@ TEST(DemoProgram, RunsItsScriptOnTheEmulatorThenIdles) {
   DemoProcess demo({"EPD_EMU_PACING=instant", "EPD_EMU_OUTPUT=" + folder.path()});
   ASSERT_TRUE(demo.started());
 
-  const auto deadline = std::chrono::steady_clock::now() + kScriptDeadline;
-  while (deepSleepsLogged(folder.path()) < 3 && demo.alive() &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_EQ(deepSleepsLogged(folder.path()), 3) << "the script's three deep sleeps";
-  // It idles after the script instead of ending.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_TRUE(demo.alive());
+  const std::vector<std::string> log = logAtTheEndOfTheScript(folder.path(), demo);
+  ASSERT_EQ(deepSleeps(log), kScriptDeepSleeps);
+  std::this_thread::sleep_for(kGraceAfterScript);
+  EXPECT_TRUE(demo.alive()) << "the demo idles after its script instead of ending";
+  EXPECT_EQ(protocolLog(folder.path()), log) << "nothing reaches the panel after the script";
   EXPECT_THAT(linesOf(demo.console()),
               ElementsAre("2.13inch epaper demo\r", "Init gpio for wiringpi\r"));
 
+  // The first and the last of the three full refreshes are the white frames.
   const std::vector<std::string> pictures = fullRefreshPictures(folder.path());
-  ASSERT_GE(pictures.size(), 2u);
+  ASSERT_EQ(pictures.size(), 3u);
   for (const std::string &white : {pictures.front(), pictures.back()}) {
     epd::GrayPicture picture;
     std::string error;
     ASSERT_TRUE(epd::readGrayPng(white, picture, &error)) << white << ": " << error;
-    EXPECT_TRUE(allWhite(picture)) << white;
+    EXPECT_TRUE(whiteFrame(picture)) << white;
   }
 }
 

@@ -180,4 +180,61 @@ INSTANTIATE_TEST_SUITE_P(
         SecondMemoryCase{epdemu::SecondMemoryAfterRefresh::TakesShownImage, kBlack, kWhite},
         SecondMemoryCase{epdemu::SecondMemoryAfterRefresh::Untouched, kWhite, kBlack}));
 
+struct MemoryOptionCase {
+  std::uint8_t updateControl1;  // 0x21's first byte
+  std::uint8_t updateControl2;
+  std::uint8_t glassAfter;  // 0x24 holds A5, 0x26 holds 00, the glass was white
+};
+
+class MemoryOption : public ::testing::TestWithParam<MemoryOptionCase> {};
+
+TEST_P(MemoryOption, ChangesWhatTheRefreshReadsFromEachMemory) {
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  writeFrame(0x24, filled(0xA5));
+  writeFrame(0x26, filled(0x00));
+  wire::command(0x21, {GetParam().updateControl1, 0x80});
+
+  refresh(GetParam().updateControl2);
+
+  EXPECT_EQ(glassByte(0, 0), GetParam().glassAfter);
+  EXPECT_EQ(glassByte(249, 15), GetParam().glassAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refresh, MemoryOption,
+                         ::testing::Values(MemoryOptionCase{0x00, 0xF7, 0xA5},
+                                           MemoryOptionCase{0x08, 0xF7, 0x5A},  // 0x24 inverted
+                                           MemoryOptionCase{0x04, 0xF7, 0x00},  // 0x24 as zeros
+                                           MemoryOptionCase{0x00, 0xFF, 0xFF},
+                                           MemoryOptionCase{0x80, 0xFF, 0xA5}));  // 0x26 inverted
+
+TEST_F(Refresh, LinesPastTheGateCountAreNotScanned) {
+  wire::command(0x01, {0x63, 0x00, 0x00});  // 100 lines
+  writeFrame(0x24, filled(kBlack));
+  refresh(0xF7);
+  EXPECT_EQ(glassByte(99, 0), kBlack);
+  EXPECT_EQ(glassByte(100, 0), kWhite);
+}
+
+TEST_F(Refresh, OnlyASequenceThatReadsTheSensorReplacesTheTemperatureWritten) {
+  wire::command(0x18, {0x80});
+  wire::command(0x1A, {0x64, 0x00});
+  EXPECT_EQ(panel().registers().temperature, 0x640);
+  refresh(0x91);
+  EXPECT_EQ(panel().registers().temperature, 0x640);
+  refresh(0xB1);
+  EXPECT_EQ(panel().registers().temperature, 25 * 16) << "room temperature, in 1/16 degrees";
+}
+
+TEST_F(Refresh, AnUnknownSequenceOrOneWithoutAWaveformIsReported) {
+  refresh(0xC7);
+  ASSERT_EQ(panel().warnings().size(), 1u);
+  EXPECT_EQ(panel().warnings()[0].text, "refresh without a waveform loaded since reset");
+
+  refresh(0x1C);
+  EXPECT_EQ(panel().refreshes().back().kind, RefreshKind::Partial);
+  EXPECT_EQ(panel().warnings().back().text,
+            "0x22 value 0x1C is not a known sequence; run as partial");
+}
+
 }  // namespace

@@ -1,0 +1,124 @@
+// The demonstration screen on the emulated panel: what the panel receives and
+// what its glass shows.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "console_capture.h"
+#include "demo.h"
+#include "panel_emulator.h"
+
+namespace {
+
+using epdemu::BoardCall;
+
+constexpr int kDataCommandPin = 6;
+constexpr int kChipSelectPin = 10;
+
+struct Command {
+  std::uint8_t code;
+  std::vector<std::uint8_t> data;
+};
+
+// The framed bytes of a board-call record, grouped by command: a byte counts
+// when chip select is low, and the data/command level says which it is.
+std::vector<Command> commandsOf(const std::vector<BoardCall> &calls) {
+  std::vector<Command> commands;
+  int dataCommand = 1;
+  int chipSelect = 1;
+  for (const BoardCall &call : calls) {
+    if (call.type == BoardCall::Type::DigitalWrite && call.pin == kDataCommandPin) {
+      dataCommand = call.value;
+    } else if (call.type == BoardCall::Type::DigitalWrite && call.pin == kChipSelectPin) {
+      chipSelect = call.value;
+    } else if (call.type == BoardCall::Type::SpiTransfer && chipSelect == 0) {
+      for (std::uint8_t byte : call.bytes) {
+        if (dataCommand == 0) {
+          commands.push_back({byte, {}});
+        } else if (!commands.empty()) {
+          commands.back().data.push_back(byte);
+        }
+      }
+    }
+  }
+  return commands;
+}
+
+std::array<std::uint8_t, 4000> renderedScreen() {
+  epdemu::panel().powerOn(epdemu::Settings{});
+  consoleLinesOf([] {
+    EPD_GPIO_Init();
+    Demo_TestScreen();
+  });
+  std::array<std::uint8_t, 4000> frame;
+  std::copy(image, image + 4000, frame.begin());
+  return frame;
+}
+
+TEST(TestScreen, RendersTheSameFrameEveryTime) {
+  const std::array<std::uint8_t, 4000> first = renderedScreen();
+  std::fill(image, image + 4000, 0x5A);
+  EXPECT_EQ(renderedScreen(), first);
+  // The shapes alone blacken 2461 pixels and the text adds more; the paper
+  // stays mostly white.
+  int blackPixels = 0;
+  for (std::uint8_t byte : first) blackPixels += 8 - __builtin_popcount(byte);
+  EXPECT_GT(blackPixels, 2461);
+  EXPECT_LT(blackPixels, 4000 * 8 / 4);
+}
+
+TEST(TestScreen, ThePanelReceivesTheFrameAndOnlyCommandParametersBesides) {
+  epdemu::panel().powerOn(epdemu::Settings{});
+  consoleLinesOf([] { EPD_GPIO_Init(); });
+  epdemu::panel().recordBoardCalls(true);
+  consoleLinesOf(Demo_TestScreen);
+  const std::vector<Command> commands = commandsOf(epdemu::panel().boardCalls());
+
+  // The initialisation for drawing output, one frame, a full refresh, deep sleep.
+  const std::vector<Command> expected = {
+      {0x12, {}},
+      {0x01, {0xF9, 0x00, 0x00}},
+      {0x11, {0x01}},
+      {0x44, {0x00, 0x0F}},
+      {0x45, {0xF9, 0x00, 0x00, 0x00}},
+      {0x3C, {0x05}},
+      {0x18, {0x80}},
+      {0x4E, {0x00}},
+      {0x4F, {0xF9, 0x00}},
+      {0x24, std::vector<std::uint8_t>(image, image + 4000)},
+      {0x22, {0xF7}},
+      {0x20, {}},
+      {0x10, {0x01}},
+  };
+  ASSERT_EQ(commands.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(commands[i].code, expected[i].code) << "command " << i;
+    EXPECT_EQ(commands[i].data, expected[i].data) << "command " << i;
+  }
+}
+
+TEST(TestScreen, TheGlassShowsTheFrameWithItsFirstRowOnTheLastLine) {
+  epdemu::panel().powerOn(epdemu::Settings{});
+  consoleLinesOf(Demo_Run);
+  const std::vector<epdemu::RefreshRecord> &refreshes = epdemu::panel().refreshes();
+  ASSERT_EQ(refreshes.size(), 3u);
+  for (const epdemu::RefreshRecord &refresh : refreshes) {
+    EXPECT_EQ(refresh.kind, epdemu::RefreshKind::Full);
+  }
+  const epdemu::Glass &glass = refreshes[1].glass;
+  // The full initialisation writes from line 249 down; columns 122 to 127 (the
+  // low six bits of each line's last byte) are not on the glass.
+  constexpr std::uint8_t kGlassBitsOfLastByte = 0xC0;
+  for (int row = 0; row < 250; ++row) {
+    for (int byte = 0; byte < 16; ++byte) {
+      const std::uint8_t mask = byte == 15 ? kGlassBitsOfLastByte : 0xFF;
+      const std::uint8_t shown = glass.pixels[(249 - row) * 16 + byte] & mask;
+      ASSERT_EQ(shown, image[row * 16 + byte] & mask) << "frame row " << row << ", byte " << byte;
+    }
+  }
+  EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// What the recorders are told: line levels, bytes with their timing, log
+// lines, warnings and refreshes, in time order.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panel_emulator.h"
+#include "wire.h"
+#include "wiringPi.h"
+#include "wiringPiSPI.h"
+
+namespace {
+
+using epdemu::Line;
+using epdemu::panel;
+
+struct Event {
+  std::uint64_t startNs;
+  std::uint64_t endNs;  // a byte lasts its eight clock periods
+  std::string what;
+};
+
+class EventList : public epdemu::Recorder {
+ public:
+  explicit EventList(std::vector<Event> &events) : events_(events) {}
+  void lineChanged(std::uint64_t atNs, Line line, bool high) override {
+    events_.push_back({atNs, atNs, lineName(line) + (high ? " high" : " low")});
+  }
+  void spiByte(std::uint64_t startNs, std::uint8_t value, std::uint32_t clockHz) override {
+    events_.push_back(
+        {startNs, startNs + 8'000'000'000ull / clockHz, "byte " + std::to_string(value)});
+  }
+  void logLine(const epdemu::LogLine &line) override {
+    events_.push_back({line.atNs, line.atNs, "log " + line.text});
+  }
+  void warning(const epdemu::Warning &) override {}
+  void refreshed(const epdemu::RefreshRecord &record) override {
+    events_.push_back({record.endNs, record.endNs, "refreshed"});
+  }
+  void flush() override {}
+
+ private:
+  static std::string lineName(Line line) {
+    switch (line) {
+      case Line::ChipSelect:
+        return "cs";
+      case Line::DataCommand:
+        return "dc";
+      case Line::Reset:
+        return "reset";
+      case Line::Busy:
+        return "busy";
+      default:
+        return "other";
+    }
+  }
+  std::vector<Event> &events_;
+};
+
+TEST(RecorderEvents, LevelsAndBytesArriveInTimeOrderEvenWhenBusyDropsMidByte) {
+  std::vector<Event> events;
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  panel().attachRecorder(std::make_unique<EventList>(events));
+  wire::command(0x22, {0xF7});
+  wire::command(0x20);
+  delay(1999);
+  wiringPiSPISetup(0, 1000);  // an 8 ms byte, across the refresh's end
+  wire::data(0xAB);
+
+  // The trace is drawn from the line and byte events: each must start after
+  // the one before it has ended.
+  std::vector<std::string> lines;
+  const Event *previousOnWire = nullptr;
+  for (const Event &event : events) {
+    if (event.what.rfind("log ", 0) == 0) continue;
+    lines.push_back(event.what);
+    if (event.what == "refreshed") continue;
+    if (previousOnWire) {
+      EXPECT_GE(event.startNs, previousOnWire->endNs)
+          << previousOnWire->what << " then " << event.what;
+    }
+    previousOnWire = &event;
+  }
+  const std::vector<std::string> expected = {
+      "cs low",  "byte 34", "cs high",  "cs low",    "dc high",   "byte 247",
+      "cs high", "cs low",  "dc low",   "byte 32",   "busy high", "cs high",
+      "cs low",  "dc high", "byte 171", "refreshed", "busy low",  "cs high"};
+  EXPECT_EQ(lines, expected);
+}
+
+}  // namespace
