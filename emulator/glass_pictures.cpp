@@ -9,7 +9,6 @@
 #include "output_folder.h"
 #include "output_text.h"
 #include "png_file.h"
-#include "refresh.h"
 
 namespace epdemu {
 namespace {

@@ -6,8 +6,6 @@
 
 #include "output_folder.h"
 #include "output_text.h"
-#include "protocol_text.h"
-#include "refresh.h"
 
 namespace epdemu {
 namespace {

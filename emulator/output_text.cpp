@@ -22,4 +22,24 @@ std::string secondsText(std::uint64_t ns, int decimals, int secondsWidth) {
   return text;
 }
 
+const char *refreshKindName(RefreshKind kind) {
+  switch (kind) {
+    case RefreshKind::Full:
+      return "full";
+    case RefreshKind::Fast:
+      return "fast";
+    case RefreshKind::Partial:
+      return "partial";
+    case RefreshKind::LoadOnly:
+      return "load-only";
+  }
+  return "unknown";
+}
+
+std::string hexByte(std::uint8_t value) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(value));
+  return text;
+}
+
 }  // namespace epdemu

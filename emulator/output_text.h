@@ -1,9 +1,11 @@
-// How the emulator's outputs write virtual times.
+// How the emulator's outputs write virtual times, refresh kinds and bytes.
 #ifndef EPDEMU_OUTPUT_TEXT_H
 #define EPDEMU_OUTPUT_TEXT_H
 
 #include <cstdint>
 #include <string>
+
+#include "emulator_types.h"
 
 namespace epdemu {
 
@@ -11,6 +13,12 @@ namespace epdemu {
 // output agrees on the digits it shows; the whole seconds are right-aligned in
 // `secondsWidth` places.
 std::string secondsText(std::uint64_t ns, int decimals, int secondsWidth = 0);
+
+// "full", "fast", "partial", "load-only": the words file names and pages use.
+const char *refreshKindName(RefreshKind kind);
+
+// Two upper-case hex digits, as the controller's documents write bytes.
+std::string hexByte(std::uint8_t value);
 
 }  // namespace epdemu
 

@@ -10,9 +10,9 @@
 #include "epd_gui.h"
 #include "external_tool.h"
 #include "output_test_support.h"
+#include "output_text.h"
 #include "panel_emulator.h"
 #include "png_file.h"
-#include "protocol_text.h"
 #include "vcd_reading.h"
 
 namespace epdemu::testing {
