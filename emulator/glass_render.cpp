@@ -32,7 +32,8 @@ epd::GrayPicture renderGlass(const Glass &glass, int scale) {
     const std::uint8_t black = visible ? kBlack : kHiddenBlack;
     std::uint8_t *row = &picture.pixels[static_cast<std::size_t>(column) * scale * picture.width];
     for (int line = 0; line < kPanelLines; ++line) {
-      std::fill_n(row + line * scale, scale, isWhite(glass.pixels, line, column) ? white : black);
+      std::fill_n(row + (kPanelLines - 1 - line) * scale, scale,
+                  isWhite(glass.pixels, line, column) ? white : black);
     }
     for (int copy = 1; copy < scale; ++copy) {
       std::copy_n(row, picture.width, row + copy * picture.width);

@@ -1,6 +1,8 @@
-// The glass as a landscape grey picture: memory line Y is picture column Y,
-// memory column X is picture row X, so a frame drawn with rotation 90 and
-// mirror 1 reads the right way round.
+// The glass as a landscape grey picture: memory line Y is picture column
+// 249 - Y, memory column X is picture row X. The initialisations fill memory
+// from line 249 down, so the first row of a frame (drawing column 0 of a frame
+// drawn with rotation 90 and mirror 1) is the picture's left edge and the frame
+// reads the right way round.
 #ifndef EPDEMU_GLASS_RENDER_H
 #define EPDEMU_GLASS_RENDER_H
 

@@ -27,8 +27,8 @@ img { image-rendering: pixelated; border: 1px solid #888; display: block; }
 </head>
 <body>
 <h1>Emulated panel</h1>
-<p>The glass after each refresh, in landscape: picture column = memory line, picture row =
-memory column. Grey rows are memory columns that are not on the glass.</p>
+<p>The glass after each refresh, in landscape: picture column = 249 &minus; memory line,
+picture row = memory column. Grey rows are memory columns that are not on the glass.</p>
 )";
 
 const char kPageEnd[] = R"(<p id="pictures-loaded">Pictures not checked yet.</p>

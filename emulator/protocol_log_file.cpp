@@ -12,11 +12,11 @@ void ProtocolLogFile::logLine(const LogLine &line) { write(line.atNs, "", line.t
 
 void ProtocolLogFile::warning(const Warning &warning) {
   write(warning.atNs, "WARNING: ", warning.text);
-  flush();
 }
 
 void ProtocolLogFile::write(std::uint64_t atNs, const char *prefix, const std::string &text) {
   file_.write("[" + secondsText(atNs, 6, 4) + " s] " + prefix + text + "\n");
+  file_.flush();
 }
 
 }  // namespace epdemu

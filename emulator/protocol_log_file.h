@@ -1,6 +1,7 @@
 // protocol.log: the decoded commands and the warnings, one line each, in
-// virtual time. On disk at least up to the last refresh, so it can be read
-// while the program idles.
+// virtual time. Each line is on disk as soon as it is told: the lines come per
+// command, not per byte, and a program idling after its last command (in
+// deep sleep, say) must still be readable to the end.
 #ifndef EPDEMU_PROTOCOL_LOG_FILE_H
 #define EPDEMU_PROTOCOL_LOG_FILE_H
 
@@ -18,10 +19,9 @@ class ProtocolLogFile final : public Recorder {
   void lineChanged(std::uint64_t, Line, bool) override {}
   void spiByte(std::uint64_t, std::uint8_t, std::uint32_t) override {}
   void logLine(const LogLine &line) override;
-  // Flushed at once: a warning often comes just before the program stalls.
   void warning(const Warning &warning) override;
-  void refreshed(const RefreshRecord &) override { flush(); }
-  void flush() override { file_.flush(); }
+  void refreshed(const RefreshRecord &) override {}
+  void flush() override {}
 
  private:
   void write(std::uint64_t atNs, const char *prefix, const std::string &text);

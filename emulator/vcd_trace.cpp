@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "output_folder.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 16;
 constexpr std::uint64_t kHalfSecondNs = 500000000;
-constexpr int kClockEdgesPerByte = 16;
+// "#" and a 64-bit time, a new line, and one level change.
+constexpr std::size_t kLongestChange = 1 + 20 + 1 + 3;
 
 struct TracedLine {
   Line line;
@@ -45,7 +47,7 @@ VcdTrace::VcdTrace(const std::string &folder) : file_(outputPath(folder, "trace.
   for (const TracedLine &traced : kTraced) {
     levels_[indexOf(traced.line)] = initialLevel(traced.line);
   }
-  buffer_.reserve(kBufferBytes);
+  buffer_ = std::make_unique<char[]>(kBufferBytes);
   if (!file_.isOpen()) return;
   std::string header =
       "$version epd-emulator panel lines $end\n"
@@ -59,7 +61,8 @@ VcdTrace::VcdTrace(const std::string &folder) : file_(outputPath(folder, "trace.
     header += std::string(1, levels_[indexOf(traced.line)]) + traced.id + "\n";
   }
   header += "$end\n";
-  append(header.data(), header.size());
+  std::memcpy(reserve(header.size()), header.data(), header.size());
+  used_ += header.size();
 }
 
 VcdTrace::~VcdTrace() { writeBuffer(); }
@@ -72,10 +75,16 @@ void VcdTrace::lineChanged(std::uint64_t atNs, Line line, bool high) {
 
 void VcdTrace::spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t clockHz) {
   if (!file_.isOpen()) return;
-  const std::uint64_t hz = std::max<std::uint32_t>(clockHz, 1);
+  const std::uint32_t hz = std::max<std::uint32_t>(clockHz, 1);
+  if (hz != edgesClockHz_) {
+    for (int edge = 0; edge <= kClockEdgesPerByte; ++edge) {
+      edgeOffsetsNs_[edge] = (edge * kHalfSecondNs + hz / 2) / hz;
+    }
+    edgesClockHz_ = hz;
+  }
   startNs = std::max(startNs, nowNs_);
   for (int edge = 0; edge <= kClockEdgesPerByte; ++edge) {
-    advanceTo(startNs + (edge * kHalfSecondNs + hz / 2) / hz);
+    advanceTo(startNs + edgeOffsetsNs_[edge]);
     if (edge % 2 == 1) {
       drive(Line::Clock, '1');
       continue;
@@ -103,27 +112,27 @@ void VcdTrace::drive(Line line, char level) {
   char &current = levels_[indexOf(line)];
   if (current == level) return;
   current = level;
+  char *out = reserve(kLongestChange);
   if (!nowWritten_) {
-    char stamp[24];
-    stamp[0] = '#';
-    char *end = std::to_chars(stamp + 1, stamp + sizeof stamp - 1, nowNs_).ptr;
-    *end++ = '\n';
-    append(stamp, static_cast<std::size_t>(end - stamp));
+    *out++ = '#';
+    out = std::to_chars(out, out + 20, nowNs_).ptr;
+    *out++ = '\n';
     nowWritten_ = true;
   }
-  const char change[3] = {level, kTraced[indexOf(line)].id, '\n'};
-  append(change, sizeof change);
+  *out++ = level;
+  *out++ = kTraced[indexOf(line)].id;
+  *out++ = '\n';
+  used_ = static_cast<std::size_t>(out - buffer_.get());
 }
 
-void VcdTrace::append(const char *text, std::size_t length) {
-  if (!file_.isOpen()) return;
-  if (buffer_.size() + length > kBufferBytes) writeBuffer();
-  buffer_.insert(buffer_.end(), text, text + length);
+char *VcdTrace::reserve(std::size_t length) {
+  if (used_ + length > kBufferBytes) writeBuffer();
+  return buffer_.get() + used_;
 }
 
 void VcdTrace::writeBuffer() {
-  file_.write(buffer_.data(), buffer_.size());
-  buffer_.clear();
+  file_.write(buffer_.get(), used_);
+  used_ = 0;
 }
 
 }  // namespace epdemu

@@ -3,8 +3,8 @@
 #ifndef EPDEMU_VCD_TRACE_H
 #define EPDEMU_VCD_TRACE_H
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "output_file.h"
 #include "recorder.h"
@@ -27,16 +27,23 @@ class VcdTrace final : public Recorder {
 
  private:
   static constexpr int kLines = 6;
+  static constexpr int kClockEdgesPerByte = 16;
 
   // A file must never step back in time: an event stamped before what is
   // already written is placed at the last written time.
   void advanceTo(std::uint64_t ns);
   void drive(Line line, char level);
-  void append(const char *text, std::size_t length);
+  // Room for `length` more characters in the buffer, writing it out first if
+  // it is too full; the caller fills it and moves used_ on.
+  char *reserve(std::size_t length);
   void writeBuffer();
 
   OutputFile file_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  // Each clock edge's time from the byte's start, for the clock last seen.
+  std::uint32_t edgesClockHz_ = 0;
+  std::uint64_t edgeOffsetsNs_[kClockEdgesPerByte + 1] = {};
   std::uint64_t nowNs_ = 0;
   bool nowWritten_ = true;
   char levels_[kLines];

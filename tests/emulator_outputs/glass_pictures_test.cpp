@@ -34,7 +34,9 @@ epd::GrayPicture pictureOfOneRefresh(const Glass &glass, int scale = 1) {
 bool isDimmedWhite(std::uint8_t level) { return level > kBlack + 100 && level < kWhite; }
 bool isDimmedBlack(std::uint8_t level) { return level > kBlack && level < kBlack + 100; }
 
-TEST(GlassPictures, MemoryLinesRunLeftToRightAndColumnsTopToBottom) {
+// The initialisations fill memory from line 249 down: line 249 holds a frame's
+// first row, which is the left edge of the landscape glass.
+TEST(GlassPictures, MemoryLinesRunRightToLeftAndColumnsTopToBottom) {
   Glass glass = whiteGlass();
   paintBlack(glass, 0, 0);
   paintBlack(glass, 249, 121);
@@ -47,14 +49,13 @@ TEST(GlassPictures, MemoryLinesRunLeftToRightAndColumnsTopToBottom) {
 
   ASSERT_EQ(picture.width, 250);
   ASSERT_EQ(picture.height, 128);
-  EXPECT_EQ(picture.at(0, 0), kBlack);
-  EXPECT_EQ(picture.at(249, 121), kBlack);
-  EXPECT_EQ(picture.at(3, 10), kBlack);
-  EXPECT_EQ(picture.at(10, 3), kWhite);
-  EXPECT_EQ(picture.at(7, 15), kBlack);
-  EXPECT_EQ(picture.at(7, 8), kWhite);
-  EXPECT_EQ(picture.at(249, 0), kWhite);
-  EXPECT_EQ(picture.at(0, 121), kWhite);
+  EXPECT_EQ(picture.at(249, 0), kBlack);
+  EXPECT_EQ(picture.at(0, 121), kBlack);
+  EXPECT_EQ(picture.at(246, 10), kBlack);
+  EXPECT_EQ(picture.at(242, 15), kBlack);
+  EXPECT_EQ(picture.at(242, 8), kWhite);
+  EXPECT_EQ(picture.at(0, 0), kWhite);
+  EXPECT_EQ(picture.at(249, 121), kWhite);
   int blackPixels = 0;
   for (std::uint8_t level : picture.pixels) blackPixels += level == kBlack;
   EXPECT_EQ(blackPixels, 4);
@@ -67,11 +68,11 @@ TEST(GlassPictures, ColumnsOffTheGlassAreDimmedNotDropped) {
 
   const epd::GrayPicture picture = pictureOfOneRefresh(glass);
 
-  EXPECT_EQ(picture.at(20, 121), kBlack);
-  EXPECT_EQ(picture.at(21, 121), kWhite);
-  EXPECT_TRUE(isDimmedBlack(picture.at(20, 125))) << int(picture.at(20, 125));
-  EXPECT_TRUE(isDimmedWhite(picture.at(21, 125))) << int(picture.at(21, 125));
-  EXPECT_LT(picture.at(20, 125), picture.at(21, 125));
+  EXPECT_EQ(picture.at(229, 121), kBlack);
+  EXPECT_EQ(picture.at(228, 121), kWhite);
+  EXPECT_TRUE(isDimmedBlack(picture.at(229, 125))) << int(picture.at(229, 125));
+  EXPECT_TRUE(isDimmedWhite(picture.at(228, 125))) << int(picture.at(228, 125));
+  EXPECT_LT(picture.at(229, 125), picture.at(228, 125));
 }
 
 TEST(GlassPictures, WhichRowsAreDimmedFollowsTheFirstVisibleColumn) {
@@ -106,14 +107,14 @@ TEST(GlassPictures, ScaleMakesEachPanelPixelASquare) {
   ASSERT_EQ(picture.height, 384);
   for (int dx = 0; dx < 3; ++dx) {
     for (int dy = 0; dy < 3; ++dy) {
-      EXPECT_EQ(picture.at(dx, dy), kBlack);
-      EXPECT_EQ(picture.at(747 + dx, 363 + dy), kBlack);
+      EXPECT_EQ(picture.at(747 + dx, dy), kBlack);
+      EXPECT_EQ(picture.at(dx, 363 + dy), kBlack);
     }
   }
-  EXPECT_EQ(picture.at(3, 0), kWhite);
-  EXPECT_EQ(picture.at(0, 3), kWhite);
-  EXPECT_EQ(picture.at(746, 363), kWhite);
-  EXPECT_EQ(picture.at(747, 362), kWhite);
+  EXPECT_EQ(picture.at(746, 0), kWhite);
+  EXPECT_EQ(picture.at(747, 3), kWhite);
+  EXPECT_EQ(picture.at(3, 363), kWhite);
+  EXPECT_EQ(picture.at(0, 362), kWhite);
 }
 
 TEST(GlassPictures, NumberedInOrderOfRefreshAndNamedOnStderr) {
@@ -141,10 +142,10 @@ TEST(GlassPictures, NumberedInOrderOfRefreshAndNamedOnStderr) {
                             "/glass-002-partial.png\n"
                             "epd-emulator: refresh 3 (load-only, t=61.00 s) -> " +
                             folder + "/glass-003-load-only.png\n");
-  EXPECT_EQ(readPicture(folder + "/glass-001-full.png").at(1, 1), kBlack);
-  EXPECT_EQ(readPicture(folder + "/glass-002-partial.png").at(2, 2), kBlack);
-  EXPECT_EQ(readPicture(folder + "/glass-002-partial.png").at(1, 1), kWhite);
-  EXPECT_EQ(readPicture(folder + "/glass-003-load-only.png").at(3, 3), kBlack);
+  EXPECT_EQ(readPicture(folder + "/glass-001-full.png").at(248, 1), kBlack);
+  EXPECT_EQ(readPicture(folder + "/glass-002-partial.png").at(247, 2), kBlack);
+  EXPECT_EQ(readPicture(folder + "/glass-002-partial.png").at(248, 1), kWhite);
+  EXPECT_EQ(readPicture(folder + "/glass-003-load-only.png").at(246, 3), kBlack);
 }
 
 TEST(GlassPictures, ANewRunClearsTheEarlierRunsPicturesOnly) {

@@ -1,5 +1,5 @@
 // protocol.log: one line per decoded event and per warning, in virtual time,
-// readable on disk by the last refresh.
+// readable on disk as it comes.
 #include <gtest/gtest.h>
 
 #include "output_test_support.h"
@@ -23,29 +23,18 @@ TEST(ProtocolLog, OneLinePerEventStampedWithVirtualSeconds) {
             "[12345.000001 s] 0x10 deep sleep mode: 01\n");
 }
 
-// What a program that idles for ever after its last refresh leaves readable.
-TEST(ProtocolLog, OnDiskAfterEachRefreshWarningAndFlushWhileStillOpen) {
+// What a program that idles for ever after its last command leaves readable.
+TEST(ProtocolLog, EachLineOnDiskAsItComesWhileStillOpen) {
   const std::string folder = freshFolder();
   const std::string log = folder + "/protocol.log";
-  ::testing::internal::CaptureStderr();
   Outputs outputs(settingsFor(folder));
 
   outputs.logLine(1000, "0x20 master activation");
-  outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 1000, 2000));
   EXPECT_EQ(readFile(log), "[   0.000001 s] 0x20 master activation\n");
-
   outputs.warning(3000, "busy never dropped");
   EXPECT_EQ(readFile(log),
             "[   0.000001 s] 0x20 master activation\n"
             "[   0.000003 s] WARNING: busy never dropped\n");
-
-  outputs.logLine(4000, "0x10 deep sleep mode: 01");
-  outputs.flush();
-  EXPECT_EQ(readFile(log),
-            "[   0.000001 s] 0x20 master activation\n"
-            "[   0.000003 s] WARNING: busy never dropped\n"
-            "[   0.000004 s] 0x10 deep sleep mode: 01\n");
-  ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

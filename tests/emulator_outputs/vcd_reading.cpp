@@ -26,6 +26,20 @@ char VcdContents::levelAt(const std::string &line, std::uint64_t atNs) const {
   return level;
 }
 
+std::string VcdContents::levelsAt(const std::string &line,
+                                  const std::vector<std::uint64_t> &times) const {
+  std::string levels;
+  for (std::uint64_t atNs : times) levels += levelAt(line, atNs);
+  return levels;
+}
+
+std::vector<std::uint64_t> VcdContents::byteStarts() const {
+  const std::vector<std::uint64_t> rising = timesOf("SCLK", '1');
+  std::vector<std::uint64_t> starts;
+  for (std::size_t edge = 0; edge < rising.size(); edge += 8) starts.push_back(rising[edge]);
+  return starts;
+}
+
 VcdContents readVcd(const std::string &text) {
   VcdContents contents;
   std::map<std::string, std::string> names;

@@ -25,6 +25,9 @@ struct VcdContents {
   std::vector<std::uint64_t> timesOf(const std::string &line, char level) const;
   // The line's level once every change up to and including atNs is applied.
   char levelAt(const std::string &line, std::uint64_t atNs) const;
+  std::string levelsAt(const std::string &line, const std::vector<std::uint64_t> &times) const;
+  // The first rising clock edge of each byte: every eighth.
+  std::vector<std::uint64_t> byteStarts() const;
 };
 
 VcdContents readVcd(const std::string &text);

@@ -58,13 +58,7 @@ TEST(VcdTrace, SigrokDecodesExactlyTheBytesSent) {
 TEST(VcdTrace, DataCommandLevelDuringEachByte) {
   const VcdContents trace = readVcd(readFile(traceOf(kCommandsAndData)));
   ASSERT_EQ(trace.problem, "");
-  const std::vector<std::uint64_t> rising = trace.timesOf("SCLK", '1');
-  ASSERT_EQ(rising.size(), 8 * kCommandsAndData.size());
-  std::string levels;
-  for (std::size_t byte = 0; byte < kCommandsAndData.size(); ++byte) {
-    levels += trace.levelAt("DC", rising[byte * 8]);
-  }
-  EXPECT_EQ(levels, "0100111");
+  EXPECT_EQ(trace.levelsAt("DC", trace.byteStarts()), "0100111");
 }
 
 TEST(VcdTrace, StandardHeaderWithInitialLevels) {
@@ -103,9 +97,7 @@ TEST(VcdTrace, ModeZeroTimingAtTheBytesClock) {
     EXPECT_THAT(rising, ElementsAreArray(c.risingEdges));
     EXPECT_EQ(trace.timesOf("SCLK", '0').back(), c.lastFallingEdge);
 
-    std::string sampled;
-    for (std::uint64_t edge : rising) sampled += trace.levelAt("MOSI", edge);
-    EXPECT_EQ(sampled, "10110100");
+    EXPECT_EQ(trace.levelsAt("MOSI", rising), "10110100");
     // Data changes only while the clock is low, never on a rising edge.
     for (std::uint64_t change : trace.timesOf("MOSI", '0'))
       EXPECT_EQ(trace.levelAt("SCLK", change), '0');
@@ -130,9 +122,7 @@ TEST(VcdTrace, EventsStampedBeforeTheByteEndsComeAfterIt) {
   const std::vector<std::uint64_t> rising = trace.timesOf("SCLK", '1');
   ASSERT_EQ(rising.size(), 16u);
   EXPECT_EQ(rising[8], 2063u);
-  std::string sampled;
-  for (std::uint64_t edge : rising) sampled += trace.levelAt("MOSI", edge);
-  EXPECT_EQ(sampled, "1111000000001111");
+  EXPECT_EQ(trace.levelsAt("MOSI", rising), "1111000000001111");
   EXPECT_THAT(trace.timesOf("CS", '1'), ElementsAre(3000));
 }
 

@@ -1,0 +1,127 @@
+// The real driver and drawing library on the emulator, with every output on:
+// what a logic analyser reads back from the trace is what the driver sent, and
+// the picture of the glass shows a drawing the way it was drawn.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "2in13_epd.h"
+#include "epd_gui.h"
+#include "external_tool.h"
+#include "output_test_support.h"
+#include "output_text.h"
+#include "panel_emulator.h"
+#include "png_file.h"
+#include "vcd_reading.h"
+
+namespace epdemu::testing {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+struct Sent {
+  bool command;
+  std::vector<std::uint8_t> bytes;  // the command byte, then its parameters
+};
+
+// The full initialisation, a frame, its refresh and deep sleep, byte by byte
+// as the controller's command table gives them.
+std::vector<Sent> expectedSequence(const std::vector<std::uint8_t> &frame) {
+  std::vector<Sent> sequence = {
+      {true, {0x12}},
+      {true, {0x01, 0xF9, 0x00, 0x00}},
+      {true, {0x11, 0x01}},
+      {true, {0x44, 0x00, 0x0F}},
+      {true, {0x45, 0xF9, 0x00, 0x00, 0x00}},
+      {true, {0x3C, 0x05}},
+      {true, {0x21, 0x00, 0x80}},
+      {true, {0x18, 0x80}},
+      {true, {0x4E, 0x00}},
+      {true, {0x4F, 0xF9, 0x00}},
+      {true, {0x24}},
+  };
+  sequence.back().bytes.insert(sequence.back().bytes.end(), frame.begin(), frame.end());
+  sequence.push_back({true, {0x22, 0xF7}});
+  sequence.push_back({true, {0x20}});
+  sequence.push_back({true, {0x10, 0x01}});
+  return sequence;
+}
+
+TEST(EndToEnd, TraceDecodesToTheBytesTheDriverSent) {
+  EPD_REQUIRE_TOOL(sigrok, "EPD_SIGROK", "sigrok-cli");
+  const std::string folder = freshFolder();
+  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES, 0xFF);
+  for (std::size_t i = 0; i < frame.size(); i += 37) frame[i] = static_cast<std::uint8_t>(i);
+
+  PanelEmulator &emulator = panel();
+  ::testing::internal::CaptureStderr();
+  emulator.powerOn(settingsFor(folder, true));
+  emulator.recordBoardCalls(true);
+  EPD_GPIO_Init();
+  EPD_HW_Init();
+  EPD_Display(frame.data());
+  EPD_DeepSleep();
+  emulator.flush();
+  ::testing::internal::GetCapturedStderr();
+
+  std::vector<std::string> expectedBytes, recordedBytes;
+  std::string expectedDataCommand;
+  for (const Sent &sent : expectedSequence(frame)) {
+    for (std::size_t i = 0; i < sent.bytes.size(); ++i) {
+      expectedBytes.push_back(hexByte(sent.bytes[i]));
+      expectedDataCommand += sent.command && i == 0 ? '0' : '1';
+    }
+  }
+  for (const BoardCall &call : emulator.boardCalls()) {
+    if (call.type != BoardCall::Type::SpiTransfer) continue;
+    for (std::uint8_t byte : call.bytes) recordedBytes.push_back(hexByte(byte));
+  }
+
+  const std::vector<std::string> decoded = spiBytesBySigrok(sigrok, folder + "/trace.vcd");
+  EXPECT_THAT(decoded, ElementsAreArray(expectedBytes));
+  EXPECT_EQ(decoded, recordedBytes);
+
+  const VcdContents trace = readVcd(readFile(folder + "/trace.vcd"));
+  ASSERT_EQ(trace.problem, "");
+  EXPECT_EQ(trace.levelsAt("DC", trace.byteStarts()), expectedDataCommand);
+
+  ASSERT_EQ(emulator.refreshes().size(), 1u);
+  const RefreshRecord &refresh = emulator.refreshes()[0];
+  EXPECT_EQ(trace.levelAt("BUSY", (refresh.startNs + refresh.endNs) / 2), '1');
+  EXPECT_TRUE(std::filesystem::exists(folder + "/glass-001-full.png"));
+}
+
+// The demo's set-up: rotation 90, mirror 1, the full initialisation, a frame.
+TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
+  struct Mark {
+    std::uint16_t x, y;
+  };
+  const Mark marks[] = {{0, 0}, {249, 121}, {10, 3}, {200, 100}};
+  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
+  Image_Init(frame.data(), 128, 250, 90, 255);
+  Gui_Clear(255);
+  for (const Mark &mark : marks) Gui_SetPixel(mark.x, mark.y, 0);
+
+  const std::string folder = freshFolder();
+  ::testing::internal::CaptureStderr();
+  panel().powerOn(settingsFor(folder));
+  EPD_GPIO_Init();
+  EPD_HW_Init();
+  EPD_Display(frame.data());
+  ::testing::internal::GetCapturedStderr();
+
+  epd::GrayPicture picture;
+  std::string error;
+  ASSERT_TRUE(epd::readGrayPng(folder + "/glass-001-full.png", picture, &error)) << error;
+  std::vector<std::pair<int, int>> black;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.at(x, y) == 0) black.emplace_back(x, y);
+    }
+  }
+  EXPECT_EQ(black, (std::vector<std::pair<int, int>>{{0, 0}, {10, 3}, {200, 100}, {249, 121}}));
+}
+
+}  // namespace
+}  // namespace epdemu::testing
