@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "console_capture.h"
+#include "demo.h"
+#include "panel_emulator.h"
 #include "png_file.h"
 
 extern char **environ;
@@ -173,6 +176,34 @@ bool whiteFrame(const epd::GrayPicture &picture) {
   return glassRows == kColumnsOnGlass * (picture.height / kMemoryColumns);
 }
 
+// The demonstration screen as this process renders it, in the frame layout.
+std::vector<std::uint8_t> renderedTestScreen() {
+  epdemu::panel().powerOn(epdemu::Settings{});
+  consoleLinesOf([] {
+    EPD_GPIO_Init();
+    Demo_TestScreen();
+  });
+  return std::vector<std::uint8_t>(image, image + EPD_FRAME_BYTES);
+}
+
+// The picture shows the frame in landscape: drawing column x (frame row x) at
+// picture column x, drawing row y (bit y of the row) at picture row y; only
+// the 122 rows on the glass are compared.
+void expectPictureShows(const epd::GrayPicture &picture, const std::vector<std::uint8_t> &frame) {
+  constexpr int kColumns = 250;
+  constexpr int kRowsOnGlass = 122;
+  ASSERT_EQ(picture.width % kColumns, 0);
+  const int scale = picture.width / kColumns;
+  int mismatches = 0;
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < kRowsOnGlass; ++y) {
+      const bool white = frame[x * 16 + y / 8] & (0x80 >> (y % 8));
+      if (picture.at(x * scale, y * scale) != (white ? 255 : 0)) ++mismatches;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 TEST(DemoProgram, RunsItsScriptOnTheEmulatorThenIdles) {
   TemporaryFolder folder;
   ASSERT_FALSE(folder.path().empty());
@@ -196,6 +227,10 @@ TEST(DemoProgram, RunsItsScriptOnTheEmulatorThenIdles) {
     ASSERT_TRUE(epd::readGrayPng(white, picture, &error)) << white << ": " << error;
     EXPECT_TRUE(whiteFrame(picture)) << white;
   }
+  // The middle one is the demonstration screen, the right way round.
+  epd::GrayPicture screen;
+  ASSERT_TRUE(epd::readGrayPng(pictures[1], screen));
+  expectPictureShows(screen, renderedTestScreen());
 }
 
 }  // namespace
