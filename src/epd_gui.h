@@ -49,8 +49,8 @@ void Gui_DrawBitMap(const uint8_t *picture);
 
 // Shapes.
 void Gui_Draw_Point(uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint32_t style);
-void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
-                   uint16_t color, uint32_t width, uint32_t style);
+void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
+                   uint32_t width, uint32_t style);
 void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
                         uint16_t color, uint32_t fill, uint32_t width);
 void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16_t color,
@@ -61,8 +61,8 @@ void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint1
                    uint16_t foreground);
 void Gui_Draw_Str(uint16_t xStart, uint16_t yStart, const char *text, const GuiFont *font,
                   uint16_t background, uint16_t foreground);
-void Gui_Draw_Num(uint16_t x, uint16_t y, int32_t number, const GuiFont *font,
-                  uint16_t background, uint16_t foreground);
+void Gui_Draw_Num(uint16_t x, uint16_t y, int32_t number, const GuiFont *font, uint16_t background,
+                  uint16_t foreground);
 void Gui_draw_time(uint16_t xStart, uint16_t yStart, const GuiTime *time, const GuiFont *font,
                    uint16_t background, uint16_t foreground);
 

@@ -36,8 +36,8 @@ bool writeGrayPng(const std::string &path, const GrayPicture &picture, std::stri
   }
   png_init_io(png, file.get());
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
-               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_GRAY,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < picture.height; ++y) {
     png_write_row(png, picture.pixels.data() + static_cast<std::size_t>(y) * picture.width);
@@ -78,8 +78,7 @@ bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *err
   picture.height = static_cast<int>(png_get_image_height(png, info));
   picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
   for (int y = 0; y < picture.height; ++y) {
-    png_read_row(png, picture.pixels.data() + static_cast<std::size_t>(y) * picture.width,
-                 nullptr);
+    png_read_row(png, picture.pixels.data() + static_cast<std::size_t>(y) * picture.width, nullptr);
   }
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
