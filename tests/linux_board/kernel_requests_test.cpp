@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -27,8 +28,9 @@ constexpr int kDataCommandPin = 6;
 constexpr int kBusyPin = 5;
 constexpr int kPanelClockHz = 8000000;
 
+// Named for this process: CTest runs the cases side by side.
 std::string makeFile(const std::string &name) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = ::testing::TempDir() + name + "-" + std::to_string(::getpid());
   std::ofstream(path) << "stands for a device\n";
   char resolved[PATH_MAX];
   return ::realpath(path.c_str(), resolved) != nullptr ? resolved : path;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,8 @@ std::vector<std::string> linesOf(const std::string &text) {
 class SetupFailures : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string dir = ::testing::TempDir() + "linux_board_test";
+    // Named for this process: CTest runs the cases side by side.
+    const std::string dir = ::testing::TempDir() + "linux_board_test-" + std::to_string(::getpid());
     ::mkdir(dir.c_str(), 0700);
     directory_ = dir;
     regularFile_ = dir + "/not-a-device";
@@ -47,6 +49,7 @@ class SetupFailures : public ::testing::Test {
     ::unsetenv("EPD_GPIO_CHIP");
     ::unsetenv("EPD_SPI_DEVICE");
     std::remove(regularFile_.c_str());
+    ::rmdir(directory_.c_str());
   }
 
   std::string directory_;
