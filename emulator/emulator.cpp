@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "timing.h"
+#include "wiringPi.h"
 
 namespace epdemu {
 
@@ -87,7 +88,7 @@ int Emulator::setup() {
 void Emulator::pinMode(int pin, int mode) {
   beginCall(timing::kGpioCallNs);
   record(BoardCall::Type::PinMode, pin, mode);
-  if (pin == kBusyPin && mode != 0) events_.repeated(clock_.nowNs(), kBusyAsOutput);
+  if (pin == kBusyPin && mode != INPUT) events_.repeated(clock_.nowNs(), kBusyAsOutput);
 }
 
 void Emulator::pullUpDown(int pin, int pud) {

@@ -1,6 +1,6 @@
 // What each board call and controller operation costs in virtual time. The
 // board-call figures are of the order a Raspberry Pi takes; the controller's
-// waits are the datasheet's order of magnitude (see docs/emulator-model.md).
+// waits are of the order the controller documents (see docs/emulator-model.md).
 #ifndef EPDEMU_TIMING_H
 #define EPDEMU_TIMING_H
 

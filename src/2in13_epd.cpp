@@ -53,6 +53,15 @@ void update(uint8_t sequence) {
   Epaper_READBUSY();
 }
 
+// Every initialisation starts with it; it is also what wakes the panel from
+// deep sleep.
+void resetPulse() {
+  digitalWrite(PIN_RST, kInReset);
+  delay_xms(kResetPulseCounts);
+  digitalWrite(PIN_RST, kOutOfReset);
+  delay_xms(kResetPulseCounts);
+}
+
 void resetAndRestoreDefaults() {
   resetPulse();
   Epaper_READBUSY();
@@ -64,7 +73,7 @@ void resetAndRestoreDefaults() {
 // initialisations.
 void configureFullFrame() {
   Epaper_Write_Command(kDriverOutputControl);
-  // The pauses between these bytes are what the panel was seen to need, not a datasheet figure.
+  // The pauses between these bytes belong to the sequence; the controller asks for none.
   delay_xms(kGateCountByteCounts);
   Epaper_Write_Data(lowByte(kLastLine));
   delay_xms(kGateCountByteCounts);
@@ -94,17 +103,9 @@ void selectSensorAndHomeCounters() {
   Epaper_Write_Command(kSetMemoryYCounter);
   Epaper_Write_Data(lowByte(kLastLine));
   Epaper_Write_Data(highByte(kLastLine));
-  Epaper_READBUSY();
 }
 
 }  // namespace
-
-void epd::resetPulse() {
-  digitalWrite(PIN_RST, kInReset);
-  delay_xms(kResetPulseCounts);
-  digitalWrite(PIN_RST, kOutOfReset);
-  delay_xms(kResetPulseCounts);
-}
 
 extern "C" {
 
@@ -147,6 +148,7 @@ void EPD_HW_Init(void) {
   Epaper_Write_Data(kBothMemoriesNormal);
   Epaper_Write_Data(kSourceOutputsS8ToS167);
   selectSensorAndHomeCounters();
+  Epaper_READBUSY();
 }
 
 // As EPD_HW_Init, without update control 1.
@@ -154,6 +156,7 @@ void EPD_HW_Init_GUI(void) {
   resetAndRestoreDefaults();
   configureFullFrame();
   selectSensorAndHomeCounters();
+  Epaper_READBUSY();
 }
 
 void EPD_HW_Init_Fast(void) {

@@ -57,10 +57,6 @@ constexpr uint8_t kLoadWaveformForWrittenTemperature = 0x91;
 // A memory byte of eight white pixels.
 constexpr uint8_t kWhiteByte = 0xFF;
 
-// Pulls the reset line low and lets it go again; every initialisation and
-// window operation starts with it, and it is what wakes the panel from sleep.
-void resetPulse();
-
 }  // namespace epd
 
 #endif
