@@ -8,7 +8,9 @@
 
 #include "console_capture.h"
 #include "demo.h"
+#include "demo_picture.h"
 #include "panel_emulator.h"
+#include "reference_picture.h"
 
 namespace {
 
@@ -67,6 +69,18 @@ TEST(TestScreen, RendersTheSameFrameEveryTime) {
   for (std::uint8_t byte : first) blackPixels += 8 - __builtin_popcount(byte);
   EXPECT_GT(blackPixels, 2461);
   EXPECT_LT(blackPixels, 4000 * 8 / 4);
+}
+
+// The approved look of the screen, text included: the README's picture.
+TEST(TestScreen, TheGlassMatchesTheReadmePicture) {
+  epd::GrayPicture picture;
+  consoleLinesOf([&] { picture = demoScreenPicture(); });
+  ASSERT_FALSE(picture.pixels.empty());
+  EXPECT_EQ(
+      differenceFromReference(picture, EPD_DEMO_SCREEN_PNG, EPD_TEST_OUTPUT_DIR, "demo-screen",
+                              "If the change is intended, run: cmake --build build/default "
+                              "--target demo_screen"),
+      "");
 }
 
 TEST(TestScreen, ThePanelReceivesTheFrameAndOnlyCommandParametersBesides) {
