@@ -7,13 +7,17 @@
 
 #include "2in13_epd.h"
 #include "2in13_epd_commands.h"
+#include "console_silenced.h"
 #include "panel_emulator.h"
 
 namespace {
 
 void startInitialisedPanel() {
   epdemu::panel().powerOn(epdemu::Settings{});
-  EPD_GPIO_Init();
+  {
+    ConsoleSilenced silenced;
+    EPD_GPIO_Init();
+  }
   EPD_HW_Init();
 }
 
