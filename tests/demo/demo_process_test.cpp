@@ -17,10 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "console_capture.h"
-#include "demo.h"
-#include "panel_emulator.h"
 #include "png_file.h"
+#include "rendered_screen.h"
 
 extern char **environ;
 
@@ -174,16 +172,6 @@ bool whiteFrame(const epd::GrayPicture &picture) {
     if (first == kGlassWhite) ++glassRows;
   }
   return glassRows == kColumnsOnGlass * (picture.height / kMemoryColumns);
-}
-
-// The demonstration screen as this process renders it, in the frame layout.
-std::vector<std::uint8_t> renderedTestScreen() {
-  epdemu::panel().powerOn(epdemu::Settings{});
-  consoleLinesOf([] {
-    EPD_GPIO_Init();
-    Demo_TestScreen();
-  });
-  return std::vector<std::uint8_t>(image, image + EPD_FRAME_BYTES);
 }
 
 // The picture shows the frame in landscape: drawing column x (frame row x) at

@@ -2,7 +2,6 @@
 // what its glass shows.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "demo_picture.h"
 #include "panel_emulator.h"
 #include "reference_picture.h"
+#include "rendered_screen.h"
 
 namespace {
 
@@ -48,21 +48,10 @@ std::vector<Command> commandsOf(const std::vector<BoardCall> &calls) {
   return commands;
 }
 
-std::array<std::uint8_t, 4000> renderedScreen() {
-  epdemu::panel().powerOn(epdemu::Settings{});
-  consoleLinesOf([] {
-    EPD_GPIO_Init();
-    Demo_TestScreen();
-  });
-  std::array<std::uint8_t, 4000> frame;
-  std::copy(image, image + 4000, frame.begin());
-  return frame;
-}
-
 TEST(TestScreen, RendersTheSameFrameEveryTime) {
-  const std::array<std::uint8_t, 4000> first = renderedScreen();
+  const std::vector<std::uint8_t> first = renderedTestScreen();
   std::fill(image, image + 4000, 0x5A);
-  EXPECT_EQ(renderedScreen(), first);
+  EXPECT_EQ(renderedTestScreen(), first);
   // The shapes alone blacken 2461 pixels and the text adds more; the paper
   // stays mostly white.
   int blackPixels = 0;
