@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "stop_signals.h"
 #include "timing.h"
 #include "wiringPi.h"
 
@@ -30,8 +31,8 @@ std::optional<bool> busyOverride(const Faults &faults) {
   return std::nullopt;
 }
 
-std::string describeStart(const Settings &settings, const Faults &faults) {
-  std::string text = settings.outputDir.empty() ? "no output files"
+std::string describeStart(const Settings &settings, const Faults &faults, bool writesFiles) {
+  std::string text = !writesFiles ? "no output files"
                                                 : "output in " + settings.outputDir + "/" +
                                                       (settings.trace ? " with trace" : "");
   text += settings.pacing == Pacing::Instant ? ", pacing instant" : ", pacing realtime";
@@ -62,8 +63,15 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
 void Emulator::powerOnFromEnvironment() {
   const Settings settings = Settings::fromEnvironment();
   const Faults faults = Faults::fromEnvironment();
-  std::fprintf(stderr, "epd-emulator: %s\n", describeStart(settings, faults).c_str());
   powerOn(settings, faults);
+  // After the folder was tried, so that the line says what really happens.
+  std::fprintf(stderr, "epd-emulator: %s\n",
+               describeStart(settings, faults, events_.hasRecorders()).c_str());
+  finishOnStopSignals([] {
+    Emulator &instance = emulator();
+    instance.stop_.closeBetweenCalls();
+    instance.finish();
+  });
 }
 
 void Emulator::setFaults(const Faults &faults) {
@@ -78,26 +86,31 @@ ControllerState Emulator::state() const {
 
 void Emulator::flush() { events_.flush(); }
 
+void Emulator::finish() {
+  events_.flush();
+  events_.closeOutputs();
+}
+
 int Emulator::setup() {
-  beginCall(timing::kSetupCallNs);
+  const auto held = beginCall(timing::kSetupCallNs);
   const int result = faults_.setupFails ? -1 : 0;
   record(BoardCall::Type::Setup, 0, result);
   return result;
 }
 
 void Emulator::pinMode(int pin, int mode) {
-  beginCall(timing::kGpioCallNs);
+  const auto held = beginCall(timing::kGpioCallNs);
   record(BoardCall::Type::PinMode, pin, mode);
   if (pin == kBusyPin && mode != INPUT) events_.repeated(clock_.nowNs(), kBusyAsOutput);
 }
 
 void Emulator::pullUpDown(int pin, int pud) {
-  beginCall(timing::kGpioCallNs);
+  const auto held = beginCall(timing::kGpioCallNs);
   record(BoardCall::Type::PullUpDown, pin, pud);
 }
 
 void Emulator::digitalWrite(int pin, int value) {
-  beginCall(timing::kGpioCallNs);
+  const auto held = beginCall(timing::kGpioCallNs);
   record(BoardCall::Type::DigitalWrite, pin, value);
   const std::uint64_t now = clock_.nowNs();
   const std::optional<Line> line = panelLine(pin);
@@ -110,7 +123,7 @@ void Emulator::digitalWrite(int pin, int value) {
 }
 
 int Emulator::digitalRead(int pin) {
-  beginCall(timing::kGpioCallNs);
+  const auto held = beginCall(timing::kGpioCallNs);
   const std::optional<Line> line = panelLine(pin);
   const int level = line ? lines_.level(*line) : 0;
   record(BoardCall::Type::DigitalRead, pin, level);
@@ -129,7 +142,7 @@ int Emulator::digitalRead(int pin) {
 }
 
 void Emulator::delay(unsigned int ms) {
-  beginCall(0);
+  const auto held = beginCall(0);
   record(BoardCall::Type::Delay, 0, static_cast<int>(ms));
   clock_.advance(ms * timing::kNsPerMs);
   controller_.catchUp(clock_.nowNs());
@@ -138,7 +151,7 @@ void Emulator::delay(unsigned int ms) {
 }
 
 unsigned int Emulator::millis() {
-  beginCall(timing::kMillisCallNs);
+  const auto held = beginCall(timing::kMillisCallNs);
   // Wraps after 49.7 days like the board library's counter.
   const auto result = static_cast<unsigned int>(clock_.nowNs() / timing::kNsPerMs);
   record(BoardCall::Type::Millis, 0, static_cast<int>(result));
@@ -146,7 +159,7 @@ unsigned int Emulator::millis() {
 }
 
 int Emulator::spiSetup(int channel, int speed) {
-  beginCall(timing::kSetupCallNs);
+  const auto held = beginCall(timing::kSetupCallNs);
   record(BoardCall::Type::SpiSetup, channel, speed);
   const std::uint64_t now = clock_.nowNs();
   if (channel != 0) {
@@ -165,7 +178,7 @@ int Emulator::spiSetup(int channel, int speed) {
 }
 
 int Emulator::spiTransfer(int channel, unsigned char *data, int length) {
-  beginCall(timing::kSpiCallOverheadNs);
+  const auto held = beginCall(timing::kSpiCallOverheadNs);
   if (recording_) {
     BoardCall call{BoardCall::Type::SpiTransfer, channel, length, {}, clock_.nowNs()};
     if (data && length > 0) call.bytes.assign(data, data + length);

@@ -8,6 +8,7 @@
 #include "event_log.h"
 #include "panel_emulator.h"
 #include "panel_lines.h"
+#include "stop_gate.h"
 #include "virtual_clock.h"
 
 namespace epdemu {
@@ -15,6 +16,9 @@ namespace epdemu {
 class Emulator final : public PanelEmulator {
  public:
   Emulator() : lines_(events_), controller_(events_, lines_, counters_) {}
+  // At the program's end (a return from main or exit): whatever the outputs
+  // still hold reaches the files and the console.
+  ~Emulator() { finish(); }
 
   // The board calls, as board_calls.cpp forwards them.
   int setup();
@@ -45,14 +49,20 @@ class Emulator final : public PanelEmulator {
     events_.attach(std::move(recorder));
   }
   void flush() override;
+  // Flushes and closes the outputs for good; the run goes on without files.
+  void finish();
 
  private:
   // Every board call starts here: power on from the environment if nobody
   // did, spend the call's cost, let the controller finish what it finished.
-  void beginCall(std::uint64_t costNs) {
+  // The call holds the emulator until it returns, so that a stop signal
+  // finishes the outputs between calls, never inside one.
+  [[nodiscard]] CallInProgress beginCall(std::uint64_t costNs) {
+    CallInProgress call(stop_);
     if (!powered_) powerOnFromEnvironment();
     clock_.advance(costNs);
     controller_.catchUp(clock_.nowNs());
+    return call;
   }
   void powerOnFromEnvironment();
   void record(BoardCall::Type type, int pin, int value) {
@@ -74,6 +84,7 @@ class Emulator final : public PanelEmulator {
   bool spiOpen_ = false;
   std::uint32_t spiClockHz_ = 0;
   std::uint64_t spiByteNs_ = 0;
+  StopGate stop_;
 };
 
 // Inline, so that the board calls reach the instance without a call of their own.

@@ -47,6 +47,8 @@ class EventLog {
 
   // Ends a run of repeated warnings and flushes the recorders.
   void flush();
+  // The recorders are done: their files are complete and closed.
+  void closeOutputs() { recorders_.clear(); }
 
   const std::vector<LogLine> &protocolLog() const { return log_; }
   // A run of repeats still going on is included with its count so far.

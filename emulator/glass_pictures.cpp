@@ -9,6 +9,7 @@
 #include "output_folder.h"
 #include "output_text.h"
 #include "png_file.h"
+#include "replaced_file.h"
 
 namespace epdemu {
 namespace {
@@ -47,7 +48,7 @@ void GlassPictures::refreshed(const RefreshRecord &refresh) {
                               ", t=" + secondsText(refresh.startNs, 2) + " s)";
 
   std::string error;
-  if (epd::writeGrayPng(path, renderGlass(refresh.glass, scale_), &error)) {
+  if (replaceFile(path, epd::encodeGrayPng(renderGlass(refresh.glass, scale_)), &error)) {
     reportToUser(summary + " -> " + path);
   } else {
     reportToUser(summary + ": cannot write picture " + error);

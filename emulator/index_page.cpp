@@ -1,11 +1,8 @@
 #include "index_page.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "output_folder.h"
 #include "output_text.h"
+#include "replaced_file.h"
 
 namespace epdemu {
 namespace {
@@ -89,16 +86,7 @@ std::string indexPageHtml(const std::vector<PictureEntry> &entries) {
 
 bool writeIndexPage(const std::string &folder, const std::vector<PictureEntry> &entries,
                     std::string *error) {
-  const std::string path = outputPath(folder, "index.html");
-  const std::string partPath = path + ".part";
-  const std::string page = indexPageHtml(entries);
-  std::FILE *file = std::fopen(partPath.c_str(), "wb");
-  bool written = file && std::fwrite(page.data(), 1, page.size(), file) == page.size();
-  if (file) written = std::fclose(file) == 0 && written;
-  if (written && std::rename(partPath.c_str(), path.c_str()) == 0) return true;
-  *error = path + ": " + std::strerror(errno);
-  std::remove(partPath.c_str());
-  return false;
+  return replaceFile(outputPath(folder, "index.html"), indexPageHtml(entries), error);
 }
 
 }  // namespace epdemu

@@ -1,16 +1,23 @@
 #include "output_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "output_folder.h"
+#include "replaced_file.h"
 
 namespace epdemu {
 
 OutputFile::OutputFile(std::string path, std::string contents)
     : path_(std::move(path)), contents_(std::move(contents)) {
-  file_ = std::fopen(path_.c_str(), "wb");
-  if (!file_) giveUp("open");
+  const int fd = replaceWithEmptyFile(path_);
+  file_ = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+  if (!file_) {
+    if (fd >= 0) close(fd);
+    giveUp("open");
+  }
 }
 
 OutputFile::~OutputFile() {

@@ -19,36 +19,57 @@ void setError(std::string *error, const std::string &text) {
   if (error != nullptr) *error = text;
 }
 
-}  // namespace
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
+                                                          length);
+}
 
-bool writeGrayPng(const std::string &path, const GrayPicture &picture, std::string *error) {
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    setError(error, path + ": " + std::strerror(errno));
-    return false;
-  }
+void noFlush(png_structp) {}
+
+std::string encode(int width, int height, int colorType, int bytesPerPixel,
+                   const std::uint8_t *pixels) {
+  std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    setError(error, path + ": PNG encoding failed");
-    return false;
+    return {};
   }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
-               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_write_fn(png, &bytes, appendBytes, noFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < picture.height; ++y) {
-    png_write_row(png, picture.pixels.data() + static_cast<std::size_t>(y) * picture.width);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel;
+  for (int y = 0; y < height; ++y) {
+    png_write_row(png, pixels + static_cast<std::size_t>(y) * rowBytes);
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) {
-    setError(error, path + ": " + std::strerror(errno));
+  return bytes;
+}
+
+}  // namespace
+
+std::string encodeGrayPng(const GrayPicture &picture) {
+  return encode(picture.width, picture.height, PNG_COLOR_TYPE_GRAY, 1, picture.pixels.data());
+}
+
+std::string encodeRgbPng(const RgbPicture &picture) {
+  return encode(picture.width, picture.height, PNG_COLOR_TYPE_RGB, 3, picture.pixels.data());
+}
+
+bool writeGrayPng(const std::string &path, const GrayPicture &picture, std::string *error) {
+  const std::string bytes = encodeGrayPng(picture);
+  if (bytes.empty()) {
+    setError(error, path + ": PNG encoding failed");
     return false;
   }
-  return true;
+  File file(std::fopen(path.c_str(), "wb"));
+  const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                       std::fflush(file.get()) == 0;
+  if (!written) setError(error, path + ": " + std::strerror(errno));
+  return written;
 }
 
 bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error) {

@@ -17,6 +17,17 @@ struct GrayPicture {
   std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+// Three bytes a pixel (red, green, blue), row-major.
+struct RgbPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// The PNG file's bytes, for writers that put them in place themselves.
+std::string encodeGrayPng(const GrayPicture &picture);
+std::string encodeRgbPng(const RgbPicture &picture);
+
 // Returns false (with errno-style reason in *error when given) if the file
 // cannot be written.
 bool writeGrayPng(const std::string &path, const GrayPicture &picture,

@@ -1,0 +1,27 @@
+// Output files put in place whole: each is written to a temporary file of its
+// own in the same folder, created exclusively, and renamed over the name. A
+// program stopped mid-write or a full disk never leaves a half-written file
+// under the real name, and a symlink planted under that name is replaced, not
+// followed.
+#ifndef EPDEMU_REPLACED_FILE_H
+#define EPDEMU_REPLACED_FILE_H
+
+#include <string>
+#include <string_view>
+
+namespace epdemu {
+
+// Replaces the file at `path` with `bytes`. Returns false with the path and the
+// reason in *error; what was under the name before is then left as it was.
+bool replaceFile(const std::string &path, std::string_view bytes, std::string *error);
+
+// An empty file of our own under `path`, open for writing, for files that grow
+// while the program runs (the log, the trace); -1 with the reason in errno.
+int replaceWithEmptyFile(const std::string &path);
+
+// Removes the temporary files that a run killed mid-write left in the folder.
+void removeLeftTemporaries(const std::string &folder);
+
+}  // namespace epdemu
+
+#endif

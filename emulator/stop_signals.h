@@ -1,0 +1,16 @@
+// A program on the emulator is often stopped from outside (Ctrl-C, a service
+// manager): what the emulator still holds must reach the files and the console
+// first.
+#ifndef EPDEMU_STOP_SIGNALS_H
+#define EPDEMU_STOP_SIGNALS_H
+
+namespace epdemu {
+
+// On SIGINT, SIGTERM or SIGHUP calls `finish` from a thread of its own, then
+// ends the process by that signal, as it would have ended. Signals the program
+// handles itself are left to it. Called again, it does nothing.
+void finishOnStopSignals(void (*finish)());
+
+}  // namespace epdemu
+
+#endif
