@@ -1,9 +1,12 @@
 #include <cstdio>
 
+#include "folder_claim.h"
 #include "glass_pictures.h"
 #include "output_folder.h"
 #include "protocol_log_file.h"
 #include "recorder.h"
+#include "replaced_file.h"
+#include "run_status.h"
 #include "vcd_trace.h"
 
 namespace epdemu {
@@ -11,6 +14,9 @@ namespace epdemu {
 std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings) {
   std::vector<std::unique_ptr<Recorder>> recorders;
   if (settings.outputDir.empty() || !prepareOutputFolder(settings.outputDir)) return recorders;
+  std::unique_ptr<FolderClaim> claim = FolderClaim::take(settings.outputDir);
+  if (!claim) return recorders;
+  removeLeftTemporaries(settings.outputDir);
   recorders.push_back(std::make_unique<ProtocolLogFile>(settings.outputDir));
   recorders.push_back(std::make_unique<GlassPictures>(settings.outputDir, settings.scale));
   if (settings.trace) {
@@ -19,6 +25,8 @@ std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings) {
     // A trace left from an earlier run would pass for this run's.
     std::remove(outputPath(settings.outputDir, "trace.vcd").c_str());
   }
+  // Last, so that it tells the page of a refresh once its picture is written.
+  recorders.push_back(std::make_unique<RunStatus>(settings.outputDir, std::move(claim)));
   return recorders;
 }
 

@@ -1,5 +1,7 @@
 // The emulator's settings from EPD_EMU_* environment variables. A bad value
 // gives one line on stderr and the default.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +22,47 @@ constexpr int kLastHiddenShift = kPanelLineBytes * 8 - kVisibleColumns;
 // slow-refresh: slow enough to show up, short of the driver's 10 s time-out.
 constexpr std::uint32_t kSlowRefreshFactor = 3;
 
+constexpr const char *kSettingPrefix = "EPD_EMU_";
+constexpr const char *kOutput = "EPD_EMU_OUTPUT";
+constexpr const char *kPacing = "EPD_EMU_PACING";
+constexpr const char *kTrace = "EPD_EMU_TRACE";
+constexpr const char *kScale = "EPD_EMU_SCALE";
+constexpr const char *kFullMs = "EPD_EMU_FULL_MS";
+constexpr const char *kFastMs = "EPD_EMU_FAST_MS";
+constexpr const char *kPartialMs = "EPD_EMU_PARTIAL_MS";
+constexpr const char *kLoadMs = "EPD_EMU_LOAD_MS";
+constexpr const char *kFirstColumn = "EPD_EMU_FIRST_COLUMN";
+constexpr const char *kSecondMemory = "EPD_EMU_SECOND_MEMORY";
+constexpr const char *kFault = "EPD_EMU_FAULT";
+constexpr const char *kKnownSettings[] = {kOutput,      kPacing,       kTrace,     kScale,
+                                          kFullMs,      kFastMs,       kPartialMs, kLoadMs,
+                                          kFirstColumn, kSecondMemory, kFault};
+
 const char *variable(const char *name) { return std::getenv(name); }
+
+bool isKnownSetting(const std::string &name) {
+  for (const char *known : kKnownSettings) {
+    if (name == known) return true;
+  }
+  return false;
+}
+
+// A misspelt name would otherwise be ignored without a word.
+void reportUnknownSettings() {
+  std::string unknown;
+  int count = 0;
+  for (char **entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    if (name.rfind(kSettingPrefix, 0) != 0 || isKnownSetting(name)) continue;
+    unknown += (count++ ? ", " : "") + name;
+  }
+  if (count == 0) return;
+  std::string known;
+  for (const char *name : kKnownSettings) known += (known.empty() ? "" : ", ") + std::string(name);
+  std::fprintf(stderr, "epd-emulator: %s %s ignored; the settings are %s\n", unknown.c_str(),
+               count == 1 ? "is not a setting and is" : "are not settings and are", known.c_str());
+}
 
 void complain(const char *name, const char *value, const char *expected, const std::string &used) {
   std::fprintf(stderr, "epd-emulator: %s=\"%s\" is not %s; using %s\n", name, value, expected,
@@ -66,28 +108,29 @@ Settings Settings::fromEnvironment() {
   settings.scale = kDefaultScale;
   settings.echoWarnings = true;
 
-  if (const char *output = variable("EPD_EMU_OUTPUT")) {
+  reportUnknownSettings();
+  if (const char *output = variable(kOutput)) {
     const std::string dir = output;
     settings.outputDir = dir == "none" ? "" : dir;
   }
-  const int pacing = readWord("EPD_EMU_PACING", {"instant", "realtime"}, "realtime");
+  const int pacing = readWord(kPacing, {"instant", "realtime"}, "realtime");
   if (pacing == 0) settings.pacing = Pacing::Instant;
-  const int trace = readWord("EPD_EMU_TRACE", {"0", "1"}, "0");
+  const int trace = readWord(kTrace, {"0", "1"}, "0");
   if (trace == 1) settings.trace = true;
-  readNumber("EPD_EMU_SCALE", settings.scale, 1, kLargestScale);
-  readNumber("EPD_EMU_FULL_MS", settings.fullRefreshMs, 0, kLongestRefreshMs);
-  readNumber("EPD_EMU_FAST_MS", settings.fastRefreshMs, 0, kLongestRefreshMs);
-  readNumber("EPD_EMU_PARTIAL_MS", settings.partialRefreshMs, 0, kLongestRefreshMs);
-  readNumber("EPD_EMU_LOAD_MS", settings.loadOnlyMs, 0, kLongestRefreshMs);
-  readNumber("EPD_EMU_FIRST_COLUMN", settings.firstVisibleColumnAllSources, 0, kLastHiddenShift);
-  const int second = readWord("EPD_EMU_SECOND_MEMORY", {"shown", "untouched"}, "shown");
+  readNumber(kScale, settings.scale, 1, kLargestScale);
+  readNumber(kFullMs, settings.fullRefreshMs, 0, kLongestRefreshMs);
+  readNumber(kFastMs, settings.fastRefreshMs, 0, kLongestRefreshMs);
+  readNumber(kPartialMs, settings.partialRefreshMs, 0, kLongestRefreshMs);
+  readNumber(kLoadMs, settings.loadOnlyMs, 0, kLongestRefreshMs);
+  readNumber(kFirstColumn, settings.firstVisibleColumnAllSources, 0, kLastHiddenShift);
+  const int second = readWord(kSecondMemory, {"shown", "untouched"}, "shown");
   if (second == 1) settings.secondMemory = SecondMemoryAfterRefresh::Untouched;
   return settings;
 }
 
 Faults Faults::fromEnvironment() {
   Faults faults;
-  const char *value = variable("EPD_EMU_FAULT");
+  const char *value = variable(kFault);
   if (!value) return faults;
   std::istringstream list(value);
   std::string name;

@@ -80,6 +80,27 @@ TEST_F(Environment, NoneOrEmptyOutputWritesNoFiles) {
   }
 }
 
+// The whole line, so that the list of known names is checked against the
+// table of variables above, which the docs repeat.
+TEST_F(Environment, MisspeltNamesGetOneLineNamingTheSettings) {
+  setenv("EPD_EMU_SCALLE", "4", 1);
+  setenv("EPD_EMU_OUTPUTS", "elsewhere", 1);
+  ::testing::internal::CaptureStderr();
+  const Settings s = Settings::fromEnvironment();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  unsetenv("EPD_EMU_SCALLE");
+  unsetenv("EPD_EMU_OUTPUTS");
+
+  std::string known;
+  for (const char *name : kVariables) known += (known.empty() ? "" : ", ") + std::string(name);
+  const bool scaleFirst = said.find("SCALLE") < said.find("OUTPUTS");
+  EXPECT_EQ(said, std::string("epd-emulator: ") +
+                      (scaleFirst ? "EPD_EMU_SCALLE, EPD_EMU_OUTPUTS"
+                                  : "EPD_EMU_OUTPUTS, EPD_EMU_SCALLE") +
+                      " are not settings and are ignored; the settings are " + known + "\n");
+  EXPECT_EQ(s.scale, 3);
+}
+
 struct BadValue {
   const char *name;
   const char *value;

@@ -1,12 +1,14 @@
 // Where the outputs go, and what happens when they cannot go there.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "output_test_support.h"
+#include "png_file.h"
 
 namespace epdemu::testing {
 namespace {
@@ -66,35 +68,109 @@ TEST(OutputFolder, AFolderThatCannotBeMadeIsReportedOnceAndNothingIsWritten) {
                 "': Not a directory; no pictures, log or trace are written\n");
 }
 
-// A full disk: the first failure is told, with the file and the reason, and
-// the run goes on.
-TEST(OutputFolder, AFileThatCannotBeWrittenIsReportedOnce) {
-  struct Case {
-    const char *file;
-    const char *stops;
-  };
-  const Case cases[] = {{"protocol.log", "the protocol log stops here"},
-                        {"trace.vcd", "the trace stops here"}};
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.file);
-    const std::string folder = freshFolder();
-    const std::string path = folder + "/" + c.file;
-    std::filesystem::create_symlink("/dev/full", path);
-
-    ::testing::internal::CaptureStderr();
-    {
-      Outputs outputs(settingsFor(folder, true));
-      feedOneOfEach(outputs);
-      feedOneOfEach(outputs);
-    }
-    std::vector<std::string> failures;
-    for (const std::string &line : linesOf(::testing::internal::GetCapturedStderr())) {
-      if (line.find("cannot") != std::string::npos) failures.push_back(line);
-    }
-    EXPECT_EQ(failures, std::vector<std::string>{"epd-emulator: cannot write " + path +
-                                                 ": No space left on device; " + c.stops});
-    EXPECT_TRUE(std::filesystem::exists(folder + "/glass-002-full.png"));
+// A file system of a few kilobytes, mounted over a fresh folder for the test.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const std::string &folder) : folder_(folder) {
+    const std::string options = "size=" + std::to_string(kBytes);
+    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
   }
+  ~SmallFileSystem() {
+    if (mounted_) umount(folder_.c_str());
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  static constexpr int kBytes = 48 * 1024;
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// A full disk: each file's first failure is told with the path and the reason,
+// the run goes on, and no picture or page is left half-written.
+TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
+  const std::string folder = freshFolder();
+  SmallFileSystem disk(folder);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+
+  ::testing::internal::CaptureStderr();
+  {
+    Outputs outputs(settingsFor(folder, true, 4));
+    for (int i = 0; i < 40; ++i) {
+      Glass glass = whiteGlass();
+      for (int line = 0; line < kPanelLines; line += 2)
+        paintBlack(glass, line, (line * 7 + i) % 128);
+      feedOneOfEach(outputs);
+      for (int line = 0; line < 20; ++line) outputs.logLine(90, std::string(100, 'x'));
+      outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 100 + i, 200 + i, glass));
+    }
+  }
+  std::vector<std::string> failures;
+  for (const std::string &line : linesOf(::testing::internal::GetCapturedStderr())) {
+    if (line.find("cannot write " + folder + "/protocol.log") != std::string::npos ||
+        line.find("cannot write " + folder + "/trace.vcd") != std::string::npos) {
+      failures.push_back(line);
+    }
+  }
+  EXPECT_THAT(failures,
+              ::testing::UnorderedElementsAre(
+                  "epd-emulator: cannot write " + folder +
+                      "/protocol.log: No space left on device; the protocol log stops here",
+                  "epd-emulator: cannot write " + folder +
+                      "/trace.vcd: No space left on device; the trace stops here"));
+  int pictures = 0;
+  for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(name.find(".part-"), std::string::npos) << "a temporary is left";
+    if (entry.path().extension() == ".png") {
+      epd::GrayPicture picture;
+      EXPECT_TRUE(epd::readGrayPng(entry.path().string(), picture));
+      ++pictures;
+    }
+    if (name == "index.html") {
+      EXPECT_THAT(readFile(entry.path().string()), HasSubstr("</html>"));
+    }
+  }
+  EXPECT_GT(pictures, 0);
+}
+
+// Planted symlinks under the outputs' names are replaced by the outputs, and
+// what they pointed at is left as it was.
+TEST(OutputFolder, SymlinksUnderTheOutputsNamesAreReplacedNotFollowed) {
+  const std::string folder = freshFolder();
+  const std::string target = folder + "-target";
+  std::ofstream(target) << "keep me\n";
+  const char *names[] = {"protocol.log", "trace.vcd",          "index.html",
+                         "status.js",    "glass-001-full.png", ".emulator.lock"};
+  for (const char *name : names) std::filesystem::create_symlink(target, folder + "/" + name);
+
+  ::testing::internal::CaptureStderr();
+  {
+    Outputs outputs(settingsFor(folder, true));
+    feedOneOfEach(outputs);
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readFile(target), "keep me\n");
+  for (const char *name : names) {
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(folder + "/" + name)))
+        << name;
+  }
+  EXPECT_THAT(readFile(folder + "/protocol.log"), HasSubstr("0x12 software reset"));
+}
+
+// A run killed mid-write leaves a temporary behind; the next run clears it,
+// and nothing else of the user's.
+TEST(OutputFolder, TemporariesOfAKilledRunAreRemoved) {
+  const std::string folder = freshFolder();
+  std::ofstream(folder + "/.glass-002-full.png.part-1a2b3c") << "half";
+  std::ofstream(folder + "/notes.txt") << "mine";
+  ::testing::internal::CaptureStderr();
+  { Outputs outputs(settingsFor(folder)); }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(std::filesystem::exists(folder + "/.glass-002-full.png.part-1a2b3c"));
+  EXPECT_EQ(readFile(folder + "/notes.txt"), "mine");
 }
 
 TEST(OutputFolder, PicturesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {

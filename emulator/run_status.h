@@ -1,0 +1,40 @@
+// status.js: how far the run has got, rewritten after each refresh and at the
+// end. The index page polls it to show new pictures while the program runs,
+// with no server: a page opened from a file may load scripts, not fetch data.
+// The run holds its claim on the folder for as long as this recorder lives.
+#ifndef EPDEMU_RUN_STATUS_H
+#define EPDEMU_RUN_STATUS_H
+
+#include <memory>
+#include <string>
+
+#include "folder_claim.h"
+#include "recorder.h"
+
+namespace epdemu {
+
+class RunStatus final : public Recorder {
+ public:
+  RunStatus(std::string folder, std::unique_ptr<FolderClaim> claim);
+  // The run is over: the page stops polling.
+  ~RunStatus() override;
+
+  void lineChanged(std::uint64_t, Line, bool) override {}
+  void spiByte(std::uint64_t, std::uint8_t, std::uint32_t) override {}
+  void logLine(const LogLine &) override {}
+  void warning(const Warning &) override {}
+  void refreshed(const RefreshRecord &refresh) override;
+  void flush() override {}
+
+ private:
+  void write(bool running);
+
+  std::string path_;
+  std::unique_ptr<FolderClaim> claim_;
+  int refreshes_ = 0;
+  std::uint64_t lastRefreshNs_ = 0;
+};
+
+}  // namespace epdemu
+
+#endif

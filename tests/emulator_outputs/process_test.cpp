@@ -1,0 +1,209 @@
+// Programs on the emulator run as processes and ended the ways programs end:
+// nothing the emulator held is lost, no file is left half-written, and two
+// runs never share a folder.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+#include "output_test_support.h"
+#include "png_file.h"
+
+extern char **environ;
+
+namespace epdemu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+constexpr auto kDeadline = std::chrono::seconds(30);
+
+// A program started with EPD_EMU_* settings, its standard error in a file.
+class Process {
+ public:
+  Process(const std::vector<std::string> &arguments, const std::vector<std::string> &settings,
+          const std::string &stderrPath) {
+    std::vector<std::string> environment = settings;
+    for (char **entry = environ; *entry; ++entry) {
+      if (std::string(*entry).rfind("EPD_EMU_", 0) != 0) environment.emplace_back(*entry);
+    }
+    std::vector<char *> argv, envp;
+    for (const std::string &argument : arguments)
+      argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (std::string &entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    out_ = out[0];
+  }
+  ~Process() {
+    if (pid_ > 0 && !ended_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) close(out_);
+  }
+  Process(const Process &) = delete;
+  Process &operator=(const Process &) = delete;
+
+  // Blocks until the program prints a line starting with `start` (or ends).
+  bool printed(const std::string &start) {
+    std::string line;
+    char c;
+    while (read(out_, &c, 1) == 1) {
+      if (c != '\n') {
+        line += c;
+        continue;
+      }
+      if (line.rfind(start, 0) == 0) return true;
+      line.clear();
+    }
+    return false;
+  }
+  void signal(int number) { kill(pid_, number); }
+  // How it ended: "exit N" or "signal N"; "running" past the deadline.
+  std::string waitForEnd() {
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) return "running";
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ended_ = true;
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "exit " + std::to_string(WEXITSTATUS(status));
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  bool ended_ = false;
+};
+
+std::vector<std::string> settingsInto(const std::string &folder) {
+  return {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=instant"};
+}
+
+// Every way a program ends, for both mistakes whose warning is still being
+// counted at the end: the console and the log both carry it.
+TEST(ProgramEnd, AWarningStillBeingCountedIsPrintedAndLogged) {
+  struct Mistake {
+    const char *name;
+    const char *warning;
+  };
+  const Mistake mistakes[] = {
+      {"forgets-gpio-init", "SPI transfer before wiringPiSPISetup; nothing sent ("},
+      {"writes-after-deep-sleep", "byte ignored: the controller is in deep sleep ("},
+  };
+  struct Ending {
+    const char *argument;
+    int signal;
+    const char *how;
+  };
+  const Ending endings[] = {{"return", 0, "exit 0"},
+                            {"exit", 0, "exit 0"},
+                            {"wait", SIGINT, "signal 2"},
+                            {"wait", SIGTERM, "signal 15"}};
+  for (const Mistake &mistake : mistakes) {
+    for (const Ending &ending : endings) {
+      SCOPED_TRACE(std::string(mistake.name) + ", " + ending.how);
+      const std::string folder = freshFolder() + "/" + mistake.name + "-" + ending.how;
+      {
+        Process program({EPD_STOPPED_PROGRAM, ending.argument, mistake.name}, settingsInto(folder),
+                        folder + ".stderr");
+        if (ending.signal) {
+          ASSERT_TRUE(program.printed("waiting"));
+          program.signal(ending.signal);
+        }
+        EXPECT_EQ(program.waitForEnd(), ending.how);
+      }
+      EXPECT_THAT(readFile(folder + ".stderr"), HasSubstr(mistake.warning));
+      EXPECT_THAT(readFile(folder + "/protocol.log"),
+                  HasSubstr(std::string("WARNING: ") + mistake.warning));
+      EXPECT_THAT(readFile(folder + "/status.js"), HasSubstr("\"running\": false"));
+    }
+  }
+}
+
+bool isWholePng(const fs::path &path) {
+  epd::GrayPicture picture;
+  return epd::readGrayPng(path.string(), picture) && picture.width > 0;
+}
+
+// Killed (no chance to clean up) while it writes its pictures, the demo leaves
+// only whole pictures and a whole page under the real names.
+TEST(ProgramEnd, AKilledRunLeavesNoHalfWrittenFile) {
+  constexpr int kRuns = 24;
+  const std::string base = freshFolder();
+  int pictures = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const std::string folder = base + "/run-" + std::to_string(run);
+    {
+      Process demo({EPD_DEMO_PROGRAM},
+                   {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=instant", "EPD_EMU_SCALE=16"},
+                   folder + ".stderr");
+      // From the first picture on, across the writing of the second (large at
+      // this scale).
+      while (readFile(folder + ".stderr").find("refresh 1 ") == std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(run * 2));
+      demo.signal(SIGKILL);
+      EXPECT_EQ(demo.waitForEnd(), "signal 9");
+    }
+    std::error_code noFolderYet;
+    for (const auto &entry : fs::directory_iterator(folder, noFolderYet)) {
+      const std::string name = entry.path().filename().string();
+      SCOPED_TRACE(entry.path().string());
+      if (name.rfind("glass-", 0) == 0) {
+        EXPECT_TRUE(isWholePng(entry.path()));
+        ++pictures;
+      }
+      if (name == "index.html") {
+        EXPECT_THAT(readFile(entry.path()), HasSubstr("</html>"));
+      }
+    }
+  }
+  EXPECT_GE(pictures, kRuns);
+}
+
+TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
+  const std::string folder = freshFolder() + "/shared";
+  Process first({EPD_STOPPED_PROGRAM, "wait", "forgets-gpio-init"}, settingsInto(folder),
+                folder + "-first.stderr");
+  ASSERT_TRUE(first.printed("waiting"));
+  const std::string logBefore = readFile(folder + "/protocol.log");
+  {
+    Process second({EPD_STOPPED_PROGRAM, "return", "writes-after-deep-sleep"}, settingsInto(folder),
+                   folder + "-second.stderr");
+    EXPECT_EQ(second.waitForEnd(), "exit 0");
+  }
+  const std::string told = readFile(folder + "-second.stderr");
+  EXPECT_THAT(told,
+              HasSubstr("epd-emulator: output folder '" + folder + "' is in use by process "));
+  EXPECT_THAT(told, HasSubstr("epd-emulator: no output files, pacing instant\n"));
+  EXPECT_EQ(readFile(folder + "/protocol.log"), logBefore);
+  EXPECT_FALSE(fs::exists(folder + "/glass-001-full.png"));
+}
+
+}  // namespace
+}  // namespace epdemu::testing
