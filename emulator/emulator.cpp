@@ -80,7 +80,7 @@ int Emulator::setup() {
 void Emulator::pinMode(int pin, int mode) {
   beginCall(timing::kGpioCallNs);
   record(BoardCall::Type::PinMode, pin, mode);
-  if (pin == kBusyPin && mode != INPUT) events_.warn(clock_.nowNs(), WarningKind::BusyAsOutput);
+  if (pin == PIN_BUSY && mode != INPUT) events_.warn(clock_.nowNs(), WarningKind::BusyAsOutput);
 }
 
 void Emulator::pullUpDown(int pin, int pud) {
@@ -141,7 +141,7 @@ int Emulator::spiSetup(int channel, int speed) {
   beginCall(timing::kSetupCallNs);
   record(BoardCall::Type::SpiSetup, channel, speed);
   const std::uint64_t now = clock_.nowNs();
-  if (channel != 0) {
+  if (channel != EPD_SPI_CHANNEL) {
     events_.warn(now, WarningKind::WrongChannel);
     return -1;
   }
@@ -164,7 +164,7 @@ int Emulator::spiTransfer(int channel, unsigned char *data, int length) {
     calls_.push_back(std::move(call));
   }
   const std::uint64_t now = clock_.nowNs();
-  if (channel != 0) {
+  if (channel != EPD_SPI_CHANNEL) {
     events_.warn(now, WarningKind::WrongChannel);
     return -1;
   }
