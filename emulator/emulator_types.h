@@ -18,6 +18,9 @@ using Frame = std::array<std::uint8_t, kPanelFrameBytes>;
 
 enum class Pacing { Instant, RealTime };
 
+// How the pictures hold the glass (see glass_render.h).
+enum class View { Landscape, Portrait };
+
 // What a mode-2 (differential) refresh leaves in the second memory.
 enum class SecondMemoryAfterRefresh { TakesShownImage, Untouched };
 
@@ -26,6 +29,7 @@ struct Settings {
   Pacing pacing = Pacing::Instant;
   bool trace = false;  // VCD trace of the lines, bit level
   int scale = 1;       // PNG pixels per panel pixel
+  View view = View::Landscape;
   std::uint32_t fullRefreshMs = 2000;
   std::uint32_t fastRefreshMs = 1500;
   std::uint32_t partialRefreshMs = 400;

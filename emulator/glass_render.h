@@ -1,8 +1,12 @@
-// The glass as a landscape grey picture: memory line Y is picture column
-// 249 - Y, memory column X is picture row X. The initialisations fill memory
-// from line 249 down, so the first row of a frame (drawing column 0 of a frame
-// drawn with rotation 90 and mirror 1) is the picture's left edge and the frame
-// reads the right way round.
+// The glass as a picture, in one of two views:
+// - landscape: memory line Y is picture column 249 - Y, memory column X is
+//   picture row X. The initialisations fill memory from line 249 down, so the
+//   first row of a frame (drawing column 0 of a frame drawn with rotation 90
+//   and the default mirror) is the picture's left edge and the frame reads the
+//   right way round;
+// - portrait: the landscape picture turned a quarter clockwise (memory line Y
+//   is picture row 249 - Y, memory column X is picture column 127 - X), where a
+//   frame drawn with rotation 0 and the default mirror reads the right way round.
 #ifndef EPDEMU_GLASS_RENDER_H
 #define EPDEMU_GLASS_RENDER_H
 
@@ -22,7 +26,13 @@ constexpr int kMaxScale = 16;
 
 // Each panel pixel becomes a scale x scale square (scale clamped to
 // 1..kMaxScale).
-epd::GrayPicture renderGlass(const Glass &glass, int scale);
+epd::GrayPicture renderGlass(const Glass &glass, int scale, View view = View::Landscape);
+
+// What changed from `before` to `after`: pixels that turned black and pixels
+// that turned white each in a colour of their own, over a faint copy of the
+// glass after; the columns off the glass are left blank.
+epd::RgbPicture renderDifference(const Glass &before, const Glass &after, int scale,
+                                 View view = View::Landscape);
 
 int clampedScale(int scale);
 

@@ -8,11 +8,13 @@
 #include "replaced_file.h"
 #include "run_status.h"
 #include "vcd_trace.h"
+#include "warning_echo.h"
 
 namespace epdemu {
 
 std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings) {
   std::vector<std::unique_ptr<Recorder>> recorders;
+  if (settings.echoWarnings) recorders.push_back(std::make_unique<WarningEcho>());
   if (settings.outputDir.empty() || !prepareOutputFolder(settings.outputDir)) return recorders;
   std::unique_ptr<FolderClaim> claim = FolderClaim::take(settings.outputDir);
   if (!claim) return recorders;

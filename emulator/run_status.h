@@ -19,12 +19,8 @@ class RunStatus final : public Recorder {
   // The run is over: the page stops polling.
   ~RunStatus() override;
 
-  void lineChanged(std::uint64_t, Line, bool) override {}
-  void spiByte(std::uint64_t, std::uint8_t, std::uint32_t) override {}
-  void logLine(const LogLine &) override {}
-  void warning(const Warning &) override {}
   void refreshed(const RefreshRecord &refresh) override;
-  void flush() override {}
+  bool claimsFolder() const override { return true; }
 
  private:
   void write(bool running);

@@ -20,8 +20,8 @@ using ::testing::StartsWith;
 void feedOneOfEach(Outputs &outputs) {
   outputs.lineChanged(10, Line::ChipSelect, false);
   outputs.spiByte(20, 0x12, 8000000);
-  outputs.logLine(30, "0x12 software reset");
-  outputs.warning(40, "something odd");
+  outputs.logged(commandOf(30, 0x12));
+  outputs.warned({40, WarningKind::NoWaveform});
   outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 50, 60));
   outputs.flush();
 }
@@ -101,7 +101,7 @@ TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
       for (int line = 0; line < kPanelLines; line += 2)
         paintBlack(glass, line, (line * 7 + i) % 128);
       feedOneOfEach(outputs);
-      for (int line = 0; line < 20; ++line) outputs.logLine(90, std::string(100, 'x'));
+      for (int line = 0; line < 40; ++line) outputs.logged(commandOf(90, 0x24));
       outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 100 + i, 200 + i, glass));
     }
   }
