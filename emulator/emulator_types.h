@@ -104,6 +104,9 @@ struct Glass {
 
 enum class RefreshKind { Full, Fast, Partial, LoadOnly };
 
+// An activation that only loads a waveform changes nothing on the glass.
+inline bool displaysSomething(RefreshKind kind) { return kind != RefreshKind::LoadOnly; }
+
 struct RefreshRecord {
   RefreshKind kind;
   std::uint8_t updateControl2;

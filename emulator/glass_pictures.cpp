@@ -1,11 +1,11 @@
 #include "glass_pictures.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <system_error>
 
 #include "glass_render.h"
+#include "index_page.h"
 #include "output_folder.h"
 #include "output_text.h"
 #include "png_file.h"
@@ -14,18 +14,15 @@
 namespace epdemu {
 namespace {
 
-std::string pictureFileName(int number, RefreshKind kind) {
-  char name[64];
-  std::snprintf(name, sizeof name, "glass-%03d-%s.png", number, refreshKindName(kind));
-  return name;
-}
+constexpr std::uint8_t kAllWhite = 0xFF;
 
-// Only names this class writes: nothing else in the user's folder is touched.
-void removeEarlierPictures(const std::string &folder) {
-  static const std::regex ourPicture(R"(glass-[0-9]{3,}-(full|fast|partial|load-only)\.png)");
+// Only names the outputs write: nothing else in the user's folder is touched.
+void removeEarlierRun(const std::string &folder) {
+  static const std::regex ours(
+      R"((glass-[0-9]{3,}-[a-z-]+|changes-[0-9]{3,})\.png|page-[0-9]+\.html)");
   std::error_code error;
   for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-    if (std::regex_match(entry.path().filename().string(), ourPicture)) {
+    if (std::regex_match(entry.path().filename().string(), ours)) {
       std::filesystem::remove(entry.path(), error);
     }
   }
@@ -33,39 +30,37 @@ void removeEarlierPictures(const std::string &folder) {
 
 }  // namespace
 
-GlassPictures::GlassPictures(std::string folder, int scale)
-    : folder_(std::move(folder)), scale_(clampedScale(scale)) {
-  removeEarlierPictures(folder_);
-  rewriteIndex();
+GlassPictures::GlassPictures(std::string folder, int scale, View view)
+    : folder_(std::move(folder)), scale_(clampedScale(scale)), view_(view) {
+  removeEarlierRun(folder_);
+  // The glass starts white.
+  shown_.pixels.fill(kAllWhite);
+}
+
+bool GlassPictures::write(const std::string &fileName, const std::string &png,
+                          std::string &error) const {
+  return replaceFile(outputPath(folder_, fileName), png, &error);
 }
 
 void GlassPictures::refreshed(const RefreshRecord &refresh) {
-  const int number = static_cast<int>(entries_.size()) + 1;
-  const std::string fileName = pictureFileName(number, refresh.kind);
-  const std::string path = outputPath(folder_, fileName);
+  const int number = ++refreshes_;
   const std::string summary = "refresh " + std::to_string(number) + " (" +
                               refreshKindName(refresh.kind) +
                               ", t=" + secondsText(refresh.startNs, 2) + " s)";
-
+  if (!displaysSomething(refresh.kind)) {
+    reportToUser(summary + ": displays nothing, no picture");
+    return;
+  }
+  const std::string glass = glassFileName(number, refresh.kind);
   std::string error;
-  if (replaceFile(path, epd::encodeGrayPng(renderGlass(refresh.glass, scale_)), &error)) {
-    reportToUser(summary + " -> " + path);
+  if (write(glass, epd::encodeGrayPng(renderGlass(refresh.glass, scale_, view_)), error) &&
+      write(changesFileName(number),
+            epd::encodeRgbPng(renderDifference(shown_, refresh.glass, scale_, view_)), error)) {
+    reportToUser(summary + " -> " + outputPath(folder_, glass));
   } else {
     reportToUser(summary + ": cannot write picture " + error);
   }
-  entries_.push_back({number, refresh.kind, refresh.updateControl2, refresh.startNs, refresh.endNs,
-                      refresh.glass.firstVisibleColumn, fileName});
-  rewriteIndex();
-}
-
-void GlassPictures::rewriteIndex() {
-  std::string error;
-  if (writeIndexPage(folder_, entries_, &error)) {
-    indexFailureReported_ = false;
-  } else if (!indexFailureReported_) {
-    reportToUser("cannot write the index page " + error);
-    indexFailureReported_ = true;
-  }
+  shown_ = refresh.glass;
 }
 
 }  // namespace epdemu

@@ -1,31 +1,31 @@
-// After every refresh: a numbered PNG of the glass, a line on stderr naming
-// it, and index.html rewritten to list it.
+// After every refresh that displays something: a numbered PNG of the glass, a
+// PNG of what changed since the glass shown before, and a line on stderr
+// naming them. A refresh that displays nothing writes no picture.
 #ifndef EPDEMU_GLASS_PICTURES_H
 #define EPDEMU_GLASS_PICTURES_H
 
 #include <string>
-#include <vector>
 
-#include "index_page.h"
 #include "recorder.h"
 
 namespace epdemu {
 
 class GlassPictures final : public Recorder {
  public:
-  // Clears the pictures of an earlier run from the folder, so that the folder
-  // shows this run only.
-  GlassPictures(std::string folder, int scale);
+  // Clears the pictures and pages of an earlier run from the folder, so that
+  // the folder shows this run only.
+  GlassPictures(std::string folder, int scale, View view);
 
   void refreshed(const RefreshRecord &refresh) override;
 
  private:
-  void rewriteIndex();
+  bool write(const std::string &fileName, const std::string &png, std::string &error) const;
 
   std::string folder_;
   int scale_;
-  std::vector<PictureEntry> entries_;
-  bool indexFailureReported_ = false;
+  View view_;
+  int refreshes_ = 0;
+  Glass shown_;  // what the glass showed before, to compare with
 };
 
 }  // namespace epdemu

@@ -1,92 +1,205 @@
 #include "index_page.h"
 
-#include "output_folder.h"
+#include <cstdio>
+
 #include "output_text.h"
-#include "replaced_file.h"
 
 namespace epdemu {
 namespace {
 
 constexpr int kMemoryColumns = kPanelLineBytes * 8;
 
-const char kPageStart[] = R"(<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<title>Emulated panel</title>
-<style>
-body { font-family: sans-serif; margin: 1.5em; color: #222; }
-table { border-collapse: collapse; }
-th, td { border-bottom: 1px solid #ccc; padding: 0.4em 0.8em; text-align: left; vertical-align: top; }
-td.figure { text-align: right; font-variant-numeric: tabular-nums; }
-img { image-rendering: pixelated; border: 1px solid #888; display: block; }
+const char kStyle[] = R"(<style>
+body { font-family: sans-serif; margin: 1.2em; color: #222; max-width: 1800px; }
+h1 { font-size: 1.4em; margin: 0 0 0.3em; }
+h2 { font-size: 1.05em; margin: 0 0 0.4em; font-weight: normal; }
+h2 b { font-weight: bold; }
+.figure { font-variant-numeric: tabular-nums; }
+nav, .links, .note, #run-state { margin: 0.3em 0; color: #444; }
+code { background: #f2f2f2; padding: 0 0.25em; }
+section.refresh { border-top: 1px solid #ccc; padding: 0.8em 0; }
+section.quiet { padding: 0.3em 0; color: #555; }
+.pictures { display: flex; flex-wrap: wrap; gap: 1em; }
+figure { margin: 0; flex: 1 1 20em; }
+figure img { width: 100%; height: auto; image-rendering: pixelated; border: 1px solid #888;
+  display: block; box-sizing: border-box; }
+figcaption { font-size: 0.85em; color: #555; margin-top: 0.2em; }
+.key { display: inline-block; width: 0.8em; height: 0.8em; vertical-align: middle; }
+details { margin-top: 0.4em; }
+details pre { font-size: 0.8em; background: #f7f7f7; padding: 0.5em; overflow-x: auto; }
+.timeline { display: flex; gap: 0.5em; margin: 0.6em 0 1em; }
+.lanes div { height: 16px; line-height: 16px; font-size: 0.75em; text-align: right; color: #444; }
+.strip { flex: 1; min-width: 0; }
+.strip svg { width: 100%; height: 80px; display: block; }
+.strip rect.lane { fill: #f4f4f4; stroke: #fff; }
+.axis { display: flex; justify-content: space-between; font-size: 0.75em; color: #555; }
 </style>
-</head>
-<body>
-<h1>Emulated panel</h1>
-<p>The glass after each refresh, in landscape: picture column = 249 &minus; memory line,
-picture row = memory column. Grey rows are memory columns that are not on the glass.</p>
 )";
 
-const char kPageEnd[] = R"(<p id="pictures-loaded">Pictures not checked yet.</p>
-<script>
-window.addEventListener('load', function () {
-  var loaded = 0;
-  for (var i = 0; i < document.images.length; i++) {
-    if (document.images[i].naturalWidth > 0) loaded++;
+// Polls status.js (a script: a page opened from a file may load scripts but
+// not fetch data) and reloads when the run has added a refresh to this page.
+const char kFollowScript[] = R"(<script>
+(function () {
+  var shown = Number(document.body.getAttribute('data-refreshes'));
+  var pageFull = document.body.getAttribute('data-page-full') === 'true';
+  var state = document.getElementById('run-state');
+  function poll() {
+    var script = document.createElement('script');
+    script.src = 'status.js?' + Date.now();
+    script.onload = function () { script.remove(); };
+    script.onerror = function () { script.remove(); setTimeout(poll, 1000); };
+    document.head.appendChild(script);
   }
-  var report = document.getElementById('pictures-loaded');
-  report.setAttribute('data-loaded', String(loaded));
-  report.textContent = loaded + ' of ' + document.images.length + ' pictures loaded.';
-});
+  window.epdRunStatus = function (status) {
+    if (status.refreshes > shown && !pageFull) { location.reload(); return; }
+    if (status.running) {
+      state.textContent = 'The program is running; this page shows each refresh as it comes.';
+      setTimeout(poll, 1000);
+    } else {
+      state.textContent = 'The run has ended.';
+    }
+  };
+  poll();
+})();
 </script>
-</body>
-</html>
 )";
 
-std::string hiddenRowsText(int firstVisibleColumn) {
+std::string hiddenRowsText(int firstVisibleColumn, View view) {
+  const char *rows = view == View::Portrait ? "columns " : "rows ";
+  const auto shown = [&](int column) {
+    return std::to_string(view == View::Portrait ? kMemoryColumns - 1 - column : column);
+  };
   const int firstHiddenAfter = firstVisibleColumn + kVisibleColumns;
   std::string text;
-  if (firstVisibleColumn > 0) text += "rows 0&ndash;" + std::to_string(firstVisibleColumn - 1);
+  if (firstVisibleColumn > 0) {
+    text += rows + shown(view == View::Portrait ? firstVisibleColumn - 1 : 0) + "&ndash;" +
+            shown(view == View::Portrait ? 0 : firstVisibleColumn - 1);
+  }
   if (firstHiddenAfter < kMemoryColumns) {
     if (!text.empty()) text += " and ";
-    text +=
-        "rows " + std::to_string(firstHiddenAfter) + "&ndash;" + std::to_string(kMemoryColumns - 1);
+    text += rows + shown(view == View::Portrait ? kMemoryColumns - 1 : firstHiddenAfter) +
+            "&ndash;" + shown(view == View::Portrait ? firstHiddenAfter : kMemoryColumns - 1);
   }
   return text.empty() ? "none" : text;
 }
 
-void appendRow(std::string &page, const PictureEntry &entry) {
-  const std::string number = std::to_string(entry.number);
-  page += "<tr><td class=\"figure\">" + number + "</td><td>" + refreshKindName(entry.kind) +
-          "</td><td>0x22 = " + hexByte(entry.updateControl2) + "</td><td class=\"figure\">" +
-          secondsText(entry.startNs, 6) + " s</td><td class=\"figure\">" +
-          secondsText(entry.endNs - entry.startNs, 6) + " s</td><td>" +
-          hiddenRowsText(entry.firstVisibleColumn) + "</td><td><a href=\"" + entry.fileName +
-          "\"><img src=\"" + entry.fileName + "\" alt=\"glass after refresh " + number +
-          "\"></a></td></tr>\n";
+// The log lines since `previous` (0: power-on), folded.
+std::string linesHtml(const std::vector<std::string> &lines, std::uint64_t leftOut, int previous) {
+  const std::uint64_t count = lines.size() + leftOut;
+  std::string html =
+      "<details><summary>" + std::to_string(count) + (count == 1 ? " log line" : " log lines") +
+      " since " + (previous > 0 ? "refresh " + std::to_string(previous) : std::string("power-on")) +
+      "</summary><pre>";
+  for (const std::string &line : lines) html += htmlEscaped(line) + "\n";
+  if (leftOut > 0) html += "... " + std::to_string(leftOut) + " more in protocol.log\n";
+  return html + "</pre></details>\n";
+}
+
+std::string commandsHtml(const PageRefresh &refresh) {
+  return linesHtml(refresh.commands, refresh.commandsLeftOut, refresh.number - 1);
+}
+
+std::string headingHtml(const PageRefresh &refresh) {
+  return "<h2><b>Refresh " + std::to_string(refresh.number) + "</b> · <span class=\"kind\">" +
+         refreshKindName(refresh.kind) + "</span> (0x22 = " + hexByte(refresh.updateControl2) +
+         ") · <span class=\"figure\">t = " + secondsText(refresh.startNs, 6) +
+         " s</span> · <span class=\"figure\">lasted " +
+         secondsText(refresh.endNs - refresh.startNs, 6) + " s</span>" +
+         (refresh.displays ? "" : " · displays nothing") + "</h2>\n";
+}
+
+std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents) {
+  const std::string number = std::to_string(refresh.number);
+  if (!refresh.displays) {
+    return "<section class=\"refresh quiet\" id=\"refresh-" + number + "\">\n" +
+           headingHtml(refresh) + commandsHtml(refresh) + "</section>\n";
+  }
+  const std::string glass = glassFileName(refresh.number, refresh.kind);
+  const std::string changes = changesFileName(refresh.number);
+  const std::string against = refresh.comparedWith > 0
+                                  ? "refresh " + std::to_string(refresh.comparedWith)
+                                  : std::string("the glass at power-on");
+  const int naturalWidth =
+      (contents.view == View::Portrait ? kMemoryColumns : kPanelLines) * contents.scale;
+  const std::string figureStyle = " style=\"max-width: " + std::to_string(naturalWidth) + "px\"";
+  return "<section class=\"refresh\" id=\"refresh-" + number + "\">\n" + headingHtml(refresh) +
+         "<div class=\"pictures\">\n<figure" + figureStyle + "><a href=\"" + glass +
+         "\"><img class=\"glass\" src=\"" + glass + "\" alt=\"glass after refresh " + number +
+         "\"></a><figcaption>The glass. Off the glass (grey): " +
+         hiddenRowsText(refresh.firstVisibleColumn, contents.view) +
+         ".</figcaption></figure>\n<figure" + figureStyle + "><a href=\"" + changes +
+         "\"><img class=\"changes\" src=\"" + changes + "\" alt=\"changes in refresh " + number +
+         "\"></a><figcaption>Changes since " + against +
+         ": <span class=\"key\" style=\"background:#c82828\"></span> turned black, "
+         "<span class=\"key\" style=\"background:#2878dc\"></span> turned white."
+         "</figcaption></figure>\n</div>\n" +
+         commandsHtml(refresh) + "</section>\n";
+}
+
+std::string navigationHtml(const PageContents &contents) {
+  if (contents.page == 1 && !contents.hasNextPage) return "";
+  std::string html = "<nav>Page " + std::to_string(contents.page);
+  if (contents.page > 1)
+    html += " · <a href=\"" + pageFileName(contents.page - 1) + "\">earlier refreshes</a>";
+  if (contents.hasNextPage)
+    html += " · <a href=\"" + pageFileName(contents.page + 1) + "\">later refreshes</a>";
+  return html + "</nav>\n";
+}
+
+std::string linksHtml(const PageContents &contents) {
+  std::string html = "<p class=\"links\"><a href=\"protocol.log\">protocol.log</a>";
+  if (!contents.trace) {
+    return html + " · no line trace (run with <code>EPD_EMU_TRACE=1</code> for one)</p>\n";
+  }
+  return html +
+         " · <a href=\"trace.vcd\">trace.vcd</a></p>\n"
+         "<details><summary>Opening the trace</summary><p>Decode the SPI bytes (idle stretches "
+         "compressed, which takes seconds):</p><pre>sigrok-cli -I vcd:compress=100000 -i trace.vcd "
+         "-P spi:clk=SCLK:mosi=MOSI:cs=CS -A spi=mosi-data</pre><p>See the lines:</p>"
+         "<pre>pulseview -I vcd:compress=100000 -i trace.vcd</pre></details>\n";
 }
 
 }  // namespace
 
-std::string indexPageHtml(const std::vector<PictureEntry> &entries) {
-  std::string page = kPageStart;
-  if (entries.empty()) {
-    page += "<p>No refresh yet.</p>\n";
-  } else {
-    page +=
-        "<table>\n<tr><th>#</th><th>Kind</th><th>Update control</th><th>Start</th>"
-        "<th>Duration</th><th>Off the glass</th><th>Glass</th></tr>\n";
-    for (const PictureEntry &entry : entries) appendRow(page, entry);
-    page += "</table>\n";
-  }
-  page += kPageEnd;
-  return page;
+std::string pageFileName(int page) {
+  return page <= 1 ? "index.html" : "page-" + std::to_string(page) + ".html";
 }
 
-bool writeIndexPage(const std::string &folder, const std::vector<PictureEntry> &entries,
-                    std::string *error) {
-  return replaceFile(outputPath(folder, "index.html"), indexPageHtml(entries), error);
+std::string glassFileName(int number, RefreshKind kind) {
+  char name[64];
+  std::snprintf(name, sizeof name, "glass-%03d-%s.png", number, refreshKindName(kind));
+  return name;
+}
+
+std::string changesFileName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "changes-%03d.png", number);
+  return name;
+}
+
+std::string indexPageHtml(const PageContents &contents) {
+  const bool full = static_cast<int>(contents.refreshes.size()) >= kRefreshesPerPage;
+  std::string page = std::string(
+                         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                         "<meta name=\"viewport\" content=\"width=device-width\">\n"
+                         "<title>Emulated panel</title>\n") +
+                     kStyle + "</head>\n<body data-refreshes=\"" +
+                     std::to_string(contents.refreshesSoFar) + "\" data-page-full=\"" +
+                     (full ? "true" : "false") + "\">\n<h1>Emulated panel</h1>\n" +
+                     linksHtml(contents) + navigationHtml(contents) + "<p id=\"run-state\"></p>\n" +
+                     contents.timelineHtml;
+  if (contents.refreshes.empty()) page += "<p class=\"note\">No refresh yet.</p>\n";
+  for (const PageRefresh &refresh : contents.refreshes) page += refreshHtml(refresh, contents);
+  if (!contents.sinceLastRefresh.empty() && !contents.hasNextPage) {
+    page +=
+        "<section class=\"refresh quiet\" id=\"since-last-refresh\">\n<h2>After the last "
+        "refresh</h2>\n" +
+        linesHtml(contents.sinceLastRefresh, contents.sinceLastRefreshLeftOut,
+                  contents.refreshesSoFar) +
+        "</section>\n";
+  }
+  page += navigationHtml(contents);
+  return page + kFollowScript + "</body>\n</html>\n";
 }
 
 }  // namespace epdemu

@@ -1,4 +1,7 @@
-// index.html: every refresh so far, in order, with its picture of the glass.
+// The index page: the run's time line and every refresh in order, with its
+// picture, what changed, and the commands that led to it. Long runs are split
+// into pages of kRefreshesPerPage refreshes (index.html, page-2.html, ...), so
+// each page stays small and is rewritten in bounded time.
 #ifndef EPDEMU_INDEX_PAGE_H
 #define EPDEMU_INDEX_PAGE_H
 
@@ -10,24 +13,43 @@
 
 namespace epdemu {
 
-struct PictureEntry {
+constexpr int kRefreshesPerPage = 50;
+
+// A refresh as the page shows it.
+struct PageRefresh {
   int number;
   RefreshKind kind;
   std::uint8_t updateControl2;
   std::uint64_t startNs;
   std::uint64_t endNs;
   int firstVisibleColumn;
-  std::string fileName;  // beside the page
+  bool displays;                      // false: no pictures, a line only
+  int comparedWith;                   // the refresh the changes are against; 0: power-on
+  std::vector<std::string> commands;  // protocol log lines since the refresh before
+  std::uint64_t commandsLeftOut;      // beyond the bound on `commands`
 };
 
-// A self-contained page: no outside scripts, styles or fonts. Once loaded it
-// says how many of its pictures the browser could show.
-std::string indexPageHtml(const std::vector<PictureEntry> &entries);
+struct PageContents {
+  int page;            // 1 is index.html
+  int refreshesSoFar;  // in the whole run
+  bool hasNextPage;
+  bool trace;
+  View view;
+  int scale;
+  std::string timelineHtml;
+  std::vector<PageRefresh> refreshes;
+  std::vector<std::string> sinceLastRefresh;  // log lines after the last refresh
+  std::uint64_t sinceLastRefreshLeftOut;
+};
 
-// Replaces index.html in the folder whole, so a browser never reads half a
-// page. Returns false with the reason in *error.
-bool writeIndexPage(const std::string &folder, const std::vector<PictureEntry> &entries,
-                    std::string *error);
+// "index.html", "page-2.html", ...
+std::string pageFileName(int page);
+std::string glassFileName(int number, RefreshKind kind);
+std::string changesFileName(int number);
+
+// A self-contained page: no outside scripts, styles or fonts. While the run
+// goes on it follows status.js and reloads itself when a refresh is added.
+std::string indexPageHtml(const PageContents &contents);
 
 }  // namespace epdemu
 

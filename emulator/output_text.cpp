@@ -36,6 +36,26 @@ const char *refreshKindName(RefreshKind kind) {
   return "unknown";
 }
 
+std::string timedLine(std::uint64_t atNs, const std::string &text) {
+  return "[" + secondsText(atNs, 6, 4) + " s] " + text;
+}
+
+std::string htmlEscaped(const std::string &text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '<') {
+      out += "&lt;";
+    } else if (c == '&') {
+      out += "&amp;";
+    } else if (c == '"') {
+      out += "&quot;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string hexByte(std::uint8_t value) {
   char text[3];
   std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(value));

@@ -17,6 +17,12 @@ std::string secondsText(std::uint64_t ns, int decimals, int secondsWidth = 0);
 // "full", "fast", "partial", "load-only": the words file names and pages use.
 const char *refreshKindName(RefreshKind kind);
 
+// "[   2.013456 s] text": a line of the protocol log.
+std::string timedLine(std::uint64_t atNs, const std::string &text);
+
+// Text with <, & and " written as HTML entities.
+std::string htmlEscaped(const std::string &text);
+
 // Two upper-case hex digits, as the controller's documents write bytes.
 std::string hexByte(std::uint8_t value);
 

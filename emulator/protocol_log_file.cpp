@@ -18,7 +18,7 @@ void ProtocolLogFile::warned(const WarningEvent &warning) {
 }
 
 void ProtocolLogFile::write(std::uint64_t atNs, const char *prefix, const std::string &text) {
-  file_.write("[" + secondsText(atNs, 6, 4) + " s] " + prefix + text + "\n");
+  file_.write(timedLine(atNs, prefix + text) + "\n");
   file_.flush();
 }
 

@@ -2,6 +2,7 @@
 
 #include "folder_claim.h"
 #include "glass_pictures.h"
+#include "index_page_file.h"
 #include "output_folder.h"
 #include "protocol_log_file.h"
 #include "recorder.h"
@@ -20,7 +21,9 @@ std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings) {
   if (!claim) return recorders;
   removeLeftTemporaries(settings.outputDir);
   recorders.push_back(std::make_unique<ProtocolLogFile>(settings.outputDir));
-  recorders.push_back(std::make_unique<GlassPictures>(settings.outputDir, settings.scale));
+  recorders.push_back(
+      std::make_unique<GlassPictures>(settings.outputDir, settings.scale, settings.view));
+  recorders.push_back(std::make_unique<IndexPageFile>(settings.outputDir, settings));
   if (settings.trace) {
     recorders.push_back(std::make_unique<VcdTrace>(settings.outputDir));
   } else {

@@ -20,8 +20,8 @@ void setError(std::string *error, const std::string &text) {
 }
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<std::string *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
-                                                          length);
+  static_cast<std::string *>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char *>(data), length);
 }
 
 void noFlush(png_structp) {}
@@ -66,13 +66,18 @@ bool writeGrayPng(const std::string &path, const GrayPicture &picture, std::stri
     return false;
   }
   File file(std::fopen(path.c_str(), "wb"));
-  const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+  const bool written = file &&
+                       std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
                        std::fflush(file.get()) == 0;
   if (!written) setError(error, path + ": " + std::strerror(errno));
   return written;
 }
 
-bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error) {
+namespace {
+
+// Reads any PNG as 8-bit grey (channels 1) or RGB (channels 3).
+bool readPng(const std::string &path, int channels, int &width, int &height,
+             std::vector<std::uint8_t> &pixels, std::string *error) {
   File file(std::fopen(path.c_str(), "rb"));
   if (!file) {
     setError(error, path + ": " + std::strerror(errno));
@@ -91,18 +96,27 @@ bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *err
   png_set_strip_alpha(png);
   png_set_palette_to_rgb(png);
   png_set_expand_gray_1_2_4_to_8(png);
-  if ((png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) != 0) {
-    png_set_rgb_to_gray_fixed(png, 1, -1, -1);
-  }
+  const bool colour = (png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) != 0;
+  if (colour && channels == 1) png_set_rgb_to_gray_fixed(png, 1, -1, -1);
+  if (!colour && channels == 3) png_set_gray_to_rgb(png);
   png_read_update_info(png, info);
-  picture.width = static_cast<int>(png_get_image_width(png, info));
-  picture.height = static_cast<int>(png_get_image_height(png, info));
-  picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
-  for (int y = 0; y < picture.height; ++y) {
-    png_read_row(png, picture.pixels.data() + static_cast<std::size_t>(y) * picture.width, nullptr);
-  }
+  width = static_cast<int>(png_get_image_width(png, info));
+  height = static_cast<int>(png_get_image_height(png, info));
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+  pixels.assign(rowBytes * height, 0);
+  for (int y = 0; y < height; ++y) png_read_row(png, pixels.data() + y * rowBytes, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
+}
+
+}  // namespace
+
+bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error) {
+  return readPng(path, 1, picture.width, picture.height, picture.pixels, error);
+}
+
+bool readRgbPng(const std::string &path, RgbPicture &picture, std::string *error) {
+  return readPng(path, 3, picture.width, picture.height, picture.pixels, error);
 }
 
 }  // namespace epd

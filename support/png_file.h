@@ -22,6 +22,10 @@ struct RgbPicture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
+
+  const std::uint8_t *at(int x, int y) const {
+    return &pixels[(static_cast<std::size_t>(y) * width + x) * 3];
+  }
 };
 
 // The PNG file's bytes, for writers that put them in place themselves.
@@ -36,6 +40,7 @@ bool writeGrayPng(const std::string &path, const GrayPicture &picture,
 // Returns false if the file is missing or not a PNG; any colour type is
 // converted to 8-bit grey.
 bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error = nullptr);
+bool readRgbPng(const std::string &path, RgbPicture &picture, std::string *error = nullptr);
 
 }  // namespace epd
 

@@ -123,29 +123,97 @@ TEST(GlassPictures, NumberedInOrderOfRefreshAndNamedOnStderr) {
   paintBlack(first, 1, 1);
   Glass second = whiteGlass();
   paintBlack(second, 2, 2);
-  Glass third = whiteGlass();
-  paintBlack(third, 3, 3);
 
   ::testing::internal::CaptureStderr();
   {
     Outputs outputs(settingsFor(folder));
     outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 1250000000, 3250000000, first));
+    outputs.refreshed(refreshOf(RefreshKind::LoadOnly, 0x91, 4000000000, 4100000000, first));
     outputs.refreshed(refreshOf(RefreshKind::Partial, 0xFF, 5318000000, 5718000000, second));
-    outputs.refreshed(refreshOf(RefreshKind::LoadOnly, 0x91, 61000000000, 61100000000, third));
   }
   const std::string stderrText = ::testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(stderrText, "epd-emulator: refresh 1 (full, t=1.25 s) -> " + folder +
                             "/glass-001-full.png\n"
-                            "epd-emulator: refresh 2 (partial, t=5.31 s) -> " +
-                            folder +
-                            "/glass-002-partial.png\n"
-                            "epd-emulator: refresh 3 (load-only, t=61.00 s) -> " +
-                            folder + "/glass-003-load-only.png\n");
+                            "epd-emulator: refresh 2 (load-only, t=4.00 s): displays nothing, "
+                            "no picture\n"
+                            "epd-emulator: refresh 3 (partial, t=5.31 s) -> " +
+                            folder + "/glass-003-partial.png\n");
   EXPECT_EQ(readPicture(folder + "/glass-001-full.png").at(248, 1), kBlack);
-  EXPECT_EQ(readPicture(folder + "/glass-002-partial.png").at(247, 2), kBlack);
-  EXPECT_EQ(readPicture(folder + "/glass-002-partial.png").at(248, 1), kWhite);
-  EXPECT_EQ(readPicture(folder + "/glass-003-load-only.png").at(246, 3), kBlack);
+  EXPECT_EQ(readPicture(folder + "/glass-003-partial.png").at(247, 2), kBlack);
+  EXPECT_EQ(readPicture(folder + "/glass-003-partial.png").at(248, 1), kWhite);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/glass-002-load-only.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/changes-002.png"));
+}
+
+// The changes picture of a refresh against the last one that displayed
+// something: turned black, turned white, unchanged black and white, and the
+// columns off the glass each read apart.
+TEST(GlassPictures, ChangesShowWhatTurnedBlackAndWhatTurnedWhite) {
+  const std::string folder = freshFolder();
+  Glass before = whiteGlass();
+  paintBlack(before, 10, 10);  // turns white
+  paintBlack(before, 20, 20);  // stays black
+  Glass after = whiteGlass();
+  paintBlack(after, 20, 20);
+  paintBlack(after, 30, 30);  // turns black
+  ::testing::internal::CaptureStderr();
+  {
+    Outputs outputs(settingsFor(folder));
+    outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 0, 1, before));
+    outputs.refreshed(refreshOf(RefreshKind::LoadOnly, 0xB1, 2, 3, whiteGlass()));
+    outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 4, 5, after));
+  }
+  ::testing::internal::GetCapturedStderr();
+
+  epd::RgbPicture changes;
+  ASSERT_TRUE(epd::readRgbPng(folder + "/changes-003.png", changes));
+  auto colour = [&](int line, int column) {
+    const std::uint8_t *rgb = changes.at(249 - line, column);
+    return std::vector<int>{rgb[0], rgb[1], rgb[2]};
+  };
+  const std::vector<int> turnedBlack = colour(30, 30), turnedWhite = colour(10, 10),
+                         stayedBlack = colour(20, 20), stayedWhite = colour(40, 40),
+                         offTheGlass = colour(40, 125);
+  EXPECT_GT(turnedBlack[0], turnedBlack[2] + 100) << "reddish";
+  EXPECT_GT(turnedWhite[2], turnedWhite[0] + 100) << "bluish";
+  EXPECT_EQ(stayedWhite, (std::vector<int>{255, 255, 255}));
+  EXPECT_EQ(stayedBlack[0], stayedBlack[2]) << "a grey";
+  EXPECT_LT(stayedBlack[0], offTheGlass[0]);
+  EXPECT_LT(offTheGlass[0], 255);
+  // The first refresh is compared with the white glass of power-on.
+  epd::RgbPicture first;
+  ASSERT_TRUE(epd::readRgbPng(folder + "/changes-001.png", first));
+  EXPECT_EQ(std::vector<int>(first.at(239, 10), first.at(239, 10) + 3), turnedBlack);
+}
+
+// Portrait: the landscape picture turned a quarter clockwise, so memory line
+// 249 is the top row and memory column 0 the right edge.
+TEST(GlassPictures, PortraitViewTurnsTheGlassAQuarterClockwise) {
+  Glass glass = whiteGlass();
+  paintBlack(glass, 249, 0);
+  paintBlack(glass, 0, 121);
+  paintBlack(glass, 200, 10);
+  const std::string folder = freshFolder();
+  Settings settings = settingsFor(folder);
+  settings.view = View::Portrait;
+  ::testing::internal::CaptureStderr();
+  {
+    Outputs outputs(settings);
+    outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 0, 1, glass));
+  }
+  ::testing::internal::GetCapturedStderr();
+  const epd::GrayPicture picture = readPicture(folder + "/glass-001-full.png");
+  ASSERT_EQ(picture.width, 128);
+  ASSERT_EQ(picture.height, 250);
+  std::vector<std::pair<int, int>> black;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.at(x, y) == kBlack) black.emplace_back(x, y);
+    }
+  }
+  EXPECT_EQ(black, (std::vector<std::pair<int, int>>{{127, 0}, {117, 49}, {6, 249}}));
+  EXPECT_TRUE(isDimmedWhite(picture.at(0, 100)));  // memory column 127, off the glass
 }
 
 TEST(GlassPictures, ANewRunClearsTheEarlierRunsPicturesOnly) {

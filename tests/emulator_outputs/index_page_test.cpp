@@ -1,9 +1,14 @@
-// index.html: every refresh in order, and every picture loads in a browser.
+// The index page: every refresh in order with its pictures and the commands
+// that led to it, a time line, pages of bounded size, and, in a browser,
+// pictures that load and fit the window and a page that follows the run.
+#include "index_page.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "external_tool.h"
@@ -14,98 +19,265 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
-// The table's rows as lists of cell texts, tags stripped; the picture cell
-// gives its image's src.
-std::vector<std::vector<std::string>> tableRows(const std::string &page) {
-  static const std::regex row(R"(<tr><td[\s\S]*?</tr>)");
-  static const std::regex cell(R"(<td[^>]*>([\s\S]*?)</td>)");
-  static const std::regex imageSource(R"re(<img src="([^"]*)")re");
+constexpr std::uint64_t kSecond = 1000000000;
+
+struct Section {
+  std::string id;
+  std::string heading;  // tags stripped
+  std::vector<std::string> pictures;
+  std::string log;  // the folded log lines
+};
+
+std::string withoutTags(const std::string &html) {
   static const std::regex tag(R"(<[^>]*>)");
-  std::vector<std::vector<std::string>> rows;
-  for (std::sregex_iterator r(page.begin(), page.end(), row), end; r != end; ++r) {
-    std::vector<std::string> cells;
-    const std::string rowText = r->str();
-    for (std::sregex_iterator c(rowText.begin(), rowText.end(), cell); c != end; ++c) {
-      const std::string inner = (*c)[1];
-      std::smatch source;
-      cells.push_back(std::regex_search(inner, source, imageSource)
-                          ? "img:" + source[1].str()
-                          : std::regex_replace(inner, tag, ""));
+  return std::regex_replace(html, tag, "");
+}
+
+std::vector<Section> sectionsOf(const std::string &page) {
+  static const std::regex section(R"re(<section[^>]*id="([^"]*)"[^>]*>([\s\S]*?)</section>)re");
+  static const std::regex heading(R"(<h2>([\s\S]*?)</h2>)");
+  static const std::regex picture(R"re(<img[^>]*src="([^"]*)")re");
+  static const std::regex log(R"(<pre>([\s\S]*?)</pre>)");
+  std::vector<Section> sections;
+  for (std::sregex_iterator s(page.begin(), page.end(), section), end; s != end; ++s) {
+    Section found{(*s)[1], "", {}, ""};
+    const std::string body = (*s)[2];
+    std::smatch match;
+    if (std::regex_search(body, match, heading)) found.heading = withoutTags(match[1]);
+    if (std::regex_search(body, match, log)) found.log = match[1];
+    for (std::sregex_iterator p(body.begin(), body.end(), picture); p != end; ++p) {
+      found.pictures.push_back((*p)[1]);
     }
-    rows.push_back(cells);
+    sections.push_back(found);
   }
-  return rows;
+  return sections;
 }
 
-void recordThreeRefreshes(const std::string &folder) {
-  Outputs outputs(settingsFor(folder, false, 2));
+void recordARun(const std::string &folder, bool trace = false) {
+  Outputs outputs(settingsFor(folder, trace, 2));
+  outputs.logged(commandOf(1 * kSecond, 0x12));
+  outputs.logged(commandOf(1 * kSecond + 5, 0x24, {0xFF, 0x00}));
   outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 1250000000, 3250000000));
+  outputs.warned({4 * kSecond, WarningKind::NoWaveform});
+  outputs.refreshed(refreshOf(RefreshKind::LoadOnly, 0x91, 4 * kSecond, 4100000000));
   outputs.refreshed(refreshOf(RefreshKind::Partial, 0xFF, 5318000000, 5718250000, whiteGlass(6)));
-  outputs.refreshed(refreshOf(RefreshKind::Fast, 0xC7, 12000000000, 13500000000));
+  outputs.logged(commandOf(6 * kSecond, 0x10, {0x01}));
 }
 
-TEST(IndexPage, ListsEveryRefreshInOrderWithItsPicture) {
+TEST(IndexPage, EveryRefreshInOrderWithItsPicturesAndTheCommandsBeforeIt) {
   const std::string folder = freshFolder();
   ::testing::internal::CaptureStderr();
-  recordThreeRefreshes(folder);
+  recordARun(folder);
   ::testing::internal::GetCapturedStderr();
+  const std::vector<Section> sections = sectionsOf(readFile(folder + "/index.html"));
 
-  EXPECT_THAT(tableRows(readFile(folder + "/index.html")),
-              ElementsAre(ElementsAre("1", "full", "0x22 = F7", "1.250000 s", "2.000000 s",
-                                      "rows 122&ndash;127", "img:glass-001-full.png"),
-                          ElementsAre("2", "partial", "0x22 = FF", "5.318000 s", "0.400250 s",
-                                      "rows 0&ndash;5", "img:glass-002-partial.png"),
-                          ElementsAre("3", "fast", "0x22 = C7", "12.000000 s", "1.500000 s",
-                                      "rows 122&ndash;127", "img:glass-003-fast.png")));
+  ASSERT_EQ(sections.size(), 4u);
+  EXPECT_EQ(sections[0].id, "refresh-1");
+  EXPECT_EQ(sections[0].heading,
+            "Refresh 1 · full (0x22 = F7) · t = 1.250000 s · lasted 2.000000 s");
+  EXPECT_THAT(sections[0].pictures, ElementsAre("glass-001-full.png", "changes-001.png"));
+  EXPECT_EQ(sections[0].log,
+            "[   1.000000 s] 0x12 software reset\n"
+            "[   1.000000 s] 0x24 write RAM (shown): 2 bytes: FF 00\n");
+  // Displays nothing: a line with its log, no pictures.
+  EXPECT_EQ(sections[1].heading,
+            "Refresh 2 · load-only (0x22 = 91) · t = 4.000000 s · lasted "
+            "0.100000 s · displays nothing");
+  EXPECT_THAT(sections[1].pictures, ElementsAre());
+  EXPECT_THAT(sections[1].log, HasSubstr("WARNING: "));
+  // Compared with the last refresh that displayed something.
+  EXPECT_THAT(sections[2].pictures, ElementsAre("glass-003-partial.png", "changes-003.png"));
+  EXPECT_THAT(readFile(folder + "/index.html"), HasSubstr("Changes since refresh 1"));
+  EXPECT_EQ(sections[3].id, "since-last-refresh");
+  EXPECT_THAT(sections[3].log, HasSubstr("0x10 deep sleep"));
 }
 
-TEST(IndexPage, RewrittenAfterEachRefreshAndBeforeTheFirst) {
+TEST(IndexPage, LinksTheLogAndTheTraceWithTheCommandsThatOpenIt) {
+  const struct {
+    bool trace;
+    const char *shows;
+    const char *hides;
+  } cases[] = {
+      {true, "sigrok-cli -I vcd:compress=100000 -i trace.vcd -P spi:clk=SCLK:mosi=MOSI:cs=CS",
+       "EPD_EMU_TRACE=1"},
+      {false, "EPD_EMU_TRACE=1", "href=\"trace.vcd\""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.trace ? "with trace" : "without trace");
+    const std::string folder = freshFolder();
+    ::testing::internal::CaptureStderr();
+    recordARun(folder, c.trace);
+    ::testing::internal::GetCapturedStderr();
+    const std::string page = readFile(folder + "/index.html");
+    EXPECT_THAT(page, HasSubstr("<a href=\"protocol.log\">"));
+    EXPECT_THAT(page, HasSubstr(c.shows));
+    EXPECT_THAT(page, Not(HasSubstr(c.hides)));
+  }
+}
+
+// The time line's marks, as their hover titles name them, in order.
+TEST(IndexPage, TheTimeLineShowsResetsWritesBusyRefreshesAndSleep) {
   const std::string folder = freshFolder();
   ::testing::internal::CaptureStderr();
-  Outputs outputs(settingsFor(folder));
-  EXPECT_THAT(readFile(folder + "/index.html"), HasSubstr("No refresh yet."));
-  outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 0, 1));
-  EXPECT_EQ(tableRows(readFile(folder + "/index.html")).size(), 1u);
-  outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 2, 3));
-  EXPECT_EQ(tableRows(readFile(folder + "/index.html")).size(), 2u);
+  {
+    Outputs outputs(settingsFor(folder));
+    outputs.logged(HardwareResetEvent{10000000, 10000000});
+    outputs.logged(commandOf(20000000, 0x24, {0xFF}));
+    outputs.logged(BusyEvent{30000000, 2000000000, BusyReason::Update, RefreshKind::Full, 0xF7});
+    outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 30000000, 2030000000));
+    outputs.logged(commandOf(2040000000, 0x10, {0x01}));
+    outputs.logged(HardwareResetEvent{4000000000, 10000000});
+  }
   ::testing::internal::GetCapturedStderr();
+  static const std::regex title(R"(<title>([^<]*) at [0-9.]+ s</title>)");
+  const std::string page = readFile(folder + "/index.html");
+  std::vector<std::string> titles;
+  for (std::sregex_iterator t(page.begin(), page.end(), title), end; t != end; ++t) {
+    titles.push_back((*t)[1]);
+  }
+  EXPECT_THAT(titles, ElementsAre("hardware reset", "0x24 write RAM (shown): 1 byte: FF",
+                                  "busy for 2000.000 ms: full (0x22 F7)", "refresh 1: full",
+                                  "hardware reset", "deep sleep"));
+  EXPECT_THAT(page, HasSubstr("<a href=\"#refresh-1\">"));
 }
 
-// The page's own check, as the browser leaves it: how many pictures loaded.
-std::string picturesLoadedInBrowser(const std::string &chromium, const std::string &folder) {
-  const std::string profile = folder + "-browser-profile";
+// A long run: pages of a bounded number of refreshes, linked both ways; each
+// page is rewritten alone, so its size does not grow with the run.
+TEST(IndexPage, ALongRunIsSplitIntoLinkedPages) {
+  const std::string folder = freshFolder();
+  const int refreshes = 2 * kRefreshesPerPage + 7;
+  ::testing::internal::CaptureStderr();
+  {
+    Outputs outputs(settingsFor(folder));
+    for (int i = 0; i < refreshes; ++i) {
+      outputs.logged(commandOf(i * kSecond, 0x24, {0xFF}));
+      outputs.refreshed(refreshOf(RefreshKind::Fast, 0xC7, i * kSecond + 1, i * kSecond + 2));
+    }
+  }
+  ::testing::internal::GetCapturedStderr();
+  const struct {
+    const char *file;
+    int first, count;
+    const char *earlier, *later;
+  } pages[] = {
+      {"index.html", 1, kRefreshesPerPage, nullptr, "page-2.html"},
+      {"page-2.html", kRefreshesPerPage + 1, kRefreshesPerPage, "index.html", "page-3.html"},
+      {"page-3.html", 2 * kRefreshesPerPage + 1, 7, "page-2.html", nullptr},
+  };
+  for (const auto &p : pages) {
+    SCOPED_TRACE(p.file);
+    const std::string page = readFile(folder + "/" + p.file);
+    const std::vector<Section> sections = sectionsOf(page);
+    ASSERT_EQ(static_cast<int>(sections.size()), p.count);
+    EXPECT_EQ(sections.front().id, "refresh-" + std::to_string(p.first));
+    EXPECT_EQ(page.find(">earlier refreshes<") != std::string::npos, p.earlier != nullptr);
+    EXPECT_EQ(page.find(">later refreshes<") != std::string::npos, p.later != nullptr);
+    for (const char *linked : {p.earlier, p.later}) {
+      if (linked) {
+        EXPECT_THAT(page, HasSubstr(std::string("href=\"") + linked + "\""));
+      }
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder + "/page-4.html"));
+}
+
+// Headless Chromium, run on a file of the folder; standard output is the DOM
+// once loaded (and, with a virtual time budget, once that time has passed).
+std::string domInBrowser(const std::string &chromium, const std::string &file,
+                         const std::string &flags) {
+  const std::string profile = file + "-browser-profile";
   std::filesystem::remove_all(profile);
   std::string command = shellQuoted(chromium) +
                         " --headless --disable-gpu --disable-quic --no-first-run"
                         " --disable-background-networking --disable-component-update"
-                        " --disable-sync --user-data-dir=" +
-                        shellQuoted(profile);
+                        " --disable-sync --hide-scrollbars --user-data-dir=" +
+                        shellQuoted(profile) + " " + flags;
   if (geteuid() == 0) command += " --no-sandbox";
-  command += " --dump-dom " +
-             shellQuoted("file://" + std::filesystem::absolute(folder + "/index.html").string()) +
-             " 2>/dev/null";
+  command +=
+      " " + shellQuoted("file://" + std::filesystem::absolute(file).string()) + " 2>/dev/null";
   const CommandResult result = runCommand(command);
   std::filesystem::remove_all(profile);
   EXPECT_EQ(result.exitCode, 0) << command;
-  std::smatch loaded;
-  static const std::regex report(R"re(id="pictures-loaded" data-loaded="([0-9]+)")re");
-  if (!std::regex_search(result.output, loaded, report)) return "no report in:\n" + result.output;
-  return loaded[1];
+  return result.output;
 }
 
-TEST(IndexPage, EveryPictureLoadsInABrowser) {
+std::string attribute(const std::string &dom, const std::string &name) {
+  std::smatch match;
+  const std::regex pattern(name + "=\"([^\"]*)\"");
+  return std::regex_search(dom, match, pattern) ? match[1].str() : "(no " + name + ")";
+}
+
+// A copy of the page beside it, with a script that reports what the browser
+// made of it: how many pictures loaded, and whether any runs past the window.
+std::string checkedCopy(const std::string &folder) {
+  std::string page = readFile(folder + "/index.html");
+  page.insert(page.rfind("</body>"), R"(<script>
+window.addEventListener('load', function () {
+  var images = document.querySelectorAll('img'), loaded = 0, widest = 0;
+  for (var i = 0; i < images.length; i++) {
+    if (images[i].naturalWidth > 0) loaded++;
+    widest = Math.max(widest, images[i].getBoundingClientRect().right);
+  }
+  document.body.setAttribute('data-loaded', loaded + ' of ' + images.length);
+  document.body.setAttribute('data-fits', String(widest <= document.documentElement.clientWidth));
+});
+</script>
+)");
+  std::ofstream(folder + "/check.html") << page;
+  return folder + "/check.html";
+}
+
+TEST(IndexPage, EveryPictureLoadsAndFitsTheWindowInABrowser) {
   EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
   const std::string folder = freshFolder();
   ::testing::internal::CaptureStderr();
-  recordThreeRefreshes(folder);
+  recordARun(folder);
   ::testing::internal::GetCapturedStderr();
+  const std::string check = checkedCopy(folder);
 
-  EXPECT_EQ(picturesLoadedInBrowser(chromium, folder), "3");
-
+  for (const char *width : {"1400", "420"}) {
+    SCOPED_TRACE(width);
+    const std::string dom =
+        domInBrowser(chromium, check, "--dump-dom --window-size=" + std::string(width) + ",900");
+    EXPECT_EQ(attribute(dom, "data-loaded"), "4 of 4");
+    EXPECT_EQ(attribute(dom, "data-fits"), "true");
+  }
   // The same check sees a picture that is not there.
-  std::filesystem::remove(folder + "/glass-002-partial.png");
-  EXPECT_EQ(picturesLoadedInBrowser(chromium, folder), "2");
+  std::filesystem::remove(folder + "/changes-003.png");
+  EXPECT_EQ(attribute(domInBrowser(chromium, check, "--dump-dom"), "data-loaded"), "3 of 4");
+  // For a person to look at.
+  domInBrowser(
+      chromium, folder + "/index.html",
+      "--screenshot=" + shellQuoted(folder + "-screenshot.png") + " --window-size=1200,1400");
+  EXPECT_TRUE(std::filesystem::exists(folder + "-screenshot.png"));
+}
+
+// The page polls status.js while the run goes on. Here a stand-in status file
+// counts its reads in window.name (which a reload keeps) and says the run
+// gained a refresh on the first read, is still going on the second and has
+// ended on the third: the page reloads once, then stops polling.
+TEST(IndexPage, WhileTheRunGoesOnThePageReloadsForANewRefreshAndStopsWhenItEnds) {
+  EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
+  const std::string folder = freshFolder();
+  ::testing::internal::CaptureStderr();
+  recordARun(folder);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(readFile(folder + "/status.js"),
+              HasSubstr("epdRunStatus({\"refreshes\": 3, \"running\": false"));
+
+  std::ofstream(folder + "/status.js") << R"(
+var reads = Number(window.name || 0) + 1;
+window.name = String(reads);
+var navigation = performance.getEntriesByType('navigation')[0].type;
+document.body.setAttribute('data-reads', reads + ' ' + navigation);
+epdRunStatus({refreshes: reads == 1 ? 4 : 3, running: reads < 3});
+)";
+  const std::string dom =
+      domInBrowser(chromium, folder + "/index.html", "--dump-dom --virtual-time-budget=10000");
+  EXPECT_EQ(attribute(dom, "data-reads"), "3 reload");
+  EXPECT_THAT(dom, HasSubstr("The run has ended."));
 }
 
 }  // namespace

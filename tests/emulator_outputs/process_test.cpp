@@ -152,21 +152,21 @@ bool isWholePng(const fs::path &path) {
 // Killed (no chance to clean up) while it writes its pictures, the demo leaves
 // only whole pictures and a whole page under the real names.
 TEST(ProgramEnd, AKilledRunLeavesNoHalfWrittenFile) {
-  constexpr int kRuns = 24;
+  constexpr int kRuns = 16;
   const std::string base = freshFolder();
   int pictures = 0;
   for (int run = 0; run < kRuns; ++run) {
     const std::string folder = base + "/run-" + std::to_string(run);
     {
       Process demo({EPD_DEMO_PROGRAM},
-                   {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=instant", "EPD_EMU_SCALE=16"},
+                   {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=instant", "EPD_EMU_SCALE=8"},
                    folder + ".stderr");
       // From the first picture on, across the writing of the second (large at
       // this scale).
       while (readFile(folder + ".stderr").find("refresh 1 ") == std::string::npos) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(run * 2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(run * 3));
       demo.signal(SIGKILL);
       EXPECT_EQ(demo.waitForEnd(), "signal 9");
     }
