@@ -9,21 +9,23 @@
 
 class ConsoleSilenced {
  public:
-  ConsoleSilenced() : saved_(dup(STDOUT_FILENO)) {
-    std::fflush(stdout);
+  // Standard output by default; standard error for the emulator's lines.
+  explicit ConsoleSilenced(int fd = STDOUT_FILENO) : fd_(fd), saved_(dup(fd)) {
+    std::fflush(nullptr);
     const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, fd_);
     close(nowhere);
   }
   ~ConsoleSilenced() {
-    std::fflush(stdout);
-    dup2(saved_, STDOUT_FILENO);
+    std::fflush(nullptr);
+    dup2(saved_, fd_);
     close(saved_);
   }
   ConsoleSilenced(const ConsoleSilenced &) = delete;
   ConsoleSilenced &operator=(const ConsoleSilenced &) = delete;
 
  private:
+  int fd_;
   int saved_;
 };
 

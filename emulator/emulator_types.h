@@ -39,6 +39,9 @@ struct Settings {
   // (its power-on value); with the S8 to S167 selection it is column 0.
   int firstVisibleColumnAllSources = 0;
   bool echoWarnings = false;  // also print protocol warnings on stderr
+  // Keep every event, warning and refresh for the in-process API; a program
+  // run keeps only the latest, so that a long run's memory stays flat.
+  bool keepRecords = true;
 
   // EPD_EMU_* environment variables over the defaults above (see README).
   static Settings fromEnvironment();

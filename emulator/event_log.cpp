@@ -10,17 +10,24 @@ void EventLog::start(const Settings &settings) {
   refreshes_.clear();
   runOpen_ = false;
   wireFreeNs_ = 0;
+  keepRecords_ = settings.keepRecords;
+}
+
+template <typename Record>
+void EventLog::keep(std::vector<Record> &records, Record record) {
+  if (!keepRecords_) records.clear();
+  records.push_back(std::move(record));
 }
 
 void EventLog::log(const ProtocolEvent &event) {
   endRun();
-  events_.push_back(event);
+  keep(events_, event);
   for (auto &recorder : recorders_) recorder->logged(events_.back());
 }
 
 void EventLog::startWarning(const WarningEvent &warning) {
   endRun();
-  warnings_.push_back(warning);
+  keep(warnings_, warning);
   if (coalesced(warning.kind)) {
     runOpen_ = true;
     return;
@@ -36,7 +43,7 @@ void EventLog::endRun() {
 
 void EventLog::refreshed(RefreshRecord record) {
   endRun();
-  refreshes_.push_back(std::move(record));
+  keep(refreshes_, std::move(record));
   for (auto &recorder : recorders_) recorder->refreshed(refreshes_.back());
 }
 

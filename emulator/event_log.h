@@ -54,6 +54,7 @@ class EventLog {
   // The recorders are done: their files are complete and closed.
   void closeOutputs() { recorders_.clear(); }
 
+  // The whole run, or only the latest of each with Settings::keepRecords off.
   const std::vector<ProtocolEvent> &events() const { return events_; }
   // A run of repeats still going on is included with its count so far.
   const std::vector<WarningEvent> &warnings() const { return warnings_; }
@@ -61,6 +62,8 @@ class EventLog {
 
  private:
   void startWarning(const WarningEvent &warning);
+  template <typename Record>
+  void keep(std::vector<Record> &records, Record record);
   void endRun();
 
   std::vector<std::unique_ptr<Recorder>> recorders_;
@@ -68,6 +71,7 @@ class EventLog {
   std::vector<WarningEvent> warnings_;
   std::vector<RefreshRecord> refreshes_;
   bool runOpen_ = false;  // the last warning may still grow
+  bool keepRecords_ = true;
   std::uint64_t wireFreeNs_ = 0;
 };
 

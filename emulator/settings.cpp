@@ -34,9 +34,10 @@ constexpr const char *kLoadMs = "EPD_EMU_LOAD_MS";
 constexpr const char *kFirstColumn = "EPD_EMU_FIRST_COLUMN";
 constexpr const char *kSecondMemory = "EPD_EMU_SECOND_MEMORY";
 constexpr const char *kFault = "EPD_EMU_FAULT";
+constexpr const char *kView = "EPD_EMU_VIEW";
 constexpr const char *kKnownSettings[] = {kOutput,      kPacing,       kTrace,     kScale,
                                           kFullMs,      kFastMs,       kPartialMs, kLoadMs,
-                                          kFirstColumn, kSecondMemory, kFault};
+                                          kFirstColumn, kSecondMemory, kFault,     kView};
 
 const char *variable(const char *name) { return std::getenv(name); }
 
@@ -107,6 +108,7 @@ Settings Settings::fromEnvironment() {
   settings.pacing = Pacing::RealTime;
   settings.scale = kDefaultScale;
   settings.echoWarnings = true;
+  settings.keepRecords = false;
 
   reportUnknownSettings();
   if (const char *output = variable(kOutput)) {
@@ -123,6 +125,7 @@ Settings Settings::fromEnvironment() {
   readNumber(kPartialMs, settings.partialRefreshMs, 0, kLongestRefreshMs);
   readNumber(kLoadMs, settings.loadOnlyMs, 0, kLongestRefreshMs);
   readNumber(kFirstColumn, settings.firstVisibleColumnAllSources, 0, kLastHiddenShift);
+  if (readWord(kView, {"landscape", "portrait"}, "landscape") == 1) settings.view = View::Portrait;
   const int second = readWord(kSecondMemory, {"shown", "untouched"}, "shown");
   if (second == 1) settings.secondMemory = SecondMemoryAfterRefresh::Untouched;
   return settings;

@@ -1,0 +1,63 @@
+// A long program run with every output on: the heap it holds and the time each
+// refresh costs must stay flat however many refreshes came before.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "console_silenced.h"
+#include "panel_emulator.h"
+#include "panel_wire.h"
+#include "panel_wiring.h"
+#include "wiringPi.h"
+
+namespace {
+
+constexpr unsigned char kWriteShownMemory = 0x24;
+constexpr unsigned char kUpdateControl2 = 0x22;
+constexpr unsigned char kPartialSequence = 0xFF;
+constexpr unsigned char kMasterActivation = 0x20;
+constexpr int kFrameBytes = 4000;
+// Enough refreshes to fill several index pages before measuring from.
+constexpr int kWarmUpRefreshes = 120;
+
+void partialRefresh(int round) {
+  panel_wire::command(kWriteShownMemory);
+  for (int i = 0; i < kFrameBytes; ++i)
+    panel_wire::framedByte(true, static_cast<unsigned char>(i + round));
+  panel_wire::command(kUpdateControl2, {kPartialSequence});
+  panel_wire::command(kMasterActivation);
+  while (digitalRead(PIN_BUSY) == HIGH) {
+  }
+}
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+// As a program run keeps its records: only the latest of each.
+void BM_EmulatorLongRunPerRefresh(benchmark::State &state) {
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / "epd-emulator-bench-long-run").string();
+  std::filesystem::remove_all(dir);
+  epdemu::Settings settings;
+  settings.outputDir = dir;
+  settings.scale = 1;
+  settings.keepRecords = false;
+  ConsoleSilenced quiet(STDERR_FILENO);
+  epdemu::panel().powerOn(settings);
+  panel_wire::setUpBoard();
+  int round = 0;
+  for (; round < kWarmUpRefreshes; ++round) partialRefresh(round);
+  const std::size_t heapBefore = heapInUse();
+  for (auto _ : state) partialRefresh(round++);
+  const double refreshes = static_cast<double>(state.iterations());
+  state.counters["heap_growth_bytes_per_refresh"] =
+      (static_cast<double>(heapInUse()) - static_cast<double>(heapBefore)) / refreshes;
+  state.counters["refreshes"] = round;
+  epdemu::panel().powerOn({});
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_EmulatorLongRunPerRefresh)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
