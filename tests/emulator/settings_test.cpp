@@ -18,7 +18,7 @@ using epdemu::Settings;
 const std::vector<const char *> kVariables = {
     "EPD_EMU_OUTPUT",       "EPD_EMU_PACING",        "EPD_EMU_TRACE",      "EPD_EMU_SCALE",
     "EPD_EMU_FULL_MS",      "EPD_EMU_FAST_MS",       "EPD_EMU_PARTIAL_MS", "EPD_EMU_LOAD_MS",
-    "EPD_EMU_FIRST_COLUMN", "EPD_EMU_SECOND_MEMORY", "EPD_EMU_FAULT"};
+    "EPD_EMU_FIRST_COLUMN", "EPD_EMU_SECOND_MEMORY", "EPD_EMU_FAULT",      "EPD_EMU_VIEW"};
 
 class Environment : public ::testing::Test {
  protected:
@@ -55,6 +55,7 @@ TEST_F(Environment, EveryVariableIsRead) {
   setenv("EPD_EMU_LOAD_MS", "13", 1);
   setenv("EPD_EMU_FIRST_COLUMN", "6", 1);
   setenv("EPD_EMU_SECOND_MEMORY", "untouched", 1);
+  setenv("EPD_EMU_VIEW", "portrait", 1);
   setenv("EPD_EMU_FAULT", "setup-fails,no-panel,busy-stuck,slow-refresh", 1);
 
   const Settings s = Settings::fromEnvironment();
@@ -68,6 +69,7 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_EQ(s.loadOnlyMs, 13u);
   EXPECT_EQ(s.firstVisibleColumnAllSources, 6);
   EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::Untouched);
+  EXPECT_EQ(s.view, epdemu::View::Portrait);
   const Faults f = Faults::fromEnvironment();
   EXPECT_TRUE(f.setupFails && f.noPanel && f.busyStuckHigh);
   EXPECT_GT(f.refreshSlowdown, 1u);
@@ -127,6 +129,7 @@ TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
   EXPECT_EQ(s.fullRefreshMs, defaults.fullRefreshMs);
   EXPECT_EQ(s.trace, defaults.trace);
   EXPECT_EQ(s.secondMemory, defaults.secondMemory);
+  EXPECT_EQ(s.view, defaults.view);
   EXPECT_EQ(s.firstVisibleColumnAllSources, defaults.firstVisibleColumnAllSources);
   EXPECT_FALSE(f.setupFails || f.noPanel || f.busyStuckHigh);
 }
@@ -137,6 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{"EPD_EMU_SCALE", "0"}, BadValue{"EPD_EMU_SCALE", "3x"},
                       BadValue{"EPD_EMU_FULL_MS", "-5"}, BadValue{"EPD_EMU_FIRST_COLUMN", "8"},
                       BadValue{"EPD_EMU_SECOND_MEMORY", "swap"},
-                      BadValue{"EPD_EMU_FAULT", "melted"}));
+                      BadValue{"EPD_EMU_VIEW", "sideways"}, BadValue{"EPD_EMU_FAULT", "melted"}));
 
 }  // namespace
