@@ -76,10 +76,10 @@ ControllerState Emulator::state() const {
   return faults_.noPanel ? ControllerState::NoPower : controller_.state();
 }
 
-void Emulator::flush() { events_.flush(); }
+void Emulator::flush() { events_.flush(clock_.nowNs()); }
 
 void Emulator::finish() {
-  events_.flush();
+  events_.flush(clock_.nowNs());
   events_.closeOutputs();
 }
 
@@ -139,7 +139,7 @@ void Emulator::delay(unsigned int ms) {
   clock_.advance(ms * timing::kNsPerMs);
   controller_.catchUp(clock_.nowNs());
   // A program that pauses may idle for ever afterwards: leave complete files.
-  events_.flush();
+  events_.flush(clock_.nowNs());
 }
 
 unsigned int Emulator::millis() {

@@ -26,6 +26,13 @@ enum class View { Landscape, Portrait };
 // What a mode-2 (differential) refresh leaves in the second memory.
 enum class SecondMemoryAfterRefresh { TakesShownImage, Untouched };
 
+// The panel-care checks (see panel_care.h); 0 turns a check off.
+struct PanelCareLimits {
+  std::uint32_t awakeSeconds = 0;    // awake after an update without deep sleep
+  std::uint32_t partialsInARow = 0;  // partial refreshes without a full one
+  std::uint32_t fullGapSeconds = 0;  // between the starts of full-screen refreshes
+};
+
 struct Settings {
   std::string outputDir;  // empty: no files written
   Pacing pacing = Pacing::Instant;
@@ -44,6 +51,7 @@ struct Settings {
   // Keep every event, warning and refresh for the in-process API; a program
   // run keeps only the latest, so that a long run's memory stays flat.
   bool keepRecords = true;
+  PanelCareLimits care;  // all off here; a program run takes the makers' advice
 
   // EPD_EMU_* environment variables over the defaults above (see README).
   static Settings fromEnvironment();

@@ -11,6 +11,7 @@ void EventLog::start(const Settings &settings) {
   runOpen_ = false;
   wireFreeNs_ = 0;
   keepRecords_ = settings.keepRecords;
+  care_.start(settings.care);
 }
 
 template <typename Record>
@@ -20,6 +21,8 @@ void EventLog::keep(std::vector<Record> &records, Record record) {
 }
 
 void EventLog::log(const ProtocolEvent &event) {
+  endRun();
+  for (const WarningEvent &warning : care_.logged(event)) warn(warning);
   endRun();
   keep(events_, event);
   for (auto &recorder : recorders_) recorder->logged(events_.back());
@@ -42,12 +45,15 @@ void EventLog::endRun() {
 }
 
 void EventLog::refreshed(RefreshRecord record) {
+  // Told with the commands that led to the refresh.
+  for (const WarningEvent &warning : care_.refreshed(record)) warn(warning);
   endRun();
   keep(refreshes_, std::move(record));
   for (auto &recorder : recorders_) recorder->refreshed(refreshes_.back());
 }
 
-void EventLog::flush() {
+void EventLog::flush(std::uint64_t nowNs) {
+  if (auto awake = care_.checkAwake(nowNs)) warn(*awake);
   endRun();
   for (auto &recorder : recorders_) recorder->flush();
 }

@@ -10,6 +10,7 @@
 
 #include "emulator_types.h"
 #include "model_events.h"
+#include "panel_care.h"
 #include "recorder.h"
 #include "timing.h"
 
@@ -49,8 +50,9 @@ class EventLog {
     for (auto &recorder : recorders_) recorder->spiByte(startNs, value, clockHz);
   }
 
-  // Ends a run of repeated warnings and flushes the recorders.
-  void flush();
+  // Ends a run of repeated warnings and flushes the recorders; at `nowNs` the
+  // panel-care checks look at how long the panel has been left awake.
+  void flush(std::uint64_t nowNs);
   // The recorders are done: their files are complete and closed.
   void closeOutputs() { recorders_.clear(); }
 
@@ -72,6 +74,7 @@ class EventLog {
   std::vector<RefreshRecord> refreshes_;
   bool runOpen_ = false;  // the last warning may still grow
   bool keepRecords_ = true;
+  PanelCare care_;
   std::uint64_t wireFreeNs_ = 0;
 };
 

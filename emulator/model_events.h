@@ -72,6 +72,10 @@ enum class WarningKind {
   UnknownUpdate,  // value: 0x22's value, expected: the RefreshKind it runs as
   NoWaveform,
   UndocumentedSleep,  // value: 0x10's parameter
+  // Panel care.
+  AwakeTooLong,  // value: the limit in seconds
+  ManyPartials,  // value: the limit
+  FullTooSoon,   // value: ns since the last full-screen refresh, expected: the limit in seconds
 };
 
 // Whether a run of this kind with the same data is told as one warning.

@@ -129,6 +129,18 @@ std::string once(const WarningEvent &w) {
       return "refresh without a waveform loaded since reset";
     case WarningKind::UndocumentedSleep:
       return "deep sleep mode 0x" + hexByte(byte) + " is undocumented; sleeping as mode 1";
+    case WarningKind::AwakeTooLong:
+      return "panel care: awake for more than " + std::to_string(w.value) +
+             " s after an update without deep sleep; the panel makers advise deep sleep "
+             "(or power off) once an update is done";
+    case WarningKind::ManyPartials:
+      return "panel care: more than " + std::to_string(w.value) +
+             " partial refreshes in a row without a full refresh; ghosts build up until one";
+    case WarningKind::FullTooSoon:
+      return "panel care: full-screen refresh " +
+             secondsText(static_cast<std::uint64_t>(w.value), 1) +
+             " s after the one before; the panel makers advise at least " +
+             std::to_string(w.expected) + " s between them";
   }
   return "unknown warning";
 }

@@ -22,6 +22,16 @@ constexpr int kLastHiddenShift = kPanelLineBytes * 8 - kVisibleColumns;
 // slow-refresh: slow enough to show up, short of the driver's 10 s time-out.
 constexpr std::uint32_t kSlowRefreshFactor = 3;
 
+// The panel makers' advice, as their application notes give it: deep sleep
+// once an update is done (a minute leaves room for a program's own pause), a
+// full refresh after every few partial ones, and at least three minutes
+// between full-screen refreshes.
+constexpr std::uint32_t kAdvisedAwakeSeconds = 60;
+constexpr std::uint32_t kAdvisedPartialsInARow = 5;
+constexpr std::uint32_t kAdvisedFullGapSeconds = 180;
+constexpr std::uint32_t kLongestCareSeconds = 86400;
+constexpr std::uint32_t kMostCarePartials = 1000;
+
 constexpr const char *kSettingPrefix = "EPD_EMU_";
 constexpr const char *kOutput = "EPD_EMU_OUTPUT";
 constexpr const char *kPacing = "EPD_EMU_PACING";
@@ -35,6 +45,9 @@ constexpr const char *kFirstColumn = "EPD_EMU_FIRST_COLUMN";
 constexpr const char *kSecondMemory = "EPD_EMU_SECOND_MEMORY";
 constexpr const char *kFault = "EPD_EMU_FAULT";
 constexpr const char *kView = "EPD_EMU_VIEW";
+constexpr const char *kCareAwake = "EPD_EMU_CARE_AWAKE_S";
+constexpr const char *kCarePartials = "EPD_EMU_CARE_PARTIALS";
+constexpr const char *kCareFullGap = "EPD_EMU_CARE_FULL_GAP_S";
 constexpr const char *kKnownSettings[] = {kOutput,      kPacing,       kTrace,     kScale,
                                           kFullMs,      kFastMs,       kPartialMs, kLoadMs,
                                           kFirstColumn, kSecondMemory, kFault,     kView};
@@ -109,6 +122,7 @@ Settings Settings::fromEnvironment() {
   settings.scale = kDefaultScale;
   settings.echoWarnings = true;
   settings.keepRecords = false;
+  settings.care = {kAdvisedAwakeSeconds, kAdvisedPartialsInARow, kAdvisedFullGapSeconds};
 
   reportUnknownSettings();
   if (const char *output = variable(kOutput)) {
@@ -125,6 +139,9 @@ Settings Settings::fromEnvironment() {
   readNumber(kPartialMs, settings.partialRefreshMs, 0, kLongestRefreshMs);
   readNumber(kLoadMs, settings.loadOnlyMs, 0, kLongestRefreshMs);
   readNumber(kFirstColumn, settings.firstVisibleColumnAllSources, 0, kLastHiddenShift);
+  readNumber(kCareAwake, settings.care.awakeSeconds, 0, kLongestCareSeconds);
+  readNumber(kCarePartials, settings.care.partialsInARow, 0, kMostCarePartials);
+  readNumber(kCareFullGap, settings.care.fullGapSeconds, 0, kLongestCareSeconds);
   if (readWord(kView, {"landscape", "portrait"}, "landscape") == 1) settings.view = View::Portrait;
   const int second = readWord(kSecondMemory, {"shown", "untouched"}, "shown");
   if (second == 1) settings.secondMemory = SecondMemoryAfterRefresh::Untouched;

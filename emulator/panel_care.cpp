@@ -1,0 +1,68 @@
+#include "panel_care.h"
+
+#include "controller_commands.h"
+#include "timing.h"
+
+namespace epdemu {
+namespace {
+
+constexpr std::uint64_t kNsPerSecond = 1000 * timing::kNsPerMs;
+
+bool fullScreen(RefreshKind kind) { return kind == RefreshKind::Full || kind == RefreshKind::Fast; }
+
+}  // namespace
+
+void PanelCare::start(const PanelCareLimits &limits) {
+  *this = PanelCare();
+  limits_ = limits;
+}
+
+std::optional<WarningEvent> PanelCare::checkAwake(std::uint64_t nowNs) {
+  const std::uint64_t limitNs = limits_.awakeSeconds * kNsPerSecond;
+  if (!awake_ || awakeWarned_ || limitNs == 0 || nowNs - awakeSinceNs_ <= limitNs) {
+    return std::nullopt;
+  }
+  awakeWarned_ = true;
+  return WarningEvent{awakeSinceNs_ + limitNs, WarningKind::AwakeTooLong, 0,
+                      static_cast<std::int64_t>(limits_.awakeSeconds)};
+}
+
+std::vector<WarningEvent> PanelCare::logged(const ProtocolEvent &event) {
+  std::vector<WarningEvent> warnings;
+  if (auto awake = checkAwake(eventTime(event))) warnings.push_back(*awake);
+  if (const auto *sent = std::get_if<CommandEvent>(&event)) {
+    if (sent->code == command::kDeepSleepMode && sent->count > 0 &&
+        (sent->listed[0] & sleep::kModeBits) != sleep::kNormal) {
+      awake_ = false;
+    }
+  }
+  return warnings;
+}
+
+std::vector<WarningEvent> PanelCare::refreshed(const RefreshRecord &refresh) {
+  std::vector<WarningEvent> warnings;
+  if (auto awake = checkAwake(refresh.startNs)) warnings.push_back(*awake);
+  if (!displaysSomething(refresh.kind)) return warnings;
+  awake_ = true;
+  awakeWarned_ = false;
+  awakeSinceNs_ = refresh.endNs;
+  if (refresh.kind == RefreshKind::Partial) {
+    if (++partialsInARow_ == limits_.partialsInARow + 1 && limits_.partialsInARow > 0) {
+      warnings.push_back({refresh.startNs, WarningKind::ManyPartials, 0,
+                          static_cast<std::int64_t>(limits_.partialsInARow)});
+    }
+    return warnings;
+  }
+  partialsInARow_ = 0;
+  if (!fullScreen(refresh.kind)) return warnings;
+  const std::uint64_t gapNs = limits_.fullGapSeconds * kNsPerSecond;
+  if (lastFullStartNs_ && gapNs > 0 && refresh.startNs - *lastFullStartNs_ < gapNs) {
+    warnings.push_back({refresh.startNs, WarningKind::FullTooSoon, 0,
+                        static_cast<std::int64_t>(refresh.startNs - *lastFullStartNs_),
+                        static_cast<std::int64_t>(limits_.fullGapSeconds)});
+  }
+  lastFullStartNs_ = refresh.startNs;
+  return warnings;
+}
+
+}  // namespace epdemu

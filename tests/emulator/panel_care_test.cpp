@@ -1,0 +1,99 @@
+// The panel-care checks on runs of the real driver: each habit the panel
+// makers warn against gives its one warning, and a careful run gives none.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2in13_epd.h"
+#include "panel_emulator.h"
+#include "wiringPi.h"
+
+namespace {
+
+using epdemu::panel;
+
+constexpr unsigned kMinute = 60 * 1000;
+
+std::vector<std::string> careWarnings() {
+  std::vector<std::string> found;
+  for (const epdemu::Warning &warning : panel().warnings()) {
+    if (warning.text.rfind("panel care: ", 0) == 0) found.push_back(warning.text);
+  }
+  return found;
+}
+
+void fullRefresh() {
+  EPD_HW_Init();
+  EPD_Update();
+}
+
+void partialRefresh() { EPD_Part_Update(); }
+
+struct Habit {
+  const char *name;
+  void (*run)();
+  std::vector<std::string> warnings;
+};
+
+class PanelCare : public ::testing::TestWithParam<Habit> {};
+
+TEST_P(PanelCare, WarnsOfWhatTheMakersAdviseAgainst) {
+  epdemu::Settings settings;
+  settings.care = {60, 5, 180};
+  panel().powerOn(settings);
+  EPD_GPIO_Init();
+  GetParam().run();
+  panel().flush();
+  EXPECT_EQ(careWarnings(), GetParam().warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Habits, PanelCare,
+    ::testing::Values(
+        Habit{"careful",
+              [] {
+                fullRefresh();
+                for (int i = 0; i < 5; ++i) partialRefresh();
+                EPD_DeepSleep();
+                delay(3 * kMinute);
+                fullRefresh();
+                EPD_DeepSleep();
+                delay(10 * kMinute);
+              },
+              {}},
+        Habit{"left awake",
+              [] {
+                fullRefresh();
+                delay(kMinute + 1);
+              },
+              {"panel care: awake for more than 60 s after an update without deep sleep; the "
+               "panel makers advise deep sleep (or power off) once an update is done"}},
+        Habit{"partials without end",
+              [] {
+                fullRefresh();
+                for (int i = 0; i < 9; ++i) partialRefresh();
+                EPD_DeepSleep();
+              },
+              {"panel care: more than 5 partial refreshes in a row without a full refresh; "
+               "ghosts build up until one"}},
+        Habit{"full refreshes too close",
+              [] {
+                fullRefresh();
+                EPD_DeepSleep();
+                delay(5000);
+                fullRefresh();
+                EPD_DeepSleep();
+              },
+              {"panel care: full-screen refresh 7.0 s after the one before; the panel makers "
+               "advise at least 180 s between them"}}),
+    [](const ::testing::TestParamInfo<Habit> &habit) {
+      std::string name = habit.param.name;
+      for (char &c : name) {
+        if (c == ' ') c = '_';
+      }
+      return name;
+    });
+
+}  // namespace
