@@ -26,6 +26,8 @@ figure img { width: 100%; height: auto; image-rendering: pixelated; border: 1px 
 figcaption { font-size: 0.85em; color: #555; margin-top: 0.2em; }
 .key { display: inline-block; width: 0.8em; height: 0.8em; vertical-align: middle; }
 details { margin-top: 0.4em; }
+p.warning { margin: 0.3em 0; padding: 0.2em 0.5em; background: #fff4e0; border-left: 3px solid #e08a00;
+  font-size: 0.9em; }
 details pre { font-size: 0.8em; background: #f7f7f7; padding: 0.5em; overflow-x: auto; }
 .timeline { display: flex; gap: 0.5em; margin: 0.6em 0 1em; }
 .lanes div { height: 16px; line-height: 16px; font-size: 0.75em; text-align: right; color: #444; }
@@ -95,8 +97,17 @@ std::string linesHtml(const std::vector<std::string> &lines, std::uint64_t leftO
   return html + "</pre></details>\n";
 }
 
+std::string warningsHtml(const std::vector<std::string> &warnings) {
+  std::string html;
+  for (const std::string &warning : warnings) {
+    html += "<p class=\"warning\">" + htmlEscaped(warning) + "</p>\n";
+  }
+  return html;
+}
+
 std::string commandsHtml(const PageRefresh &refresh) {
-  return linesHtml(refresh.commands, refresh.commandsLeftOut, refresh.number - 1);
+  return warningsHtml(refresh.warnings) +
+         linesHtml(refresh.commands, refresh.commandsLeftOut, refresh.number - 1);
 }
 
 std::string headingHtml(const PageRefresh &refresh) {

@@ -27,6 +27,7 @@ struct PageRefresh {
   int comparedWith;                   // the refresh the changes are against; 0: power-on
   std::vector<std::string> commands;  // protocol log lines since the refresh before
   std::uint64_t commandsLeftOut;      // beyond the bound on `commands`
+  std::vector<std::string> warnings;  // among those lines, shown unfolded
 };
 
 struct PageContents {
@@ -40,6 +41,7 @@ struct PageContents {
   std::vector<PageRefresh> refreshes;
   std::vector<std::string> sinceLastRefresh;  // log lines after the last refresh
   std::uint64_t sinceLastRefreshLeftOut;
+  std::vector<std::string> warningsSinceLastRefresh;
 };
 
 // "index.html", "page-2.html", ...

@@ -33,7 +33,9 @@ void IndexPageFile::logged(const ProtocolEvent &event) {
 }
 
 void IndexPageFile::warned(const WarningEvent &warning) {
-  addLine(timedLine(warning.atNs, "WARNING: " + warningText(warning)));
+  const std::string line = timedLine(warning.atNs, "WARNING: " + warningText(warning));
+  if (warnings_.size() < kMostWarningsShown) warnings_.push_back(line);
+  addLine(line);
 }
 
 void IndexPageFile::refreshed(const RefreshRecord &refresh) {
@@ -50,9 +52,11 @@ void IndexPageFile::refreshed(const RefreshRecord &refresh) {
   const bool displays = displaysSomething(refresh.kind);
   contents_.refreshes.push_back({refreshes_, refresh.kind, refresh.updateControl2, refresh.startNs,
                                  refresh.endNs, refresh.glass.firstVisibleColumn, displays,
-                                 lastShown_, std::move(lines_), linesLeftOut_});
+                                 lastShown_, std::move(lines_), linesLeftOut_,
+                                 std::move(warnings_)});
   if (displays) lastShown_ = refreshes_;
   lines_.clear();
+  warnings_.clear();
   linesLeftOut_ = 0;
   timeline_.refreshed(refreshes_, refresh);
   contents_.refreshesSoFar = refreshes_;
@@ -68,6 +72,7 @@ void IndexPageFile::write() {
   contents_.timelineHtml = timeline_.html();
   contents_.sinceLastRefresh = lines_;
   contents_.sinceLastRefreshLeftOut = linesLeftOut_;
+  contents_.warningsSinceLastRefresh = warnings_;
   std::string error;
   const std::string path = outputPath(folder_, pageFileName(contents_.page));
   if (replaceFile(path, indexPageHtml(contents_), &error)) {

@@ -27,6 +27,7 @@ class IndexPageFile final : public Recorder {
 
   // Beyond this many log lines between two refreshes the page shows a count.
   static constexpr std::size_t kMostLinesPerRefresh = 400;
+  static constexpr std::size_t kMostWarningsShown = 20;
 
  private:
   void addLine(std::string line);
@@ -37,6 +38,7 @@ class IndexPageFile final : public Recorder {
   Timeline timeline_;
   std::vector<std::string> lines_;
   std::uint64_t linesLeftOut_ = 0;
+  std::vector<std::string> warnings_;
   int refreshes_ = 0;
   int lastShown_ = 0;  // the last refresh that displayed something
   bool failureReported_ = false;

@@ -27,7 +27,8 @@ struct Section {
   std::string id;
   std::string heading;  // tags stripped
   std::vector<std::string> pictures;
-  std::string log;  // the folded log lines
+  std::string log;                    // the folded log lines
+  std::vector<std::string> warnings;  // shown unfolded
 };
 
 std::string withoutTags(const std::string &html) {
@@ -47,6 +48,10 @@ std::vector<Section> sectionsOf(const std::string &page) {
     std::smatch match;
     if (std::regex_search(body, match, heading)) found.heading = withoutTags(match[1]);
     if (std::regex_search(body, match, log)) found.log = match[1];
+    static const std::regex warning(R"re(<p class="warning">([^<]*)</p>)re");
+    for (std::sregex_iterator w(body.begin(), body.end(), warning); w != end; ++w) {
+      found.warnings.push_back((*w)[1]);
+    }
     for (std::sregex_iterator p(body.begin(), body.end(), picture); p != end; ++p) {
       found.pictures.push_back((*p)[1]);
     }
@@ -87,6 +92,10 @@ TEST(IndexPage, EveryRefreshInOrderWithItsPicturesAndTheCommandsBeforeIt) {
             "0.100000 s · displays nothing");
   EXPECT_THAT(sections[1].pictures, ElementsAre());
   EXPECT_THAT(sections[1].log, HasSubstr("WARNING: "));
+  EXPECT_THAT(
+      sections[1].warnings,
+      ElementsAre("[   4.000000 s] WARNING: refresh without a waveform loaded since reset"));
+  EXPECT_THAT(sections[0].warnings, ElementsAre());
   // Compared with the last refresh that displayed something.
   EXPECT_THAT(sections[2].pictures, ElementsAre("glass-003-partial.png", "changes-003.png"));
   EXPECT_THAT(readFile(folder + "/index.html"), HasSubstr("Changes since refresh 1"));
