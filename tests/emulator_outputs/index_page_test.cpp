@@ -43,7 +43,7 @@ std::vector<Section> sectionsOf(const std::string &page) {
   static const std::regex log(R"(<pre>([\s\S]*?)</pre>)");
   std::vector<Section> sections;
   for (std::sregex_iterator s(page.begin(), page.end(), section), end; s != end; ++s) {
-    Section found{(*s)[1], "", {}, ""};
+    Section found{(*s)[1], "", {}, "", {}};
     const std::string body = (*s)[2];
     std::smatch match;
     if (std::regex_search(body, match, heading)) found.heading = withoutTags(match[1]);
