@@ -55,6 +55,8 @@ struct Settings {
 
   // EPD_EMU_* environment variables over the defaults above (see README).
   static Settings fromEnvironment();
+  // The names fromEnvironment reads, EPD_EMU_FAULT included.
+  static std::vector<std::string> variableNames();
 };
 
 struct Faults {

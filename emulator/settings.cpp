@@ -148,6 +148,10 @@ Settings Settings::fromEnvironment() {
   return settings;
 }
 
+std::vector<std::string> Settings::variableNames() {
+  return {std::begin(kKnownSettings), std::end(kKnownSettings)};
+}
+
 Faults Faults::fromEnvironment() {
   Faults faults;
   const char *value = variable(kFault);

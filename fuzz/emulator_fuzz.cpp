@@ -1,7 +1,14 @@
-// Reads the input as a program of board calls and runs it against the
-// emulated panel: no sequence may crash it or reach outside its memories.
+// Reads the input as settings from the environment, then a program of board
+// calls run against the emulated panel, with every output written into a
+// temporary folder: no input may crash it or reach outside its memories.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "panel_emulator.h"
@@ -89,14 +96,61 @@ void step(Input &in, std::vector<unsigned char> &buffer) {
   }
 }
 
+// The folder every input writes into; each run clears the one before.
+class OutputFolder {
+ public:
+  OutputFolder() {
+    char pattern[] = "/tmp/epd-emulator-fuzz-XXXXXX";
+    if (mkdtemp(pattern)) path_ = pattern;
+  }
+  ~OutputFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string &path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+constexpr int kMostSettings = 4;
+constexpr int kLongestValue = 12;
+constexpr int kLargestFuzzedScale = 2;
+
+// A few EPD_EMU_* variables, each named by a byte (one past the known names is
+// a misspelt one) with a short value, through the parser; then the outputs
+// into the folder, or none, always without real-time pacing.
+epdemu::Settings settingsFrom(Input &in) {
+  static const OutputFolder folder;
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> known = epdemu::Settings::variableNames();
+    known.push_back("EPD_EMU_SCALLE");
+    return known;
+  }();
+  for (const std::string &name : names) unsetenv(name.c_str());
+  const int count = in.next() % (kMostSettings + 1);
+  for (int i = 0; i < count; ++i) {
+    const std::string &name = names[in.next() % names.size()];
+    std::string value;
+    for (int length = in.next() % (kLongestValue + 1); length > 0; --length) {
+      const char c = static_cast<char>(in.next());
+      if (c != '\0') value += c;
+    }
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+  epdemu::Settings settings = epdemu::Settings::fromEnvironment();
+  settings.outputDir = (in.next() & 1) ? folder.path() : "";
+  settings.pacing = epdemu::Pacing::Instant;
+  // Large pictures only cost time here; every scale is drawn the same way.
+  settings.scale = std::min(settings.scale, kLargestFuzzedScale);
+  return settings;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  epdemu::Settings settings;
-  settings.secondMemory = (size & 1) ? epdemu::SecondMemoryAfterRefresh::Untouched
-                                     : epdemu::SecondMemoryAfterRefresh::TakesShownImage;
-  epdemu::panel().powerOn(settings);
   Input in(data, size);
+  epdemu::panel().powerOn(settingsFrom(in), epdemu::Faults::fromEnvironment());
   std::vector<unsigned char> buffer;
   while (!in.empty()) step(in, buffer);
   epdemu::panel().flush();
