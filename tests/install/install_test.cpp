@@ -1,0 +1,115 @@
+// The package as a user gets it: installed into a temporary prefix, a C and a
+// C++ program built against it through its CMake package and its pkg-config
+// file, run on the emulator. Each shows on the glass what the same program
+// shows when built inside this tree.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "png_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How much of a failed command's output a failure shows: its end says why.
+constexpr std::size_t kLogTail = 3000;
+
+// Runs a shell command with its output in a log; empty when it succeeds,
+// otherwise the command and what it printed.
+std::string run(const std::string &command, const fs::path &log) {
+  if (std::system((command + " >" + log.string() + " 2>&1").c_str()) == 0) return {};
+  std::ifstream text(log);
+  std::stringstream output;
+  output << text.rdbuf();
+  std::string printed = output.str();
+  if (printed.size() > kLogTail) printed = "..." + printed.substr(printed.size() - kLogTail);
+  return "failed: " + command + "\n" + printed;
+}
+
+std::string quoted(const fs::path &path) { return "'" + path.string() + "'"; }
+
+// The program's one refresh, as the emulator's picture of the glass.
+std::string glassOf(const fs::path &program, const fs::path &folder, epd::GrayPicture &glass) {
+  const fs::path output = folder / ("glass-of-" + program.filename().string());
+  const std::string failure =
+      run("EPD_EMU_PACING=instant EPD_EMU_OUTPUT=" + quoted(output) + " " + quoted(program),
+          folder / (program.filename().string() + ".log"));
+  if (!failure.empty()) return failure;
+  std::string error;
+  if (!epd::readGrayPng((output / "glass-001-full.png").string(), glass, &error)) return error;
+  return {};
+}
+
+class InstalledPackage : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char pattern[] = "/tmp/epd-install-XXXXXX";
+    if (!mkdtemp(pattern)) return;
+    folder_ = pattern;
+    prefix_ = folder_ / "prefix";
+    setUp_ = run(EPD_CMAKE " --install " EPD_BUILD_DIR " --prefix " + quoted(prefix_),
+                 folder_ / "install.log");
+  }
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+  }
+
+  void SetUp() override { ASSERT_EQ(setUp_, "") << "cmake --install"; }
+
+  // The installed program's glass equals the in-tree program's.
+  static void expectSameGlass(const fs::path &installed, const fs::path &inTree) {
+    epd::GrayPicture expected, shown;
+    ASSERT_EQ(glassOf(inTree, folder_, expected), "");
+    ASSERT_NE(std::count(expected.pixels.begin(), expected.pixels.end(), 0), 0) << "no ink";
+    ASSERT_EQ(glassOf(installed, folder_, shown), "");
+    EXPECT_EQ(shown.width, expected.width);
+    EXPECT_EQ(shown.height, expected.height);
+    EXPECT_TRUE(shown.pixels == expected.pixels) << installed << " shows another picture";
+  }
+
+  static fs::path folder_;
+  static fs::path prefix_;
+  static std::string setUp_;
+};
+
+fs::path InstalledPackage::folder_;
+fs::path InstalledPackage::prefix_;
+std::string InstalledPackage::setUp_;
+
+TEST_F(InstalledPackage, FindPackageBuildsACAndACxxProgram) {
+  const fs::path build = folder_ / "find-package";
+  ASSERT_EQ(run(EPD_CMAKE " -S " EPD_CONSUMER_DIR " -B " + quoted(build) +
+                    " -DCMAKE_PREFIX_PATH=" + quoted(prefix_) +
+                    " -DCMAKE_C_COMPILER=" EPD_C_COMPILER " -DCMAKE_CXX_COMPILER=" EPD_CXX_COMPILER,
+                folder_ / "find-package-configure.log"),
+            "");
+  ASSERT_EQ(run(EPD_CMAKE " --build " + quoted(build), folder_ / "find-package-build.log"), "");
+  expectSameGlass(build / "consumer_c", EPD_IN_TREE_C);
+  expectSameGlass(build / "consumer_cpp", EPD_IN_TREE_CPP);
+}
+
+TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
+  const std::string flags = "$(PKG_CONFIG_PATH=" + quoted(prefix_ / EPD_LIBDIR / "pkgconfig") +
+                            " " EPD_PKG_CONFIG " --cflags --libs epaper)";
+  const fs::path c = folder_ / "pkg-config-c";
+  const fs::path cpp = folder_ / "pkg-config-cpp";
+  ASSERT_EQ(run(EPD_C_COMPILER " " EPD_CONSUMER_DIR "/consumer.c -o " + quoted(c) + " " + flags,
+                folder_ / "pkg-config-c.log"),
+            "");
+  ASSERT_EQ(
+      run(EPD_CXX_COMPILER " " EPD_CONSUMER_DIR "/consumer.cpp -o " + quoted(cpp) + " " + flags,
+          folder_ / "pkg-config-cpp.log"),
+      "");
+  expectSameGlass(c, EPD_IN_TREE_C);
+  expectSameGlass(cpp, EPD_IN_TREE_CPP);
+}
+
+}  // namespace
