@@ -84,16 +84,20 @@ fs::path InstalledPackage::folder_;
 fs::path InstalledPackage::prefix_;
 std::string InstalledPackage::setUp_;
 
-TEST_F(InstalledPackage, FindPackageBuildsACAndACxxProgram) {
-  const fs::path build = folder_ / "find-package";
-  ASSERT_EQ(run(EPD_CMAKE " -S " EPD_CONSUMER_DIR " -B " + quoted(build) +
-                    " -DCMAKE_PREFIX_PATH=" + quoted(prefix_) +
-                    " -DCMAKE_C_COMPILER=" EPD_C_COMPILER " -DCMAKE_CXX_COMPILER=" EPD_CXX_COMPILER,
-                folder_ / "find-package-configure.log"),
-            "");
-  ASSERT_EQ(run(EPD_CMAKE " --build " + quoted(build), folder_ / "find-package-build.log"), "");
-  expectSameGlass(build / "consumer_c", EPD_IN_TREE_C);
-  expectSameGlass(build / "consumer_cpp", EPD_IN_TREE_CPP);
+TEST_F(InstalledPackage, FindPackageBuildsACAndACxxProject) {
+  for (const char *language : {"C", "CXX"}) {
+    SCOPED_TRACE(language);
+    const fs::path build = folder_ / (std::string("find-package-") + language);
+    ASSERT_EQ(
+        run(EPD_CMAKE " -S " EPD_CONSUMER_DIR " -B " + quoted(build) +
+                " -DCONSUMER_LANGUAGE=" + language + " -DCMAKE_PREFIX_PATH=" + quoted(prefix_) +
+                " -DCMAKE_C_COMPILER=" EPD_C_COMPILER " -DCMAKE_CXX_COMPILER=" EPD_CXX_COMPILER,
+            build.string() + "-configure.log"),
+        "");
+    ASSERT_EQ(run(EPD_CMAKE " --build " + quoted(build), build.string() + "-build.log"), "");
+    expectSameGlass(build / "consumer",
+                    std::string(language) == "C" ? EPD_IN_TREE_C : EPD_IN_TREE_CPP);
+  }
 }
 
 TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
