@@ -1,7 +1,7 @@
-// The package as a user gets it: installed into a temporary prefix, a C and a
-// C++ program built against it through its CMake package and its pkg-config
-// file, run on the emulator. Each shows on the glass what the same program
-// shows when built inside this tree.
+// The package as a user gets it: installed into a temporary prefix, a C program
+// (the drawing guide's text recipe) and a C++ program built against it through
+// its CMake package and its pkg-config file, run on the emulator. Each shows on
+// the glass what the same program shows when built inside this tree.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -47,6 +47,12 @@ std::string glassOf(const fs::path &program, const fs::path &folder, epd::GrayPi
   return {};
 }
 
+// The compiler and linker flags that pkg-config gives for the package whose
+// epaper.pc lies in folder, as a shell substitution.
+std::string pkgConfigFlags(const fs::path &folder) {
+  return "$(PKG_CONFIG_PATH=" + quoted(folder) + " " EPD_PKG_CONFIG " --cflags --libs epaper)";
+}
+
 class InstalledPackage : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -90,7 +96,8 @@ TEST_F(InstalledPackage, FindPackageBuildsACAndACxxProject) {
     const fs::path build = folder_ / (std::string("find-package-") + language);
     ASSERT_EQ(
         run(EPD_CMAKE " -S " EPD_CONSUMER_DIR " -B " + quoted(build) +
-                " -DCONSUMER_LANGUAGE=" + language + " -DCMAKE_PREFIX_PATH=" + quoted(prefix_) +
+                " -DCONSUMER_LANGUAGE=" + language +
+                " -DRECIPE_DIR=" EPD_RECIPE_DIR " -DCMAKE_PREFIX_PATH=" + quoted(prefix_) +
                 " -DCMAKE_C_COMPILER=" EPD_C_COMPILER " -DCMAKE_CXX_COMPILER=" EPD_CXX_COMPILER,
             build.string() + "-configure.log"),
         "");
@@ -101,11 +108,11 @@ TEST_F(InstalledPackage, FindPackageBuildsACAndACxxProject) {
 }
 
 TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
-  const std::string flags = "$(PKG_CONFIG_PATH=" + quoted(prefix_ / EPD_LIBDIR / "pkgconfig") +
-                            " " EPD_PKG_CONFIG " --cflags --libs epaper)";
+  const std::string flags = pkgConfigFlags(prefix_ / EPD_LIBDIR / "pkgconfig");
   const fs::path c = folder_ / "pkg-config-c";
   const fs::path cpp = folder_ / "pkg-config-cpp";
-  ASSERT_EQ(run(EPD_C_COMPILER " " EPD_CONSUMER_DIR "/consumer.c -o " + quoted(c) + " " + flags,
+  ASSERT_EQ(run(EPD_C_COMPILER " " EPD_RECIPE_DIR "/recipe_main.c " EPD_RECIPE_DIR "/text.c -o " +
+                    quoted(c) + " " + flags,
                 folder_ / "pkg-config-c.log"),
             "");
   ASSERT_EQ(
@@ -114,6 +121,28 @@ TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
       "");
   expectSameGlass(c, EPD_IN_TREE_C);
   expectSameGlass(cpp, EPD_IN_TREE_CPP);
+}
+
+TEST_F(InstalledPackage, DebianPackageHoldsAPackageThatBuildsAProgram) {
+  const fs::path packages = folder_ / "deb";
+  ASSERT_EQ(
+      run(EPD_CPACK " --config " EPD_BUILD_DIR "/CPackConfig.cmake -G DEB -B " + quoted(packages),
+          folder_ / "cpack.log"),
+      "");
+  fs::path package;
+  for (const fs::directory_entry &entry : fs::directory_iterator(packages)) {
+    if (entry.path().extension() == ".deb") package = entry.path();
+  }
+  ASSERT_FALSE(package.empty()) << "no .deb in " << packages;
+  const fs::path root = folder_ / "deb-root";
+  ASSERT_EQ(run("dpkg-deb -x " + quoted(package) + " " + quoted(root), folder_ / "dpkg-deb.log"),
+            "");
+  const fs::path program = folder_ / "from-deb";
+  ASSERT_EQ(run(EPD_C_COMPILER " " EPD_RECIPE_DIR "/recipe_main.c " EPD_RECIPE_DIR "/text.c -o " +
+                    quoted(program) + " " + pkgConfigFlags(root / "usr/lib/pkgconfig"),
+                folder_ / "from-deb.log"),
+            "");
+  expectSameGlass(program, EPD_IN_TREE_C);
 }
 
 }  // namespace
