@@ -2,6 +2,7 @@
 // (the drawing guide's text recipe) and a C++ program built against it through
 // its CMake package and its pkg-config file, run on the emulator. Each shows on
 // the glass what the same program shows when built inside this tree.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,12 +12,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "png_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Jobs for the builds of the library from source: enough to keep them short.
+const std::string kBuildJobs = "4";
 
 // How much of a failed command's output a failure shows: its end says why.
 constexpr std::size_t kLogTail = 3000;
@@ -123,7 +128,7 @@ TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
   expectSameGlass(cpp, EPD_IN_TREE_CPP);
 }
 
-TEST_F(InstalledPackage, DebianPackageHoldsAPackageThatBuildsAProgram) {
+TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
   const fs::path packages = folder_ / "deb";
   ASSERT_EQ(
       run(EPD_CPACK " --config " EPD_BUILD_DIR "/CPackConfig.cmake -G DEB -B " + quoted(packages),
@@ -143,6 +148,63 @@ TEST_F(InstalledPackage, DebianPackageHoldsAPackageThatBuildsAProgram) {
                 folder_ / "from-deb.log"),
             "");
   expectSameGlass(program, EPD_IN_TREE_C);
+}
+
+TEST_F(InstalledPackage, SharedLibraryHasItsSonameAndBuildsAProgram) {
+  const fs::path build = folder_ / "shared";
+  const fs::path prefix = folder_ / "shared-prefix";
+  ASSERT_EQ(run(EPD_CMAKE " -S " EPD_SOURCE_DIR " -B " + quoted(build) +
+                    " -DBUILD_SHARED_LIBS=ON -DEPD_BUILD_DEMO=OFF -DEPD_BUILD_TOOLS=OFF"
+                    " -DEPD_BUILD_EXAMPLES=OFF -DEPD_BUILD_TESTS=OFF -DEPD_BUILD_BENCHMARKS=OFF",
+                build.string() + "-configure.log"),
+            "");
+  ASSERT_EQ(run(EPD_CMAKE " --build " + quoted(build) + " --parallel " + kBuildJobs,
+                build.string() + "-build.log"),
+            "");
+  ASSERT_EQ(run(EPD_CMAKE " --install " + quoted(build) + " --prefix " + quoted(prefix),
+                build.string() + "-install.log"),
+            "");
+  const fs::path libraries = prefix / EPD_LIBDIR;
+  EXPECT_TRUE(fs::is_symlink(libraries / "libepaper.so"));
+  EXPECT_EQ(fs::read_symlink(libraries / "libepaper.so.0"), "libepaper.so." EPD_VERSION);
+  EXPECT_FALSE(fs::exists(libraries / "libepaper.a"));
+  EXPECT_FALSE(fs::exists(libraries / "libepd_emulator.a")) << "the board is inside the library";
+
+  const fs::path consumer = folder_ / "shared-consumer";
+  ASSERT_EQ(run(EPD_CMAKE " -S " EPD_CONSUMER_DIR " -B " + quoted(consumer) +
+                    " -DRECIPE_DIR=" EPD_RECIPE_DIR " -DCMAKE_PREFIX_PATH=" + quoted(prefix),
+                consumer.string() + "-configure.log"),
+            "");
+  ASSERT_EQ(run(EPD_CMAKE " --build " + quoted(consumer), consumer.string() + "-build.log"), "");
+  expectSameGlass(consumer / "consumer", EPD_IN_TREE_C);
+}
+
+TEST_F(InstalledPackage, SubprojectBuildsOnlyTheLibraryAndItsBoardUnderOurPrefix) {
+  const fs::path build = folder_ / "subproject";
+  ASSERT_EQ(run(EPD_CMAKE " -S " EPD_SUBPROJECT_DIR " -B " + quoted(build) +
+                    " -DEPAPER_SOURCE_DIR=" EPD_SOURCE_DIR " -DRECIPE_DIR=" EPD_RECIPE_DIR,
+                build.string() + "-configure.log"),
+            "");
+  const fs::path targets = build.string() + "-targets.log";
+  ASSERT_EQ(run(EPD_CMAKE " --build " + quoted(build) + " --target help", targets), "");
+  std::ifstream help(targets);
+  std::vector<std::string> ours;
+  for (std::string line; std::getline(help, line);) {
+    // "... name" for each target; object files and CMake's own targets aside.
+    if (line.rfind("... ", 0) != 0 || line.find('.', 4) != std::string::npos) continue;
+    const std::string name = line.substr(4, line.find(' ', 4) - 4);
+    if (name == "all" || name == "clean" || name == "depend" || name == "edit_cache" ||
+        name == "rebuild_cache" || name == "user") {
+      continue;
+    }
+    ours.push_back(name);
+  }
+  EXPECT_THAT(ours, testing::UnorderedElementsAre("epaper", "epd_emulator", "epd_png_file"));
+
+  ASSERT_EQ(run(EPD_CMAKE " --build " + quoted(build) + " --parallel " + kBuildJobs,
+                build.string() + "-build.log"),
+            "");
+  expectSameGlass(build / "user", EPD_IN_TREE_C);
 }
 
 }  // namespace
