@@ -16,7 +16,7 @@ namespace epdemu {
 
 class Emulator final : public PanelEmulator {
  public:
-  Emulator() : lines_(events_), controller_(events_, lines_, counters_) {}
+  Emulator() : lines_(events_), controller_(events_, lines_, counters_), clock_(stop_) {}
   // At the program's end (a return from main or exit): whatever the outputs
   // still hold reaches the files and the console.
   ~Emulator() { finish(); }
@@ -79,6 +79,7 @@ class Emulator final : public PanelEmulator {
   PanelLines lines_;
   Counters counters_;
   Controller controller_;
+  StopGate stop_;  // before the clock, which watches it
   VirtualClock clock_;
   Settings settings_;
   Faults faults_;
@@ -88,7 +89,6 @@ class Emulator final : public PanelEmulator {
   bool spiOpen_ = false;
   std::uint32_t spiClockHz_ = 0;
   std::uint64_t spiByteNs_ = 0;
-  StopGate stop_;
 };
 
 // Inline, so that the board calls reach the instance without a call of their own.

@@ -20,6 +20,9 @@ class StopGate {
 
   // The stopping thread's side: returns once no call runs, none will start.
   void closeBetweenCalls();
+  // Whether a stop is waiting: a call that would only sleep (pacing) may cut
+  // its sleep short.
+  bool closing() const { return closed_.load(std::memory_order_relaxed); }
 
  private:
   [[noreturn]] void parkForGood();

@@ -1,5 +1,6 @@
 #include "virtual_clock.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "timing.h"
@@ -9,6 +10,8 @@ namespace epdemu {
 namespace {
 // Reading the wall clock on every byte would cost more than the byte itself.
 constexpr std::uint64_t kPacingStepNs = timing::kNsPerMs;
+// How long a stop may wait for a pacing sleep.
+constexpr std::int64_t kLongestSleepNs = 50 * static_cast<std::int64_t>(timing::kNsPerMs);
 }  // namespace
 
 void VirtualClock::start(Pacing pacing) {
@@ -19,11 +22,14 @@ void VirtualClock::start(Pacing pacing) {
 }
 
 void VirtualClock::keepPace() {
-  const auto wallNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                          std::chrono::steady_clock::now() - wallStart_)
-                          .count();
-  const auto aheadNs = static_cast<std::int64_t>(nowNs_) - wallNs;
-  if (aheadNs > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(aheadNs));
+  for (;;) {
+    const auto wallNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now() - wallStart_)
+                            .count();
+    const auto aheadNs = static_cast<std::int64_t>(nowNs_) - wallNs;
+    if (aheadNs <= 0 || stop_.closing()) break;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(aheadNs, kLongestSleepNs)));
+  }
   nextPacingCheckNs_ = nowNs_ + kPacingStepNs;
 }
 

@@ -8,11 +8,15 @@
 #include <cstdint>
 
 #include "emulator_types.h"
+#include "stop_gate.h"
 
 namespace epdemu {
 
 class VirtualClock {
  public:
+  // Real-time pacing sleeps are cut short once the gate is closing, so that a
+  // stopped program does not first sleep out a long delay.
+  explicit VirtualClock(const StopGate &stop) : stop_(stop) {}
   void start(Pacing pacing);
 
   std::uint64_t nowNs() const { return nowNs_; }
@@ -33,6 +37,7 @@ class VirtualClock {
   Pacing pacing_ = Pacing::Instant;
   std::uint64_t nextPacingCheckNs_ = 0;
   std::chrono::steady_clock::time_point wallStart_;
+  const StopGate &stop_;
 };
 
 }  // namespace epdemu

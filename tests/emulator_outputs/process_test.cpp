@@ -186,6 +186,24 @@ TEST(ProgramEnd, AKilledRunLeavesNoHalfWrittenFile) {
   EXPECT_GE(pictures, kRuns);
 }
 
+// In real-time pacing the demo sleeps out its 3 s pause after the first
+// picture; stopped then, it ends well before the pause would have.
+TEST(ProgramEnd, AStopDuringAPacedPauseEndsTheProgramWithoutSleepingItOut) {
+  const std::string folder = freshFolder() + "/paced";
+  Process demo({EPD_DEMO_PROGRAM}, {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=realtime"},
+               folder + ".stderr");
+  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+  while (readFile(folder + "/protocol.log").find("0x10 deep sleep") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const auto stopped = std::chrono::steady_clock::now();
+  demo.signal(SIGTERM);
+  EXPECT_EQ(demo.waitForEnd(), "signal 15");
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
+  EXPECT_THAT(readFile(folder + "/status.js"), HasSubstr("\"running\": false"));
+}
+
 TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
   const std::string folder = freshFolder() + "/shared";
   Process first({EPD_STOPPED_PROGRAM, "wait", "forgets-gpio-init"}, settingsInto(folder),
