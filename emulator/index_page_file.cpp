@@ -47,7 +47,7 @@ void IndexPageFile::refreshed(const RefreshRecord &refresh) {
     ++contents_.page;
     contents_.hasNextPage = false;
     contents_.refreshes.clear();
-    timeline_.startAt(contents_.refreshesSoFar > 0 ? timeline_.endNs() : 0);
+    timeline_.startAt(timeline_.endNs());
   }
   const bool displays = displaysSomething(refresh.kind);
   contents_.refreshes.push_back({refreshes_, refresh.kind, refresh.updateControl2, refresh.startNs,

@@ -48,12 +48,13 @@ void Timeline::startAt(std::uint64_t ns) {
   if (asleep_) asleepSinceNs_ = ns;
 }
 
-void Timeline::add(TimelineMark mark) {
+bool Timeline::add(TimelineMark mark) {
   if (marks_.size() >= kMostMarks) {
     ++leftOut_;
-    return;
+    return false;
   }
   marks_.push_back(std::move(mark));
+  return true;
 }
 
 void Timeline::reach(std::uint64_t ns) { endNs_ = std::max(endNs_, ns); }
@@ -69,11 +70,11 @@ void Timeline::logged(const ProtocolEvent &event) {
   reach(atNs);
   if (const auto *sent = std::get_if<CommandEvent>(&event)) {
     if (sent->code == command::kWriteShownMemory || sent->code == command::kWritePreviousMemory) {
-      add({Lane::Write, atNs, atNs, describeCommand(*sent), 0, RefreshKind::LoadOnly});
-      if (marks_.size() <= kMostMarks && !marks_.empty())
+      if (add({Lane::Write, atNs, atNs, describeCommand(*sent), 0})) {
         openWrite_ = static_cast<int>(marks_.size()) - 1;
+      }
     } else if (sent->code == command::kSoftwareReset) {
-      add({Lane::Initialisation, atNs, atNs, "software reset", 0, RefreshKind::LoadOnly});
+      add({Lane::Initialisation, atNs, atNs, "software reset", 0});
     } else if (sent->code == command::kDeepSleepMode && sent->count > 0 &&
                (sent->listed[0] & sleep::kModeBits) != sleep::kNormal) {
       asleep_ = true;
@@ -81,14 +82,13 @@ void Timeline::logged(const ProtocolEvent &event) {
     }
   } else if (const auto *reset = std::get_if<HardwareResetEvent>(&event)) {
     const std::uint64_t startNs = reset->atNs - std::min(reset->atNs, reset->lowForNs);
-    add({Lane::Initialisation, startNs, reset->atNs, "hardware reset", 0, RefreshKind::LoadOnly});
+    add({Lane::Initialisation, startNs, reset->atNs, "hardware reset", 0});
     if (asleep_) {
-      add({Lane::DeepSleep, asleepSinceNs_, startNs, "deep sleep", 0, RefreshKind::LoadOnly});
+      add({Lane::DeepSleep, asleepSinceNs_, startNs, "deep sleep", 0});
       asleep_ = false;
     }
   } else if (const auto *busy = std::get_if<BusyEvent>(&event)) {
-    add({Lane::Busy, busy->atNs, busy->atNs + busy->durationNs, protocolLine(event), 0,
-         RefreshKind::LoadOnly});
+    add({Lane::Busy, busy->atNs, busy->atNs + busy->durationNs, protocolLine(event), 0});
     reach(busy->atNs + busy->durationNs);
   }
 }
@@ -97,8 +97,7 @@ void Timeline::refreshed(int number, const RefreshRecord &refresh) {
   endOpenWrite(refresh.startNs);
   reach(refresh.endNs);
   add({Lane::Refresh, refresh.startNs, refresh.endNs,
-       "refresh " + std::to_string(number) + ": " + refreshKindName(refresh.kind), number,
-       refresh.kind});
+       "refresh " + std::to_string(number) + ": " + refreshKindName(refresh.kind), number});
 }
 
 std::string Timeline::html() const {
@@ -126,8 +125,7 @@ std::string Timeline::html() const {
   };
   for (const TimelineMark &mark : marks_) drawMark(mark, mark.endNs);
   if (asleep_) {
-    drawMark({Lane::DeepSleep, asleepSinceNs_, endNs_, "deep sleep", 0, RefreshKind::LoadOnly},
-             endNs_);
+    drawMark({Lane::DeepSleep, asleepSinceNs_, endNs_, "deep sleep", 0}, endNs_);
   }
 
   std::string page = "<div class=\"timeline\"><div class=\"lanes\">";

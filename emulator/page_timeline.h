@@ -20,7 +20,6 @@ struct TimelineMark {
   std::uint64_t endNs;
   std::string label;  // shown on hover
   int refreshNumber;  // the refresh a Refresh mark links to, else 0
-  RefreshKind kind;   // for a Refresh mark
 };
 
 // Collects the marks of one page's stretch of time. Bounded: a run that
@@ -39,7 +38,8 @@ class Timeline {
   std::string html() const;
 
  private:
-  void add(TimelineMark mark);
+  // False when the bound left it out.
+  bool add(TimelineMark mark);
   void reach(std::uint64_t ns);
   void endOpenWrite(std::uint64_t ns);
 

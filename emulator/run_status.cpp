@@ -1,7 +1,6 @@
 #include "run_status.h"
 
 #include "output_folder.h"
-#include "output_text.h"
 #include "replaced_file.h"
 
 namespace epdemu {
@@ -13,9 +12,8 @@ RunStatus::RunStatus(std::string folder, std::unique_ptr<FolderClaim> claim)
 
 RunStatus::~RunStatus() { write(false); }
 
-void RunStatus::refreshed(const RefreshRecord &refresh) {
+void RunStatus::refreshed(const RefreshRecord &) {
   ++refreshes_;
-  lastRefreshNs_ = refresh.endNs;
   write(true);
 }
 
@@ -24,8 +22,7 @@ void RunStatus::refreshed(const RefreshRecord &refresh) {
 void RunStatus::write(bool running) {
   replaceFile(path_,
               "epdRunStatus({\"refreshes\": " + std::to_string(refreshes_) +
-                  ", \"running\": " + (running ? "true" : "false") + ", \"lastRefreshEnd\": \"" +
-                  secondsText(lastRefreshNs_, 3) + "\"});\n",
+                  ", \"running\": " + (running ? "true" : "false") + "});\n",
               nullptr);
 }
 

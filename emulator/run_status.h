@@ -28,7 +28,6 @@ class RunStatus final : public Recorder {
   std::string path_;
   std::unique_ptr<FolderClaim> claim_;
   int refreshes_ = 0;
-  std::uint64_t lastRefreshNs_ = 0;
 };
 
 }  // namespace epdemu
