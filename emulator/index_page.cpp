@@ -39,11 +39,13 @@ details pre { font-size: 0.8em; background: #f7f7f7; padding: 0.5em; overflow-x:
 )";
 
 // Polls status.js (a script: a page opened from a file may load scripts but
-// not fetch data) and reloads when the run has added a refresh to this page.
+// not fetch data) and reloads when the run has added a refresh to this page,
+// or goes on to the next page once this one is full (only for a reader who is
+// following the newest refreshes at the bottom of the page).
 const char kFollowScript[] = R"(<script>
 (function () {
   var shown = Number(document.body.getAttribute('data-refreshes'));
-  var pageFull = document.body.getAttribute('data-page-full') === 'true';
+  var nextPage = document.body.getAttribute('data-next-page');
   var state = document.getElementById('run-state');
   function poll() {
     var script = document.createElement('script');
@@ -53,13 +55,14 @@ const char kFollowScript[] = R"(<script>
     document.head.appendChild(script);
   }
   window.epdRunStatus = function (status) {
-    if (status.refreshes > shown && !pageFull) { location.reload(); return; }
-    if (status.running) {
-      state.textContent = 'The program is running; this page shows each refresh as it comes.';
-      setTimeout(poll, 1000);
-    } else {
-      state.textContent = 'The run has ended.';
-    }
+    var newer = status.refreshes > shown;
+    if (newer && !nextPage) { location.reload(); return; }
+    var atBottom = window.innerHeight + window.scrollY >= document.body.scrollHeight - 40;
+    if (newer && status.running && atBottom) { location.href = nextPage; return; }
+    state.textContent = (status.running ? 'The program is running; ' : 'The run has ended; ') +
+        (newer ? 'its later refreshes are on the next page.'
+               : status.running ? 'this page shows each refresh as it comes.' : 'this is all of it.');
+    if (status.running) setTimeout(poll, 1000);
   };
   poll();
 })();
@@ -190,15 +193,15 @@ std::string changesFileName(int number) {
 
 std::string indexPageHtml(const PageContents &contents) {
   const bool full = static_cast<int>(contents.refreshes.size()) >= kRefreshesPerPage;
-  std::string page = std::string(
-                         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                         "<meta name=\"viewport\" content=\"width=device-width\">\n"
-                         "<title>Emulated panel</title>\n") +
-                     kStyle + "</head>\n<body data-refreshes=\"" +
-                     std::to_string(contents.refreshesSoFar) + "\" data-page-full=\"" +
-                     (full ? "true" : "false") + "\">\n<h1>Emulated panel</h1>\n" +
-                     linksHtml(contents) + navigationHtml(contents) + "<p id=\"run-state\"></p>\n" +
-                     contents.timelineHtml;
+  std::string page =
+      std::string(
+          "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width\">\n"
+          "<title>Emulated panel</title>\n") +
+      kStyle + "</head>\n<body data-refreshes=\"" + std::to_string(contents.refreshesSoFar) +
+      "\" data-next-page=\"" + (full ? pageFileName(contents.page + 1) : "") +
+      "\">\n<h1>Emulated panel</h1>\n" + linksHtml(contents) + navigationHtml(contents) +
+      "<p id=\"run-state\"></p>\n" + contents.timelineHtml;
   if (contents.refreshes.empty()) page += "<p class=\"note\">No refresh yet.</p>\n";
   for (const PageRefresh &refresh : contents.refreshes) page += refreshHtml(refresh, contents);
   if (!contents.sinceLastRefresh.empty() && !contents.hasNextPage) {

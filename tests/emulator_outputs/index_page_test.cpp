@@ -286,7 +286,36 @@ epdRunStatus({refreshes: reads == 1 ? 4 : 3, running: reads < 3});
   const std::string dom =
       domInBrowser(chromium, folder + "/index.html", "--dump-dom --virtual-time-budget=10000");
   EXPECT_EQ(attribute(dom, "data-reads"), "3 reload");
-  EXPECT_THAT(dom, HasSubstr("The run has ended."));
+  EXPECT_THAT(dom, HasSubstr("The run has ended; this is all of it."));
+}
+
+// A full page sends a reader on to the next one only from its bottom, where
+// the newest refreshes are followed: the stand-in status names the page of
+// each read, and scrolls to the bottom before its second.
+TEST(IndexPage, AFullPageGoesOnToTheNextOnlyForAReaderAtItsBottom) {
+  EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
+  const std::string folder = freshFolder();
+  ::testing::internal::CaptureStderr();
+  {
+    Outputs outputs(settingsFor(folder));
+    for (int i = 0; i <= kRefreshesPerPage; ++i) {
+      outputs.refreshed(refreshOf(RefreshKind::Fast, 0xC7, i * kSecond + 1, i * kSecond + 2));
+    }
+  }
+  ::testing::internal::GetCapturedStderr();
+  std::ofstream(folder + "/status.js") << R"(
+var pages = (window.name ? window.name + ' ' : '') + location.pathname.split('/').pop();
+window.name = pages;
+var reads = pages.split(' ').length;
+document.body.setAttribute('data-reads', pages);
+if (reads == 2) window.scrollTo(0, document.body.scrollHeight);
+epdRunStatus({refreshes: )" << kRefreshesPerPage + 1
+                                       << R"(, running: reads < 3});
+)";
+  const std::string dom =
+      domInBrowser(chromium, folder + "/index.html", "--dump-dom --virtual-time-budget=10000");
+  EXPECT_EQ(attribute(dom, "data-reads"), "index.html index.html page-2.html");
+  EXPECT_THAT(dom, HasSubstr("The run has ended; this is all of it."));
 }
 
 }  // namespace
