@@ -42,8 +42,12 @@ class Emulator final : public PanelEmulator {
   Frame memory(Ram which) const override { return controller_.memories().panelPart(which); }
   const Glass &glass() const override { return controller_.glass(); }
   const std::vector<RefreshRecord> &refreshes() const override { return events_.refreshes(); }
-  const std::vector<LogLine> &protocolLog() const override { return texts_.log(events_.events()); }
+  const std::vector<LogLine> &protocolLog() const override {
+    forgetTextsOfForgottenRecords();
+    return texts_.log(events_.events());
+  }
   const std::vector<Warning> &warnings() const override {
+    forgetTextsOfForgottenRecords();
     return texts_.warnings(events_.warnings());
   }
   const Counters &counters() const override { return counters_; }
@@ -68,6 +72,11 @@ class Emulator final : public PanelEmulator {
     return call;
   }
   void powerOnFromEnvironment();
+  // Without Settings::keepRecords only the latest records are kept, so their
+  // words are made afresh each time.
+  void forgetTextsOfForgottenRecords() const {
+    if (!settings_.keepRecords) texts_.clear();
+  }
   void record(BoardCall::Type type, int pin, int value) {
     if (recording_) calls_.push_back({type, pin, value, {}, clock_.nowNs()});
   }

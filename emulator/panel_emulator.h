@@ -33,6 +33,8 @@ class PanelEmulator {
   virtual Frame memory(Ram which) const = 0;
   // What the glass shows now.
   virtual const Glass &glass() const = 0;
+  // The whole run; only the latest of each when Settings::keepRecords is off,
+  // as in a program run from the environment.
   virtual const std::vector<RefreshRecord> &refreshes() const = 0;
   virtual const std::vector<LogLine> &protocolLog() const = 0;
   virtual const std::vector<Warning> &warnings() const = 0;

@@ -73,4 +73,30 @@ TEST(DriverOnPanelFast, AFrameAfterTheFastInitialisationRunsOverTheResetWindow) 
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }
 
+// A program run keeps only the latest records; what the API shows of them is
+// that latest one, in words made from it.
+TEST(DriverOnPanelRecords, WithoutKeepingRecordsOnlyTheLatestOfEachIsShown) {
+  epdemu::Settings settings;
+  settings.keepRecords = false;
+  panel().powerOn(settings);
+  EPD_GPIO_Init();
+  EPD_HW_Init();
+  EPD_WhiteScreen_White();
+  ASSERT_EQ(panel().protocolLog().size(), 1u);  // read once early: not kept for later
+  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES, 0xFF);
+  EPD_HW_Init_Fast();
+  EPD_WhiteScreen_ALL_Fast(frame.data());
+  EPD_DeepSleep();
+  for (int i = 0; i < 3; ++i) Epaper_Write_Data(0xFF);  // into the sleeping panel: warned
+  panel().flush();
+
+  ASSERT_EQ(panel().refreshes().size(), 1u);
+  EXPECT_EQ(panel().refreshes()[0].kind, epdemu::RefreshKind::Fast);
+  ASSERT_EQ(panel().protocolLog().size(), 1u);
+  EXPECT_EQ(panel().protocolLog()[0].text, "0x10 deep sleep mode: 01 (mode 1, memories kept)");
+  ASSERT_EQ(panel().warnings().size(), 1u);
+  EXPECT_EQ(panel().warnings()[0].text.rfind("byte ignored: the controller is in deep sleep", 0),
+            0u);
+}
+
 }  // namespace
