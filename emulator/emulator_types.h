@@ -102,8 +102,10 @@ struct Glass {
 
 enum class RefreshKind { Full, Fast, Partial, LoadOnly };
 
-// An activation that only loads a waveform changes nothing on the glass.
-inline bool displaysSomething(RefreshKind kind) { return kind != RefreshKind::LoadOnly; }
+// Only these drive the glass; any other activation changes nothing on it.
+inline bool displaysSomething(RefreshKind kind) {
+  return kind == RefreshKind::Full || kind == RefreshKind::Fast || kind == RefreshKind::Partial;
+}
 
 struct RefreshRecord {
   RefreshKind kind;
