@@ -1,0 +1,95 @@
+#include "gui_circle.h"
+
+#include "epd_gui.h"
+#include "gui_codes.h"
+#include "gui_dots.h"
+#include "gui_fill.h"
+
+namespace gui {
+namespace {
+
+// The midpoint algorithm's steps (x, y) while y > x. 32-bit, so that a radius
+// near 65535 ends.
+struct CircleSteps {
+  explicit CircleSteps(uint16_t radius) : y(radius), d(1 - y) {}
+  bool more() const { return y > x; }
+  void next() {
+    if (d < 0) {
+      d += 2 * x + 3;
+    } else {
+      d += 2 * (x - y) + 5;
+      --y;
+    }
+    ++x;
+  }
+
+  int32_t x = 0;
+  int32_t y;
+  int32_t d;
+};
+
+void drawDot(int32_t x, int32_t y, uint16_t color, uint32_t width) {
+  const uint16_t cx = static_cast<uint16_t>(x);
+  const uint16_t cy = static_cast<uint16_t>(y);
+  if (width != 1) {
+    drawDots(single(cx), single(cy), color, width, kCentredDot);
+  } else if (insideArea(cx, cy)) {
+    // A dot of size 1 is the pixel up and left of its centre.
+    Gui_SetPixel(static_cast<uint16_t>(cx - 1), static_cast<uint16_t>(cy - 1), color);
+  }
+}
+
+}  // namespace
+
+void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
+  if (width == 0) return;
+  for (CircleSteps s(radius); s.more(); s.next()) {
+    drawDot(xc + s.x, yc + s.y, color, width);
+    drawDot(xc + s.y, yc + s.x, color, width);
+    drawDot(xc - s.x, yc + s.y, color, width);
+    drawDot(xc - s.y, yc + s.x, color, width);
+    drawDot(xc - s.x, yc - s.y, color, width);
+    drawDot(xc - s.y, yc - s.x, color, width);
+    drawDot(xc + s.x, yc - s.y, color, width);
+    drawDot(xc + s.y, yc - s.x, color, width);
+  }
+}
+
+// Step k of the fill draws, for every s from k to y(k), dots at (+-k, +-s) and
+// (+-s, +-k) from the centre. Together they are a disc of chords: the chord at
+// offset k < K (the number of steps) reaches +-y(k); one at offset b >= K
+// reaches +-k for the last step k with y(k) >= b. The disc is the same read
+// by rows or by columns, so it is drawn by whichever are buffer rows, each
+// chord's dots once.
+void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
+  if (width == 0) return;
+  const bool byColumns = columnsAreBufferRows();
+  const uint16_t centre = byColumns ? xc : yc;
+  const uint16_t middle = byColumns ? yc : xc;
+  const uint16_t limit = byColumns ? Image.width : Image.height;
+  auto chordAt = [&](int32_t offset, int32_t reach) {
+    const uint16_t at = static_cast<uint16_t>(centre + offset);
+    if (at > limit) return;  // a dot centred outside the area draws nothing
+    const Run chord{static_cast<uint16_t>(middle - reach), 2ull * reach + 1};
+    if (byColumns) {
+      drawDots(single(at), chord, color, width, kCentredDot);
+    } else {
+      drawDots(chord, single(at), color, width, kCentredDot);
+    }
+  };
+  auto chordPair = [&](int32_t offset, int32_t reach) {
+    chordAt(offset, reach);
+    if (offset != 0) chordAt(-offset, reach);
+  };
+  for (CircleSteps s(radius); s.more();) {
+    const int32_t k = s.x;
+    const int32_t y = s.y;
+    chordPair(k, y);
+    s.next();
+    // The offsets whose last reaching step is k, beyond every step's offset.
+    const int32_t firstOuter = s.more() ? s.y + 1 : s.x;
+    for (int32_t b = firstOuter; b <= y; ++b) chordPair(b, k);
+  }
+}
+
+}  // namespace gui

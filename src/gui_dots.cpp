@@ -1,0 +1,86 @@
+#include "gui_dots.h"
+
+#include <algorithm>
+
+#include "epd_gui.h"
+#include "gui_codes.h"
+#include "gui_fill.h"
+
+namespace gui {
+namespace {
+
+// A run wraps at most once, so it meets [0, limit] in at most two spans.
+struct Spans {
+  Span span[2];
+  int count;
+};
+
+Spans clipRun(Run run, uint16_t limit) {
+  Spans out{};
+  auto add = [&](uint32_t first, uint32_t last) {
+    if (first <= limit) out.span[out.count++] = {first, std::min<uint32_t>(last, limit)};
+  };
+  if (run.length == 0) return out;
+  if (run.length >= kCoordinateRange) {
+    add(0, limit);
+    return out;
+  }
+  const uint32_t end = run.start + static_cast<uint32_t>(run.length) - 1;
+  if (end <= kLastCoordinate) {
+    add(run.start, end);
+  } else {
+    add(run.start, kLastCoordinate);
+    add(0, end - kCoordinateRange);
+  }
+  return out;
+}
+
+// The square dot of `size` around a centre c covers c + offset, c + offset + 1,
+// ... (extent of them), wrapped.
+struct DotShape {
+  uint16_t offset;
+  uint64_t extent;
+};
+
+DotShape dotShape(uint32_t size, uint32_t style) {
+  if (style == kCentredDot) return {static_cast<uint16_t>(0u - size), 2ull * size - 1};
+  return {kLastCoordinate, size};
+}
+
+Run cover(Span centres, DotShape shape) {
+  return {static_cast<uint16_t>(centres.first + shape.offset),
+          centres.last - centres.first + shape.extent};
+}
+
+}  // namespace
+
+bool insideArea(uint16_t x, uint16_t y) { return x <= Image.width && y <= Image.height; }
+
+void fillRuns(Run xs, Run ys, uint16_t color) {
+  const Spans px = clipRun(xs, Image.width);
+  const Spans py = clipRun(ys, Image.height);
+  for (int a = 0; a < px.count; ++a) {
+    for (int b = 0; b < py.count; ++b) fillArea(px.span[a], py.span[b], color);
+  }
+}
+
+// A dot whose centre lies outside the area draws nothing, so the centres are
+// clipped first; the union of the other dots is then a few rectangles.
+void drawDots(Run xCentres, Run yCentres, uint16_t color, uint32_t size, uint32_t style) {
+  if (size == 0) return;
+  const DotShape shape = dotShape(size, style);
+  const Spans xs = clipRun(xCentres, Image.width);
+  const Spans ys = clipRun(yCentres, Image.height);
+  for (int i = 0; i < xs.count; ++i) {
+    for (int j = 0; j < ys.count; ++j) {
+      fillRuns(cover(xs.span[i], shape), cover(ys.span[j], shape), color);
+    }
+  }
+}
+
+Run centredDotsCover(int32_t first, int32_t last, uint32_t size) {
+  return {static_cast<uint16_t>(first - static_cast<int64_t>(size)),
+          static_cast<uint64_t>(last - first) + 2ull * size - 1};
+}
+
+}  // namespace gui
