@@ -28,30 +28,42 @@ struct CircleSteps {
   int32_t d;
 };
 
-void drawDot(int32_t x, int32_t y, uint16_t color, uint32_t width) {
-  const uint16_t cx = static_cast<uint16_t>(x);
-  const uint16_t cy = static_cast<uint16_t>(y);
-  if (width != 1) {
-    drawDots(single(cx), single(cy), color, width, kCentredDot);
-  } else if (insideArea(cx, cy)) {
-    // A dot of size 1 is the pixel up and left of its centre.
-    Gui_SetPixel(static_cast<uint16_t>(cx - 1), static_cast<uint16_t>(cy - 1), color);
+// The outline's dots: single pixels through one writer, or squares.
+class OutlineDots {
+ public:
+  OutlineDots(uint16_t color, uint32_t width) : pixels_(color), color_(color), width_(width) {}
+
+  void draw(int32_t x, int32_t y) const {
+    const uint16_t cx = static_cast<uint16_t>(x);
+    const uint16_t cy = static_cast<uint16_t>(y);
+    if (width_ != 1) {
+      drawDots(single(cx), single(cy), color_, width_, kCentredDot);
+    } else if (insideArea(cx, cy)) {
+      // A dot of size 1 is the pixel up and left of its centre.
+      pixels_.set(static_cast<uint16_t>(cx - 1), static_cast<uint16_t>(cy - 1));
+    }
   }
-}
+
+ private:
+  PixelWriter pixels_;
+  uint16_t color_;
+  uint32_t width_;
+};
 
 }  // namespace
 
 void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
   if (width == 0) return;
+  const OutlineDots dots(color, width);
   for (CircleSteps s(radius); s.more(); s.next()) {
-    drawDot(xc + s.x, yc + s.y, color, width);
-    drawDot(xc + s.y, yc + s.x, color, width);
-    drawDot(xc - s.x, yc + s.y, color, width);
-    drawDot(xc - s.y, yc + s.x, color, width);
-    drawDot(xc - s.x, yc - s.y, color, width);
-    drawDot(xc - s.y, yc - s.x, color, width);
-    drawDot(xc + s.x, yc - s.y, color, width);
-    drawDot(xc + s.y, yc - s.x, color, width);
+    dots.draw(xc + s.x, yc + s.y);
+    dots.draw(xc + s.y, yc + s.x);
+    dots.draw(xc - s.x, yc + s.y);
+    dots.draw(xc - s.y, yc + s.x);
+    dots.draw(xc - s.x, yc - s.y);
+    dots.draw(xc - s.y, yc - s.x);
+    dots.draw(xc + s.x, yc - s.y);
+    dots.draw(xc + s.y, yc - s.x);
   }
 }
 

@@ -35,16 +35,28 @@ Spans clipRun(Run run, uint16_t limit) {
   return out;
 }
 
-// The square dot of `size` around a centre c covers c + offset, c + offset + 1,
-// ... (extent of them), wrapped.
+// The square dot of `size` around a centre c covers c - before, ... (extent of
+// them), wrapped; offset is -before in 16 bits.
 struct DotShape {
+  uint64_t before;
   uint16_t offset;
   uint64_t extent;
 };
 
 DotShape dotShape(uint32_t size, uint32_t style) {
-  if (style == kCentredDot) return {static_cast<uint16_t>(0u - size), 2ull * size - 1};
-  return {kLastCoordinate, size};
+  if (style == kCentredDot) return {size, static_cast<uint16_t>(0u - size), 2ull * size - 1};
+  return {1, kLastCoordinate, size};
+}
+
+// The pixels of dots on centres that need no wrapping: every centre inside the
+// area and every dot within 0 ... 65535. The common case, kept short.
+bool withoutWrap(Run centres, uint16_t limit, DotShape shape, Span &pixels) {
+  if (centres.length == 0 || centres.start < shape.before) return false;
+  const uint64_t lastCentre = centres.start + centres.length - 1;
+  const uint64_t last = lastCentre - shape.before + shape.extent - 1;
+  if (lastCentre > limit || last > kLastCoordinate) return false;
+  pixels = {static_cast<uint32_t>(centres.start - shape.before), static_cast<uint32_t>(last)};
+  return true;
 }
 
 Run cover(Span centres, DotShape shape) {
@@ -69,6 +81,13 @@ void fillRuns(Run xs, Run ys, uint16_t color) {
 void drawDots(Run xCentres, Run yCentres, uint16_t color, uint32_t size, uint32_t style) {
   if (size == 0) return;
   const DotShape shape = dotShape(size, style);
+  Span px;
+  Span py;
+  if (withoutWrap(xCentres, Image.width, shape, px) &&
+      withoutWrap(yCentres, Image.height, shape, py)) {
+    fillArea(px, py, color);
+    return;
+  }
   const Spans xs = clipRun(xCentres, Image.width);
   const Spans ys = clipRun(yCentres, Image.height);
   for (int i = 0; i < xs.count; ++i) {

@@ -12,105 +12,137 @@ namespace {
 
 constexpr int kBitsPerByte = 8;
 constexpr uint8_t kAllBits = 0xFF;
+constexpr size_t kWordBytes = sizeof(uint64_t);
 
-// How Gui_SetPixel's rotation and mirror steps place a drawing pixel: each
-// buffer axis takes one drawing axis, read forwards or backwards. Reading
-// backwards twice is reading forwards, as 16-bit arithmetic makes it.
-struct Placement {
-  bool valid;
-  bool xSelectsRow;  // drawing x picks the buffer row, drawing y the column
-  bool reverseColumns;
-  bool reverseRows;
+// False when none of s is kept.
+bool clip(Span &s, int32_t last) {
+  if (last < 0 || s.first > static_cast<uint32_t>(last)) return false;
+  s.last = std::min(s.last, static_cast<uint32_t>(last));
+  return true;
+}
+
+Span reversed(Span s, uint16_t extent) { return {extent - 1u - s.last, extent - 1u - s.first}; }
+
+// A rectangle of buffer bits: rows first ... first + count - 1 of the buffer,
+// bits from firstBit to lastBit of each.
+struct BitBlock {
+  uint32_t firstRow;
+  uint32_t rowCount;
+  uint32_t firstBit;
+  uint32_t lastBit;
 };
 
-Placement placement() {
-  Placement p{true, false, false, false};
+template <bool kClear>
+void apply(uint8_t &byte, uint8_t mask) {
+  byte = static_cast<uint8_t>(kClear ? byte & ~mask : byte | mask);
+}
+
+// The most significant bit is the lowest buffer x.
+uint8_t bitsFrom(uint32_t bit) { return static_cast<uint8_t>(kAllBits >> (bit % kBitsPerByte)); }
+uint8_t bitsUpTo(uint32_t bit) {
+  return static_cast<uint8_t>(kAllBits << (kBitsPerByte - 1 - bit % kBitsPerByte));
+}
+
+template <bool kClear>
+void fillBlock(const BitBlock &block) {
+  const size_t stride = Image.bytesPerRow;
+  const size_t firstByte = block.firstBit / kBitsPerByte;
+  const size_t lastByte = block.lastBit / kBitsPerByte;
+  uint8_t *line = Image.buffer + block.firstRow * stride;
+  if (firstByte == lastByte) {
+    // A few bits of one byte a row: a drawing row under rotation 90.
+    const uint8_t mask = bitsFrom(block.firstBit) & bitsUpTo(block.lastBit);
+    for (uint32_t i = 0; i < block.rowCount; ++i, line += stride)
+      apply<kClear>(line[firstByte], mask);
+    return;
+  }
+  if (lastByte - firstByte < kWordBytes && stride >= kWordBytes) {
+    // Up to a word's worth of bytes a row, through one word-wide mask placed
+    // where it stays inside the row; byte for byte, so byte order is moot.
+    const size_t at = std::min(firstByte, stride - kWordBytes);
+    uint8_t maskBytes[kWordBytes] = {};
+    maskBytes[firstByte - at] = bitsFrom(block.firstBit);
+    for (size_t b = firstByte + 1; b < lastByte; ++b) maskBytes[b - at] = kAllBits;
+    maskBytes[lastByte - at] = bitsUpTo(block.lastBit);
+    uint64_t mask;
+    memcpy(&mask, maskBytes, kWordBytes);
+    for (uint32_t i = 0; i < block.rowCount; ++i, line += stride) {
+      uint64_t word;
+      memcpy(&word, line + at, kWordBytes);
+      word = kClear ? word & ~mask : word | mask;
+      memcpy(line + at, &word, kWordBytes);
+    }
+    return;
+  }
+  for (uint32_t i = 0; i < block.rowCount; ++i, line += stride) {
+    apply<kClear>(line[firstByte], bitsFrom(block.firstBit));
+    memset(line + firstByte + 1, kClear ? 0 : kAllBits, lastByte - firstByte - 1);
+    apply<kClear>(line[lastByte], bitsUpTo(block.lastBit));
+  }
+}
+
+}  // namespace
+
+Frame frame() {
+  Frame f{false, false, false, -1, -1};
+  if (Image.buffer == nullptr) return f;
   switch (Image.rotate) {
     case kRotate0:
       break;
     case kRotate90:
-      p.xSelectsRow = true;
-      p.reverseColumns = true;
+      f.xSelectsRow = true;
+      f.reverseColumns = true;
       break;
     case kRotate180:
-      p.reverseColumns = true;
-      p.reverseRows = true;
+      f.reverseColumns = true;
+      f.reverseRows = true;
       break;
     case kRotate270:
-      p.xSelectsRow = true;
-      p.reverseRows = true;
+      f.xSelectsRow = true;
+      f.reverseRows = true;
       break;
     default:
-      return {};
+      return f;
   }
   switch (Image.mirror) {
     case kMirrorNone:
       break;
     case kMirrorX:
-      p.reverseColumns = !p.reverseColumns;
+      f.reverseColumns = !f.reverseColumns;
       break;
     case kMirrorY:
-      p.reverseRows = !p.reverseRows;
+      f.reverseRows = !f.reverseRows;
       break;
     case kMirrorBoth:
-      p.reverseColumns = !p.reverseColumns;
-      p.reverseRows = !p.reverseRows;
+      f.reverseColumns = !f.reverseColumns;
+      f.reverseRows = !f.reverseRows;
       break;
     default:
-      return {};
+      return f;
   }
-  return p;
+  const int32_t xExtent = f.xSelectsRow ? Image.memHeight : Image.memWidth;
+  const int32_t yExtent = f.xSelectsRow ? Image.memWidth : Image.memHeight;
+  f.lastX = std::min<int32_t>(Image.width, xExtent - 1);
+  f.lastY = std::min<int32_t>(Image.height, yExtent - 1);
+  return f;
 }
 
-// Gui_SetPixel keeps a coordinate that passes the area test and whose buffer
-// coordinate is below the buffer's extent; read backwards, extent - 1 - c is
-// below the extent for exactly the same c, so the kept coordinates are
-// 0 ... min(area limit, extent - 1). False when none is kept.
-bool clip(Span &s, uint16_t areaLimit, uint16_t extent) {
-  if (extent == 0) return false;
-  s.last = std::min<uint32_t>({s.last, areaLimit, extent - 1u});
-  return s.first <= s.last;
-}
-
-Span reversed(Span s, uint16_t extent) { return {extent - 1u - s.last, extent - 1u - s.first}; }
-
-void apply(uint8_t &byte, uint8_t mask, bool black) {
-  byte = static_cast<uint8_t>(black ? byte & ~mask : byte | mask);
-}
-
-}  // namespace
-
-bool columnsAreBufferRows() { return placement().xSelectsRow; }
+bool columnsAreBufferRows() { return frame().xSelectsRow; }
 
 void fillArea(Span xs, Span ys, uint16_t color) {
-  const Placement p = placement();
-  if (Image.buffer == nullptr || !p.valid) return;
-  const uint16_t columns = Image.memWidth;
-  const uint16_t rows = Image.memHeight;
-  if (!clip(xs, Image.width, p.xSelectsRow ? rows : columns) ||
-      !clip(ys, Image.height, p.xSelectsRow ? columns : rows)) {
-    return;
-  }
-  Span bitSpan = p.xSelectsRow ? ys : xs;
-  Span rowSpan = p.xSelectsRow ? xs : ys;
-  if (p.reverseColumns) bitSpan = reversed(bitSpan, columns);
-  if (p.reverseRows) rowSpan = reversed(rowSpan, rows);
+  const Frame f = frame();
+  if (!clip(xs, f.lastX) || !clip(ys, f.lastY)) return;
+  Span bitSpan = f.xSelectsRow ? ys : xs;
+  Span rowSpan = f.xSelectsRow ? xs : ys;
+  if (f.reverseColumns) bitSpan = reversed(bitSpan, Image.memWidth);
+  if (f.reverseRows) rowSpan = reversed(rowSpan, Image.memHeight);
 
-  const bool black = color == kBlack;
-  const size_t firstByte = bitSpan.first / kBitsPerByte;
-  const size_t lastByte = bitSpan.last / kBitsPerByte;
-  // The most significant bit is the lowest buffer x.
-  uint8_t leading = static_cast<uint8_t>(kAllBits >> (bitSpan.first % kBitsPerByte));
-  const uint8_t trailing =
-      static_cast<uint8_t>(kAllBits << (kBitsPerByte - 1 - bitSpan.last % kBitsPerByte));
-  if (firstByte == lastByte) leading &= trailing;
-  const size_t wholeBytes = lastByte > firstByte ? lastByte - firstByte - 1 : 0;
-  for (uint32_t row = rowSpan.first; row <= rowSpan.last; ++row) {
-    uint8_t *line = Image.buffer + static_cast<size_t>(row) * Image.bytesPerRow;
-    apply(line[firstByte], leading, black);
-    if (lastByte == firstByte) continue;
-    memset(line + firstByte + 1, black ? 0 : kAllBits, wholeBytes);
-    apply(line[lastByte], trailing, black);
+  const BitBlock block{rowSpan.first, rowSpan.last - rowSpan.first + 1, bitSpan.first,
+                       bitSpan.last};
+  if (color == kBlack) {
+    fillBlock<true>(block);
+  } else {
+    fillBlock<false>(block);
   }
 }
 

@@ -206,8 +206,9 @@ void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, ui
     return;
   }
   // A dot of size 1 is the pixel up and left of its centre.
+  const PixelWriter pixels(color);
   for (DotCentres c(walk, dotted); c.more(); c.next()) {
-    Gui_SetPixel(static_cast<uint16_t>(c.x() - 1), static_cast<uint16_t>(c.y() - 1), color);
+    pixels.set(static_cast<uint16_t>(c.x() - 1), static_cast<uint16_t>(c.y() - 1));
   }
 }
 
