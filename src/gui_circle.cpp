@@ -72,22 +72,25 @@ void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color
 // offset k < K (the number of steps) reaches +-y(k); one at offset b >= K
 // reaches +-k for the last step k with y(k) >= b. The disc is the same read
 // by rows or by columns, so it is drawn by whichever are buffer rows, each
-// chord's dots once.
+// pixel line once but near the middle.
 void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
   if (width == 0) return;
   const bool byColumns = columnsAreBufferRows();
   const uint16_t centre = byColumns ? xc : yc;
   const uint16_t middle = byColumns ? yc : xc;
   const uint16_t limit = byColumns ? Image.width : Image.height;
+  const int64_t w = width;
   auto chordAt = [&](int32_t offset, int32_t reach) {
     const uint16_t at = static_cast<uint16_t>(centre + offset);
     if (at > limit) return;  // a dot centred outside the area draws nothing
+    // The chord next inside reaches at least as far across; where it is drawn
+    // it covers all of this chord's pixel lines but the outermost.
+    const int32_t inward = offset > 0 ? -1 : 1;
+    const bool innerDrawn = offset != 0 && static_cast<uint16_t>(at + inward) <= limit;
+    const Run lines = innerDrawn ? single(static_cast<uint16_t>(offset > 0 ? at + w - 2 : at - w))
+                                 : Run{static_cast<uint16_t>(at - w), 2ull * width - 1};
     const Run chord{static_cast<uint16_t>(middle - reach), 2ull * reach + 1};
-    if (byColumns) {
-      drawDots(single(at), chord, color, width, kCentredDot);
-    } else {
-      drawDots(chord, single(at), color, width, kCentredDot);
-    }
+    fillDotReach(chord, lines, byColumns, color, width);
   };
   auto chordPair = [&](int32_t offset, int32_t reach) {
     chordAt(offset, reach);

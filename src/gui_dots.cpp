@@ -97,6 +97,26 @@ void drawDots(Run xCentres, Run yCentres, uint16_t color, uint32_t size, uint32_
   }
 }
 
+void fillDotReach(Run centres, Run lines, bool linesAreColumns, uint16_t color, uint32_t size) {
+  const DotShape shape = dotShape(size, kCentredDot);
+  Span reach;
+  if (lines.start + lines.length <= kCoordinateRange &&
+      withoutWrap(centres, linesAreColumns ? Image.height : Image.width, shape, reach)) {
+    const Span along{lines.start, static_cast<uint32_t>(lines.start + lines.length - 1)};
+    fillArea(linesAreColumns ? along : reach, linesAreColumns ? reach : along, color);
+    return;
+  }
+  const Spans across = clipRun(centres, linesAreColumns ? Image.height : Image.width);
+  for (int i = 0; i < across.count; ++i) {
+    const Run covered = cover(across.span[i], shape);
+    if (linesAreColumns) {
+      fillRuns(lines, covered, color);
+    } else {
+      fillRuns(covered, lines, color);
+    }
+  }
+}
+
 Run centredDotsCover(int32_t first, int32_t last, uint32_t size) {
   return {static_cast<uint16_t>(first - static_cast<int64_t>(size)),
           static_cast<uint64_t>(last - first) + 2ull * size - 1};

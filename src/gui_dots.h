@@ -30,6 +30,10 @@ void fillRuns(Run xs, Run ys, uint16_t color);
 // same pixels as drawing the dots one by one, at the cost of filling them once.
 void drawDots(Run xCentres, Run yCentres, uint16_t color, uint32_t size, uint32_t style);
 
+// The pixels of pixel lines `lines` (columns, or rows) that centred dots of
+// `size` on `centres` across them reach.
+void fillDotReach(Run centres, Run lines, bool linesAreColumns, uint16_t color, uint32_t size);
+
 // The pixels covered by centred dots of `size` whose centres span
 // first ... last (unwrapped, first <= last).
 Run centredDotsCover(int32_t first, int32_t last, uint32_t size);

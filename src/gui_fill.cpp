@@ -83,50 +83,6 @@ void fillBlock(const BitBlock &block) {
 
 }  // namespace
 
-Frame frame() {
-  Frame f{false, false, false, -1, -1};
-  if (Image.buffer == nullptr) return f;
-  switch (Image.rotate) {
-    case kRotate0:
-      break;
-    case kRotate90:
-      f.xSelectsRow = true;
-      f.reverseColumns = true;
-      break;
-    case kRotate180:
-      f.reverseColumns = true;
-      f.reverseRows = true;
-      break;
-    case kRotate270:
-      f.xSelectsRow = true;
-      f.reverseRows = true;
-      break;
-    default:
-      return f;
-  }
-  switch (Image.mirror) {
-    case kMirrorNone:
-      break;
-    case kMirrorX:
-      f.reverseColumns = !f.reverseColumns;
-      break;
-    case kMirrorY:
-      f.reverseRows = !f.reverseRows;
-      break;
-    case kMirrorBoth:
-      f.reverseColumns = !f.reverseColumns;
-      f.reverseRows = !f.reverseRows;
-      break;
-    default:
-      return f;
-  }
-  const int32_t xExtent = f.xSelectsRow ? Image.memHeight : Image.memWidth;
-  const int32_t yExtent = f.xSelectsRow ? Image.memWidth : Image.memHeight;
-  f.lastX = std::min<int32_t>(Image.width, xExtent - 1);
-  f.lastY = std::min<int32_t>(Image.height, yExtent - 1);
-  return f;
-}
-
 bool columnsAreBufferRows() { return frame().xSelectsRow; }
 
 void fillArea(Span xs, Span ys, uint16_t color) {

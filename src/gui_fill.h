@@ -36,8 +36,51 @@ struct Frame {
   int32_t lastY;
 };
 
-// The record's frame as it stands.
-Frame frame();
+// The record's frame as it stands. Inline: returned through memory, the
+// struct would cost more than working it out.
+inline Frame frame() {
+  Frame f{false, false, false, -1, -1};
+  if (Image.buffer == nullptr) return f;
+  switch (Image.rotate) {
+    case kRotate0:
+      break;
+    case kRotate90:
+      f.xSelectsRow = true;
+      f.reverseColumns = true;
+      break;
+    case kRotate180:
+      f.reverseColumns = true;
+      f.reverseRows = true;
+      break;
+    case kRotate270:
+      f.xSelectsRow = true;
+      f.reverseRows = true;
+      break;
+    default:
+      return f;
+  }
+  switch (Image.mirror) {
+    case kMirrorNone:
+      break;
+    case kMirrorX:
+      f.reverseColumns = !f.reverseColumns;
+      break;
+    case kMirrorY:
+      f.reverseRows = !f.reverseRows;
+      break;
+    case kMirrorBoth:
+      f.reverseColumns = !f.reverseColumns;
+      f.reverseRows = !f.reverseRows;
+      break;
+    default:
+      return f;
+  }
+  const int32_t xExtent = f.xSelectsRow ? Image.memHeight : Image.memWidth;
+  const int32_t yExtent = f.xSelectsRow ? Image.memWidth : Image.memHeight;
+  f.lastX = xExtent - 1 < Image.width ? xExtent - 1 : Image.width;
+  f.lastY = yExtent - 1 < Image.height ? yExtent - 1 : Image.height;
+  return f;
+}
 
 // Whether a drawing column lands in one buffer row (rotations 90 and 270), so
 // that shapes can be cut into columns rather than rows.
