@@ -120,7 +120,7 @@ class Scenes {
     static const uint16_t kHuge[] = {65535, 65529};
     static const uint16_t kRotations[] = {0, 90, 180, 270, 0, 90, 180, 270, 45};
     uint16_t memWidth = pick(kSmall), memHeight = pick(kSmall);
-    if (chance(8)) {
+    if (chance(6)) {
       // One side as long as coordinates go, the other short, so that
       // wrapped-around coordinates land inside the area.
       (chance(2) ? memWidth : memHeight) = pick(kHuge);
@@ -132,7 +132,7 @@ class Scenes {
     Image_Init(buffer.data(), memWidth, memHeight, rotate, 255);
     std::ostringstream what;
     what << "buffer " << memWidth << " x " << memHeight << ", rotate " << rotate;
-    if (chance(4)) {
+    if (chance(6)) {
       // Turned later: the area keeps the extents of the first rotation.
       const uint16_t later = pick(kRotations);
       Gui_SetRotate(later);
@@ -239,26 +239,67 @@ class Scenes {
   std::mt19937 random_;
 };
 
+// Draws the call both ways on a copy of the target's buffer; false on the
+// first difference in buffer or console lines.
+::testing::AssertionResult drawsAsThePlainRendering(const Call &call, std::vector<uint8_t> &drawn) {
+  const GuiImage record = Image;
+  std::vector<uint8_t> plain = drawn;
+  testing::internal::CaptureStdout();
+  call.library();
+  const std::string libraryOutput = testing::internal::GetCapturedStdout();
+  Image = record;
+  Image.buffer = plain.data();
+  testing::internal::CaptureStdout();
+  call.plain();
+  const std::string plainOutput = testing::internal::GetCapturedStdout();
+  if (libraryOutput != plainOutput) {
+    return ::testing::AssertionFailure()
+           << "console \"" << libraryOutput << "\", plainly \"" << plainOutput << "\"";
+  }
+  if (drawn != plain) return ::testing::AssertionFailure() << "buffers differ";
+  return ::testing::AssertionSuccess();
+}
+
 TEST(Drawing, MatchesThePlainRenderingOverRandomCalls) {
   Scenes scenes(kSeed);
-  std::vector<uint8_t> drawn, plain;
+  std::vector<uint8_t> drawn;
   for (int scene = 0; scene < kScenes; ++scene) {
     const std::string target = scenes.setUp(drawn);
-    const GuiImage record = Image;
-    plain = drawn;
     const Call call = scenes.call();
-    SCOPED_TRACE("scene " + std::to_string(scene) + " of seed " + std::to_string(kSeed) + ": " +
-                 target + ": " + call.what);
-    testing::internal::CaptureStdout();
-    call.library();
-    const std::string libraryOutput = testing::internal::GetCapturedStdout();
-    Image = record;
-    Image.buffer = plain.data();
-    testing::internal::CaptureStdout();
-    call.plain();
-    const std::string plainOutput = testing::internal::GetCapturedStdout();
-    ASSERT_EQ(libraryOutput, plainOutput);
-    ASSERT_TRUE(drawn == plain);
+    ASSERT_TRUE(drawsAsThePlainRendering(call, drawn))
+        << "scene " << scene << " of seed " << kSeed << ": " << target << ": " << call.what;
+  }
+}
+
+// Where a coordinate run wraps from 65535 to 0 inside an area that reaches
+// past 65528, the first dots inside follow dots outside.
+TEST(Drawing, MatchesThePlainRenderingWhereRunsWrapIntoTheArea) {
+  struct Case {
+    uint16_t memWidth, memHeight, rotate;
+    Call call;
+  };
+  const Case cases[] = {
+      {65529,
+       2,
+       0,
+       {"filled circle across the wrap", [] { Gui_Draw_Circle(65525, 1, 15, 0, 1, 3); },
+        [] { plainCircle(65525, 1, 15, 0, 1, 3); }}},
+      {2,
+       65529,
+       90,
+       {"filled circle across the wrap, by columns", [] { Gui_Draw_Circle(65525, 1, 15, 0, 1, 3); },
+        [] { plainCircle(65525, 1, 15, 0, 1, 3); }}},
+      {65529,
+       3,
+       0,
+       {"circle outline across the wrap", [] { Gui_Draw_Circle(65526, 1, 12, 0, 0, 4); },
+        [] { plainCircle(65526, 1, 12, 0, 0, 4); }}},
+  };
+  std::vector<uint8_t> drawn;
+  for (const Case &c : cases) {
+    drawn.assign(static_cast<size_t>((c.memWidth + 7) / 8) * c.memHeight + kGuardBytes, 0xFF);
+    Image_Init(drawn.data(), c.memWidth, c.memHeight, c.rotate, 255);
+    EXPECT_TRUE(drawsAsThePlainRendering(c.call, drawn)) << c.call.what;
   }
 }
 
