@@ -4,6 +4,7 @@
 #include "gui_codes.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
+#include "gui_sweep.h"
 
 namespace gui {
 namespace {
@@ -28,42 +29,87 @@ struct CircleSteps {
   int32_t d;
 };
 
-// The outline's dots: single pixels through one writer, or squares.
-class OutlineDots {
+// One eighth of the outline: the centres (xc + xSign * u, yc + ySign * v) of
+// the steps, (u, v) being (x, y) or, swapped, (y, x). A cursor for the sweep
+// over each stretch of them inside the area: across the 16-bit wrap a stretch
+// would jump, so each ends at the first centre outside.
+class ArcCentres {
  public:
-  OutlineDots(uint16_t color, uint32_t width) : pixels_(color), color_(color), width_(width) {}
+  ArcCentres(uint16_t xc, uint16_t yc, uint16_t radius, int xSign, int ySign, bool swapped)
+      : steps_(radius), xc_(xc), yc_(yc), xSign_(xSign), ySign_(ySign), swapped_(swapped) {}
 
-  void draw(int32_t x, int32_t y) const {
-    const uint16_t cx = static_cast<uint16_t>(x);
-    const uint16_t cy = static_cast<uint16_t>(y);
-    if (width_ != 1) {
-      drawDots(single(cx), single(cy), color_, width_, kCentredDot);
-    } else if (insideArea(cx, cy)) {
-      // A dot of size 1 is the pixel up and left of its centre.
-      pixels_.set(static_cast<uint16_t>(cx - 1), static_cast<uint16_t>(cy - 1));
-    }
+  bool more() const { return steps_.more() && inside(); }
+  int32_t x() const { return xc_ + xSign_ * (swapped_ ? steps_.y : steps_.x); }
+  int32_t y() const { return yc_ + ySign_ * (swapped_ ? steps_.x : steps_.y); }
+  int32_t index() const { return steps_.x; }
+  void next() { steps_.next(); }
+
+  // On to the next centre inside the area; false when the steps are done.
+  bool resume() {
+    while (steps_.more() && !inside()) steps_.next();
+    return steps_.more();
+  }
+
+  // How x (or y) moves from step to step: with the steps' x, which grows, or
+  // against their y, which shrinks.
+  int direction(bool alongX) const {
+    const bool followsStepX = alongX != swapped_;
+    const int sign = alongX ? xSign_ : ySign_;
+    return followsStepX ? sign : -sign;
   }
 
  private:
-  PixelWriter pixels_;
-  uint16_t color_;
-  uint32_t width_;
+  bool inside() const { return insideArea(static_cast<uint16_t>(x()), static_cast<uint16_t>(y())); }
+
+  CircleSteps steps_;
+  int32_t xc_, yc_;
+  int xSign_, ySign_;
+  bool swapped_;
 };
+
+// The outline's eight dots per step; a dot of size 1 is the pixel up and left
+// of its centre.
+void drawThinOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color) {
+  const PixelWriter pixels(color);
+  auto dot = [&](int32_t x, int32_t y) {
+    const uint16_t cx = static_cast<uint16_t>(x);
+    const uint16_t cy = static_cast<uint16_t>(y);
+    if (insideArea(cx, cy)) {
+      pixels.set(static_cast<uint16_t>(cx - 1), static_cast<uint16_t>(cy - 1));
+    }
+  };
+  for (CircleSteps s(radius); s.more(); s.next()) {
+    dot(xc + s.x, yc + s.y);
+    dot(xc + s.y, yc + s.x);
+    dot(xc - s.x, yc + s.y);
+    dot(xc - s.y, yc + s.x);
+    dot(xc - s.x, yc - s.y);
+    dot(xc - s.y, yc - s.x);
+    dot(xc + s.x, yc - s.y);
+    dot(xc + s.y, yc - s.x);
+  }
+}
 
 }  // namespace
 
 void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
   if (width == 0) return;
-  const OutlineDots dots(color, width);
-  for (CircleSteps s(radius); s.more(); s.next()) {
-    dots.draw(xc + s.x, yc + s.y);
-    dots.draw(xc + s.y, yc + s.x);
-    dots.draw(xc - s.x, yc + s.y);
-    dots.draw(xc - s.y, yc + s.x);
-    dots.draw(xc - s.x, yc - s.y);
-    dots.draw(xc - s.y, yc - s.x);
-    dots.draw(xc + s.x, yc - s.y);
-    dots.draw(xc + s.y, yc - s.x);
+  if (width == 1) {
+    drawThinOutline(xc, yc, radius, color);
+    return;
+  }
+  // The eighths of the steps' eight dots, each swept on its own.
+  struct Eighth {
+    int xSign, ySign;
+    bool swapped;
+  };
+  static constexpr Eighth kEighths[] = {{1, 1, false},  {1, 1, true},    {-1, 1, false},
+                                        {-1, 1, true},  {-1, -1, false}, {-1, -1, true},
+                                        {1, -1, false}, {1, -1, true}};
+  const bool alongX = columnsAreBufferRows();
+  for (const Eighth &e : kEighths) {
+    ArcCentres arc(xc, yc, radius, e.xSign, e.ySign, e.swapped);
+    while (arc.resume()) sweepDots(arc, arc.direction(alongX), alongX, color, width);
   }
 }
 

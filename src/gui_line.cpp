@@ -1,11 +1,10 @@
 #include "gui_line.h"
 
-#include <algorithm>
-
 #include "epd_gui.h"
 #include "gui_codes.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
+#include "gui_sweep.h"
 
 namespace gui {
 namespace {
@@ -93,100 +92,12 @@ class DotCentres {
   bool more_ = true;
 };
 
-// Rectangles of pixels a line at a time, consecutive lines that cover the same
-// cross range merged into one fill.
-class LineBlocks {
- public:
-  LineBlocks(bool alongX, uint16_t color, uint32_t width)
-      : alongX_(alongX), color_(color), width_(width) {}
-  ~LineBlocks() { flush(); }
-  LineBlocks(const LineBlocks &) = delete;
-  LineBlocks &operator=(const LineBlocks &) = delete;
-
-  // Pixel line `along` (unwrapped) covered by the dots centred from
-  // crossFirst to crossLast across it.
-  void add(int32_t along, int32_t crossFirst, int32_t crossLast) {
-    if (count_ > 0 && crossFirst == crossFirst_ && crossLast == crossLast_ &&
-        (along == low_ - 1 || along == low_ + count_)) {
-      low_ = std::min(low_, along);
-      ++count_;
-      return;
-    }
-    flush();
-    low_ = along;
-    count_ = 1;
-    crossFirst_ = crossFirst;
-    crossLast_ = crossLast;
-  }
-
- private:
-  void flush() {
-    if (count_ == 0) return;
-    const Run along{static_cast<uint16_t>(low_), static_cast<uint64_t>(count_)};
-    const Run across = centredDotsCover(crossFirst_, crossLast_, width_);
-    if (alongX_) {
-      fillRuns(along, across, color_);
-    } else {
-      fillRuns(across, along, color_);
-    }
-    count_ = 0;
-  }
-
-  bool alongX_;
-  uint16_t color_;
-  uint32_t width_;
-  int32_t low_ = 0;
-  int32_t count_ = 0;
-  int32_t crossFirst_ = 0;
-  int32_t crossLast_ = 0;
-};
-
 // A line of dots of size 2 or more, one pixel line at a time across the walk
-// (columns where a column is a buffer row). The dots covering a pixel line
-// have their centres within the dot's reach along the walk, a stretch of
-// consecutive dots; their extents overlap, so together they cover one range,
-// from the first one's to the last one's. Two cursors keep that stretch.
+// (columns where a column is a buffer row).
 void sweepThickLine(const LineWalk &walk, bool dotted, uint16_t color, uint32_t width) {
-  DotCentres lead(walk, dotted);
-  if (!lead.more()) return;
-  if (2ull * width - 1 >= kCoordinateRange) {
-    // Every dot covers every coordinate: one is all of them.
-    drawDots(single(static_cast<uint16_t>(lead.x())), single(static_cast<uint16_t>(lead.y())),
-             color, width, kCentredDot);
-    return;
-  }
+  DotCentres dots(walk, dotted);
   const bool alongX = columnsAreBufferRows();
-  const int direction = alongX ? walk.sx() : walk.sy();
-  // Position along the sweep, growing as the walk goes on.
-  auto progress = [&](const DotCentres &c) { return direction * (alongX ? c.x() : c.y()); };
-  auto across = [&](const DotCentres &c) { return alongX ? c.y() : c.x(); };
-  // A dot centred at c covers c - width ... c + width - 2.
-  const int32_t reach = static_cast<int32_t>(width);
-  const int32_t behind = direction > 0 ? reach - 2 : reach;
-  const int32_t ahead = direction > 0 ? reach : reach - 2;
-
-  LineBlocks blocks(alongX, color, width);
-  DotCentres trail = lead;
-  DotCentres newest = lead;
-  int32_t line = progress(lead) - ahead;
-  for (;;) {
-    while (lead.more() && progress(lead) <= line + ahead) {
-      newest = lead;
-      lead.next();
-    }
-    while (trail.more() && trail.index() <= newest.index() && progress(trail) < line - behind) {
-      trail.next();
-    }
-    if (!trail.more() || trail.index() > newest.index()) {
-      if (!lead.more()) return;
-      line = progress(lead) - ahead;
-      continue;
-    }
-    const int32_t a = across(trail);
-    const int32_t b = across(newest);
-    blocks.add(direction * line, std::min(a, b), std::max(a, b));
-    ++line;
-  }
+  sweepDots(dots, alongX ? walk.sx() : walk.sy(), alongX, color, width);
 }
 
 }  // namespace
