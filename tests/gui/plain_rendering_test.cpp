@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "epd_gui.h"
 
 namespace epd_test {
@@ -244,17 +245,13 @@ class Scenes {
 ::testing::AssertionResult drawsAsThePlainRendering(const Call &call, std::vector<uint8_t> &drawn) {
   const GuiImage record = Image;
   std::vector<uint8_t> plain = drawn;
-  testing::internal::CaptureStdout();
-  call.library();
-  const std::string libraryOutput = testing::internal::GetCapturedStdout();
+  const std::vector<std::string> libraryLines = consoleLinesOf(call.library);
   Image = record;
   Image.buffer = plain.data();
-  testing::internal::CaptureStdout();
-  call.plain();
-  const std::string plainOutput = testing::internal::GetCapturedStdout();
-  if (libraryOutput != plainOutput) {
+  const std::vector<std::string> plainLines = consoleLinesOf(call.plain);
+  if (libraryLines != plainLines) {
     return ::testing::AssertionFailure()
-           << "console \"" << libraryOutput << "\", plainly \"" << plainOutput << "\"";
+           << libraryLines.size() << " console lines, plainly " << plainLines.size();
   }
   if (drawn != plain) return ::testing::AssertionFailure() << "buffers differ";
   return ::testing::AssertionSuccess();
