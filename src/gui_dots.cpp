@@ -66,8 +66,6 @@ Run cover(Span centres, DotShape shape) {
 
 }  // namespace
 
-bool insideArea(uint16_t x, uint16_t y) { return x <= Image.width && y <= Image.height; }
-
 void fillRuns(Run xs, Run ys, uint16_t color) {
   const Spans px = clipRun(xs, Image.width);
   const Spans py = clipRun(ys, Image.height);

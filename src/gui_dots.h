@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include "epd_gui.h"
+
 namespace gui {
 
 // A run of 16-bit coordinates: start, start + 1, ... (length of them), wrapping
@@ -21,7 +23,7 @@ inline Run between(uint16_t a, uint16_t b) {
 }
 
 // A dot is drawn only where its centre passes the area test.
-bool insideArea(uint16_t x, uint16_t y);
+inline bool insideArea(uint16_t x, uint16_t y) { return x <= Image.width && y <= Image.height; }
 
 // Every pixel of xs x ys that passes the area test, set to `color`.
 void fillRuns(Run xs, Run ys, uint16_t color);

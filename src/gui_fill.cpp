@@ -13,6 +13,7 @@ namespace {
 constexpr int kBitsPerByte = 8;
 constexpr uint8_t kAllBits = 0xFF;
 constexpr size_t kWordBytes = sizeof(uint64_t);
+constexpr uint32_t kWordBits = 64;
 
 // False when none of s is kept.
 bool clip(Span &s, int32_t last) {
@@ -43,6 +44,15 @@ uint8_t bitsUpTo(uint32_t bit) {
   return static_cast<uint8_t>(kAllBits << (kBitsPerByte - 1 - bit % kBitsPerByte));
 }
 
+// A word whose most significant byte comes first, as memcpy sees it.
+uint64_t inMemoryOrder(uint64_t word) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return __builtin_bswap64(word);
+#else
+  return word;
+#endif
+}
+
 template <bool kClear>
 void fillBlock(const BitBlock &block) {
   const size_t stride = Image.bytesPerRow;
@@ -58,14 +68,13 @@ void fillBlock(const BitBlock &block) {
   }
   if (lastByte - firstByte < kWordBytes && stride >= kWordBytes) {
     // Up to a word's worth of bytes a row, through one word-wide mask placed
-    // where it stays inside the row; byte for byte, so byte order is moot.
+    // where it stays inside the row. The buffer's bit order is the word's
+    // read most significant byte first.
     const size_t at = std::min(firstByte, stride - kWordBytes);
-    uint8_t maskBytes[kWordBytes] = {};
-    maskBytes[firstByte - at] = bitsFrom(block.firstBit);
-    for (size_t b = firstByte + 1; b < lastByte; ++b) maskBytes[b - at] = kAllBits;
-    maskBytes[lastByte - at] = bitsUpTo(block.lastBit);
-    uint64_t mask;
-    memcpy(&mask, maskBytes, kWordBytes);
+    const uint32_t first = block.firstBit - static_cast<uint32_t>(at) * kBitsPerByte;
+    const uint32_t last = block.lastBit - static_cast<uint32_t>(at) * kBitsPerByte;
+    const uint64_t mask =
+        inMemoryOrder((~uint64_t{0} >> first) & (~uint64_t{0} << (kWordBits - 1 - last)));
     for (uint32_t i = 0; i < block.rowCount; ++i, line += stride) {
       uint64_t word;
       memcpy(&word, line + at, kWordBytes);
