@@ -117,15 +117,16 @@ class Scenes {
   // A buffer and drawing target of a random size, rotation and mirror, filled
   // with random bytes; returns its description.
   std::string setUp(std::vector<uint8_t> &buffer) {
-    static const uint16_t kSmall[] = {0, 1, 3, 7, 8, 9, 13, 31, 64};
+    static const uint16_t kSmall[] = {0, 1, 3, 7, 8, 9, 13, 31, 64, 122};
     static const uint16_t kHuge[] = {65535, 65529};
     static const uint16_t kRotations[] = {0, 90, 180, 270, 0, 90, 180, 270, 45};
     uint16_t memWidth = pick(kSmall), memHeight = pick(kSmall);
     if (chance(6)) {
       // One side as long as coordinates go, the other short, so that
       // wrapped-around coordinates land inside the area.
-      (chance(2) ? memWidth : memHeight) = pick(kHuge);
-      (memWidth > 64 ? memHeight : memWidth) = static_cast<uint16_t>(uniform(1, 3));
+      const bool wide = chance(2);
+      (wide ? memWidth : memHeight) = pick(kHuge);
+      (wide ? memHeight : memWidth) = static_cast<uint16_t>(uniform(1, 3));
     }
     const uint16_t rotate = pick(kRotations);
     buffer.assign(static_cast<size_t>((memWidth + 7) / 8) * memHeight + kGuardBytes, 0);
