@@ -14,13 +14,12 @@ namespace {
 struct CircleSteps {
   explicit CircleSteps(uint16_t radius) : y(radius), d(1 - y) {}
   bool more() const { return y > x; }
+  // d += 2x + 3 while d < 0; otherwise d += 2(x - y) + 5 and y steps down.
+  // Without a branch, which would follow no pattern.
   void next() {
-    if (d < 0) {
-      d += 2 * x + 3;
-    } else {
-      d += 2 * (x - y) + 5;
-      --y;
-    }
+    const int32_t down = d >= 0;
+    d += 2 * x + 3 + down * (2 - 2 * y);
+    y -= down;
     ++x;
   }
 
