@@ -35,14 +35,15 @@ void partialRefresh(int round) {
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
-// As a program run keeps its records: only the latest of each.
+// As a program run keeps its records: only the latest of each. The argument is
+// the picture scale (3 is a program run's default).
 void BM_EmulatorLongRunPerRefresh(benchmark::State &state) {
   const std::string dir =
       (std::filesystem::temp_directory_path() / "epd-emulator-bench-long-run").string();
   std::filesystem::remove_all(dir);
   epdemu::Settings settings;
   settings.outputDir = dir;
-  settings.scale = 1;
+  settings.scale = static_cast<int>(state.range(0));
   settings.keepRecords = false;
   ConsoleSilenced quiet(STDERR_FILENO);
   epdemu::panel().powerOn(settings);
@@ -58,6 +59,10 @@ void BM_EmulatorLongRunPerRefresh(benchmark::State &state) {
   epdemu::panel().powerOn({});
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_EmulatorLongRunPerRefresh)->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmulatorLongRunPerRefresh)
+    ->Arg(1)
+    ->Arg(3)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,8 @@ void setError(std::string *error, const std::string &text) {
   if (error != nullptr) *error = text;
 }
 
+constexpr int kFastestDeflate = 1;
+
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
   static_cast<std::string *>(png_get_io_ptr(png))
       ->append(reinterpret_cast<const char *>(data), length);
@@ -36,6 +38,10 @@ std::string encode(int width, int height, int colorType, int bytesPerPixel,
     return {};
   }
   png_set_write_fn(png, &bytes, appendBytes, noFlush);
+  // Flat black-and-white pictures: the fastest deflate is nearly as small, and
+  // a picture is written after every refresh.
+  png_set_compression_level(png, kFastestDeflate);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
