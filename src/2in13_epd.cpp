@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "2in13_epd_commands.h"
+#include "2in13_epd_window.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
@@ -69,9 +70,8 @@ void resetAndRestoreDefaults() {
   Epaper_READBUSY();
 }
 
-// Gate count, entry mode, window and border of a full frame, for the full and GUI
-// initialisations.
-void configureFullFrame() {
+// Gate count, entry mode and window of a full frame.
+void addressFullFrame() {
   Epaper_Write_Command(kDriverOutputControl);
   // The pauses between these bytes belong to the sequence; the controller asks for none.
   delay_xms(kGateCountByteCounts);
@@ -90,19 +90,40 @@ void configureFullFrame() {
   Epaper_Write_Data(highByte(kLastLine));
   Epaper_Write_Data(lowByte(kFirstLine));
   Epaper_Write_Data(highByte(kFirstLine));
-  Epaper_Write_Command(kBorderWaveformControl);
-  Epaper_Write_Data(kBorderFollowsWhite);
 }
 
-// Internal sensor, counters at the first byte of the last line, where a frame starts.
-void selectSensorAndHomeCounters() {
+void setBorder(uint8_t waveform) {
+  Epaper_Write_Command(kBorderWaveformControl);
+  Epaper_Write_Data(waveform);
+}
+
+void selectInternalSensor() {
   Epaper_Write_Command(kTemperatureSensorSelect);
   Epaper_Write_Data(kInternalTemperatureSensor);
+}
+
+// The first byte of the last line, where a frame starts.
+void homeCounters() {
   Epaper_Write_Command(kSetMemoryXCounter);
   Epaper_Write_Data(kFirstColumnByte);
   Epaper_Write_Command(kSetMemoryYCounter);
   Epaper_Write_Data(lowByte(kLastLine));
   Epaper_Write_Data(highByte(kLastLine));
+}
+
+// The full initialisation with or without update control 1.
+void initialiseFullFrame(bool selectSourceOutputs) {
+  resetAndRestoreDefaults();
+  addressFullFrame();
+  setBorder(kBorderFollowsWhite);
+  if (selectSourceOutputs) {
+    Epaper_Write_Command(kDisplayUpdateControl1);
+    Epaper_Write_Data(kBothMemoriesNormal);
+    Epaper_Write_Data(kSourceOutputsS8ToS167);
+  }
+  selectInternalSensor();
+  homeCounters();
+  Epaper_READBUSY();
 }
 
 }  // namespace
@@ -141,36 +162,25 @@ void delay_xms(unsigned int count) {
   }
 }
 
-void EPD_HW_Init(void) {
-  resetAndRestoreDefaults();
-  configureFullFrame();
-  Epaper_Write_Command(kDisplayUpdateControl1);
-  Epaper_Write_Data(kBothMemoriesNormal);
-  Epaper_Write_Data(kSourceOutputsS8ToS167);
-  selectSensorAndHomeCounters();
-  Epaper_READBUSY();
-}
+void EPD_HW_Init(void) { initialiseFullFrame(true); }
 
-// As EPD_HW_Init, without update control 1.
-void EPD_HW_Init_GUI(void) {
-  resetAndRestoreDefaults();
-  configureFullFrame();
-  selectSensorAndHomeCounters();
-  Epaper_READBUSY();
-}
+void EPD_HW_Init_GUI(void) { initialiseFullFrame(false); }
 
 void EPD_HW_Init_Fast(void) {
   resetPulse();
   Epaper_Write_Command(kSoftwareReset);
   Epaper_READBUSY();
-  Epaper_Write_Command(kTemperatureSensorSelect);
-  Epaper_Write_Data(kInternalTemperatureSensor);
+  selectInternalSensor();
   update(kLoadMeasuredWaveform);
   // Claiming the panel is hot selects the shortest waveform: that is the fast refresh.
   Epaper_Write_Command(kWriteTemperatureRegister);
   Epaper_Write_Data(kHottestWaveformDegrees);
   Epaper_Write_Data(kNoFraction);
   update(kLoadWaveformForWrittenTemperature);
+  // Without these a frame would fill the reset's 22-byte-wide window from line
+  // 0 upwards and show sheared; with them it lands as after the full initialisation.
+  addressFullFrame();
+  homeCounters();
 }
 
 void EPD_Update(void) { update(kUpdateFull); }
@@ -213,6 +223,56 @@ void EPD_WhiteScreen_White(void) {
   Epaper_Write_Command(kWriteShownMemory);
   for (int i = 0; i < EPD_FRAME_BYTES; ++i) Epaper_Write_Data(kWhiteByte);
   EPD_Update();
+}
+
+// The reset pulse wakes the panel and leaves the power-on entry mode (X and Y
+// increasing), in which the window is filled.
+void EPD_Dis_Part(unsigned int x, unsigned int y, const uint8_t *data, unsigned int lines,
+                  unsigned int pixels) {
+  const WindowPlan plan = planWindow(x, y, lines, pixels, data, WindowStart::AtY);
+  if (plan.problem) {
+    reportRefusedWindow("", plan.problem);
+    return;
+  }
+  resetPulse();
+  setBorder(kBorderHeldAtVcom);
+  sendWindow(kWriteShownMemory, plan.window, data);
+  EPD_Part_Update();
+}
+
+// A refused window leaves the others to go: each is a place of its own on the
+// glass, and a clock whose one digit is wrong should still show the rest.
+void EPD_Dis_Part_myself(unsigned int xA, unsigned int yA, const uint8_t *dataA, unsigned int xB,
+                         unsigned int yB, const uint8_t *dataB, unsigned int xC, unsigned int yC,
+                         const uint8_t *dataC, unsigned int xD, unsigned int yD,
+                         const uint8_t *dataD, unsigned int xE, unsigned int yE,
+                         const uint8_t *dataE, unsigned int lines, unsigned int pixels) {
+  struct Request {
+    const char *name;
+    unsigned int x;
+    unsigned int y;
+    const uint8_t *data;
+  };
+  constexpr int kWindows = 5;
+  const Request requests[kWindows] = {
+      {"A", xA, yA, dataA}, {"B", xB, yB, dataB}, {"C", xC, yC, dataC},
+      {"D", xD, yD, dataD}, {"E", xE, yE, dataE},
+  };
+  WindowPlan plans[kWindows];
+  bool anyToSend = false;
+  for (int i = 0; i < kWindows; ++i) {
+    const Request &r = requests[i];
+    plans[i] = planWindow(r.x, r.y, lines, pixels, r.data, WindowStart::OneLineBeforeY);
+    if (plans[i].problem) reportRefusedWindow(r.name, plans[i].problem);
+    anyToSend = anyToSend || !plans[i].problem;
+  }
+  if (!anyToSend) return;
+  resetPulse();
+  setBorder(kBorderHeldAtVcom);
+  for (int i = 0; i < kWindows; ++i) {
+    if (!plans[i].problem) sendWindow(kWriteShownMemory, plans[i].window, requests[i].data);
+  }
+  EPD_Part_Update();
 }
 
 }  // extern "C"

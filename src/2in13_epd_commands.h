@@ -41,6 +41,7 @@ constexpr uint8_t kEntryXIncYDec = 0x01;
 constexpr uint8_t kDeepSleepKeepMemory = 0x01;
 constexpr uint8_t kInternalTemperatureSensor = 0x80;
 constexpr uint8_t kBorderFollowsWhite = 0x05;
+constexpr uint8_t kBorderHeldAtVcom = 0x80;
 constexpr uint8_t kBothMemoriesNormal = 0x00;
 constexpr uint8_t kSourceOutputsS8ToS167 = 0x80;
 // Temperature register: whole degrees, then the fraction's byte.
