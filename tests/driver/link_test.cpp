@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                              [](int, unsigned int nowMs) { return nowMs < 9990 ? 1 : 0; },
                              0,
                              {}},
+                    // The wait reads the clock first at 1 ms, so the read at
+                    // 10000 ms is the last one before 10 s have passed.
+                    BusyCase{"StillHighWhenTenSecondsHavePassed",
+                             [](int, unsigned int nowMs) { return nowMs <= 10000 ? 1 : 0; },
+                             10000,
+                             {"ERR:panel busy line still high after 10 s, giving up the wait\r"}},
+                    BusyCase{"DropsAtTheLastReadBeforeTheBound",
+                             [](int, unsigned int nowMs) { return nowMs < 10000 ? 1 : 0; },
+                             10000,
+                             {}},
                     BusyCase{"NeverDrops",
                              [](int, unsigned int) { return 1; },
                              0,

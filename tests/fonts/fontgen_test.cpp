@@ -14,15 +14,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// An 11 x 2 font, every glyph blank: line 1 a comment, line 2 the header,
-// then for code c a blank line, the glyph line at 4 + 4 (c - 32) and its two rows.
-Lines blankArt() {
-  Lines lines = {"# test font", "font Test 11 2"};
+// A font of two-row glyphs, every glyph blank: line 1 a comment, line 2 the
+// header, then for code c a blank line, the glyph line at 4 + 4 (c - 32) and its
+// two rows. The tables below use the 11-wide one.
+Lines blankArt(int width = 11) {
+  Lines lines = {"# test font", "font Test " + std::to_string(width) + " 2"};
+  const std::string paper(static_cast<std::size_t>(width), '.');
   for (int code = 32; code <= 126; ++code) {
     lines.push_back("");
     lines.push_back(std::to_string(code) + " '" + static_cast<char>(code) + "'");
-    lines.push_back("...........");
-    lines.push_back("...........");
+    lines.push_back(paper);
+    lines.push_back(paper);
   }
   return lines;
 }
@@ -97,6 +99,28 @@ TEST(FontArt, PacksRowsMostSignificantBitLeftmostWithBlankPadding) {
   const std::vector<std::uint8_t> exclamation(table.begin() + 4, table.begin() + 8);
   EXPECT_EQ(exclamation, (std::vector<std::uint8_t>{0x80, 0x20, 0x55, 0x40}));
   for (std::size_t i = 8; i < table.size(); ++i) EXPECT_EQ(table[i], 0) << "byte " << i;
+}
+
+// A width that is a whole number of bytes needs no padding byte.
+TEST(FontArt, WidthsOfWholeBytesPackWithoutAPaddingByte) {
+  struct Case {
+    int width;
+    std::size_t bytesPerRow;
+    std::vector<std::uint8_t> fullRow;
+  };
+  const Case cases[] = {{8, 1, {0xFF}}, {16, 2, {0xFF, 0xFF}}};
+  for (const Case &c : cases) {
+    Lines lines = blankArt(c.width);
+    lines[9 - 1] = std::string(static_cast<std::size_t>(c.width), '#');  // glyph 33 '!', row 0
+    const std::vector<std::uint8_t> table = fontgen::packGlyphTable(read(lines));
+
+    const std::size_t glyphBytes = 2 * c.bytesPerRow;
+    ASSERT_EQ(table.size(), 95u * glyphBytes) << c.width << " wide";
+    const auto row0 = table.begin() + static_cast<std::ptrdiff_t>(glyphBytes);
+    EXPECT_EQ(std::vector<std::uint8_t>(row0, row0 + static_cast<std::ptrdiff_t>(c.bytesPerRow)),
+              c.fullRow)
+        << c.width << " wide";
+  }
 }
 
 TEST(FontSource, SaysHowToRegenerateAndDefinesTableAndRecord) {
