@@ -7,10 +7,10 @@
 #include <limits>
 #include <vector>
 
+#include "command_table.h"
 #include "emulator_types.h"
 #include "event_log.h"
 #include "panel_lines.h"
-#include "protocol_text.h"
 #include "ram.h"
 #include "refresh.h"
 
@@ -80,7 +80,6 @@ class Controller {
   void noteStored(unsigned x, unsigned y);
   void endMemoryWrite();
   void parameter(std::uint8_t value, std::uint64_t atNs);
-  void applyParameter(std::uint64_t index, std::uint8_t value, std::uint64_t atNs);
 
   void startSoftwareReset(std::uint64_t atNs);
   void loadPowerOnRegisters();
@@ -110,12 +109,9 @@ class Controller {
 
   struct PendingCommand {
     bool open = false;
-    bool logged = false;  // complete; later bytes are extras
-    std::uint8_t code = 0;
-    int expected = 0;
-    std::uint64_t atNs = 0;
-    std::uint64_t count = 0;
-    std::uint8_t listed[kListedParameters] = {};
+    bool logged = false;              // complete; later bytes are extras
+    const CommandRow *row = nullptr;  // nullptr: unknown command
+    CommandEvent event;
   } pending_;
   bool ramRun_ = false;
   Ram ramTarget_ = Ram::Shown;

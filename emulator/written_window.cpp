@@ -25,7 +25,7 @@ LandscapeBox landscapeBox(const WrittenWindow &window) {
 
 std::string writtenWindowText(const WrittenWindow &window) {
   const std::uint8_t code =
-      window.memory == Ram::Shown ? command::kWriteShownRam : command::kWritePreviousRam;
+      window.memory == Ram::Shown ? command::kWriteShownMemory : command::kWritePreviousMemory;
   std::string text = "0x" + hexByte(code) + " bytes " + range(window.firstByte, window.lastByte) +
                      ", lines " + range(window.firstLine, window.lastLine) + " (" +
                      std::to_string(window.bytes) +

@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include <initializer_list>
+
 #include "2in13_epd_commands.h"
 #include "2in13_epd_window.h"
 #include "wiringPi.h"
@@ -9,10 +11,12 @@
 
 using namespace epd;
 
-namespace {
+void epd::command(uint8_t code, std::initializer_list<uint8_t> parameters) {
+  Epaper_Write_Command(code);
+  for (uint8_t value : parameters) Epaper_Write_Data(value);
+}
 
-constexpr int kSpiChannel = 0;
-constexpr int kSpiClockHz = 8000000;
+namespace {
 
 constexpr int kChipSelected = LOW;
 constexpr int kChipReleased = HIGH;
@@ -38,7 +42,7 @@ void writeByte(int dataCommand, uint8_t value) {
   digitalWrite(PIN_CS, kChipSelected);
   digitalWrite(PIN_DC, dataCommand);
   unsigned char exchanged = value;
-  wiringPiSPIDataRW(kSpiChannel, &exchanged, 1);
+  wiringPiSPIDataRW(EPD_SPI_CHANNEL, &exchanged, 1);
   digitalWrite(PIN_CS, kChipReleased);
 }
 
@@ -48,9 +52,8 @@ void writeFrame(uint8_t memoryCommand, const uint8_t *frame) {
 }
 
 void update(uint8_t sequence) {
-  Epaper_Write_Command(kDisplayUpdateControl2);
-  Epaper_Write_Data(sequence);
-  Epaper_Write_Command(kMasterActivation);
+  command(kDisplayUpdateControl2, {sequence});
+  command(kMasterActivation);
   Epaper_READBUSY();
 }
 
@@ -66,7 +69,7 @@ void resetPulse() {
 void resetAndRestoreDefaults() {
   resetPulse();
   Epaper_READBUSY();
-  Epaper_Write_Command(kSoftwareReset);
+  command(kSoftwareReset);
   Epaper_READBUSY();
 }
 
@@ -80,48 +83,27 @@ void addressFullFrame() {
   Epaper_Write_Data(highByte(kLastLine));
   delay_xms(kGateCountByteCounts);
   Epaper_Write_Data(kDefaultScanOrder);
-  Epaper_Write_Command(kDataEntryMode);
-  Epaper_Write_Data(kEntryXIncYDec);  // memory lines are written from the bottom up
-  Epaper_Write_Command(kSetMemoryXWindow);
-  Epaper_Write_Data(kFirstColumnByte);
-  Epaper_Write_Data(kLastColumnByte);
-  Epaper_Write_Command(kSetMemoryYWindow);
-  Epaper_Write_Data(lowByte(kLastLine));
-  Epaper_Write_Data(highByte(kLastLine));
-  Epaper_Write_Data(lowByte(kFirstLine));
-  Epaper_Write_Data(highByte(kFirstLine));
-}
-
-void setBorder(uint8_t waveform) {
-  Epaper_Write_Command(kBorderWaveformControl);
-  Epaper_Write_Data(waveform);
-}
-
-void selectInternalSensor() {
-  Epaper_Write_Command(kTemperatureSensorSelect);
-  Epaper_Write_Data(kInternalTemperatureSensor);
+  command(kDataEntryMode, {kEntryXIncYDec});  // memory lines are written from the bottom up
+  command(kSetMemoryXWindow, {kFirstColumnByte, kLastColumnByte});
+  command(kSetMemoryYWindow,
+          {lowByte(kLastLine), highByte(kLastLine), lowByte(kFirstLine), highByte(kFirstLine)});
 }
 
 // The first byte of the last line, where a frame starts.
 void homeCounters() {
-  Epaper_Write_Command(kSetMemoryXCounter);
-  Epaper_Write_Data(kFirstColumnByte);
-  Epaper_Write_Command(kSetMemoryYCounter);
-  Epaper_Write_Data(lowByte(kLastLine));
-  Epaper_Write_Data(highByte(kLastLine));
+  command(kSetMemoryXCounter, {kFirstColumnByte});
+  command(kSetMemoryYCounter, {lowByte(kLastLine), highByte(kLastLine)});
 }
 
-// The full initialisation with or without update control 1.
+// The full initialisation, with or without update control 1.
 void initialiseFullFrame(bool selectSourceOutputs) {
   resetAndRestoreDefaults();
   addressFullFrame();
-  setBorder(kBorderFollowsWhite);
+  command(kBorderWaveformControl, {kBorderFollowsWhite});
   if (selectSourceOutputs) {
-    Epaper_Write_Command(kDisplayUpdateControl1);
-    Epaper_Write_Data(kBothMemoriesNormal);
-    Epaper_Write_Data(kSourceOutputsS8ToS167);
+    command(kDisplayUpdateControl1, {kBothMemoriesNormal, kSourceOutputsS8ToS167});
   }
-  selectInternalSensor();
+  command(kTemperatureSensorSelect, {kInternalTemperatureSensor});
   homeCounters();
   Epaper_READBUSY();
 }
@@ -138,7 +120,7 @@ void EPD_GPIO_Init(void) {
   pinMode(PIN_DC, OUTPUT);
   pinMode(PIN_BUSY, INPUT);
   pullUpDnControl(PIN_BUSY, PUD_DOWN);  // an unplugged panel reads as idle
-  wiringPiSPISetup(kSpiChannel, kSpiClockHz);
+  wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ);
 }
 
 void Epaper_Write_Command(uint8_t command) { writeByte(kCommandByte, command); }
@@ -168,14 +150,12 @@ void EPD_HW_Init_GUI(void) { initialiseFullFrame(false); }
 
 void EPD_HW_Init_Fast(void) {
   resetPulse();
-  Epaper_Write_Command(kSoftwareReset);
+  command(kSoftwareReset);
   Epaper_READBUSY();
-  selectInternalSensor();
+  command(kTemperatureSensorSelect, {kInternalTemperatureSensor});
   update(kLoadMeasuredWaveform);
   // Claiming the panel is hot selects the shortest waveform: that is the fast refresh.
-  Epaper_Write_Command(kWriteTemperatureRegister);
-  Epaper_Write_Data(kHottestWaveformDegrees);
-  Epaper_Write_Data(kNoFraction);
+  command(kWriteTemperatureRegister, {kHottestWaveformDegrees, kNoFraction});
   update(kLoadWaveformForWrittenTemperature);
   // Without these a frame would fill the reset's 22-byte-wide window from line
   // 0 upwards and show sheared; with them it lands as after the full initialisation.
@@ -190,8 +170,7 @@ void EPD_Update_Fast(void) { update(kUpdateFast); }
 void EPD_Part_Update(void) { update(kUpdatePartial); }
 
 void EPD_DeepSleep(void) {
-  Epaper_Write_Command(kDeepSleepMode);
-  Epaper_Write_Data(kDeepSleepKeepMemory);
+  command(kDeepSleepMode, {kDeepSleepKeepMemory});
   // Busy stays high in deep sleep, so there is nothing to wait for.
   delay_xms(kDeepSleepSettleCounts);
 }
@@ -202,10 +181,7 @@ void EPD_Display(const uint8_t *frame) {
   EPD_Update();
 }
 
-void EPD_WhiteScreen_ALL(const uint8_t *frame) {
-  writeFrame(kWriteShownMemory, frame);
-  EPD_Update();
-}
+void EPD_WhiteScreen_ALL(const uint8_t *frame) { EPD_Display(frame); }
 
 void EPD_WhiteScreen_ALL_Fast(const uint8_t *frame) {
   writeFrame(kWriteShownMemory, frame);
@@ -235,7 +211,7 @@ void EPD_Dis_Part(unsigned int x, unsigned int y, const uint8_t *data, unsigned 
     return;
   }
   resetPulse();
-  setBorder(kBorderHeldAtVcom);
+  command(kBorderWaveformControl, {kBorderHeldAtVcom});
   sendWindow(kWriteShownMemory, plan.window, data);
   EPD_Part_Update();
 }
@@ -268,7 +244,7 @@ void EPD_Dis_Part_myself(unsigned int xA, unsigned int yA, const uint8_t *dataA,
   }
   if (!anyToSend) return;
   resetPulse();
-  setBorder(kBorderHeldAtVcom);
+  command(kBorderWaveformControl, {kBorderHeldAtVcom});
   for (int i = 0; i < kWindows; ++i) {
     if (!plans[i].problem) sendWindow(kWriteShownMemory, plans[i].window, requests[i].data);
   }

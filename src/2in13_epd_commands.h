@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <initializer_list>
+
 #include "2in13_epd.h"
 
 namespace epd {
@@ -54,6 +56,9 @@ constexpr uint8_t kUpdateFast = 0xC7;
 constexpr uint8_t kUpdatePartial = 0xFF;
 constexpr uint8_t kLoadMeasuredWaveform = 0xB1;
 constexpr uint8_t kLoadWaveformForWrittenTemperature = 0x91;
+
+// One command and its parameters, as a line of the datasheet's command table.
+void command(uint8_t code, std::initializer_list<uint8_t> parameters = {});
 
 // A memory byte of eight white pixels.
 constexpr uint8_t kWhiteByte = 0xFF;

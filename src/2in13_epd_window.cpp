@@ -53,19 +53,11 @@ WindowPlan planWindow(unsigned x, unsigned y, unsigned lines, unsigned pixels, c
 }
 
 void sendWindow(uint8_t memoryCommand, const MemoryWindow &window, const uint8_t *data) {
-  Epaper_Write_Command(kSetMemoryXWindow);
-  Epaper_Write_Data(window.firstByte);
-  Epaper_Write_Data(window.lastByte);
-  Epaper_Write_Command(kSetMemoryYWindow);
-  Epaper_Write_Data(lowByte(window.startLine));
-  Epaper_Write_Data(highByte(window.startLine));
-  Epaper_Write_Data(lowByte(window.endLine));
-  Epaper_Write_Data(highByte(window.endLine));
-  Epaper_Write_Command(kSetMemoryXCounter);
-  Epaper_Write_Data(window.firstByte);
-  Epaper_Write_Command(kSetMemoryYCounter);
-  Epaper_Write_Data(lowByte(window.startLine));
-  Epaper_Write_Data(highByte(window.startLine));
+  command(kSetMemoryXWindow, {window.firstByte, window.lastByte});
+  command(kSetMemoryYWindow, {lowByte(window.startLine), highByte(window.startLine),
+                              lowByte(window.endLine), highByte(window.endLine)});
+  command(kSetMemoryXCounter, {window.firstByte});
+  command(kSetMemoryYCounter, {lowByte(window.startLine), highByte(window.startLine)});
   Epaper_Write_Command(memoryCommand);
   for (size_t i = 0; i < window.dataBytes; ++i) Epaper_Write_Data(data[i]);
 }
