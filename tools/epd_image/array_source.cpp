@@ -81,9 +81,9 @@ std::string arraySource(const ArrayText &text, const std::vector<std::uint8_t> &
 std::string arrayHeader(const ArrayText &text) {
   const std::string guard = upperCase(text.name) + "_H";
   return "// Made by epd-image: " + text.madeBy + "\n#ifndef " + guard + "\n#define " + guard +
-         "\n\n#include <stdint.h>\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n// " +
+         "\n#include <stdint.h>\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n// " +
          destinationText(*text.layout) + ", set bit white.\nextern " + declaration(text) +
-         ";\n\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n";
+         ";\n#ifdef __cplusplus\n}\n#endif\n#endif\n";
 }
 
 bool parseArraySource(const std::string &text, std::vector<std::uint8_t> &bytes,

@@ -1,0 +1,146 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "epd_gui.h"
+#include "memory_order.h"
+
+namespace picture_art {
+namespace {
+
+constexpr std::uint16_t kPaper = 255;
+constexpr std::uint16_t kLandscape = 90;
+constexpr std::uint32_t kSolid = 0;
+constexpr std::uint32_t kHairline = 1;
+constexpr int kArcStepsPerTurn = 180;
+constexpr double kDegreesPerTurn = 360.0;
+constexpr double kPi = 3.14159265358979323846;
+
+std::uint16_t pixel(double coordinate) {
+  return static_cast<std::uint16_t>(std::lround(coordinate));
+}
+
+bool inkAt(const GuiFont &font, char c, int row, int column) {
+  const int bytesPerRow = (font.width + 7) / 8;
+  const std::uint8_t *glyph =
+      font.table + (static_cast<unsigned char>(c) - ' ') * bytesPerRow * font.height;
+  return (glyph[row * bytesPerRow + column / 8] & (0x80 >> (column % 8))) != 0;
+}
+
+}  // namespace
+
+Canvas::Canvas() {
+  Image_Init(frame_.data(), EPD_WIDTH_BYTES * 8, EPD_HEIGHT, kLandscape, kPaper);
+  Gui_Clear(kPaper);
+}
+
+void Canvas::polyline(const std::vector<Point> &points, std::uint32_t pen) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    Gui_Draw_Line(pixel(points[i - 1].x), pixel(points[i - 1].y), pixel(points[i].x),
+                  pixel(points[i].y), kInk, pen, kSolid);
+  }
+}
+
+// Scan lines through the pixel centres; each run between a pair of edge
+// crossings is one line of the library.
+void Canvas::fillPolygon(const std::vector<Point> &corners) {
+  double top = corners[0].y;
+  double bottom = corners[0].y;
+  for (const Point &p : corners) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  for (int y = static_cast<int>(std::ceil(top)); y <= static_cast<int>(bottom); ++y) {
+    std::vector<double> crossings;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Point &a = corners[i];
+      const Point &b = corners[(i + 1) % corners.size()];
+      if ((a.y <= y) != (b.y <= y))
+        crossings.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+      Gui_Draw_Line(pixel(crossings[i]), static_cast<std::uint16_t>(y), pixel(crossings[i + 1]),
+                    static_cast<std::uint16_t>(y), kInk, kHairline, kSolid);
+    }
+  }
+}
+
+void Canvas::roundedRectangle(int left, int top, int right, int bottom, int radius) {
+  const auto u = [](int v) { return static_cast<std::uint16_t>(v); };
+  Gui_Draw_Line(u(left + radius), u(top), u(right - radius), u(top), kInk, kHairline, kSolid);
+  Gui_Draw_Line(u(left + radius), u(bottom), u(right - radius), u(bottom), kInk, kHairline, kSolid);
+  Gui_Draw_Line(u(left), u(top + radius), u(left), u(bottom - radius), kInk, kHairline, kSolid);
+  Gui_Draw_Line(u(right), u(top + radius), u(right), u(bottom - radius), kInk, kHairline, kSolid);
+  // Midpoint circle, one octant pair per corner.
+  int x = 0;
+  int y = radius;
+  int d = 1 - radius;
+  while (x <= y) {
+    const int dx[] = {x, y};
+    const int dy[] = {y, x};
+    for (int k = 0; k < 2; ++k) {
+      Gui_SetPixel(u(right - radius + dx[k]), u(bottom - radius + dy[k]), kInk);
+      Gui_SetPixel(u(left + radius - dx[k]), u(bottom - radius + dy[k]), kInk);
+      Gui_SetPixel(u(right - radius + dx[k]), u(top + radius - dy[k]), kInk);
+      Gui_SetPixel(u(left + radius - dx[k]), u(top + radius - dy[k]), kInk);
+    }
+    if (d < 0) {
+      d += 2 * x + 3;
+    } else {
+      d += 2 * (x - y) + 5;
+      --y;
+    }
+    ++x;
+  }
+}
+
+void Canvas::text(int x, int y, const std::string &words, const GuiFont &font, int scale,
+                  bool bold) {
+  const int widen = bold ? 1 : 0;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const int cellX = x + static_cast<int>(i) * font.width * scale;
+    for (int row = 0; row < font.height; ++row) {
+      for (int column = 0; column < font.width; ++column) {
+        if (!inkAt(font, words[i], row, column)) continue;
+        const int left = cellX + column * scale;
+        const int top = y + row * scale;
+        Gui_ClearWindows(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
+                         static_cast<std::uint16_t>(left + scale + widen),
+                         static_cast<std::uint16_t>(top + scale), kInk);
+      }
+    }
+  }
+}
+
+epd::GrayPicture Canvas::picture(int width, int height) const {
+  const std::vector<std::uint8_t> bytes(frame_.begin(), frame_.end());
+  const epd::GrayPicture whole = epd_image::toLandscape(bytes, epd_image::Layout::frame());
+  epd::GrayPicture part{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) part.pixels.push_back(whole.at(x, y));
+  }
+  return part;
+}
+
+std::vector<Point> arc(double left, double top, double right, double bottom, double from,
+                       double to) {
+  const Point centre{(left + right) / 2, (top + bottom) / 2};
+  const double rx = (right - left) / 2;
+  const double ry = (bottom - top) / 2;
+  const int steps = std::max(
+      2, static_cast<int>(std::ceil(std::fabs(to - from) / kDegreesPerTurn * kArcStepsPerTurn)));
+  std::vector<Point> points;
+  for (int i = 0; i <= steps; ++i) {
+    const double angle = (from + (to - from) * i / steps) * kPi / 180;
+    points.push_back({centre.x + rx * std::cos(angle), centre.y - ry * std::sin(angle)});
+  }
+  return points;
+}
+
+int textWidth(const std::string &words, const GuiFont &font, int scale) {
+  return static_cast<int>(words.size()) * font.width * scale;
+}
+
+}  // namespace picture_art
