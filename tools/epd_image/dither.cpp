@@ -7,42 +7,54 @@ namespace {
 
 constexpr int kWhite = 255;
 
-// One neighbour's share of the error: offset right and down, in parts of
-// `divisor`.
-struct Share {
-  int dx;
-  int dy;
-  int parts;
+// How each kernel spreads a pixel's error over the pixels after it (row
+// points at the pixel, stride is one row down).
+struct FloydSteinberg {
+  static void spread(int *row, int stride, int error) {
+    row[1] += error * 7 / 16;
+    row[stride - 1] += error * 3 / 16;
+    row[stride] += error * 5 / 16;
+    row[stride + 1] += error / 16;
+  }
 };
 
-struct Kernel {
-  std::vector<Share> shares;
-  int divisor;
-};
-
-const Kernel kFloydSteinberg{{{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}}, 16};
 // Passes on only three quarters of the error, which keeps highlights and
 // shadows clean at the cost of some contrast.
-const Kernel kAtkinson{{{1, 0, 1}, {2, 0, 1}, {-1, 1, 1}, {0, 1, 1}, {1, 1, 1}, {0, 2, 1}}, 8};
+struct Atkinson {
+  static void spread(int *row, int stride, int error) {
+    const int share = error / 8;
+    row[1] += share;
+    row[2] += share;
+    row[stride - 1] += share;
+    row[stride] += share;
+    row[stride + 1] += share;
+    row[2 * stride] += share;
+  }
+};
 
-// Error diffusion in reading order; rows of the pending error are kept for
-// the three rows a kernel reaches.
-Bits diffuse(const std::vector<int> &levels, int width, int height, int threshold,
-             const Kernel &kernel) {
-  Bits bits{width, height, std::vector<bool>(levels.size())};
-  std::vector<int> work = levels;
+// The kernels reach two pixels left or right and two rows down: a margin that
+// wide round the picture takes the error that falls off its edges.
+constexpr int kMargin = 2;
+
+// Error diffusion in reading order.
+template <typename Kernel>
+Bits diffuse(const std::vector<int> &levels, int width, int height, int threshold) {
+  Bits bits{width, height, std::vector<std::uint8_t>(levels.size())};
+  const int stride = width + 2 * kMargin;
+  std::vector<int> work(static_cast<std::size_t>(stride) * (height + kMargin), 0);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * width + x;
-      const bool white = work[at] >= threshold;
-      bits.white[at] = white;
-      const int error = work[at] - (white ? kWhite : 0);
-      for (const Share &share : kernel.shares) {
-        const int nx = x + share.dx;
-        const int ny = y + share.dy;
-        if (nx < 0 || nx >= width || ny >= height) continue;
-        work[static_cast<std::size_t>(ny) * width + nx] += error * share.parts / kernel.divisor;
-      }
+      work[static_cast<std::size_t>(y) * stride + kMargin + x] =
+          levels[static_cast<std::size_t>(y) * width + x];
+    }
+  }
+  for (int y = 0; y < height; ++y) {
+    int *row = &work[static_cast<std::size_t>(y) * stride + kMargin];
+    for (int x = 0; x < width; ++x) {
+      const bool white = row[x] >= threshold;
+      bits.white[static_cast<std::size_t>(y) * width + x] = white;
+      const int error = row[x] - (white ? kWhite : 0);
+      Kernel::spread(&row[x], stride, error);
     }
   }
   return bits;
@@ -57,13 +69,13 @@ Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise) {
   }
   switch (quantise.dither) {
     case Dither::FloydSteinberg:
-      return diffuse(levels, grey.width, grey.height, quantise.threshold, kFloydSteinberg);
+      return diffuse<FloydSteinberg>(levels, grey.width, grey.height, quantise.threshold);
     case Dither::Atkinson:
-      return diffuse(levels, grey.width, grey.height, quantise.threshold, kAtkinson);
+      return diffuse<Atkinson>(levels, grey.width, grey.height, quantise.threshold);
     case Dither::Threshold:
       break;
   }
-  Bits bits{grey.width, grey.height, std::vector<bool>(levels.size())};
+  Bits bits{grey.width, grey.height, std::vector<std::uint8_t>(levels.size())};
   for (std::size_t i = 0; i < levels.size(); ++i) bits.white[i] = levels[i] >= quantise.threshold;
   return bits;
 }

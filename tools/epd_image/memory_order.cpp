@@ -31,11 +31,15 @@ std::string Layout::describe() const {
 
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) {
   std::vector<std::uint8_t> bytes(layout.totalBytes(), 0);
-  for (int index = 0; index < layout.count; ++index) {
-    for (int x = 0; x < layout.width; ++x) {
-      std::uint8_t *line = &bytes[lineOf(layout, index, x) * layout.lineBytes()];
-      for (int y = 0; y < layout.height; ++y) {
-        if (bits.at(index * layout.width + x, y)) line[y / kBitsPerByte] |= bitOf(y);
+  for (int y = 0; y < layout.height; ++y) {
+    const std::uint8_t bit = bitOf(y);
+    const std::size_t byteInLine = static_cast<std::size_t>(y / kBitsPerByte);
+    const std::uint8_t *row = &bits.white[static_cast<std::size_t>(y) * bits.width];
+    for (int index = 0; index < layout.count; ++index) {
+      for (int x = 0; x < layout.width; ++x) {
+        if (row[index * layout.width + x] != 0) {
+          bytes[lineOf(layout, index, x) * layout.lineBytes() + byteInLine] |= bit;
+        }
       }
     }
   }

@@ -36,14 +36,14 @@ struct Layout {
   std::string describe() const;
 };
 
-// One bit per pixel of a stripWidth() x height landscape picture, row-major,
-// true for white.
+// One pixel a byte of a stripWidth() x height landscape picture, row-major,
+// 1 for white, 0 for black.
 struct Bits {
   int width = 0;
   int height = 0;
-  std::vector<bool> white;
+  std::vector<std::uint8_t> white;
 
-  bool at(int x, int y) const { return white[static_cast<std::size_t>(y) * width + x]; }
+  bool at(int x, int y) const { return white[static_cast<std::size_t>(y) * width + x] != 0; }
 };
 
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout);
