@@ -13,19 +13,13 @@ constexpr std::uint16_t kPaper = 255;
 constexpr std::uint16_t kLandscape = 90;
 constexpr std::uint32_t kSolid = 0;
 constexpr std::uint32_t kHairline = 1;
+constexpr std::uint32_t kOutline = 0;
 constexpr int kArcStepsPerTurn = 180;
 constexpr double kDegreesPerTurn = 360.0;
 constexpr double kPi = 3.14159265358979323846;
 
 std::uint16_t pixel(double coordinate) {
   return static_cast<std::uint16_t>(std::lround(coordinate));
-}
-
-bool inkAt(const GuiFont &font, char c, int row, int column) {
-  const int bytesPerRow = (font.width + 7) / 8;
-  const std::uint8_t *glyph =
-      font.table + (static_cast<unsigned char>(c) - ' ') * bytesPerRow * font.height;
-  return (glyph[row * bytesPerRow + column / 8] & (0x80 >> (column % 8))) != 0;
 }
 
 }  // namespace
@@ -35,7 +29,10 @@ Canvas::Canvas() {
   Gui_Clear(kPaper);
 }
 
+void Canvas::select() { Gui_SelectImage(frame_.data()); }
+
 void Canvas::polyline(const std::vector<Point> &points, std::uint32_t pen) {
+  select();
   for (std::size_t i = 1; i < points.size(); ++i) {
     Gui_Draw_Line(pixel(points[i - 1].x), pixel(points[i - 1].y), pixel(points[i].x),
                   pixel(points[i].y), kInk, pen, kSolid);
@@ -45,6 +42,7 @@ void Canvas::polyline(const std::vector<Point> &points, std::uint32_t pen) {
 // Scan lines through the pixel centres; each run between a pair of edge
 // crossings is one line of the library.
 void Canvas::fillPolygon(const std::vector<Point> &corners) {
+  select();
   double top = corners[0].y;
   double bottom = corners[0].y;
   for (const Point &p : corners) {
@@ -67,49 +65,49 @@ void Canvas::fillPolygon(const std::vector<Point> &corners) {
   }
 }
 
+// The library's circles at the four corner centres, their inner three quarters
+// cleared again, and the straight edges between them. The library's lines and
+// circles put a one-pixel dot one pixel up and left of its centre, so their
+// coordinates are given one more.
 void Canvas::roundedRectangle(int left, int top, int right, int bottom, int radius) {
+  select();
+  const auto at = [](int v) { return static_cast<std::uint16_t>(v + 1); };
   const auto u = [](int v) { return static_cast<std::uint16_t>(v); };
-  Gui_Draw_Line(u(left + radius), u(top), u(right - radius), u(top), kInk, kHairline, kSolid);
-  Gui_Draw_Line(u(left + radius), u(bottom), u(right - radius), u(bottom), kInk, kHairline, kSolid);
-  Gui_Draw_Line(u(left), u(top + radius), u(left), u(bottom - radius), kInk, kHairline, kSolid);
-  Gui_Draw_Line(u(right), u(top + radius), u(right), u(bottom - radius), kInk, kHairline, kSolid);
-  // Midpoint circle, one octant pair per corner.
-  int x = 0;
-  int y = radius;
-  int d = 1 - radius;
-  while (x <= y) {
-    const int dx[] = {x, y};
-    const int dy[] = {y, x};
-    for (int k = 0; k < 2; ++k) {
-      Gui_SetPixel(u(right - radius + dx[k]), u(bottom - radius + dy[k]), kInk);
-      Gui_SetPixel(u(left + radius - dx[k]), u(bottom - radius + dy[k]), kInk);
-      Gui_SetPixel(u(right - radius + dx[k]), u(top + radius - dy[k]), kInk);
-      Gui_SetPixel(u(left + radius - dx[k]), u(top + radius - dy[k]), kInk);
+  for (int x : {left + radius, right - radius}) {
+    for (int y : {top + radius, bottom - radius}) {
+      Gui_Draw_Circle(at(x), at(y), u(radius), kInk, kOutline, kHairline);
     }
-    if (d < 0) {
-      d += 2 * x + 3;
-    } else {
-      d += 2 * (x - y) + 5;
-      --y;
-    }
-    ++x;
   }
+  Gui_ClearWindows(u(left + radius), u(top + 1), u(right - radius + 1), u(bottom), kPaper);
+  Gui_ClearWindows(u(left + 1), u(top + radius), u(right), u(bottom - radius + 1), kPaper);
+  Gui_Draw_Line(at(left + radius), at(top), at(right - radius), at(top), kInk, kHairline, kSolid);
+  Gui_Draw_Line(at(left + radius), at(bottom), at(right - radius), at(bottom), kInk, kHairline,
+                kSolid);
+  Gui_Draw_Line(at(left), at(top + radius), at(left), at(bottom - radius), kInk, kHairline, kSolid);
+  Gui_Draw_Line(at(right), at(top + radius), at(right), at(bottom - radius), kInk, kHairline,
+                kSolid);
 }
 
+// The library draws the words once on a canvas of their own; each of their
+// pixels becomes a square here.
 void Canvas::text(int x, int y, const std::string &words, const GuiFont &font, int scale,
                   bool bold) {
+  epd::GrayPicture glyphs;
+  {
+    Canvas plain;
+    Gui_Draw_Str(0, 0, words.c_str(), &font, kPaper, kInk);
+    glyphs = plain.picture(textWidth(words, font, 1), font.height);
+  }
+  select();
   const int widen = bold ? 1 : 0;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const int cellX = x + static_cast<int>(i) * font.width * scale;
-    for (int row = 0; row < font.height; ++row) {
-      for (int column = 0; column < font.width; ++column) {
-        if (!inkAt(font, words[i], row, column)) continue;
-        const int left = cellX + column * scale;
-        const int top = y + row * scale;
-        Gui_ClearWindows(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
-                         static_cast<std::uint16_t>(left + scale + widen),
-                         static_cast<std::uint16_t>(top + scale), kInk);
-      }
+  for (int row = 0; row < glyphs.height; ++row) {
+    for (int column = 0; column < glyphs.width; ++column) {
+      if (glyphs.at(column, row) != 0) continue;
+      const int left = x + column * scale;
+      const int top = y + row * scale;
+      Gui_ClearWindows(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(top),
+                       static_cast<std::uint16_t>(left + scale + widen),
+                       static_cast<std::uint16_t>(top + scale), kInk);
     }
   }
 }

@@ -24,8 +24,10 @@ struct Point {
 
 class Canvas {
  public:
-  // A white frame, made the drawing library's target.
+  // A white frame. Each drawing call below makes it the drawing library's
+  // target first; for the library's own calls, select() it.
   Canvas();
+  void select();
   Canvas(const Canvas &) = delete;
   Canvas &operator=(const Canvas &) = delete;
 
@@ -36,7 +38,7 @@ class Canvas {
   // One-pixel outline with quarter-circle corners of `radius`.
   void roundedRectangle(int left, int top, int right, int bottom, int radius);
   // Each font pixel as a scale x scale square; bold widens every stroke by one
-  // pixel to the right.
+  // pixel to the right. The words must fit the frame's width at scale 1.
   void text(int x, int y, const std::string &words, const GuiFont &font, int scale, bool bold);
 
   // The landscape area from (0, 0), width x height (at most 250 x 128), black

@@ -82,7 +82,8 @@ void drawDigit(Canvas &canvas, int digit, const DigitBox &box) {
   }
 }
 
-void drawColon(Canvas &, const DigitBox &box, int dotRadius) {
+void drawColon(Canvas &canvas, const DigitBox &box, int dotRadius) {
+  canvas.select();
   const double x = (box.left + box.right) / 2;
   for (double v : {kColonUpper, kColonLower}) {
     const double y = box.top + v * (box.bottom - box.top);

@@ -80,8 +80,8 @@ void diamond(Canvas &canvas, double x, double y, double r) {
 
 // A mark, a gap and a line of Font16, centred together; the mark sits on the
 // middle of the capitals.
-template <typename Mark>
-void markedLine(Canvas &canvas, int y, const std::string &words, Mark mark) {
+void markedLine(Canvas &canvas, int y, const std::string &words,
+                void (*mark)(Canvas &, double, double, double)) {
   constexpr int kMarkWidth = 14;
   constexpr int kGap = 8;
   constexpr int kCapMiddle = 6;
@@ -91,24 +91,40 @@ void markedLine(Canvas &canvas, int y, const std::string &words, Mark mark) {
   canvas.text(x + kMarkWidth + kGap, y, words, Font16, 1, false);
 }
 
-epd::GrayPicture boldTitleFrame() {
-  Canvas canvas;
-  canvas.text(centred(kTitle, Font12, 3), 14, kTitle, Font12, 3, true);
-  markedLine(canvas, 62, "2.13 inch e-paper", star);
-  markedLine(canvas, 86, "250 x 122 pixels", star);
-  return canvas.picture(kFrameWidth, kFrameHeight);
-}
+using Mark = void (*)(Canvas &, double x, double y, double radius);
 
-epd::GrayPicture serifTitleFrame() {
+// A large title over two marked lines of Font16.
+struct TitleFrame {
+  const GuiFont *font;
+  int scale;
+  bool bold;
+  Mark mark;
+  const char *lines[2];
+};
+
+const TitleFrame kBoldTitle{&Font12, 3, true, star, {"2.13 inch e-paper", "250 x 122 pixels"}};
+const TitleFrame kSerifTitle{&Font16, 2, false, diamond, {"black and white", "SPI"}};
+
+// Tops of the title's cell and of the two lines: the ink sits centred in the
+// 122 rows on the glass.
+constexpr int kTitleTop = 16;
+constexpr int kFirstLineTop = 64;
+constexpr int kLineStep = 24;
+
+epd::GrayPicture titleFrame(const TitleFrame &frame) {
   Canvas canvas;
-  canvas.text(centred(kTitle, Font16, 2), 12, kTitle, Font16, 2, false);
-  markedLine(canvas, 62, "black and white", diamond);
-  markedLine(canvas, 86, "SPI", diamond);
+  canvas.text(centred(kTitle, *frame.font, frame.scale), kTitleTop, kTitle, *frame.font,
+              frame.scale, frame.bold);
+  for (int i = 0; i < 2; ++i) {
+    markedLine(canvas, kFirstLineTop + i * kLineStep, frame.lines[i], frame.mark);
+  }
   return canvas.picture(kFrameWidth, kFrameHeight);
 }
 
 epd::GrayPicture baseMap() {
-  constexpr int kLeft = 9, kTop = 25, kRight = 239, kBottom = 104, kCorner = 6;
+  // The library's circles leave out the point at 45 degrees; from radius 5
+  // down the arcs stay closed without it.
+  constexpr int kLeft = 9, kTop = 25, kRight = 239, kBottom = 104, kCorner = 5;
   Canvas canvas;
   canvas.text(centred(kTitle, Font24, 1), 1, kTitle, Font24, 1, false);
   canvas.roundedRectangle(kLeft, kTop, kRight, kBottom, kCorner);
@@ -127,8 +143,8 @@ std::vector<Artwork> builtInArtwork() {
   all.push_back({"Num", tallDigits()});
   all.push_back({"gImage_numdot", colon()});
   all.push_back({"gImage_white", blank()});
-  all.push_back({"gImage_0", boldTitleFrame()});
-  all.push_back({"gImage_1", serifTitleFrame()});
+  all.push_back({"gImage_0", titleFrame(kBoldTitle)});
+  all.push_back({"gImage_1", titleFrame(kSerifTitle)});
   all.push_back({"gImage_basemap", baseMap()});
   return all;
 }
