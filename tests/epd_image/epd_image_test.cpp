@@ -273,6 +273,10 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
        "--threshold takes a grey level from 0 to 256"},
       {"unknown option", {"preview", good, "--frame", "--sharpen", out}, 2, "unknown option"},
       {"missing output", {"preview", good, "--frame"}, 2, "takes an input and an output PNG"},
+      {"dither on to-png",
+       {"to-png", good, "--frame", "--dither", "atkinson", out},
+       2,
+       "to-png draws the array as it is"},
   };
   for (const BadInput &c : cases) {
     SCOPED_TRACE(c.label);

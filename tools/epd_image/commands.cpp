@@ -63,8 +63,10 @@ int toSource(Options &options, std::ostream &out, std::string &error) {
           ? arrayHeader({options.name, options.madeBy + " --header", &options.layout})
           : arraySource(text, toMemoryOrder(toBits(picture, options.quantise), options.layout));
   if (options.output.empty()) {
-    out << source;
-    return kExitDone;
+    out << source << std::flush;
+    if (out) return kExitDone;
+    error = "cannot write the array to standard output";
+    return kExitUnusableInput;
   }
   return writeTextAtomically(options.output, source, error) ? kExitDone : kExitUnusableInput;
 }

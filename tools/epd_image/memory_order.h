@@ -24,7 +24,9 @@ struct Layout {
   Destination destination = Destination::Frame;
   int width = 0;   // landscape columns: memory lines
   int height = 0;  // landscape rows: pixels per memory line, a multiple of 8
-  int count = 1;   // pictures of this size back to back (a strip of windows)
+  // Pictures of this size back to back (a strip of windows); 0 while a
+  // strip's length is not yet known from its input.
+  int count = 1;
 
   static Layout frame();
   int lineBytes() const { return height / 8; }

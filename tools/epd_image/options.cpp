@@ -48,6 +48,7 @@ namespace {
 constexpr int kBitsPerByte = 8;
 constexpr int kLargestThreshold = 256;
 constexpr int kLargestWindowSide = 4096;
+constexpr std::size_t kMostDigits = 4;
 
 struct DitherName {
   const char *name;
@@ -124,7 +125,7 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
 
   bool destinationGiven = false;
   bool strip = false;
-  bool fitGiven = false;
+  bool conversionGiven = false;  // any of --dither, --threshold, --invert, --fit
   std::vector<std::string> files;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string &word = args[i];
@@ -156,6 +157,7 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
     } else if (word == "--name") {
       if (!value(options.name)) return false;
     } else if (word == "--dither") {
+      conversionGiven = true;
       if (!value(text)) return false;
       bool known = false;
       for (const DitherName &entry : kDitherNames) {
@@ -169,15 +171,18 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
         return false;
       }
     } else if (word == "--threshold") {
+      conversionGiven = true;
       if (!value(text)) return false;
       if (!parseNumber(text, kLargestThreshold, options.quantise.threshold)) {
         error = "--threshold takes a grey level from 0 to 256, not \"" + text + "\"";
         return false;
       }
     } else if (word == "--invert") {
+      conversionGiven = true;
       options.quantise.invert = true;
     } else if (word == "--fit") {
-      fitGiven = true;
+      conversionGiven = true;
+      options.fit = true;
     } else if (word == "--header") {
       options.header = true;
     } else if (word == "-o" || word == "--output") {
@@ -189,7 +194,6 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
       files.push_back(word);
     }
   }
-  options.fit = fitGiven;
 
   if (!destinationGiven) {
     error = "give the destination: --frame or --window WxH";
@@ -211,16 +215,22 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
     return false;
   }
   options.input = files[0];
-  if (!toSource) options.output = files[1];
   if (toSource && !isIdentifier(options.name)) {
     error = options.name.empty() ? "to-source needs --name NAME for the array"
                                  : "--name \"" + options.name + "\" is not a C identifier";
     return false;
   }
-  if (!toSource && (options.header || !options.name.empty())) {
-    error = "--name and --header go with to-source";
+  if (!toSource && (options.header || !options.name.empty() || !options.output.empty())) {
+    error = "--name, --header and -o go with to-source";
     return false;
   }
+  if (options.command == Command::ToPng && conversionGiven) {
+    error =
+        "to-png draws the array as it is; --dither, --threshold, --invert and --fit go with "
+        "to-source and preview";
+    return false;
+  }
+  if (!toSource) options.output = files[1];
   // A strip's count is known only from the input's size.
   options.layout.count = strip ? 0 : 1;
 
