@@ -54,6 +54,15 @@ TEST(EpdImage, PngToArrayToPngGivesThePictureBack) {
   }
 }
 
+TEST(EpdImage, ToPngPicksAnArrayByNameFromTheBuiltInPictures) {
+  const std::string folder = scratchFolder("by_name");
+  const ToolRun run = runTool({"to-png", EPD_SOURCE_DIR "/src/pictures.cpp", "--name",
+                               "gImage_basemap", "--frame", folder + "/basemap.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(readBack(folder + "/basemap.png").pixels,
+            readBack(EPD_SOURCE_DIR "/assets/gImage_basemap.png").pixels);
+}
+
 TEST(EpdImage, SourceNamesTheCommandAndDeclaresTheArray) {
   const std::string folder = scratchFolder("source_text");
   const std::string in = written(folder + "/in.png", asymmetricPicture(32, 64));

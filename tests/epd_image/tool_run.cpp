@@ -31,7 +31,7 @@ std::vector<std::string> filesIn(const std::string &folder) {
 std::vector<std::uint8_t> arrayBytes(const std::string &source) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  epd_image::parseArraySource(source, bytes, error);
+  epd_image::parseArraySource(source, "", bytes, error);
   return bytes;
 }
 

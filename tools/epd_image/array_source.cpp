@@ -55,12 +55,30 @@ void skipBlanks(const std::string &text, std::size_t &at, int &line) {
   }
 }
 
+bool isIdentifierCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// Where "name[" begins, name a whole word, in the first definition of it
+// (a declaration has no '=' before its ';').
+std::size_t findDefinition(const std::string &text, const std::string &name) {
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const std::size_t after = at + name.size();
+    if (at > 0 && isIdentifierCharacter(text[at - 1])) continue;
+    const std::size_t bracket = text.find_first_not_of(" \t", after);
+    if (bracket == std::string::npos || text[bracket] != '[') continue;
+    const std::size_t end = text.find_first_of("=;", bracket);
+    if (end != std::string::npos && text[end] == '=') return at;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 bool isIdentifier(const std::string &name) {
   if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
   for (char c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    if (!isIdentifierCharacter(c)) return false;
   }
   return true;
 }
@@ -86,9 +104,14 @@ std::string arrayHeader(const ArrayText &text) {
          ";\n#ifdef __cplusplus\n}\n#endif\n#endif\n";
 }
 
-bool parseArraySource(const std::string &text, std::vector<std::uint8_t> &bytes,
-                      std::string &error) {
-  const std::size_t equals = text.find('=');
+bool parseArraySource(const std::string &text, const std::string &name,
+                      std::vector<std::uint8_t> &bytes, std::string &error) {
+  const std::size_t named = name.empty() ? 0 : findDefinition(text, name);
+  if (named == std::string::npos) {
+    error = "no array " + name + " defined";
+    return false;
+  }
+  const std::size_t equals = text.find('=', named);
   const std::size_t open = equals == std::string::npos ? equals : text.find('{', equals);
   if (open == std::string::npos) {
     error = "no array initialiser (= { ... }) found";

@@ -22,12 +22,12 @@ std::string arrayHeader(const ArrayText &text);
 
 bool isIdentifier(const std::string &name);
 
-// The numbers between the first '{' after an '=' and the next '}': hex,
-// decimal or octal literals separated by commas, comments skipped. False,
-// with a reason naming the line, if anything else is there or a number is
-// not a byte.
-bool parseArraySource(const std::string &text, std::vector<std::uint8_t> &bytes,
-                      std::string &error);
+// The numbers between the first '{' after an '=' and the next '}' (of the
+// array called name, when name is not empty): hex, decimal or octal literals
+// separated by commas, comments skipped. False, with a reason naming the
+// line, if anything else is there or a number is not a byte.
+bool parseArraySource(const std::string &text, const std::string &name,
+                      std::vector<std::uint8_t> &bytes, std::string &error);
 
 }  // namespace epd_image
 

@@ -83,7 +83,7 @@ bool readArray(const Options &options, std::vector<std::uint8_t> &bytes, std::st
     bytes.assign(contents.begin(), contents.end());
     return true;
   }
-  if (parseArraySource(contents, bytes, error)) return true;
+  if (parseArraySource(contents, options.name, bytes, error)) return true;
   error = options.input + ": " + error;
   return false;
 }

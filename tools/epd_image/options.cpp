@@ -11,14 +11,14 @@ const char kUsage[] =
 
 Usage:
   epd-image to-source IN.png --name NAME (--frame | --window WxH) [OPTIONS] [-o OUT.cpp]
-  epd-image to-png IN.cpp|IN.bin (--frame | --window WxH) [--strip] OUT.png
+  epd-image to-png IN.cpp|IN.bin [--name NAME] (--frame | --window WxH) [--strip] OUT.png
   epd-image preview IN.png (--frame | --window WxH) [OPTIONS] OUT.png
   epd-image --help
 
 to-source writes a C/C++ source defining one constant byte array NAME in the
-order its destination needs; to-png draws such an array (or the raw bytes of a
-.bin file) as it appears on the glass; preview shows the PNG beside what the
-panel will show of it.
+order its destination needs; to-png draws such an array (the first in the
+file, or the one called NAME; or the raw bytes of a .bin file) as it appears
+on the glass; preview shows the PNG beside what the panel will show of it.
 
 Destination (one of):
   --frame         a full frame, 250 x 128 landscape (rows 122 to 127 are off
@@ -220,8 +220,16 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
                                  : "--name \"" + options.name + "\" is not a C identifier";
     return false;
   }
-  if (!toSource && (options.header || !options.name.empty() || !options.output.empty())) {
-    error = "--name, --header and -o go with to-source";
+  if (!toSource && (options.header || !options.output.empty())) {
+    error = "--header and -o go with to-source";
+    return false;
+  }
+  if (options.command == Command::Preview && !options.name.empty()) {
+    error = "--name goes with to-source and to-png";
+    return false;
+  }
+  if (options.command == Command::ToPng && !options.name.empty() && !isIdentifier(options.name)) {
+    error = "--name \"" + options.name + "\" is not a C identifier";
     return false;
   }
   if (options.command == Command::ToPng && conversionGiven) {
@@ -235,7 +243,7 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
   options.layout.count = strip ? 0 : 1;
 
   options.madeBy = "epd-image " + args[0] + " " + options.input;
-  if (toSource) options.madeBy += " --name " + options.name;
+  if (!options.name.empty()) options.madeBy += " --name " + options.name;
   options.madeBy += destinationWords(options, strip);
   if (options.command != Command::ToPng) {
     options.madeBy += std::string(" --dither ") + ditherName(options.quantise.dither) +
