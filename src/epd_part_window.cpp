@@ -77,4 +77,27 @@ void EPD_Dis_Part_Rect_Both(const uint8_t *frame, EPD_LandscapeRect rect) {
   sendWindow(kWritePreviousMemory, plan.window, data.data());
 }
 
+void EPD_Dis_Part_myself_Both(unsigned int xA, unsigned int yA, const uint8_t *dataA,
+                              unsigned int xB, unsigned int yB, const uint8_t *dataB,
+                              unsigned int xC, unsigned int yC, const uint8_t *dataC,
+                              unsigned int xD, unsigned int yD, const uint8_t *dataD,
+                              unsigned int xE, unsigned int yE, const uint8_t *dataE,
+                              unsigned int lines, unsigned int pixels) {
+  EPD_Dis_Part_myself(xA, yA, dataA, xB, yB, dataB, xC, yC, dataC, xD, yD, dataD, xE, yE, dataE,
+                      lines, pixels);
+  struct Placed {
+    unsigned int x;
+    unsigned int y;
+    const uint8_t *data;
+  };
+  const Placed windows[] = {
+      {xA, yA, dataA}, {xB, yB, dataB}, {xC, yC, dataC}, {xD, yD, dataD}, {xE, yE, dataE}};
+  for (const Placed &w : windows) {
+    // A refused window was named by the call above and is left out here too.
+    const WindowPlan plan =
+        planWindow(w.x, w.y, lines, pixels, w.data, WindowStart::OneLineBeforeY);
+    if (!plan.problem) sendWindow(kWritePreviousMemory, plan.window, w.data);
+  }
+}
+
 }  // extern "C"

@@ -46,6 +46,16 @@ void EPD_Dis_Part_Rect(const uint8_t *frame, EPD_LandscapeRect rect);
 // panel that keeps 0x26 as it was.
 void EPD_Dis_Part_Rect_Both(const uint8_t *frame, EPD_LandscapeRect rect);
 
+// EPD_Dis_Part_myself, then each window that was sent into the second memory
+// (0x26) too, for the same reason: a five-window clock tick that stays clean
+// on either kind of panel.
+void EPD_Dis_Part_myself_Both(unsigned int xA, unsigned int yA, const uint8_t *dataA,
+                              unsigned int xB, unsigned int yB, const uint8_t *dataB,
+                              unsigned int xC, unsigned int yC, const uint8_t *dataC,
+                              unsigned int xD, unsigned int yD, const uint8_t *dataD,
+                              unsigned int xE, unsigned int yE, const uint8_t *dataE,
+                              unsigned int lines, unsigned int pixels);
+
 #ifdef __cplusplus
 }
 #endif
