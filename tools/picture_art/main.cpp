@@ -1,5 +1,5 @@
-// picture_art ASSETS_DIR: draws the built-in pictures' sources as
-// ASSETS_DIR/NAME.png. picture_art --list: a line for each, its name and
+// epd_picture_art ASSETS_DIR: draws the built-in pictures' sources as
+// ASSETS_DIR/NAME.png. epd_picture_art --list: a line for each, its name and
 // epd-image's destination options for it, for picture_sources.cmake.
 #include <cstdio>
 #include <string>
@@ -8,7 +8,7 @@
 
 int main(int argc, char **argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: picture_art ASSETS_DIR | --list\n");
+    std::fprintf(stderr, "usage: epd_picture_art ASSETS_DIR | --list\n");
     return 2;
   }
   const std::string argument = argv[1];
@@ -20,7 +20,7 @@ int main(int argc, char **argv) {
     const std::string path = argument + "/" + art.name + ".png";
     std::string error;
     if (!epd::writeGrayPng(path, art.picture, &error)) {
-      std::fprintf(stderr, "picture_art: cannot write %s\n", error.c_str());
+      std::fprintf(stderr, "epd_picture_art: cannot write %s\n", error.c_str());
       return 1;
     }
   }

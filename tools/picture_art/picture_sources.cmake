@@ -4,7 +4,7 @@
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${PICTURE_ART} --list OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed)
-  message(FATAL_ERROR "picture_art --list failed")
+  message(FATAL_ERROR "epd_picture_art --list failed")
 endif()
 string(STRIP "${listing}" listing)
 string(REPLACE "\n" ";" pictures "${listing}")
