@@ -2,7 +2,8 @@
 # fails unless both are byte for byte the committed ones in src/.
 file(MAKE_DIRECTORY ${OUTPUT_DIR})
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -DEPD_IMAGE=${EPD_IMAGE} -DSOURCE_DIR=${SOURCE_DIR}
+  COMMAND ${CMAKE_COMMAND} -DEPD_IMAGE=${EPD_IMAGE} -DPICTURE_ART=${PICTURE_ART}
+          -DSOURCE_DIR=${SOURCE_DIR}
           -DOUTPUT_DIR=${OUTPUT_DIR} -P ${SOURCE_DIR}/tools/picture_art/picture_sources.cmake
   RESULT_VARIABLE failed)
 if(failed)

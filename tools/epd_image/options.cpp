@@ -10,9 +10,9 @@ const char kUsage[] =
     R"(epd-image: pictures for the 2.13-inch panel, from PNG to byte arrays and back.
 
 Usage:
-  epd-image to-source IN.png --name NAME (--frame | --window WxH) [OPTIONS] [-o OUT.cpp]
-  epd-image to-png IN.cpp|IN.bin [--name NAME] (--frame | --window WxH) [--strip] OUT.png
-  epd-image preview IN.png (--frame | --window WxH) [OPTIONS] OUT.png
+  epd-image to-source IN.png --name NAME DESTINATION [OPTIONS] [-o OUT.cpp]
+  epd-image to-png IN.cpp|IN.bin [--name NAME] DESTINATION OUT.png
+  epd-image preview IN.png DESTINATION [OPTIONS] OUT.png
   epd-image --help
 
 to-source writes a C/C++ source defining one constant byte array NAME in the
@@ -20,7 +20,7 @@ order its destination needs; to-png draws such an array (the first in the
 file, or the one called NAME; or the raw bytes of a .bin file) as it appears
 on the glass; preview shows the PNG beside what the panel will show of it.
 
-Destination (one of):
+DESTINATION (one of):
   --frame         a full frame, 250 x 128 landscape (rows 122 to 127 are off
                   the glass), for EPD_WhiteScreen_ALL and the other frame writes
   --window WxH    a window W landscape columns wide and H rows tall (H a

@@ -1,23 +1,20 @@
 # Makes OUTPUT_DIR/pictures.cpp and OUTPUT_DIR/pictures.h from the PNGs in
-# SOURCE_DIR/assets with EPD_IMAGE (the epd-image program), one array each.
+# SOURCE_DIR/assets with EPD_IMAGE (the epd-image program), one array for each
+# picture PICTURE_ART lists, with the destination it gives.
 cmake_minimum_required(VERSION 3.25)
-set(pictures
-  "gImage_num1|--window|32x32" "gImage_num2|--window|32x32" "gImage_num3|--window|32x32"
-  "gImage_num4|--window|32x32" "gImage_num5|--window|32x32" "gImage_num6|--window|32x32"
-  "gImage_num7|--window|32x32" "gImage_num8|--window|32x32" "gImage_num9|--window|32x32"
-  "Num|--window|32x64|--strip"
-  "gImage_numdot|--window|32x64"
-  "gImage_white|--window|32x64"
-  "gImage_0|--frame"
-  "gImage_1|--frame"
-  "gImage_basemap|--frame")
+execute_process(COMMAND ${PICTURE_ART} --list OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "epd_picture_art --list failed")
+endif()
+string(STRIP "${listing}" listing)
+string(REPLACE "\n" ";" pictures "${listing}")
 
 set(how "// Generated from assets/*.png by epd-image: cmake --build build/default --target pictures\n")
 set(source "${how}// Do not edit: redraw or change the PNG and regenerate.\n// clang-format off\n#include \"pictures.h\"\n")
 set(header "${how}// The built-in pictures, in the memory order of their destinations.\n// clang-format off\n#ifndef EPD_PICTURES_H\n#define EPD_PICTURES_H\n")
 
 foreach(row IN LISTS pictures)
-  string(REPLACE "|" ";" words "${row}")
+  string(REPLACE " " ";" words "${row}")
   list(POP_FRONT words name)
   foreach(part source header)
     set(extra)

@@ -136,16 +136,19 @@ epd::GrayPicture baseMap() {
 }  // namespace
 
 std::vector<Artwork> builtInArtwork() {
+  const std::string smallWindow = "--window 32x32";
+  const std::string tallWindow = "--window 32x64";
+  const std::string frame = "--frame";
   std::vector<Artwork> all;
   for (int digit = 1; digit < kDigits; ++digit) {
-    all.push_back({"gImage_num" + std::to_string(digit), smallDigit(digit)});
+    all.push_back({"gImage_num" + std::to_string(digit), smallWindow, smallDigit(digit)});
   }
-  all.push_back({"Num", tallDigits()});
-  all.push_back({"gImage_numdot", colon()});
-  all.push_back({"gImage_white", blank()});
-  all.push_back({"gImage_0", titleFrame(kBoldTitle)});
-  all.push_back({"gImage_1", titleFrame(kSerifTitle)});
-  all.push_back({"gImage_basemap", baseMap()});
+  all.push_back({"Num", tallWindow + " --strip", tallDigits()});
+  all.push_back({"gImage_numdot", tallWindow, colon()});
+  all.push_back({"gImage_white", tallWindow, blank()});
+  all.push_back({"gImage_0", frame, titleFrame(kBoldTitle)});
+  all.push_back({"gImage_1", frame, titleFrame(kSerifTitle)});
+  all.push_back({"gImage_basemap", frame, baseMap()});
   return all;
 }
 

@@ -11,7 +11,8 @@
 namespace picture_art {
 
 struct Artwork {
-  std::string name;  // the array's name; the PNG is assets/NAME.png
+  std::string name;         // the array's name; the PNG is assets/NAME.png
+  std::string destination;  // epd-image's destination options for it
   epd::GrayPicture picture;
 };
 

@@ -1,4 +1,4 @@
-// picture_sheet OUTPUT_PNG: writes the sheet of built-in pictures as the
+// epd_picture_sheet OUTPUT_PNG: writes the sheet of built-in pictures as the
 // emulated glass shows them.
 #include <cstdio>
 #include <string>
@@ -7,12 +7,12 @@
 
 int main(int argc, char **argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: picture_sheet OUTPUT_PNG\n");
+    std::fprintf(stderr, "usage: epd_picture_sheet OUTPUT_PNG\n");
     return 2;
   }
   std::string error;
   if (!epd::writeGrayPng(argv[1], pictureSheet(), &error)) {
-    std::fprintf(stderr, "picture_sheet: cannot write %s\n", error.c_str());
+    std::fprintf(stderr, "epd_picture_sheet: cannot write %s\n", error.c_str());
     return 1;
   }
   return 0;
