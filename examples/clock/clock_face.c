@@ -20,6 +20,17 @@ enum {
   TIME_CELLS = 7,
 };
 
+/* A window's rows are whole bytes of its memory lines. */
+_Static_assert(CLOCK_DIGIT_TOP % PIXELS_PER_BYTE == 0 && CLOCK_NUMBERS_TOP % PIXELS_PER_BYTE == 0 &&
+                   CLOCK_NUMBERS_HEIGHT % PIXELS_PER_BYTE == 0,
+               "window rows must start and end on byte boundaries");
+_Static_assert(CLOCK_FRAME_LEFT < CLOCK_WINDOW_LEFT(0) &&
+                   CLOCK_WINDOW_LEFT(CLOCK_WINDOWS) <= CLOCK_NUMBERS_LEFT &&
+                   CLOCK_NUMBERS_LEFT + CLOCK_NUMBERS_WIDTH < CLOCK_FRAME_RIGHT &&
+                   CLOCK_FRAME_TOP < CLOCK_DIGIT_TOP &&
+                   CLOCK_DIGIT_TOP + CLOCK_DIGIT_HEIGHT < CLOCK_FRAME_BOTTOM,
+               "the clock must sit inside the base map's rectangle");
+
 static const uint8_t *digitPicture(unsigned digit) { return Num + digit * CLOCK_DIGIT_BYTES; }
 
 void Clock_DigitPictures(const GuiTime *time, const uint8_t *pictures[]) {

@@ -6,6 +6,11 @@
 #include "epd_part_window.h"
 
 enum {
+  /* The base map's rectangle; the clock stays inside its one-pixel line. */
+  CLOCK_FRAME_LEFT = 9,
+  CLOCK_FRAME_TOP = 25,
+  CLOCK_FRAME_RIGHT = 239,
+  CLOCK_FRAME_BOTTOM = 104,
   /* A Num digit, the colon and the blank are 32 columns by 64 rows: 32 memory
    * lines of 64 pixels. */
   CLOCK_DIGIT_WIDTH = 32,
