@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "output_text.h"
+#include "written_window.h"
 
 namespace epdemu {
 namespace {
@@ -23,9 +24,13 @@ section.quiet { padding: 0.3em 0; color: #555; }
 figure { margin: 0; flex: 1 1 20em; }
 figure img { width: 100%; height: auto; image-rendering: pixelated; border: 1px solid #888;
   display: block; box-sizing: border-box; }
+a.glass { position: relative; display: block; }
+span.window { position: absolute; box-sizing: border-box; border: 2px solid #e0201a; }
+span.window.previous { border-style: dashed; border-color: #1a5fe0; }
 figcaption { font-size: 0.85em; color: #555; margin-top: 0.2em; }
 .key { display: inline-block; width: 0.8em; height: 0.8em; vertical-align: middle; }
 details { margin-top: 0.4em; }
+p.windows { font-size: 0.85em; color: #444; margin: 0.3em 0; }
 p.warning { margin: 0.3em 0; padding: 0.2em 0.5em; background: #fff4e0; border-left: 3px solid #e08a00;
   font-size: 0.9em; }
 details pre { font-size: 0.8em; background: #f7f7f7; padding: 0.5em; overflow-x: auto; }
@@ -88,6 +93,46 @@ std::string hiddenRowsText(int firstVisibleColumn, View view) {
   return text.empty() ? "none" : text;
 }
 
+std::string percent(int part, int whole) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.4g%%", 100.0 * part / whole);
+  return text;
+}
+
+// Placed in fractions of the picture, so they sit right at any scale and in
+// either view (portrait turns the landscape box a quarter clockwise).
+std::string windowOutlines(const std::vector<WrittenWindow> &windows, View view) {
+  std::string spans;
+  for (const WrittenWindow &window : windows) {
+    const LandscapeBox box = landscapeBox(window);
+    if (box.width == 0) continue;
+    const bool portrait = view == View::Portrait;
+    const std::string place =
+        portrait
+            ? "left:" + percent(kMemoryColumns - box.y - box.height, kMemoryColumns) +
+                  ";top:" + percent(box.x, kPanelLines) +
+                  ";width:" + percent(box.height, kMemoryColumns) +
+                  ";height:" + percent(box.width, kPanelLines)
+            : "left:" + percent(box.x, kPanelLines) + ";top:" + percent(box.y, kMemoryColumns) +
+                  ";width:" + percent(box.width, kPanelLines) +
+                  ";height:" + percent(box.height, kMemoryColumns);
+    spans += std::string("<span class=\"window") +
+             (window.memory == Ram::Previous ? " previous" : "") + "\" style=\"" + place +
+             "\" title=\"" + htmlEscaped(writtenWindowText(window)) + "\"></span>";
+  }
+  return spans;
+}
+
+std::string windowList(const std::vector<WrittenWindow> &windows) {
+  if (windows.empty()) return "";
+  std::string list =
+      "<p class=\"windows\">Windows written since the refresh before (outlined on the glass: "
+      "solid 0x24, dashed 0x26):";
+  for (const WrittenWindow &window : windows)
+    list += "<br>" + htmlEscaped(writtenWindowText(window));
+  return list + "</p>\n";
+}
+
 // The log lines since `previous` (0: power-on), folded.
 std::string linesHtml(const std::vector<std::string> &lines, std::uint64_t leftOut, int previous) {
   const std::uint64_t count = lines.size() + leftOut;
@@ -137,9 +182,10 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
       (contents.view == View::Portrait ? kMemoryColumns : kPanelLines) * contents.scale;
   const std::string figureStyle = " style=\"max-width: " + std::to_string(naturalWidth) + "px\"";
   return "<section class=\"refresh\" id=\"refresh-" + number + "\">\n" + headingHtml(refresh) +
-         "<div class=\"pictures\">\n<figure" + figureStyle + "><a href=\"" + glass +
-         "\"><img class=\"glass\" src=\"" + glass + "\" alt=\"glass after refresh " + number +
-         "\"></a><figcaption>The glass. Off the glass (grey): " +
+         "<div class=\"pictures\">\n<figure" + figureStyle + "><a class=\"glass\" href=\"" + glass +
+         "\"><img src=\"" + glass + "\" alt=\"glass after refresh " + number + "\">" +
+         windowOutlines(refresh.windows, contents.view) +
+         "</a><figcaption>The glass. Off the glass (grey): " +
          hiddenRowsText(refresh.firstVisibleColumn, contents.view) +
          ".</figcaption></figure>\n<figure" + figureStyle + "><a href=\"" + changes +
          "\"><img class=\"changes\" src=\"" + changes + "\" alt=\"changes in refresh " + number +
@@ -147,7 +193,7 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
          ": <span class=\"key\" style=\"background:#c82828\"></span> turned black, "
          "<span class=\"key\" style=\"background:#2878dc\"></span> turned white."
          "</figcaption></figure>\n</div>\n" +
-         commandsHtml(refresh) + "</section>\n";
+         windowList(refresh.windows) + commandsHtml(refresh) + "</section>\n";
 }
 
 std::string navigationHtml(const PageContents &contents) {

@@ -23,11 +23,12 @@ struct PageRefresh {
   std::uint64_t startNs;
   std::uint64_t endNs;
   int firstVisibleColumn;
-  bool displays;                      // false: no pictures, a line only
-  int comparedWith;                   // the refresh the changes are against; 0: power-on
-  std::vector<std::string> commands;  // protocol log lines since the refresh before
-  std::uint64_t commandsLeftOut;      // beyond the bound on `commands`
-  std::vector<std::string> warnings;  // among those lines, shown unfolded
+  bool displays;                       // false: no pictures, a line only
+  int comparedWith;                    // the refresh the changes are against; 0: power-on
+  std::vector<std::string> commands;   // protocol log lines since the refresh before
+  std::uint64_t commandsLeftOut;       // beyond the bound on `commands`
+  std::vector<std::string> warnings;   // among those lines, shown unfolded
+  std::vector<WrittenWindow> windows;  // written since the refresh before, outlined
 };
 
 struct PageContents {

@@ -52,8 +52,8 @@ void IndexPageFile::refreshed(const RefreshRecord &refresh) {
   const bool displays = displaysSomething(refresh.kind);
   contents_.refreshes.push_back({refreshes_, refresh.kind, refresh.updateControl2, refresh.startNs,
                                  refresh.endNs, refresh.glass.firstVisibleColumn, displays,
-                                 lastShown_, std::move(lines_), linesLeftOut_,
-                                 std::move(warnings_)});
+                                 lastShown_, std::move(lines_), linesLeftOut_, std::move(warnings_),
+                                 refresh.windows});
   if (displays) lastShown_ = refreshes_;
   lines_.clear();
   warnings_.clear();

@@ -19,7 +19,47 @@ void setError(std::string *error, const std::string &text) {
   if (error != nullptr) *error = text;
 }
 
+constexpr int kSignatureBytes = 8;
 constexpr int kFastestDeflate = 1;
+constexpr int kRgbChannels = 3;
+constexpr int kRgbaChannels = 4;
+constexpr std::uint8_t kOpaque = 255;
+constexpr std::uint32_t kFullScale = 255;
+// Far beyond any picture for the panel; keeps a hostile header from asking for
+// gigabytes.
+constexpr png_uint_32 kLargestSide = 8192;
+
+// Luminance weights of the sRGB primaries, in ten-thousandths.
+constexpr std::uint32_t kRedWeight = 2126;
+constexpr std::uint32_t kGreenWeight = 7152;
+constexpr std::uint32_t kBlueWeight = 722;
+constexpr std::uint32_t kWeightSum = kRedWeight + kGreenWeight + kBlueWeight;
+
+std::uint8_t onWhite(std::uint32_t value, std::uint32_t alpha) {
+  return static_cast<std::uint8_t>(
+      (value * alpha + kFullScale * (kFullScale - alpha) + kFullScale / 2) / kFullScale);
+}
+
+// A transparent pixel shows the paper, so it is composited on white.
+std::uint8_t greyOnWhite(const std::uint8_t *rgba) {
+  const std::uint32_t grey =
+      (kRedWeight * rgba[0] + kGreenWeight * rgba[1] + kBlueWeight * rgba[2] + kWeightSum / 2) /
+      kWeightSum;
+  return onWhite(grey, rgba[3]);
+}
+
+// libpng reports a damaged file through these instead of printing on stderr,
+// so that the caller can say it in one line.
+struct ReadFailure {
+  std::string reason;
+};
+
+[[noreturn]] void recordFailure(png_structp png, png_const_charp message) {
+  static_cast<ReadFailure *>(png_get_error_ptr(png))->reason = message;
+  png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
   static_cast<std::string *>(png_get_io_ptr(png))
@@ -38,8 +78,9 @@ std::string encode(int width, int height, int colorType, int bytesPerPixel,
     return {};
   }
   png_set_write_fn(png, &bytes, appendBytes, noFlush);
-  // Flat black-and-white pictures: the fastest deflate is nearly as small, and
-  // a picture is written after every refresh.
+  // Flat black-and-white pictures: the fastest deflate without row filters is
+  // a fifth of the time for about twice the bytes, and a picture is written
+  // after every refresh.
   png_set_compression_level(png, kFastestDeflate);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
@@ -55,6 +96,60 @@ std::string encode(int width, int height, int colorType, int bytesPerPixel,
   return bytes;
 }
 
+// Any PNG as 8-bit RGBA rows.
+bool readRgba(const std::string &path, int &width, int &height, std::vector<std::uint8_t> &rgba,
+              std::string *error) {
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    setError(error, path + ": " + std::strerror(errno));
+    return false;
+  }
+  png_byte signature[kSignatureBytes] = {};
+  if (std::fread(signature, 1, kSignatureBytes, file.get()) != kSignatureBytes ||
+      png_sig_cmp(signature, 0, kSignatureBytes) != 0) {
+    setError(error, path + ": not a PNG file");
+    return false;
+  }
+  ReadFailure failure;
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, recordFailure, ignoreWarning);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  auto fail = [&] {
+    png_destroy_read_struct(&png, &info, nullptr);
+    setError(error, path + ": damaged or truncated PNG (" + failure.reason + ")");
+    return false;
+  };
+  if (info == nullptr || setjmp(png_jmpbuf(png))) return fail();
+  png_set_user_limits(png, kLargestSide, kLargestSide);
+  png_init_io(png, file.get());
+  png_set_sig_bytes(png, kSignatureBytes);
+  png_read_info(png, info);
+  // Every colour type and depth becomes 8-bit RGBA, opaque where the file
+  // has no alpha, so that one loop composites and converts them all.
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, kOpaque, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  width = static_cast<int>(png_get_image_width(png, info));
+  height = static_cast<int>(png_get_image_height(png, info));
+
+  // Allocated before the second jump point, so that a damaged file jumping
+  // back from the middle of the rows skips no destructor.
+  rgba.assign(static_cast<std::size_t>(width) * height * kRgbaChannels, 0);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    rows[static_cast<std::size_t>(y)] =
+        rgba.data() + static_cast<std::size_t>(y) * width * kRgbaChannels;
+  }
+  if (setjmp(png_jmpbuf(png))) return fail();
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
 }  // namespace
 
 std::string encodeGrayPng(const GrayPicture &picture) {
@@ -62,7 +157,8 @@ std::string encodeGrayPng(const GrayPicture &picture) {
 }
 
 std::string encodeRgbPng(const RgbPicture &picture) {
-  return encode(picture.width, picture.height, PNG_COLOR_TYPE_RGB, 3, picture.pixels.data());
+  return encode(picture.width, picture.height, PNG_COLOR_TYPE_RGB, kRgbChannels,
+                picture.pixels.data());
 }
 
 bool writeGrayPng(const std::string &path, const GrayPicture &picture, std::string *error) {
@@ -79,50 +175,28 @@ bool writeGrayPng(const std::string &path, const GrayPicture &picture, std::stri
   return written;
 }
 
-namespace {
-
-// Reads any PNG as 8-bit grey (channels 1) or RGB (channels 3).
-bool readPng(const std::string &path, int channels, int &width, int &height,
-             std::vector<std::uint8_t> &pixels, std::string *error) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    setError(error, path + ": " + std::strerror(errno));
-    return false;
+bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error) {
+  std::vector<std::uint8_t> rgba;
+  if (!readRgba(path, picture.width, picture.height, rgba, error)) return false;
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = greyOnWhite(&rgba[i * kRgbaChannels]);
   }
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    setError(error, path + ": not a readable PNG");
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_read_info(png, info);
-  png_set_strip_16(png);
-  png_set_strip_alpha(png);
-  png_set_palette_to_rgb(png);
-  png_set_expand_gray_1_2_4_to_8(png);
-  const bool colour = (png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) != 0;
-  if (colour && channels == 1) png_set_rgb_to_gray_fixed(png, 1, -1, -1);
-  if (!colour && channels == 3) png_set_gray_to_rgb(png);
-  png_read_update_info(png, info);
-  width = static_cast<int>(png_get_image_width(png, info));
-  height = static_cast<int>(png_get_image_height(png, info));
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
-  pixels.assign(rowBytes * height, 0);
-  for (int y = 0; y < height; ++y) png_read_row(png, pixels.data() + y * rowBytes, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
 
-}  // namespace
-
-bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error) {
-  return readPng(path, 1, picture.width, picture.height, picture.pixels, error);
-}
-
 bool readRgbPng(const std::string &path, RgbPicture &picture, std::string *error) {
-  return readPng(path, 3, picture.width, picture.height, picture.pixels, error);
+  std::vector<std::uint8_t> rgba;
+  if (!readRgba(path, picture.width, picture.height, rgba, error)) return false;
+  const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
+  picture.pixels.resize(count * kRgbChannels);
+  for (std::size_t i = 0; i < count; ++i) {
+    for (int c = 0; c < kRgbChannels; ++c) {
+      picture.pixels[i * kRgbChannels + c] =
+          onWhite(rgba[i * kRgbaChannels + c], rgba[i * kRgbaChannels + 3]);
+    }
+  }
+  return true;
 }
 
 }  // namespace epd

@@ -18,6 +18,7 @@ namespace epdemu::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -101,6 +102,58 @@ TEST(IndexPage, EveryRefreshInOrderWithItsPicturesAndTheCommandsBeforeIt) {
   EXPECT_THAT(readFile(folder + "/index.html"), HasSubstr("Changes since refresh 1"));
   EXPECT_EQ(sections[3].id, "since-last-refresh");
   EXPECT_THAT(sections[3].log, HasSubstr("0x10 deep sleep"));
+}
+
+// A window into the shown memory, one into the second memory at the glass's
+// top-left corner, and one on lines past the glass.
+const std::vector<WrittenWindow> kPartialWindows = {
+    {Ram::Shown, 8, 15, 100, 131, 256},
+    {Ram::Previous, 0, 0, 249, 249, 1},
+    {Ram::Shown, 0, 0, 250, 259, 10},
+};
+
+std::vector<std::string> outlinesOn(const std::string &page) {
+  static const std::regex outline(R"re(<span class="(window[^"]*)" style="([^"]*)")re");
+  std::vector<std::string> outlines;
+  for (std::sregex_iterator o(page.begin(), page.end(), outline), end; o != end; ++o) {
+    outlines.push_back((*o)[1].str() + " " + (*o)[2].str());
+  }
+  return outlines;
+}
+
+// The windows a refresh wrote, listed and outlined over its picture in
+// fractions of the picture, in either view: nothing for a window off the glass.
+TEST(IndexPage, OutlinesTheWindowsEachRefreshWroteOverItsPicture) {
+  const struct {
+    View view;
+    std::vector<std::string> outlines;
+  } cases[] = {
+      {View::Landscape,
+       {"window left:47.2%;top:50%;width:12.8%;height:50%",
+        "window previous left:0%;top:0%;width:0.4%;height:6.25%"}},
+      {View::Portrait,
+       {"window left:0%;top:47.2%;width:50%;height:12.8%",
+        "window previous left:93.75%;top:0%;width:6.25%;height:0.4%"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.view == View::Portrait ? "portrait" : "landscape");
+    const std::string folder = freshFolder();
+    Settings settings = settingsFor(folder);
+    settings.view = c.view;
+    ::testing::internal::CaptureStderr();
+    {
+      Outputs outputs(settings);
+      RefreshRecord partial = refreshOf(RefreshKind::Partial, 0xFF, 1, 2);
+      partial.windows = kPartialWindows;
+      outputs.refreshed(partial);
+    }
+    ::testing::internal::GetCapturedStderr();
+    const std::string page = readFile(folder + "/index.html");
+    EXPECT_THAT(outlinesOn(page), ElementsAreArray(c.outlines));
+    // Inside the picture's link, after the picture, so they lie over it.
+    EXPECT_THAT(page, HasSubstr("alt=\"glass after refresh 1\"><span class=\"window\""));
+    EXPECT_THAT(page, HasSubstr("<br>0x24 bytes 0, lines 250-259 (10 bytes) = off the glass"));
+  }
 }
 
 TEST(IndexPage, LinksTheLogAndTheTraceWithTheCommandsThatOpenIt) {
