@@ -48,9 +48,9 @@ constexpr const char *kView = "EPD_EMU_VIEW";
 constexpr const char *kCareAwake = "EPD_EMU_CARE_AWAKE_S";
 constexpr const char *kCarePartials = "EPD_EMU_CARE_PARTIALS";
 constexpr const char *kCareFullGap = "EPD_EMU_CARE_FULL_GAP_S";
-constexpr const char *kKnownSettings[] = {kOutput,      kPacing,       kTrace,     kScale,
-                                          kFullMs,      kFastMs,       kPartialMs, kLoadMs,
-                                          kFirstColumn, kSecondMemory, kFault,     kView};
+constexpr const char *kKnownSettings[] = {
+    kOutput,      kPacing,       kTrace, kScale, kFullMs,    kFastMs,       kPartialMs,  kLoadMs,
+    kFirstColumn, kSecondMemory, kFault, kView,  kCareAwake, kCarePartials, kCareFullGap};
 
 const char *variable(const char *name) { return std::getenv(name); }
 

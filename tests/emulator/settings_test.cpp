@@ -16,9 +16,10 @@ using epdemu::SecondMemoryAfterRefresh;
 using epdemu::Settings;
 
 const std::vector<const char *> kVariables = {
-    "EPD_EMU_OUTPUT",       "EPD_EMU_PACING",        "EPD_EMU_TRACE",      "EPD_EMU_SCALE",
-    "EPD_EMU_FULL_MS",      "EPD_EMU_FAST_MS",       "EPD_EMU_PARTIAL_MS", "EPD_EMU_LOAD_MS",
-    "EPD_EMU_FIRST_COLUMN", "EPD_EMU_SECOND_MEMORY", "EPD_EMU_FAULT",      "EPD_EMU_VIEW"};
+    "EPD_EMU_OUTPUT",       "EPD_EMU_PACING",        "EPD_EMU_TRACE",          "EPD_EMU_SCALE",
+    "EPD_EMU_FULL_MS",      "EPD_EMU_FAST_MS",       "EPD_EMU_PARTIAL_MS",     "EPD_EMU_LOAD_MS",
+    "EPD_EMU_FIRST_COLUMN", "EPD_EMU_SECOND_MEMORY", "EPD_EMU_FAULT",          "EPD_EMU_VIEW",
+    "EPD_EMU_CARE_AWAKE_S", "EPD_EMU_CARE_PARTIALS", "EPD_EMU_CARE_FULL_GAP_S"};
 
 class Environment : public ::testing::Test {
  protected:
@@ -39,6 +40,12 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
   EXPECT_EQ(s.fastRefreshMs, 1500u);
   EXPECT_EQ(s.partialRefreshMs, 400u);
   EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::TakesShownImage);
+  EXPECT_EQ(s.view, epdemu::View::Landscape);
+  // The panel makers' advice.
+  EXPECT_EQ(s.care.awakeSeconds, 60u);
+  EXPECT_EQ(s.care.partialsInARow, 5u);
+  EXPECT_EQ(s.care.fullGapSeconds, 180u);
+  EXPECT_FALSE(s.keepRecords);
   const Faults f = Faults::fromEnvironment();
   EXPECT_FALSE(f.setupFails || f.noPanel || f.busyStuckHigh);
   EXPECT_EQ(f.refreshSlowdown, 1u);
@@ -56,6 +63,9 @@ TEST_F(Environment, EveryVariableIsRead) {
   setenv("EPD_EMU_FIRST_COLUMN", "6", 1);
   setenv("EPD_EMU_SECOND_MEMORY", "untouched", 1);
   setenv("EPD_EMU_VIEW", "portrait", 1);
+  setenv("EPD_EMU_CARE_AWAKE_S", "7", 1);
+  setenv("EPD_EMU_CARE_PARTIALS", "0", 1);
+  setenv("EPD_EMU_CARE_FULL_GAP_S", "9", 1);
   setenv("EPD_EMU_FAULT", "setup-fails,no-panel,busy-stuck,slow-refresh", 1);
 
   const Settings s = Settings::fromEnvironment();
@@ -70,6 +80,9 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_EQ(s.firstVisibleColumnAllSources, 6);
   EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::Untouched);
   EXPECT_EQ(s.view, epdemu::View::Portrait);
+  EXPECT_EQ(s.care.awakeSeconds, 7u);
+  EXPECT_EQ(s.care.partialsInARow, 0u);
+  EXPECT_EQ(s.care.fullGapSeconds, 9u);
   const Faults f = Faults::fromEnvironment();
   EXPECT_TRUE(f.setupFails && f.noPanel && f.busyStuckHigh);
   EXPECT_GT(f.refreshSlowdown, 1u);
@@ -140,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{"EPD_EMU_SCALE", "0"}, BadValue{"EPD_EMU_SCALE", "3x"},
                       BadValue{"EPD_EMU_FULL_MS", "-5"}, BadValue{"EPD_EMU_FIRST_COLUMN", "8"},
                       BadValue{"EPD_EMU_SECOND_MEMORY", "swap"},
-                      BadValue{"EPD_EMU_VIEW", "sideways"}, BadValue{"EPD_EMU_FAULT", "melted"}));
+                      BadValue{"EPD_EMU_VIEW", "sideways"},
+                      BadValue{"EPD_EMU_CARE_PARTIALS", "many"},
+                      BadValue{"EPD_EMU_FAULT", "melted"}));
 
 }  // namespace
