@@ -1,16 +1,24 @@
 // A stand-in for the kernel's GPIO and SPI drivers behind two ordinary files:
-// ioctl calls on them are answered here and written down as readable lines;
-// every other ioctl goes to the real kernel.
+// ioctl calls on them are answered here and written down as readable lines,
+// and what they do to the panel's lines is kept as the wire tokens of the
+// golden streams; every other ioctl goes to the real kernel.
 #ifndef EPDLINUX_TEST_FAKE_KERNEL_H
 #define EPDLINUX_TEST_FAKE_KERNEL_H
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct FakeKernel {
+  FakeKernel() = default;
+  FakeKernel(const FakeKernel &) = delete;
+  FakeKernel &operator=(const FakeKernel &) = delete;
+  ~FakeKernel();
+
   std::string chipPath;
   std::string chipLabel = "pinctrl-bcm2711";
   std::string spiPath;
@@ -18,10 +26,33 @@ struct FakeKernel {
   std::map<unsigned, std::string> heldLines;
   std::map<unsigned, bool> inputLevels;
   std::uint8_t spiReply = 0;
+  // For a child process whose records the test cannot see: what would reach
+  // the panel (level changes, SPI messages) is also written to standard error.
+  bool sendsOnStderr = false;
 
-  // "request 24 input", "set 25 high", "spi transfer 12 at 8000000 Hz", ...
+  // "request 24 input falling-edges as epaper (pid 12)", "set 25 high",
+  // "spi transfer 12 | 00 at 8000000 Hz, 8 bits" (| : chip select rises
+  // between the transfers), ...
   std::vector<std::string> calls;
+  // What the panel sees: "C12", "DF9", "reset", "busy" as in the golden
+  // streams; a byte sent outside a chip-select frame of its own is "unframed(12)".
+  std::vector<std::string> wire;
+  // When each SPI message reached the kernel, on the monotonic clock.
+  std::vector<std::chrono::steady_clock::time_point> spiMessageTimes;
+
+  // The input reads high until the delay has passed, then falls, with the
+  // falling-edge event the GPIO character device would queue. The line must
+  // be requested already.
+  void fallAfter(unsigned offset, std::chrono::milliseconds delay);
+
   std::map<int, unsigned> lineOfFd;
+  std::map<unsigned, int> eventWriterOf;
+  std::map<unsigned, bool> outputLevels;
+  int bytesSinceSelect = 0;
+  unsigned fallingLine = 0;
+  std::atomic<bool> fallScheduled{false};
+  std::chrono::steady_clock::time_point fallsAt;
+  std::thread faller;
 };
 
 // Installs the fake until uninstalled; ioctl passes straight through otherwise.

@@ -19,7 +19,6 @@ namespace {
 using ::testing::HasSubstr;
 
 constexpr int kPanelChipSelectPin = 10;
-constexpr int kPanelBusyPin = 5;
 constexpr int kPanelClockHz = 8000000;
 
 std::vector<std::string> linesOf(const std::string &text) {
@@ -105,26 +104,19 @@ TEST_F(SetupFailures, SpiChannelNamesItsDeviceUnlessTheEnvironmentDoes) {
   EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("no /dev/spidev0.1 "));
 }
 
-TEST_F(SetupFailures, PinCallsAfterAFailedSetupDoNothingAndSayItOnce) {
+TEST_F(SetupFailures, PinCallsAfterAFailedSetupStopTheProgramAtTheFirst) {
   ::setenv("EPD_GPIO_CHIP", missing_.c_str(), 1);
   ::testing::internal::CaptureStderr();
   ASSERT_EQ(wiringPiSetup(), -1);
   ::testing::internal::GetCapturedStderr();
 
-  ::testing::internal::CaptureStderr();
-  pinMode(kPanelChipSelectPin, OUTPUT);
-  pinMode(kPanelBusyPin, INPUT);
-  pullUpDnControl(kPanelBusyPin, PUD_DOWN);
-  digitalWrite(kPanelChipSelectPin, HIGH);
-  digitalWrite(kPanelChipSelectPin, LOW);
-  // An unreadable busy line must read idle, or the driver's wait would never end.
-  EXPECT_EQ(digitalRead(kPanelBusyPin), LOW);
-  const auto lines = linesOf(::testing::internal::GetCapturedStderr());
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_THAT(lines[0], HasSubstr("has not opened a GPIO chip"));
+  // Without its lines, a panel could only be sent bytes blind.
+  EXPECT_EXIT(pinMode(kPanelChipSelectPin, OUTPUT), ::testing::ExitedWithCode(1),
+              "^epaper board: the panel's lines cannot be reached: wiringPiSetup has not opened "
+              "a GPIO chip; stopping before sending anything to the panel\n$");
 }
 
-TEST_F(SetupFailures, TransfersOnAChannelNeverOpenedLeaveTheBufferAndSayItOnce) {
+TEST_F(SetupFailures, TransfersOnAChannelWhoseSetUpFailedLeaveTheBufferAndSayItOnce) {
   ::setenv("EPD_SPI_DEVICE", missing_.c_str(), 1);
   ::testing::internal::CaptureStderr();
   ASSERT_EQ(wiringPiSPISetup(0, kPanelClockHz), -1);
@@ -137,7 +129,8 @@ TEST_F(SetupFailures, TransfersOnAChannelNeverOpenedLeaveTheBufferAndSayItOnce) 
   const auto lines = linesOf(::testing::internal::GetCapturedStderr());
   EXPECT_EQ(byte, 0xA5);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_THAT(lines[0], HasSubstr("SPI channel 0 was never set up"));
+  EXPECT_EQ(lines[0],
+            "epaper board: SPI channel 0: its set-up failed (see above); ignoring transfers on it");
 }
 
 }  // namespace

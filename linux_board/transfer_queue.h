@@ -1,0 +1,21 @@
+// One-byte SPI transfers wait in a queue and go to the kernel together, each
+// still in its own chip-select frame. The other board calls keep the wire as
+// the driver wrote it: whatever would show the panel a line change, a pause
+// or an answer sends the queue first.
+#ifndef EPDLINUX_TRANSFER_QUEUE_H
+#define EPDLINUX_TRANSFER_QUEUE_H
+
+namespace epdlinux {
+
+// Sends what is queued, now: before a read, a level or mode change, a wait
+// or a clock read, and at exit.
+void settleQueuedTransfers();
+
+// For a board call that changes nothing on the wire: after a pause that the
+// backend could not see (the driver's spin wait), the queued bytes are sent
+// and the pause is kept between them and what follows.
+void noteBoardCall();
+
+}  // namespace epdlinux
+
+#endif

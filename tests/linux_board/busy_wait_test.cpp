@@ -1,0 +1,49 @@
+// The driver's busy wait on the Linux backend: the processor sleeps while the
+// panel refreshes, and the wait still ends as soon as the busy line falls.
+#include <time.h>
+
+#include <chrono>
+
+#include "2in13_epd.h"
+#include "on_fake_kernel.h"
+#include "wiringPi.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+using BusyWait = OnFakeKernel;
+
+// About a full refresh's share of a test's time.
+constexpr milliseconds kRefresh(300);
+// "At once", with room for a loaded machine or an emulated processor.
+constexpr milliseconds kPromptly(10);
+
+std::chrono::nanoseconds threadProcessorTime() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+TEST_F(BusyWait, SleepsThroughARefreshAndSeesTheFallPromptly) {
+  setUpPanelPins();
+  kernel_.fallAfter(kBusyLine, kRefresh);
+  const auto processorBefore = threadProcessorTime();
+  Epaper_READBUSY();
+  const auto returnedAt = steady_clock::now();
+  const auto processorUsed = threadProcessorTime() - processorBefore;
+
+  EXPECT_GE(returnedAt, kernel_.fallsAt);
+  EXPECT_LT(returnedAt - kernel_.fallsAt, kPromptly);
+  EXPECT_LT(processorUsed, kRefresh / 10) << "the wait spun instead of sleeping";
+}
+
+TEST_F(BusyWait, AReadOfALineThatStaysHighStillReturnsSoTheDriverCanGiveUp) {
+  setUpPanelPins();
+  kernel_.inputLevels[kBusyLine] = true;
+  const auto startedAt = steady_clock::now();
+  EXPECT_EQ(digitalRead(PIN_BUSY), HIGH);
+  EXPECT_LT(steady_clock::now() - startedAt, kRefresh);
+}
+
+}  // namespace
