@@ -249,6 +249,7 @@ FakeKernel::~FakeKernel() {
 }
 
 void FakeKernel::fallAfter(unsigned offset, std::chrono::milliseconds delay) {
+  if (faller.joinable()) faller.join();
   fallingLine = offset;
   fallsAt = std::chrono::steady_clock::now() + delay;
   fallScheduled = true;

@@ -1,14 +1,15 @@
-// A test on the fake kernel: two ordinary files stand for the GPIO chip and
-// the SPI device, and the backend is pointed at them.
+// A test on the fake kernel (see fake_devices.h).
 #ifndef EPDLINUX_TEST_ON_FAKE_KERNEL_H
 #define EPDLINUX_TEST_ON_FAKE_KERNEL_H
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "2in13_epd.h"
+#include "fake_devices.h"
 #include "fake_kernel.h"
 #include "pin_map.h"
 
@@ -37,7 +38,7 @@ class OnFakeKernel : public ::testing::Test {
   void setSpiBufferSize(const std::string &bytes);
 
   FakeKernel kernel_;
-  std::string spiBufferSizeFile_;
+  std::unique_ptr<FakeDevices> devices_;
 };
 
 #endif
