@@ -146,7 +146,7 @@ extern "C" int wiringPiSetup(void) {
   if (failure->error == ENOENT) {
     report("no " + state.chipPath + " (" + reason + "): is this a Raspberry Pi? " + kChipVariable +
            " names another GPIO chip");
-  } else if (failure->error == ENOTTY) {
+  } else if (epdlinux::isUnknownRequest(failure->error)) {
     report(state.chipPath + " is not a GPIO chip (" + reason + ")");
   } else if (failure->error == EACCES) {
     report(describe(*failure, state.chipPath) + ": run as root or join the gpio group");

@@ -22,8 +22,8 @@ struct LineSettings {
 
 class GpioChip {
  public:
-  // Fails with ENOTTY when the path is not a GPIO chip. Lines are requested in
-  // the consumer's name, which gpioinfo and other programs see as their holder.
+  // Fails with ENOTTY (or ENOSYS, see isUnknownRequest) when the path is not a GPIO chip. Lines are
+  // requested in the consumer's name, which gpioinfo and other programs see as their holder.
   MaybeFailure open(const std::string &path, const std::string &consumer);
   bool isOpen() const { return chip_.valid(); }
   const std::string &label() const { return label_; }

@@ -27,9 +27,10 @@ using epdlinux::report;
 constexpr char kDeviceVariable[] = "EPD_SPI_DEVICE";
 constexpr char kDevicePathStem[] = "/dev/spidev0.";
 constexpr int kChannels = 2;  // SPI0's two chip selects
-// Longer than the time between two board calls of one byte's framing, shorter
-// than the driver's shortest spin wait.
-constexpr std::int64_t kPauseNs = 50000;
+// Longer than the time between two board calls of one byte's framing (a few
+// microseconds on a Pi Zero), shorter than the driver's shortest spin wait
+// (about 55 us on a fast PC, several times that on a Pi).
+constexpr std::int64_t kPauseNs = 20000;
 constexpr std::int64_t kNsPerSecond = 1000000000;
 
 struct Channel {
@@ -83,7 +84,7 @@ void reportOpenFailure(const std::string &path, const epdlinux::SysFailure &fail
   if (failure.error == ENOENT) {
     report("no " + path + " (" + reason +
            "): enable SPI with raspi-config (Interface Options, SPI) and reboot");
-  } else if (failure.error == ENOTTY) {
+  } else if (epdlinux::isUnknownRequest(failure.error)) {
     report(path + " is not an SPI device (" + reason + ")");
   } else if (failure.error == EACCES) {
     report(describe(failure, path) + ": run as root or join the spi group");

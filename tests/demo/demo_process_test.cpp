@@ -52,8 +52,14 @@ class DemoProcess {
       close(ends[0]);
       close(ends[1]);
       char program[] = EPD_DEMO_PROGRAM;
+      char emulator[] = EPD_DEMO_EMULATOR;
       char *argv[] = {program, nullptr};
-      execve(program, argv, envp.data());
+      char *emulatedArgv[] = {emulator, program, nullptr};
+      if (emulator[0] != '\0') {
+        execve(emulator, emulatedArgv, envp.data());
+      } else {
+        execve(program, argv, envp.data());
+      }
       _exit(127);
     }
     close(ends[1]);

@@ -1,5 +1,6 @@
 # Runs fontgen on every fonts/*.txt into OUTPUT_DIR and fails unless each
-# result is byte for byte the committed src/<name>.cpp.
+# result is byte for byte the committed src/<name>.cpp. EMULATOR, when set,
+# runs a fontgen built for another processor.
 file(GLOB arts ${SOURCE_DIR}/fonts/*.txt)
 if(NOT arts)
   message(FATAL_ERROR "no font art found in ${SOURCE_DIR}/fonts")
@@ -8,7 +9,7 @@ file(MAKE_DIRECTORY ${OUTPUT_DIR})
 set(stale)
 foreach(art IN LISTS arts)
   get_filename_component(name ${art} NAME_WE)
-  execute_process(COMMAND ${FONTGEN} ${art} ${OUTPUT_DIR}/${name}.cpp RESULT_VARIABLE failed)
+  execute_process(COMMAND ${EMULATOR} ${FONTGEN} ${art} ${OUTPUT_DIR}/${name}.cpp RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "fontgen rejected fonts/${name}.txt")
   endif()

@@ -25,7 +25,12 @@ class TransferQueue : public OnFakeKernel {
     kernel_.heldLines[kChipSelectLine] = kSpiDriverChipSelect;
     setUpPanelPins();
     ASSERT_GE(wiringPiSPISetup(0, kPanelClockHz), 0);
+    // An emulated processor translates code the first time it runs, slowly
+    // enough to look like a pause: only the pauses a test makes should count.
+    sendBytes({0x00, 0x00});
+    millis();
     kernel_.calls.clear();
+    kernel_.spiMessageTimes.clear();
   }
 
   void sendBytes(std::vector<unsigned char> bytes) {
