@@ -44,13 +44,13 @@ void BM_FrameWriteKernelCalls(benchmark::State &state) {
   double messages = 0;
   for (auto _ : state) {
     kernel.calls.clear();
-    kernel.spiMessageTimes.clear();
+    kernel.spiMessages = 0;
     kernel.wire.clear();
     Epaper_Write_Command(epd::kWriteShownMemory);
     for (std::uint8_t byte : frame) Epaper_Write_Data(byte);
     millis();  // sends what is still queued
     calls = static_cast<double>(kernel.calls.size());
-    messages = static_cast<double>(kernel.spiMessageTimes.size());
+    messages = kernel.spiMessages;
   }
   state.counters["kernel_calls"] = calls;
   state.counters["spi_messages"] = messages;

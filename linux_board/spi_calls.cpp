@@ -3,6 +3,7 @@
 // the panel has no data-out line: the buffer keeps the byte sent.
 #include <time.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -31,6 +32,10 @@ constexpr int kChannels = 2;  // SPI0's two chip selects
 // microseconds on a Pi Zero), shorter than the driver's shortest spin wait
 // (about 55 us on a fast PC, several times that on a Pi).
 constexpr std::int64_t kPauseNs = 20000;
+// Enough for the driver's longest spin wait, the settling after deep sleep (a
+// few milliseconds on the slowest Pi), without replaying a program's long
+// computations.
+constexpr std::int64_t kLongestKeptPauseNs = 10000000;
 constexpr std::int64_t kNsPerSecond = 1000000000;
 
 struct Channel {
@@ -103,15 +108,14 @@ void settleAtExit() { epdlinux::settleQueuedTransfers(); }
 }  // namespace
 
 void epdlinux::settleQueuedTransfers() {
+  if (!anyQueued()) return;
+  const std::int64_t pauseNs = monotonicNs() - spi().lastQueuedNs;
   for (int channel = 0; channel < kChannels; ++channel) flushChannel(channel);
+  if (pauseNs >= kPauseNs) sleepNs(std::min(pauseNs, kLongestKeptPauseNs));
 }
 
 void epdlinux::noteBoardCall() {
-  if (!anyQueued()) return;
-  const std::int64_t pauseNs = monotonicNs() - spi().lastQueuedNs;
-  if (pauseNs < kPauseNs) return;
-  settleQueuedTransfers();
-  sleepNs(pauseNs);
+  if (anyQueued() && monotonicNs() - spi().lastQueuedNs >= kPauseNs) settleQueuedTransfers();
 }
 
 extern "C" int wiringPiSPISetup(int channel, int speed) {

@@ -8,12 +8,13 @@
 namespace epdlinux {
 
 // Sends what is queued, now: before a read, a level or mode change, a wait
-// or a clock read, and at exit.
+// or a clock read, and at exit. A pause since the last queued byte that the
+// backend could not see (the driver's spin wait) is kept between that byte
+// and what follows.
 void settleQueuedTransfers();
 
-// For a board call that changes nothing on the wire: after a pause that the
-// backend could not see (the driver's spin wait), the queued bytes are sent
-// and the pause is kept between them and what follows.
+// For a board call that changes nothing on the wire: settles the queue after
+// such a pause, so that the pause stays on the wire.
 void noteBoardCall();
 
 }  // namespace epdlinux

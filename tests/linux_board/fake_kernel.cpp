@@ -5,6 +5,7 @@
 #include <linux/gpio.h>
 #include <linux/spi/spidev.h>
 #include <sys/ioctl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,7 +23,23 @@ constexpr unsigned kBusyLine = 24;
 // How the kernel's SPI core names the holder of a chip select it drives.
 constexpr char kSpiDriverPrefix[] = "spi";
 
+constexpr std::int64_t kNsPerSecond = 1000000000;
+constexpr std::int64_t kNsPerUs = 1000;
+
 FakeKernel *installed = nullptr;
+
+std::int64_t nsOf(const timespec &time) {
+  return static_cast<std::int64_t>(time.tv_sec) * kNsPerSecond + time.tv_nsec;
+}
+
+bool clockStandsStill(clockid_t clock) {
+  return installed != nullptr && installed->stillClock && clock == CLOCK_MONOTONIC;
+}
+
+template <typename Function>
+Function realFunction(const char *name) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
 
 std::string pathOf(int fd) {
   char link[64];
@@ -186,7 +203,7 @@ bool isSpiMessage(unsigned long request) {
 int answerSpiMessage(FakeKernel &kernel, unsigned long request, void *argument) {
   const std::size_t count = _IOC_SIZE(request) / sizeof(spi_ioc_transfer);
   auto *transfers = static_cast<spi_ioc_transfer *>(argument);
-  kernel.spiMessageTimes.push_back(std::chrono::steady_clock::now());
+  ++kernel.spiMessages;
   const bool kernelFrames = kernelFramesChipSelect(kernel);
   std::string line = "spi transfer";
   std::vector<std::uint8_t> frame;
@@ -263,6 +280,15 @@ void FakeKernel::fallAfter(unsigned offset, std::chrono::milliseconds delay) {
   });
 }
 
+void FakeKernel::useStillClock() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  clockNs = nsOf(now);
+  stillClock = true;
+}
+
+void FakeKernel::advanceClock(std::chrono::nanoseconds by) { clockNs += by.count(); }
+
 void installFakeKernel(FakeKernel *kernel) { installed = kernel; }
 void uninstallFakeKernel() { installed = nullptr; }
 
@@ -281,6 +307,28 @@ extern "C" int ioctl(int fd, unsigned long request, ...) noexcept {
     if (path == installed->spiPath) return answerSpi(*installed, request, argument);
   }
   using Ioctl = int (*)(int, unsigned long, ...);
-  static const auto realIoctl = reinterpret_cast<Ioctl>(::dlsym(RTLD_NEXT, "ioctl"));
+  static const auto realIoctl = realFunction<Ioctl>("ioctl");
   return realIoctl(fd, request, argument);
+}
+
+extern "C" int clock_gettime(clockid_t clock, timespec *now) noexcept {
+  if (clockStandsStill(clock)) {
+    now->tv_sec = static_cast<time_t>(installed->clockNs / kNsPerSecond);
+    now->tv_nsec = static_cast<long>(installed->clockNs % kNsPerSecond);
+    return 0;
+  }
+  using ClockGettime = int (*)(clockid_t, timespec *);
+  static const auto realClockGettime = realFunction<ClockGettime>("clock_gettime");
+  return realClockGettime(clock, now);
+}
+
+extern "C" int nanosleep(const timespec *pause, timespec *left) {
+  if (clockStandsStill(CLOCK_MONOTONIC)) {
+    installed->clockNs += nsOf(*pause);
+    installed->calls.push_back("sleep " + std::to_string(nsOf(*pause) / kNsPerUs) + " us");
+    return 0;
+  }
+  using Nanosleep = int (*)(const timespec *, timespec *);
+  static const auto realNanosleep = realFunction<Nanosleep>("nanosleep");
+  return realNanosleep(pause, left);
 }

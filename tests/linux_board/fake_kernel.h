@@ -37,14 +37,22 @@ struct FakeKernel {
   // What the panel sees: "C12", "DF9", "reset", "busy" as in the golden
   // streams; a byte sent outside a chip-select frame of its own is "unframed(12)".
   std::vector<std::string> wire;
-  // When each SPI message reached the kernel, on the monotonic clock.
-  std::vector<std::chrono::steady_clock::time_point> spiMessageTimes;
+  // How many SPI messages reached the kernel.
+  int spiMessages = 0;
+
+  // The monotonic clock stands still from now on and moves only when the test
+  // moves it; a sleep passes at once, moves it and is written down as a call
+  // ("sleep 5000 us"). Until then, and for other clocks, the real one.
+  void useStillClock();
+  void advanceClock(std::chrono::nanoseconds by);
 
   // The input reads high until the delay has passed, then falls, with the
   // falling-edge event the GPIO character device would queue. The line must
   // be requested already.
   void fallAfter(unsigned offset, std::chrono::milliseconds delay);
 
+  bool stillClock = false;
+  std::int64_t clockNs = 0;
   std::map<int, unsigned> lineOfFd;
   std::map<unsigned, int> eventWriterOf;
   std::map<unsigned, bool> outputLevels;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "on_fake_kernel.h"
@@ -20,17 +19,15 @@ using Calls = std::vector<std::string>;
 
 class TransferQueue : public OnFakeKernel {
  protected:
-  // The usual Pi set-up: the kernel's SPI driver frames each byte.
+  // The usual Pi set-up: the kernel's SPI driver frames each byte. The clock
+  // stands still, so that only the pauses a test makes count, not those of a
+  // busy machine.
   void openWithKernelChipSelect() {
+    kernel_.useStillClock();
     kernel_.heldLines[kChipSelectLine] = kSpiDriverChipSelect;
     setUpPanelPins();
     ASSERT_GE(wiringPiSPISetup(0, kPanelClockHz), 0);
-    // An emulated processor translates code the first time it runs, slowly
-    // enough to look like a pause: only the pauses a test makes should count.
-    sendBytes({0x00, 0x00});
-    millis();
     kernel_.calls.clear();
-    kernel_.spiMessageTimes.clear();
   }
 
   void sendBytes(std::vector<unsigned char> bytes) {
@@ -103,18 +100,34 @@ TEST_F(TransferQueue, AMessageHoldsNoMoreBytesThanSpidevsBuffer) {
 }
 
 TEST_F(TransferQueue, APauseBetweenBoardCallsStaysBetweenTheBytesOnTheWire) {
-  constexpr std::chrono::milliseconds kSpinWait(5);
+  using std::chrono::microseconds;
+  struct Row {
+    microseconds pause;
+    Calls calls;
+  };
+  const Row rows[] = {
+      {microseconds(1), {"spi transfer 01 | F9 at 8000000 Hz, 8 bits"}},
+      // About the driver's pause between the gate-count bytes on a Pi.
+      {microseconds(300),
+       {"spi transfer 01 at 8000000 Hz, 8 bits", "sleep 300 us",
+        "spi transfer F9 at 8000000 Hz, 8 bits"}},
+      // A long computation between two bytes: the panel needs no more than this.
+      {microseconds(2000000),
+       {"spi transfer 01 at 8000000 Hz, 8 bits", "sleep 10000 us",
+        "spi transfer F9 at 8000000 Hz, 8 bits"}},
+  };
   openWithKernelChipSelect();
-  sendBytes({0x01});
-  // The driver's spin wait: the backend sees no call, only the time it took.
-  std::this_thread::sleep_for(kSpinWait);
-  digitalWrite(PIN_CS, HIGH);
-  sendBytes({0xF9});
-  millis();
-  EXPECT_THAT(kernel_.calls, ElementsAre("spi transfer 01 at 8000000 Hz, 8 bits",
-                                         "spi transfer F9 at 8000000 Hz, 8 bits"));
-  ASSERT_EQ(kernel_.spiMessageTimes.size(), 2u);
-  EXPECT_GE(kernel_.spiMessageTimes[1] - kernel_.spiMessageTimes[0], kSpinWait);
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.pause.count());
+    kernel_.calls.clear();
+    sendBytes({0x01});
+    // The driver's spin wait: time passes without a board call.
+    kernel_.advanceClock(row.pause);
+    digitalWrite(PIN_CS, HIGH);
+    sendBytes({0xF9});
+    millis();
+    EXPECT_THAT(kernel_.calls, ElementsAreArray(row.calls));
+  }
 }
 
 TEST_F(TransferQueue, BytesStillQueuedAtExitAreSent) {
