@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <fstream>
 
+#include "panel_wiring.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
 namespace {
 
-constexpr int kAnyClockHz = 8000000;
 // What spidev's bufsiz parameter is unless the module is loaded with another.
 constexpr char kSpidevDefaultBufferBytes[] = "4096";
 
@@ -47,7 +47,7 @@ FakeDevices::~FakeDevices() {
   const int savedStderr = ::dup(STDERR_FILENO);
   std::FILE *nowhere = std::fopen("/dev/null", "w");
   if (nowhere != nullptr) ::dup2(::fileno(nowhere), STDERR_FILENO);
-  wiringPiSPISetup(0, kAnyClockHz);
+  wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ);
   wiringPiSetup();
   ::dup2(savedStderr, STDERR_FILENO);
   ::close(savedStderr);

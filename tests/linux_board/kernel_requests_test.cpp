@@ -73,7 +73,7 @@ TEST_F(KernelRequests, ChipSelectHeldByTheSpiDriverIsLeftToItAndSaidOnce) {
 
 TEST_F(KernelRequests, SpiOpensLockedInMode0With8BitWordsAndAnswersATransferOfSeveralBytes) {
   kernel_.spiReply = 0x5A;
-  ASSERT_GE(wiringPiSPISetup(0, kPanelClockHz), 0);
+  ASSERT_GE(wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ), 0);
   unsigned char bytes[] = {0x24, 0x25};
   EXPECT_EQ(wiringPiSPIDataRW(0, bytes, 2), 2);
   EXPECT_THAT(bytes, ElementsAre(0x5A, 0x5A)) << "the bytes received replace the bytes sent";

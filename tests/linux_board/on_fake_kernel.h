@@ -8,15 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "2in13_epd.h"
 #include "fake_devices.h"
 #include "fake_kernel.h"
+#include "panel_wiring.h"
 #include "pin_map.h"
 
 // The panel's lines as the kernel numbers them.
 const unsigned kBusyLine = static_cast<unsigned>(epdlinux::broadcomGpioOf(PIN_BUSY));
 const unsigned kChipSelectLine = static_cast<unsigned>(epdlinux::broadcomGpioOf(PIN_CS));
-constexpr int kPanelClockHz = 8000000;
 // How the kernel's SPI core names the holder of channel 0's chip select.
 constexpr char kSpiDriverChipSelect[] = "spi0 CS0";
 

@@ -26,7 +26,7 @@ class TransferQueue : public OnFakeKernel {
     kernel_.useStillClock();
     kernel_.heldLines[kChipSelectLine] = kSpiDriverChipSelect;
     setUpPanelPins();
-    ASSERT_GE(wiringPiSPISetup(0, kPanelClockHz), 0);
+    ASSERT_GE(wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ), 0);
     kernel_.calls.clear();
   }
 
