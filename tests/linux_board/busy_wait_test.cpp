@@ -33,8 +33,9 @@ TEST_F(BusyWait, SleepsThroughARefreshAndSeesTheFallPromptly) {
   const auto returnedAt = steady_clock::now();
   const auto processorUsed = threadProcessorTime() - processorBefore;
 
-  EXPECT_GE(returnedAt, kernel_.fallsAt);
-  EXPECT_LT(returnedAt - kernel_.fallsAt, kPromptly);
+  // From the fall itself, since the fake's own thread may wake late too.
+  EXPECT_GE(returnedAt, kernel_.fellAt);
+  EXPECT_LT(returnedAt - kernel_.fellAt, kPromptly);
   EXPECT_LT(processorUsed, kRefresh / 10) << "the wait spun instead of sleeping";
 }
 

@@ -118,9 +118,7 @@ void frameOnWire(FakeKernel &kernel, const std::vector<std::uint8_t> &bytes, boo
 }
 
 bool readLevel(FakeKernel &kernel, unsigned offset) {
-  if (kernel.fallScheduled && offset == kernel.fallingLine) {
-    return std::chrono::steady_clock::now() < kernel.fallsAt;
-  }
+  if (kernel.fallScheduled && offset == kernel.fallingLine) return !kernel.fallen;
   return kernel.inputLevels[offset];
 }
 
@@ -267,12 +265,15 @@ FakeKernel::~FakeKernel() {
 
 void FakeKernel::fallAfter(unsigned offset, std::chrono::milliseconds delay) {
   if (faller.joinable()) faller.join();
+  fallen = false;
   fallingLine = offset;
-  fallsAt = std::chrono::steady_clock::now() + delay;
+  const auto fallsAt = std::chrono::steady_clock::now() + delay;
   fallScheduled = true;
   const int writer = eventWriterOf.at(offset);
-  faller = std::thread([this, writer, offset] {
+  faller = std::thread([this, writer, offset, fallsAt] {
     std::this_thread::sleep_until(fallsAt);
+    fellAt = std::chrono::steady_clock::now();
+    fallen = true;  // the level first, then the event, as the kernel sees them
     gpio_v2_line_event event{};
     event.id = GPIO_V2_LINE_EVENT_FALLING_EDGE;
     event.offset = offset;

@@ -46,10 +46,12 @@ struct FakeKernel {
   void useStillClock();
   void advanceClock(std::chrono::nanoseconds by);
 
-  // The input reads high until the delay has passed, then falls, with the
-  // falling-edge event the GPIO character device would queue. The line must
-  // be requested already.
+  // The input reads high until the delay has passed, then falls and the
+  // falling-edge event that the GPIO character device would queue follows.
+  // The line must be requested already.
   void fallAfter(unsigned offset, std::chrono::milliseconds delay);
+  // When the line last fell.
+  std::chrono::steady_clock::time_point fellAt;
 
   bool stillClock = false;
   std::int64_t clockNs = 0;
@@ -59,7 +61,7 @@ struct FakeKernel {
   int bytesSinceSelect = 0;
   unsigned fallingLine = 0;
   std::atomic<bool> fallScheduled{false};
-  std::chrono::steady_clock::time_point fallsAt;
+  std::atomic<bool> fallen{false};
   std::thread faller;
 };
 
