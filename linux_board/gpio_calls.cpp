@@ -69,17 +69,17 @@ void reportPinOnce(int pin, const std::string &what) {
   if (gpio().reportedPins.insert(pin).second) report(pinName(pin) + ": " + what);
 }
 
-bool chipReady() {
-  if (gpio().chip.isOpen()) return true;
+void requireChip() {
+  if (gpio().chip.isOpen()) return;
   epdlinux::stopBeforeSending(
       "the panel's lines cannot be reached: wiringPiSetup has not opened a GPIO chip");
 }
 
 unsigned offsetOf(int pin) { return static_cast<unsigned>(epdlinux::broadcomGpioOf(pin)); }
 
-// True when a chip is open and the pin is on the header; reports otherwise.
+// True when the pin is on the header; reports otherwise. Stops without a chip.
 bool onOpenHeader(int pin) {
-  if (!chipReady()) return false;
+  requireChip();
   if (epdlinux::broadcomGpioOf(pin) >= 0) return true;
   reportPinOnce(pin, "not a GPIO on the 40-pin header; ignoring it");
   return false;
