@@ -52,7 +52,8 @@ class DemoProcess {
       close(ends[0]);
       close(ends[1]);
       char program[] = EPD_DEMO_PROGRAM;
-      char emulator[] = EPD_DEMO_EMULATOR;
+      // A demo built for another processor runs under the build's emulator.
+      char emulator[] = EPD_TEST_EMULATOR;
       char *argv[] = {program, nullptr};
       char *emulatedArgv[] = {emulator, program, nullptr};
       if (emulator[0] != '\0') {
