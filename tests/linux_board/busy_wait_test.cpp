@@ -2,6 +2,7 @@
 // panel refreshes, and the wait still ends as soon as the busy line falls.
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "2in13_epd.h"
@@ -14,10 +15,15 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 using BusyWait = OnFakeKernel;
 
-// About a full refresh's share of a test's time.
-constexpr milliseconds kRefresh(300);
+// About a full refresh's share of a test's time; not a multiple of the 20 ms
+// that one read may sleep, so a wait that only woke at the end of its sleeps
+// would come late.
+constexpr milliseconds kRefresh(310);
 // "At once", with room for a loaded machine or an emulated processor.
-constexpr milliseconds kPromptly(10);
+constexpr milliseconds kPromptly(5);
+// A machine busy with other tests may wake any one wait late: the best of
+// these must be prompt.
+constexpr int kRefreshes = 3;
 
 std::chrono::nanoseconds threadProcessorTime() {
   timespec used{};
@@ -27,16 +33,20 @@ std::chrono::nanoseconds threadProcessorTime() {
 
 TEST_F(BusyWait, SleepsThroughARefreshAndSeesTheFallPromptly) {
   setUpPanelPins();
-  kernel_.fallAfter(kBusyLine, kRefresh);
+  auto soonest = steady_clock::duration::max();
   const auto processorBefore = threadProcessorTime();
-  Epaper_READBUSY();
-  const auto returnedAt = steady_clock::now();
+  for (int refresh = 0; refresh < kRefreshes; ++refresh) {
+    kernel_.fallAfter(kBusyLine, kRefresh);
+    Epaper_READBUSY();
+    const auto returnedAt = steady_clock::now();
+    // From the fall itself, since the fake's own thread may wake late too.
+    EXPECT_GE(returnedAt, kernel_.fellAt);
+    soonest = std::min(soonest, returnedAt - kernel_.fellAt);
+  }
   const auto processorUsed = threadProcessorTime() - processorBefore;
 
-  // From the fall itself, since the fake's own thread may wake late too.
-  EXPECT_GE(returnedAt, kernel_.fellAt);
-  EXPECT_LT(returnedAt - kernel_.fellAt, kPromptly);
-  EXPECT_LT(processorUsed, kRefresh / 10) << "the wait spun instead of sleeping";
+  EXPECT_LT(soonest, kPromptly);
+  EXPECT_LT(processorUsed, kRefreshes * kRefresh / 10) << "the wait spun instead of sleeping";
 }
 
 TEST_F(BusyWait, AReadOfALineThatStaysHighStillReturnsSoTheDriverCanGiveUp) {
