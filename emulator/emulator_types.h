@@ -85,12 +85,26 @@ struct Glass {
 
 enum class RefreshKind { Full, Fast, Partial, LoadOnly };
 
+// What one memory write (0x24 or 0x26 and its bytes) stored: the smallest box
+// of memory, in byte columns and lines, that holds every byte it stored.
+struct WrittenWindow {
+  Ram memory = Ram::Shown;
+  std::uint8_t firstByte = 0;
+  std::uint8_t lastByte = 0;
+  std::uint16_t firstLine = 0;
+  std::uint16_t lastLine = 0;
+  std::uint64_t bytes = 0;  // stored; bytes beyond the memory are not
+};
+
 struct RefreshRecord {
   RefreshKind kind;
   std::uint8_t updateControl2;
   std::uint64_t startNs;
   std::uint64_t endNs;
   Glass glass;  // after the refresh
+  // Written since the previous refresh that displayed, in order; empty for a
+  // load-only sequence, which leaves them to the next refresh.
+  std::vector<WrittenWindow> windows{};
 };
 
 // What the controller has seen so far, for tests.

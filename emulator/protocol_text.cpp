@@ -6,6 +6,7 @@
 #include "command_table.h"
 #include "output_text.h"
 #include "ram.h"
+#include "written_window.h"
 
 namespace epdemu {
 
@@ -61,6 +62,9 @@ struct LineOf {
   }
   std::string operator()(const SpiOpenedEvent &e) const {
     return "SPI channel 0 opened at " + std::to_string(e.clockHz) + " Hz";
+  }
+  std::string operator()(const WindowWrittenEvent &e) const {
+    return "window written: " + writtenWindowText(e.window);
   }
 };
 
