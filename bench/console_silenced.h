@@ -1,4 +1,5 @@
-// Keeps the toolkit's console lines out of the benchmark's report while alive.
+// Keeps the toolkit's console lines (standard output, or the stream given) out
+// of the benchmark's report while alive.
 #ifndef EPD_BENCH_CONSOLE_SILENCED_H
 #define EPD_BENCH_CONSOLE_SILENCED_H
 
@@ -9,23 +10,22 @@
 
 class ConsoleSilenced {
  public:
-  // Standard output by default; standard error for the emulator's lines.
-  explicit ConsoleSilenced(int fd = STDOUT_FILENO) : fd_(fd), saved_(dup(fd)) {
+  explicit ConsoleSilenced(int stream = STDOUT_FILENO) : stream_(stream), saved_(dup(stream)) {
     std::fflush(nullptr);
     const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, fd_);
+    dup2(nowhere, stream_);
     close(nowhere);
   }
   ~ConsoleSilenced() {
     std::fflush(nullptr);
-    dup2(saved_, fd_);
+    dup2(saved_, stream_);
     close(saved_);
   }
   ConsoleSilenced(const ConsoleSilenced &) = delete;
   ConsoleSilenced &operator=(const ConsoleSilenced &) = delete;
 
  private:
-  int fd_;
+  int stream_;
   int saved_;
 };
 
