@@ -37,8 +37,12 @@ class Process {
       if (std::string(*entry).rfind("EPD_EMU_", 0) != 0) environment.emplace_back(*entry);
     }
     std::vector<char *> argv, envp;
-    for (const std::string &argument : arguments)
+    // A program built for another processor runs under the build's emulator.
+    static std::string emulator = EPD_TEST_EMULATOR;
+    if (!emulator.empty()) argv.push_back(emulator.data());
+    for (const std::string &argument : arguments) {
       argv.push_back(const_cast<char *>(argument.c_str()));
+    }
     argv.push_back(nullptr);
     for (std::string &entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
