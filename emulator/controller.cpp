@@ -2,6 +2,7 @@
 
 #include "controller_commands.h"
 #include "output_text.h"
+#include "refresh.h"
 #include "timing.h"
 
 namespace epdemu {
@@ -12,9 +13,6 @@ namespace {
 // that a refresh of memory that was never written shows as such.
 constexpr std::uint8_t kLostMemory = 0x00;
 constexpr std::uint8_t kWhite = 0xFF;
-// What the temperature sensor reads: room temperature, 25 degrees in the
-// register's 1/16 degree steps.
-constexpr std::uint16_t kMeasuredTemperature = 25 * 16;
 
 constexpr const char *kIgnoredInReset = "byte ignored: reset is held low";
 constexpr const char *kIgnoredAsleep = "byte ignored: the controller is in deep sleep";
@@ -50,7 +48,7 @@ void Controller::powerOn(const Settings &settings, const Faults &faults, std::ui
   glass_.firstVisibleColumn = settings.firstVisibleColumnAllSources;
   pending_ = {};
   ramRun_ = false;
-  waveformLoaded_ = false;
+  sequencer_.reset();
   softwareResetAtFrameEnd_ = false;
   state_ = ControllerState::Idle;
   beginBusy(BusyKind::LeavingReset, atNs, timing::kHardwareResetBusyNs);
@@ -111,7 +109,7 @@ void Controller::resetLine(bool high, std::uint64_t atNs) {
     busyUntilNs_ = kNever;
     softwareResetAtFrameEnd_ = false;
     loadPowerOnRegisters();
-    waveformLoaded_ = false;
+    sequencer_.reset();
     resetLowSinceNs_ = atNs;
     state_ = ControllerState::InReset;
     lines_.controllerBusy(true, atNs);
@@ -265,38 +263,32 @@ void Controller::startSoftwareReset(std::uint64_t atNs) {
   const std::uint8_t sleepMode = registers_.deepSleepMode;
   loadPowerOnRegisters();
   registers_.deepSleepMode = sleepMode;
-  waveformLoaded_ = false;
+  sequencer_.reset();
   events_.line(atNs, "busy for " + durationText(timing::kSoftwareResetBusyNs) + ": software reset");
   beginBusy(BusyKind::SoftwareReset, atNs, timing::kSoftwareResetBusyNs);
 }
 
 void Controller::startUpdate(std::uint64_t atNs) {
   const std::uint8_t value = registers_.updateControl2;
-  runningUpdate_ = planUpdate(value);
-  const UpdatePlan &plan = runningUpdate_;
-  if (!plan.documented) {
-    events_.warn(atNs, "0x22 value 0x" + hexByte(value) + " is not a known sequence; run as " +
-                           refreshKindName(plan.kind));
-  }
-  if (plan.displays && !plan.loadsWaveform && !waveformLoaded_) {
-    events_.warn(atNs, "refresh without a waveform loaded since reset");
-  }
-  if (plan.readsTemperature) registers_.temperature = kMeasuredTemperature;
-  if (plan.loadsWaveform) waveformLoaded_ = true;
-  const std::uint64_t durationNs = updateDurationNs(plan, settings_, faults_.refreshSlowdown);
-  events_.line(atNs, "busy for " + durationText(durationNs) + ": " + refreshKindName(plan.kind) +
+  running_ = sequencer_.run(value, registers_.temperature, settings_, faults_.refreshSlowdown);
+  for (const std::string &problem : running_.problems) events_.warn(atNs, problem);
+  events_.line(atNs, "busy for " + durationText(running_.durationNs) + ": " + running_.name +
                          " (0x22 " + hexByte(value) + ")");
-  beginBusy(BusyKind::Update, atNs, durationNs);
+  beginBusy(BusyKind::Update, atNs, running_.durationNs);
 }
 
 void Controller::finishUpdate() {
-  const RefreshKind kind = runningUpdate_.kind;
-  driveGlass(glass_, memories_, kind, registers_, settings_);
-  if (kind == RefreshKind::Partial &&
-      settings_.secondMemory == SecondMemoryAfterRefresh::TakesShownImage) {
-    memories_.copyShownToPrevious();
+  const bool mode2 = running_.kind == RefreshKind::Partial;
+  if (running_.drivesGlass) {
+    driveGlass(glass_, memories_, mode2, registers_, settings_);
+    if (mode2 && settings_.secondMemory == SecondMemoryAfterRefresh::TakesShownImage) {
+      memories_.copyShownToPrevious();
+    }
   }
-  events_.refreshed({kind, registers_.updateControl2, busyStartNs_, busyUntilNs_, glass_});
+  // Bytes are ignored while busy: 0x22 still holds what started the activation.
+  events_.refreshed({running_.kind, registers_.updateControl2, busyStartNs_, busyUntilNs_, glass_,
+                     running_.name, running_.drivesGlass, sequencer_.power(),
+                     sequencer_.waveform()});
 }
 
 void Controller::enterDeepSleep(std::uint8_t value, std::uint64_t atNs) {
@@ -306,6 +298,11 @@ void Controller::enterDeepSleep(std::uint8_t value, std::uint64_t atNs) {
   if (mode != sleep::kKeepMemory && mode != sleep::kLoseMemory) {
     events_.warn(atNs,
                  "deep sleep mode 0x" + hexByte(value) + " is undocumented; sleeping as mode 1");
+  }
+  if (sequencer_.power().analog) {
+    events_.warn(atNs,
+                 "deep sleep entered with the analog power on: panel makers ask for a power off "
+                 "first (0x22 with bit 0x02, then 0x20)");
   }
   if (mode == sleep::kLoseMemory) memories_.fill(kLostMemory);
   busyKind_ = BusyKind::None;

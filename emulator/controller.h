@@ -11,7 +11,7 @@
 #include "panel_lines.h"
 #include "protocol_text.h"
 #include "ram.h"
-#include "refresh.h"
+#include "update_sequencer.h"
 
 namespace epdemu {
 
@@ -102,7 +102,7 @@ class Controller {
   std::uint64_t busyStartNs_ = 0;
   std::uint64_t busyUntilNs_ = kNever;
   std::uint64_t resetLowSinceNs_ = 0;
-  bool waveformLoaded_ = false;
+  UpdateSequencer sequencer_;
   bool softwareResetAtFrameEnd_ = false;
 
   struct PendingCommand {
@@ -116,7 +116,7 @@ class Controller {
   } pending_;
   bool ramRun_ = false;
   Ram ramTarget_ = Ram::Shown;
-  UpdatePlan runningUpdate_;
+  Activation running_;
 };
 
 }  // namespace epdemu

@@ -5,7 +5,7 @@
 
 #include "controller_commands.h"
 #include "output_text.h"
-#include "refresh.h"
+#include "update_kind.h"
 
 namespace epdemu {
 
@@ -69,15 +69,6 @@ std::string entryModeMeaning(std::uint8_t mode) {
   return text;
 }
 
-std::string updateMeaning(std::uint8_t value) {
-  const UpdatePlan plan = planUpdate(value);
-  if (plan.kind != RefreshKind::LoadOnly)
-    return std::string(refreshKindName(plan.kind)) + " refresh";
-  if (plan.readsTemperature) return "read temperature, load waveform";
-  if (plan.loadsWaveform) return "load waveform for the temperature register";
-  return "no display";
-}
-
 std::string sleepMeaning(std::uint8_t value) {
   switch (value & sleep::kModeBits) {
     case sleep::kNormal:
@@ -111,7 +102,7 @@ std::string meaning(std::uint8_t code, const std::uint8_t *p) {
     case command::kUpdateControl1:
       return (p[1] & kSourceS8ToS167) ? "sources S8 to S167" : "sources S0 to S175";
     case command::kUpdateControl2:
-      return updateMeaning(p[0]);
+      return selectedSequenceName(p[0]);
     case command::kRamXWindow:
       std::snprintf(text, sizeof text, "bytes %u to %u", p[0], p[1]);
       return text;

@@ -79,6 +79,8 @@ Settings Settings::fromEnvironment() {
   readNumber("EPD_EMU_FAST_MS", settings.fastRefreshMs, 0, kLongestRefreshMs);
   readNumber("EPD_EMU_PARTIAL_MS", settings.partialRefreshMs, 0, kLongestRefreshMs);
   readNumber("EPD_EMU_LOAD_MS", settings.loadOnlyMs, 0, kLongestRefreshMs);
+  readNumber("EPD_EMU_POWER_ON_MS", settings.powerOnMs, 0, kLongestRefreshMs);
+  readNumber("EPD_EMU_POWER_OFF_MS", settings.powerOffMs, 0, kLongestRefreshMs);
   readNumber("EPD_EMU_FIRST_COLUMN", settings.firstVisibleColumnAllSources, 0, kLastHiddenShift);
   const int second = readWord("EPD_EMU_SECOND_MEMORY", {"shown", "untouched"}, "shown");
   if (second == 1) settings.secondMemory = SecondMemoryAfterRefresh::Untouched;

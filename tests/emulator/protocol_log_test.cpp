@@ -62,7 +62,7 @@ TEST(ProtocolLog, NamesEachCommandWithItsParametersAndEachBusyPeriod) {
       "0x24 write RAM (shown): 4000 bytes: 12 34 FF FF FF FF FF FF ...",
       "0x22 display update control 2: F7 (full refresh)",
       "0x20 master activation",
-      "busy for 2000.000 ms: full (0x22 F7)",
+      "busy for 2000.000 ms: full refresh (0x22 F7)",
       "0x10 deep sleep mode: 01 (mode 1, memories kept)",
   };
   EXPECT_EQ(logSince(first), expected);
