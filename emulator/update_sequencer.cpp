@@ -31,11 +31,30 @@ std::uint32_t displayMs(RefreshKind kind, const Settings &settings) {
 
 }  // namespace
 
+std::vector<std::string> UpdateSequencer::displayProblems(std::uint8_t value) const {
+  const std::string prefix = "0x22 value 0x" + hexByte(value) + " ";
+  const bool mode2 = has(value, update::kDisplayMode2);
+  std::vector<std::string> problems;
+  if (!power_.analog) {
+    problems.push_back(prefix +
+                       "displays while the analog power is off and does not switch it on "
+                       "(0x40): nothing drives the glass");
+  }
+  if (!waveform_.loaded) {
+    problems.push_back(prefix +
+                       "displays with no waveform loaded since reset (0x10 loads one); shown "
+                       "as if one were");
+  } else if (waveform_.mode2 != mode2) {
+    problems.push_back(prefix + "displays in " + modeName(mode2) + " with the waveform loaded for " +
+                       modeName(waveform_.mode2) + ": the wrong drive for these pixels");
+  }
+  return problems;
+}
+
 Activation UpdateSequencer::run(std::uint8_t value, std::uint16_t &temperature,
                                 const Settings &settings, std::uint32_t slowdown) {
   Activation activation;
   activation.kind = activationKind(value);
-  const std::string prefix = "0x22 value 0x" + hexByte(value) + " ";
   const bool mode2 = has(value, update::kDisplayMode2);
   std::uint64_t ms = 0;
 
@@ -47,22 +66,11 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint16_t &temperature,
   if (has(value, update::kLoadTemperature)) temperature = kMeasuredTemperature;
   if (has(value, update::kLoadWaveform)) waveform_ = {true, mode2, temperature};
   if (has(value, update::kDisplay)) {
-    if (!power_.analog) {
-      activation.problems.push_back(prefix +
-                                    "displays while the analog power is off and does not switch "
-                                    "it on (0x40): nothing drives the glass");
-    }
-    if (!waveform_.loaded) {
-      activation.problems.push_back(prefix +
-                                    "displays with no waveform loaded since reset (0x10 loads "
-                                    "one); shown as if one were");
-    } else if (waveform_.mode2 != mode2) {
-      activation.problems.push_back(prefix + "displays in " + modeName(mode2) +
-                                    " with the waveform loaded for " + modeName(waveform_.mode2) +
-                                    ": the wrong drive for these pixels");
-    }
+    activation.problems = displayProblems(value);
     activation.drivesGlass = power_.analog;
-    if (activation.drivesGlass) ms += displayMs(activation.kind, settings);
+  }
+  if (activation.drivesGlass) {
+    ms += displayMs(activation.kind, settings);
   } else if (has(value, update::kLoadTemperature) || has(value, update::kLoadWaveform)) {
     ms += settings.loadOnlyMs;
   }

@@ -38,6 +38,9 @@ class UpdateSequencer {
   const LoadedWaveform &waveform() const { return waveform_; }
 
  private:
+  // The display step's problems with the state the earlier steps left.
+  std::vector<std::string> displayProblems(std::uint8_t updateControl2) const;
+
   UpdatePower power_;
   LoadedWaveform waveform_;
 };

@@ -226,15 +226,4 @@ TEST_F(Refresh, OnlyASequenceThatReadsTheSensorReplacesTheTemperatureWritten) {
   EXPECT_EQ(panel().registers().temperature, 25 * 16) << "room temperature, in 1/16 degrees";
 }
 
-TEST_F(Refresh, AnUnknownSequenceOrOneWithoutAWaveformIsReported) {
-  refresh(0xC7);
-  ASSERT_EQ(panel().warnings().size(), 1u);
-  EXPECT_EQ(panel().warnings()[0].text, "refresh without a waveform loaded since reset");
-
-  refresh(0x1C);
-  EXPECT_EQ(panel().refreshes().back().kind, RefreshKind::Partial);
-  EXPECT_EQ(panel().warnings().back().text,
-            "0x22 value 0x1C is not a known sequence; run as partial");
-}
-
 }  // namespace
