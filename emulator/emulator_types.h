@@ -114,7 +114,7 @@ struct UpdatePower {
 };
 struct LoadedWaveform {
   bool loaded = false;
-  bool mode2 = false;            // loaded for a mode-2 (differential) display
+  bool mode2 = false;             // loaded for a mode-2 (differential) display
   std::uint16_t temperature = 0;  // the temperature register it was loaded for
 };
 

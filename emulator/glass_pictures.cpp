@@ -21,7 +21,8 @@ std::string pictureFileName(int number, RefreshKind kind) {
 
 // Only names this class writes: nothing else in the user's folder is touched.
 void removeEarlierPictures(const std::string &folder) {
-  static const std::regex ourPicture(R"(glass-[0-9]{3,}-(full|fast|partial|power-on|power-off|load-only)\.png)");
+  static const std::regex ourPicture(
+      R"(glass-[0-9]{3,}-(full|fast|partial|power-on|power-off|load-only)\.png)");
   std::error_code error;
   for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
     if (std::regex_match(entry.path().filename().string(), ourPicture)) {

@@ -15,8 +15,8 @@ std::uint8_t readThroughOption(std::uint8_t value, std::uint8_t option) {
 }
 }  // namespace
 
-void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2,
-                const Registers &registers, const Settings &settings) {
+void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2, const Registers &registers,
+                const Settings &settings) {
   const std::uint8_t shownOption = registers.updateControl1[0] & 0x0F;
   const std::uint8_t previousOption = registers.updateControl1[0] >> 4;
   const int scannedLines = std::min<int>(kPanelLines, registers.gateLines + 1);

@@ -12,8 +12,8 @@ namespace epdemu {
 // Drives the glass from the memories: mode 1 shows memory 0x24, mode 2 drives
 // only the pixels where 0x24 and 0x26 differ. Lines past the gate count set by
 // 0x01 are not scanned and keep what they showed.
-void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2,
-                const Registers &registers, const Settings &settings);
+void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2, const Registers &registers,
+                const Settings &settings);
 
 }  // namespace epdemu
 

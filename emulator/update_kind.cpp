@@ -22,8 +22,8 @@ std::string displayName(RefreshKind kind) {
 std::string loadName(std::uint8_t value) {
   const bool temperature = has(value, update::kLoadTemperature);
   if (!has(value, update::kLoadWaveform)) return temperature ? "read temperature" : "";
-  std::string text =
-      temperature ? "read temperature, load waveform" : "load waveform for the temperature register";
+  std::string text = temperature ? "read temperature, load waveform"
+                                 : "load waveform for the temperature register";
   if (has(value, update::kDisplayMode2)) text += " (mode 2)";
   return text;
 }

@@ -45,8 +45,9 @@ std::vector<std::string> UpdateSequencer::displayProblems(std::uint8_t value) co
                        "displays with no waveform loaded since reset (0x10 loads one); shown "
                        "as if one were");
   } else if (waveform_.mode2 != mode2) {
-    problems.push_back(prefix + "displays in " + modeName(mode2) + " with the waveform loaded for " +
-                       modeName(waveform_.mode2) + ": the wrong drive for these pixels");
+    problems.push_back(prefix + "displays in " + modeName(mode2) +
+                       " with the waveform loaded for " + modeName(waveform_.mode2) +
+                       ": the wrong drive for these pixels");
   }
   return problems;
 }

@@ -20,12 +20,6 @@ constexpr std::uint64_t kMs = 1'000'000;
 constexpr std::uint8_t kWhite = 0xFF;
 constexpr std::uint8_t kBlack = 0x00;
 
-void activate(std::uint8_t updateControl2) {
-  wire::command(0x22, {updateControl2});
-  wire::command(0x20);
-  wire::waitWhileBusy();
-}
-
 // Memory 0x24 black, 0x26 white, over a white glass: any display that drives
 // the glass turns it black.
 void blackOverWhite() {
@@ -57,10 +51,10 @@ TEST_P(UpdateControl, RunsEachBitOnThePowerAndWaveformItFinds) {
   wire::powerOnAndSetUp();
   wire::waitWhileBusy();
   blackOverWhite();
-  activate(c.before);
+  wire::activate(c.before);
   const std::size_t warningsBefore = panel().warnings().size();
 
-  activate(c.value);
+  wire::activate(c.value);
 
   const epdemu::RefreshRecord &record = panel().refreshes().back();
   EXPECT_EQ(record.updateControl2, c.value);
@@ -91,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                        kNone},
         ActivationCase{0x91, 0xC7, RefreshKind::Fast, "fast refresh", true, 1500, false, false,
                        kNone},
-        ActivationCase{0x00, 0xFF, RefreshKind::Partial, "partial refresh", true, 400, false,
-                       false, kNone},
-        ActivationCase{0x00, 0xB1, RefreshKind::LoadOnly, "read temperature, load waveform",
-                       false, 100, false, false, kNone},
+        ActivationCase{0x00, 0xFF, RefreshKind::Partial, "partial refresh", true, 400, false, false,
+                       kNone},
+        ActivationCase{0x00, 0xB1, RefreshKind::LoadOnly, "read temperature, load waveform", false,
+                       100, false, false, kNone},
         ActivationCase{0x00, 0x91, RefreshKind::LoadOnly,
                        "load waveform for the temperature register", false, 100, false, false,
                        kNone},
@@ -110,27 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
                        kNone},
         ActivationCase{0x00, 0x83, RefreshKind::PowerOff, "power off", false, 0, false, false,
                        kNone},
-        ActivationCase{0xF8, 0xF7, RefreshKind::Full, "full refresh", true, 2000 - 95, false,
-                       false, kNone},
+        ActivationCase{0xF8, 0xF7, RefreshKind::Full, "full refresh", true, 2000 - 95, false, false,
+                       kNone},
         ActivationCase{0xF0, 0x04, RefreshKind::Fast, "fast refresh, power stays on", true,
                        1500 - 95 - 140, true, true, kNone},
         ActivationCase{0x00, 0xC3, RefreshKind::LoadOnly, "power on and off", false, 95 + 140,
                        false, false, kNone},
-        ActivationCase{0x00, 0x80, RefreshKind::LoadOnly, "clock on", false, 0, false, true,
-                       kNone},
+        ActivationCase{0x00, 0x80, RefreshKind::LoadOnly, "clock on", false, 0, false, true, kNone},
         // Sequences that cannot work.
         ActivationCase{0x91, 0x04, RefreshKind::Fast, "fast refresh", false, 0, false, false,
                        "0x22 value 0x04 displays while the analog power is off and does not "
                        "switch it on (0x40): nothing drives the glass"},
-        ActivationCase{0x00, 0x9C, RefreshKind::Partial, "partial refresh", false, 100, false,
-                       true,
+        ActivationCase{0x00, 0x9C, RefreshKind::Partial, "partial refresh", false, 100, false, true,
                        "0x22 value 0x9C displays while the analog power is off and does not "
                        "switch it on (0x40): nothing drives the glass"},
         ActivationCase{0x00, 0xC7, RefreshKind::Fast, "fast refresh", true, 1500, false, false,
                        "0x22 value 0xC7 displays with no waveform loaded since reset (0x10 loads "
                        "one); shown as if one were"},
-        ActivationCase{0x91, 0xCF, RefreshKind::Partial, "partial refresh", true, 400, false,
-                       false,
+        ActivationCase{0x91, 0xCF, RefreshKind::Partial, "partial refresh", true, 400, false, false,
                        "0x22 value 0xCF displays in mode 2 with the waveform loaded for mode 1: "
                        "the wrong drive for these pixels"},
         ActivationCase{0x99, 0xC7, RefreshKind::Fast, "fast refresh", true, 1500, false, false,
@@ -142,16 +133,36 @@ TEST(UpdateControlState, TheWaveformRemembersItsModeAndTheTemperatureItWasLoaded
   wire::waitWhileBusy();
   wire::command(0x1A, {0x64, 0x00});  // 100 degrees
 
-  activate(0x91);
+  wire::activate(0x91);
   const epdemu::LoadedWaveform hot = panel().refreshes().back().waveformAfter;
   EXPECT_TRUE(hot.loaded);
   EXPECT_FALSE(hot.mode2);
   EXPECT_EQ(hot.temperature, 0x640);
 
-  activate(0xB9);  // reads the sensor first: 25 degrees
+  wire::activate(0xB9);  // reads the sensor first: 25 degrees
   const epdemu::LoadedWaveform room = panel().refreshes().back().waveformAfter;
   EXPECT_TRUE(room.mode2);
   EXPECT_EQ(room.temperature, 25 * 16);
+}
+
+// The refresh settings cover a whole power-on, refresh, power-off sequence;
+// the power steps take their own settings' time wherever they are run.
+TEST(UpdateControlTiming, PowerStepsTakeTheirOwnTimeFromTheSettings) {
+  epdemu::Settings settings;
+  settings.powerOnMs = 10;
+  settings.powerOffMs = 20;
+  settings.fullRefreshMs = 1000;
+  settings.partialRefreshMs = 25;  // shorter than its power steps
+  wire::powerOnAndSetUp(settings);
+  wire::waitWhileBusy();
+
+  for (const std::uint8_t value : {0xF8, 0xF4, 0x83, 0xFF, 0xF7}) wire::activate(value);
+
+  std::vector<std::uint64_t> busyMs;
+  for (const epdemu::RefreshRecord &record : panel().refreshes()) {
+    busyMs.push_back((record.endNs - record.startNs) / kMs);
+  }
+  EXPECT_EQ(busyMs, (std::vector<std::uint64_t>{10 + 100, 1000 - 30, 20, 10 + 20, 1000}));
 }
 
 struct ResetCase {
@@ -166,12 +177,12 @@ class UpdateControlReset : public ::testing::TestWithParam<ResetCase> {};
 TEST_P(UpdateControlReset, SwitchesThePowerOffAndForgetsTheWaveform) {
   wire::powerOnAndSetUp();
   wire::waitWhileBusy();
-  activate(0xF8);
+  wire::activate(0xF8);
 
   GetParam().reset();
   wire::waitWhileBusy();
-  activate(0x04);
-  activate(0xC7);
+  wire::activate(0x04);
+  wire::activate(0xC7);
 
   const std::vector<epdemu::Warning> &warnings = panel().warnings();
   ASSERT_EQ(warnings.size(), 3u);
@@ -188,11 +199,10 @@ TEST_P(UpdateControlReset, SwitchesThePowerOffAndForgetsTheWaveform) {
   EXPECT_EQ(last.endNs - last.startNs, 1500 * kMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Activation, UpdateControlReset,
-    ::testing::Values(ResetCase{"Hardware", wire::resetPulse},
-                      ResetCase{"Software", [] { wire::command(0x12); }}),
-    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Activation, UpdateControlReset,
+                         ::testing::Values(ResetCase{"Hardware", wire::resetPulse},
+                                           ResetCase{"Software", [] { wire::command(0x12); }}),
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct SleepCase {
   std::uint8_t lastActivation;
@@ -204,8 +214,8 @@ class UpdateControlSleep : public ::testing::TestWithParam<SleepCase> {};
 TEST_P(UpdateControlSleep, DeepSleepWithTheAnalogPowerOnIsTold) {
   wire::powerOnAndSetUp();
   wire::waitWhileBusy();
-  activate(0xF8);
-  activate(GetParam().lastActivation);
+  wire::activate(0xF8);
+  wire::activate(GetParam().lastActivation);
 
   wire::command(0x10, {0x01});
 

@@ -67,8 +67,8 @@ RefreshRecord refreshOf(RefreshKind kind, std::uint8_t updateControl2, std::uint
       record.name = "load waveform for the temperature register";
       break;
   }
-  record.displayed = kind == RefreshKind::Full || kind == RefreshKind::Fast ||
-                     kind == RefreshKind::Partial;
+  record.displayed =
+      kind == RefreshKind::Full || kind == RefreshKind::Fast || kind == RefreshKind::Partial;
   return record;
 }
 
