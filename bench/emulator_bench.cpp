@@ -6,36 +6,25 @@
 #include <string>
 
 #include "panel_emulator.h"
+#include "panel_wire.h"
+#include "panel_wiring.h"
 #include "wiringPi.h"
-#include "wiringPiSPI.h"
 
 namespace {
 
-constexpr int kChipSelect = 10;
-constexpr int kDataCommand = 6;
-constexpr int kBusy = 5;
-constexpr unsigned char kWriteShownRam = 0x24;
-
-void framedByte(int dataCommandLevel, unsigned char value) {
-  digitalWrite(kChipSelect, HIGH);
-  digitalWrite(kChipSelect, LOW);
-  digitalWrite(kDataCommand, dataCommandLevel);
-  wiringPiSPIDataRW(0, &value, 1);
-  digitalWrite(kChipSelect, HIGH);
-}
+constexpr unsigned char kWriteShownMemory = 0x24;
 
 void setUpBoard(const epdemu::Settings &settings) {
   epdemu::panel().powerOn(settings);
-  wiringPiSetup();
-  wiringPiSPISetup(0, 8000000);
-  while (digitalRead(kBusy) == HIGH) {
+  panel_wire::setUpBoard();
+  while (digitalRead(PIN_BUSY) == HIGH) {
   }
-  framedByte(LOW, kWriteShownRam);
+  panel_wire::command(kWriteShownMemory);
 }
 
 void sendFrames(benchmark::State &state) {
   for (auto _ : state) {
-    for (int i = 0; i < 4000; ++i) framedByte(HIGH, static_cast<unsigned char>(i));
+    for (int i = 0; i < 4000; ++i) panel_wire::framedByte(true, static_cast<unsigned char>(i));
   }
   state.SetItemsProcessed(state.iterations() * 4000);
   state.counters["bytes_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 4000,

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "command_table.h"
 #include "emulator_types.h"
 #include "event_log.h"
 #include "panel_lines.h"
-#include "protocol_text.h"
 #include "ram.h"
 #include "update_sequencer.h"
 
@@ -77,7 +77,6 @@ class Controller {
   }
   void writeRam(std::uint8_t value, std::uint64_t atNs);
   void parameter(std::uint8_t value, std::uint64_t atNs);
-  void applyParameter(std::uint64_t index, std::uint8_t value, std::uint64_t atNs);
 
   void startSoftwareReset(std::uint64_t atNs);
   void loadPowerOnRegisters();
@@ -107,12 +106,9 @@ class Controller {
 
   struct PendingCommand {
     bool open = false;
-    bool logged = false;  // complete; later bytes are extras
-    std::uint8_t code = 0;
-    int expected = 0;
-    std::uint64_t atNs = 0;
-    std::uint64_t count = 0;
-    std::uint8_t listed[kListedParameters] = {};
+    bool logged = false;              // complete; later bytes are extras
+    const CommandRow *row = nullptr;  // nullptr: unknown command
+    CommandEvent event;
   } pending_;
   bool ramRun_ = false;
   Ram ramTarget_ = Ram::Shown;

@@ -8,22 +8,23 @@
 namespace epdemu {
 
 namespace command {
+// The names the driver gives the same bytes.
 constexpr std::uint8_t kDriverOutputControl = 0x01;
 constexpr std::uint8_t kDeepSleepMode = 0x10;
 constexpr std::uint8_t kDataEntryMode = 0x11;
 constexpr std::uint8_t kSoftwareReset = 0x12;
-constexpr std::uint8_t kTemperatureSensor = 0x18;
-constexpr std::uint8_t kWriteTemperature = 0x1A;
+constexpr std::uint8_t kTemperatureSensorSelect = 0x18;
+constexpr std::uint8_t kWriteTemperatureRegister = 0x1A;
 constexpr std::uint8_t kMasterActivation = 0x20;
-constexpr std::uint8_t kUpdateControl1 = 0x21;
-constexpr std::uint8_t kUpdateControl2 = 0x22;
-constexpr std::uint8_t kWriteShownRam = 0x24;
-constexpr std::uint8_t kWritePreviousRam = 0x26;
-constexpr std::uint8_t kBorderWaveform = 0x3C;
-constexpr std::uint8_t kRamXWindow = 0x44;
-constexpr std::uint8_t kRamYWindow = 0x45;
-constexpr std::uint8_t kRamXCounter = 0x4E;
-constexpr std::uint8_t kRamYCounter = 0x4F;
+constexpr std::uint8_t kDisplayUpdateControl1 = 0x21;
+constexpr std::uint8_t kDisplayUpdateControl2 = 0x22;
+constexpr std::uint8_t kWriteShownMemory = 0x24;
+constexpr std::uint8_t kWritePreviousMemory = 0x26;
+constexpr std::uint8_t kBorderWaveformControl = 0x3C;
+constexpr std::uint8_t kSetMemoryXWindow = 0x44;
+constexpr std::uint8_t kSetMemoryYWindow = 0x45;
+constexpr std::uint8_t kSetMemoryXCounter = 0x4E;
+constexpr std::uint8_t kSetMemoryYCounter = 0x4F;
 }  // namespace command
 
 // 0x11: bit 0 X increments, bit 1 Y increments, bit 2 Y steps first.

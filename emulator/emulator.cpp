@@ -15,15 +15,6 @@ constexpr unsigned char kUndrivenMiso = 0x00;
 // What the board library hands back for the opened SPI device.
 constexpr int kSpiFileDescriptor = 3;
 
-constexpr const char *kUnwiredWrite = "digitalWrite to a pin the panel is not wired to";
-constexpr const char *kBusyWrite = "digitalWrite to the busy pin, which the panel drives";
-constexpr const char *kBusyAsOutput = "pinMode sets the busy pin as an output; the panel drives it";
-constexpr const char *kWrongChannel =
-    "SPI call on a channel other than 0, where the panel is wired";
-constexpr const char *kSpiNotOpen = "SPI transfer before wiringPiSPISetup; nothing sent";
-constexpr const char *kBadTransfer = "SPI transfer with a negative length or no buffer";
-constexpr const char *kOutsideFrame = "byte ignored: chip select is high (no frame)";
-
 std::optional<bool> busyOverride(const Faults &faults) {
   if (faults.noPanel) return false;
   if (faults.busyStuckHigh) return true;
@@ -54,6 +45,7 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   spiClockHz_ = timing::kDefaultSpiClockHz;
   spiByteNs_ = timing::spiByteNs(spiClockHz_);
   events_.start(settings);
+  texts_.clear();
   lines_.start(0, true, busyOverride(faults));
   controller_.powerOn(settings, faults, 0);
   powered_ = true;
@@ -88,7 +80,7 @@ int Emulator::setup() {
 void Emulator::pinMode(int pin, int mode) {
   beginCall(timing::kGpioCallNs);
   record(BoardCall::Type::PinMode, pin, mode);
-  if (pin == kBusyPin && mode != INPUT) events_.repeated(clock_.nowNs(), kBusyAsOutput);
+  if (pin == PIN_BUSY && mode != INPUT) events_.warn(clock_.nowNs(), WarningKind::BusyAsOutput);
 }
 
 void Emulator::pullUpDown(int pin, int pud) {
@@ -101,8 +93,8 @@ void Emulator::digitalWrite(int pin, int value) {
   record(BoardCall::Type::DigitalWrite, pin, value);
   const std::uint64_t now = clock_.nowNs();
   const std::optional<Line> line = panelLine(pin);
-  if (!line) return events_.repeated(now, kUnwiredWrite);
-  if (*line == Line::Busy) return events_.repeated(now, kBusyWrite);
+  if (!line) return events_.warn(now, WarningKind::UnwiredWrite);
+  if (*line == Line::Busy) return events_.warn(now, WarningKind::BusyWrite);
   const bool high = value != 0;
   if (!lines_.drive(*line, high, now) || !panelPresent()) return;
   if (*line == Line::Reset) controller_.resetLine(high, now);
@@ -149,18 +141,18 @@ int Emulator::spiSetup(int channel, int speed) {
   beginCall(timing::kSetupCallNs);
   record(BoardCall::Type::SpiSetup, channel, speed);
   const std::uint64_t now = clock_.nowNs();
-  if (channel != 0) {
-    events_.repeated(now, kWrongChannel);
+  if (channel != EPD_SPI_CHANNEL) {
+    events_.warn(now, WarningKind::WrongChannel);
     return -1;
   }
   if (speed <= 0) {
-    events_.warn(now, "wiringPiSPISetup with clock " + std::to_string(speed) + " Hz");
+    events_.warn({now, WarningKind::BadSpiClock, 0, speed});
     return -1;
   }
   spiOpen_ = true;
   spiClockHz_ = static_cast<std::uint32_t>(speed);
   spiByteNs_ = timing::spiByteNs(spiClockHz_);
-  events_.line(now, "SPI channel 0 opened at " + std::to_string(speed) + " Hz");
+  events_.log(SpiOpenedEvent{now, spiClockHz_});
   return kSpiFileDescriptor;
 }
 
@@ -172,16 +164,16 @@ int Emulator::spiTransfer(int channel, unsigned char *data, int length) {
     calls_.push_back(std::move(call));
   }
   const std::uint64_t now = clock_.nowNs();
-  if (channel != 0) {
-    events_.repeated(now, kWrongChannel);
+  if (channel != EPD_SPI_CHANNEL) {
+    events_.warn(now, WarningKind::WrongChannel);
     return -1;
   }
   if (!spiOpen_) {
-    events_.repeated(now, kSpiNotOpen);
+    events_.warn(now, WarningKind::SpiNotOpen);
     return -1;
   }
   if (length < 0 || (length > 0 && !data)) {
-    events_.repeated(now, kBadTransfer);
+    events_.warn(now, WarningKind::BadTransfer);
     return -1;
   }
   for (int i = 0; i < length; ++i) {
@@ -199,7 +191,7 @@ void Emulator::transferByte(std::uint8_t value) {
   controller_.catchUp(endNs);
   if (lines_.level(Line::ChipSelect)) {
     ++counters_.ignoredBytes;
-    events_.repeated(endNs, kOutsideFrame);
+    events_.warn(endNs, WarningKind::OutsideFrame);
     return;
   }
   controller_.byte(lines_.level(Line::DataCommand), value, endNs);

@@ -8,6 +8,7 @@
 #include "event_log.h"
 #include "panel_emulator.h"
 #include "panel_lines.h"
+#include "protocol_lines.h"
 #include "virtual_clock.h"
 
 namespace epdemu {
@@ -37,8 +38,10 @@ class Emulator final : public PanelEmulator {
   Frame memory(Ram which) const override { return controller_.memories().panelPart(which); }
   const Glass &glass() const override { return controller_.glass(); }
   const std::vector<RefreshRecord> &refreshes() const override { return events_.refreshes(); }
-  const std::vector<LogLine> &protocolLog() const override { return events_.protocolLog(); }
-  const std::vector<Warning> &warnings() const override { return events_.warnings(); }
+  const std::vector<LogLine> &protocolLog() const override { return texts_.log(events_.events()); }
+  const std::vector<Warning> &warnings() const override {
+    return texts_.warnings(events_.warnings());
+  }
   const Counters &counters() const override { return counters_; }
   std::uint64_t nowNs() const override { return clock_.nowNs(); }
   void attachRecorder(std::unique_ptr<Recorder> recorder) override {
@@ -62,6 +65,7 @@ class Emulator final : public PanelEmulator {
   void transferByte(std::uint8_t value);
 
   EventLog events_;
+  mutable ProtocolLines texts_;
   PanelLines lines_;
   Counters counters_;
   Controller controller_;

@@ -1,4 +1,4 @@
-// Everything the model reports: the protocol log, warnings and refreshes, kept
+// Everything the model reports: protocol events, warnings and refreshes, kept
 // for the in-process API and passed on to the recorders as it happens.
 #ifndef EPDEMU_EVENT_LOG_H
 #define EPDEMU_EVENT_LOG_H
@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "emulator_types.h"
+#include "model_events.h"
 #include "recorder.h"
 #include "timing.h"
 
@@ -20,17 +20,17 @@ class EventLog {
   void start(const Settings &settings);
   void attach(std::unique_ptr<Recorder> recorder) { recorders_.push_back(std::move(recorder)); }
 
-  void line(std::uint64_t atNs, std::string text);
-  void warn(std::uint64_t atNs, std::string text);
-  // A warning that may come once per byte or call: repeats of the same text
-  // (the same static string) become one warning with a count.
-  void repeated(std::uint64_t atNs, const char *what) {
-    if (what == repeat_.what) {
-      ++repeat_.count;
+  void log(const ProtocolEvent &event);
+  // Warnings of a coalesced kind that repeat with the same data become one
+  // warning with a count, told when the run ends.
+  void warn(const WarningEvent &warning) {
+    if (runOpen_ && warnings_.back().sameAs(warning)) {
+      ++warnings_.back().count;
       return;
     }
-    startRepeat(atNs, what);
+    startWarning(warning);
   }
+  void warn(std::uint64_t atNs, WarningKind kind) { warn(WarningEvent{atNs, kind}); }
   void refreshed(RefreshRecord record);
 
   bool hasRecorders() const { return !recorders_.empty(); }
@@ -48,30 +48,21 @@ class EventLog {
   // Ends a run of repeated warnings and flushes the recorders.
   void flush();
 
-  const std::vector<LogLine> &protocolLog() const { return log_; }
+  const std::vector<ProtocolEvent> &events() const { return events_; }
   // A run of repeats still going on is included with its count so far.
-  const std::vector<Warning> &warnings() const;
+  const std::vector<WarningEvent> &warnings() const { return warnings_; }
   const std::vector<RefreshRecord> &refreshes() const { return refreshes_; }
 
  private:
-  struct Repeat {
-    const char *what = nullptr;
-    std::uint64_t count = 0;
-    std::size_t index = 0;  // in warnings_
-  };
-  void startRepeat(std::uint64_t atNs, const char *what);
-  void endRepeat();
-  std::string repeatText() const;
-  void publish(const Warning &warning);
+  void startWarning(const WarningEvent &warning);
+  void endRun();
 
   std::vector<std::unique_ptr<Recorder>> recorders_;
-  std::vector<LogLine> log_;
-  mutable std::vector<Warning> warnings_;
+  std::vector<ProtocolEvent> events_;
+  std::vector<WarningEvent> warnings_;
   std::vector<RefreshRecord> refreshes_;
-  Repeat repeat_;
+  bool runOpen_ = false;  // the last warning may still grow
   std::uint64_t wireFreeNs_ = 0;
-  bool echo_ = false;
-  int echoed_ = 0;
 };
 
 }  // namespace epdemu

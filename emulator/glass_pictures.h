@@ -17,12 +17,7 @@ class GlassPictures final : public Recorder {
   // shows this run only.
   GlassPictures(std::string folder, int scale);
 
-  void lineChanged(std::uint64_t, Line, bool) override {}
-  void spiByte(std::uint64_t, std::uint8_t, std::uint32_t) override {}
-  void logLine(const LogLine &) override {}
-  void warning(const Warning &) override {}
   void refreshed(const RefreshRecord &refresh) override;
-  void flush() override {}
 
  private:
   void rewriteIndex();

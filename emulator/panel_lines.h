@@ -1,6 +1,5 @@
-// The four lines between the board and the panel, by the board library's pin
-// numbers, with the levels the panel sees. Every change is told to the
-// recorders.
+// The four lines between the board and the panel, with the levels the panel
+// sees. Every change is told to the recorders.
 #ifndef EPDEMU_PANEL_LINES_H
 #define EPDEMU_PANEL_LINES_H
 
@@ -9,24 +8,20 @@
 
 #include "emulator_types.h"
 #include "event_log.h"
+#include "panel_wiring.h"
 
 namespace epdemu {
-
-constexpr int kChipSelectPin = 10;
-constexpr int kResetPin = 0;
-constexpr int kDataCommandPin = 6;
-constexpr int kBusyPin = 5;
 
 // The board line behind a pin, if the panel is wired to it.
 inline std::optional<Line> panelLine(int pin) {
   switch (pin) {
-    case kChipSelectPin:
+    case PIN_CS:
       return Line::ChipSelect;
-    case kResetPin:
+    case PIN_RST:
       return Line::Reset;
-    case kDataCommandPin:
+    case PIN_DC:
       return Line::DataCommand;
-    case kBusyPin:
+    case PIN_BUSY:
       return Line::Busy;
     default:
       return std::nullopt;

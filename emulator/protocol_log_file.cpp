@@ -2,16 +2,19 @@
 
 #include "output_folder.h"
 #include "output_text.h"
+#include "protocol_text.h"
 
 namespace epdemu {
 
 ProtocolLogFile::ProtocolLogFile(const std::string &folder)
     : file_(outputPath(folder, "protocol.log"), "protocol log") {}
 
-void ProtocolLogFile::logLine(const LogLine &line) { write(line.atNs, "", line.text); }
+void ProtocolLogFile::logged(const ProtocolEvent &event) {
+  write(eventTime(event), "", protocolLine(event));
+}
 
-void ProtocolLogFile::warning(const Warning &warning) {
-  write(warning.atNs, "WARNING: ", warning.text);
+void ProtocolLogFile::warned(const WarningEvent &warning) {
+  write(warning.atNs, "WARNING: ", warningText(warning));
 }
 
 void ProtocolLogFile::write(std::uint64_t atNs, const char *prefix, const std::string &text) {

@@ -16,12 +16,8 @@ class ProtocolLogFile final : public Recorder {
  public:
   explicit ProtocolLogFile(const std::string &folder);
 
-  void lineChanged(std::uint64_t, Line, bool) override {}
-  void spiByte(std::uint64_t, std::uint8_t, std::uint32_t) override {}
-  void logLine(const LogLine &line) override;
-  void warning(const Warning &warning) override;
-  void refreshed(const RefreshRecord &) override {}
-  void flush() override {}
+  void logged(const ProtocolEvent &event) override;
+  void warned(const WarningEvent &warning) override;
 
  private:
   void write(std::uint64_t atNs, const char *prefix, const std::string &text);

@@ -3,50 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "command_table.h"
 #include "controller_commands.h"
 #include "output_text.h"
+#include "ram.h"
 #include "update_kind.h"
 
 namespace epdemu {
-
-CommandInfo commandInfo(std::uint8_t code) {
-  switch (code) {
-    case command::kDriverOutputControl:
-      return {"driver output control", 3};
-    case command::kDeepSleepMode:
-      return {"deep sleep mode", 1};
-    case command::kDataEntryMode:
-      return {"data entry mode", 1};
-    case command::kSoftwareReset:
-      return {"software reset", 0};
-    case command::kTemperatureSensor:
-      return {"temperature sensor", 1};
-    case command::kWriteTemperature:
-      return {"write temperature register", 2};
-    case command::kMasterActivation:
-      return {"master activation", 0};
-    case command::kUpdateControl1:
-      return {"display update control 1", 2};
-    case command::kUpdateControl2:
-      return {"display update control 2", 1};
-    case command::kWriteShownRam:
-      return {"write RAM (shown)", kRamRun};
-    case command::kWritePreviousRam:
-      return {"write RAM (previous)", kRamRun};
-    case command::kBorderWaveform:
-      return {"border waveform", 1};
-    case command::kRamXWindow:
-      return {"RAM X window", 2};
-    case command::kRamYWindow:
-      return {"RAM Y window", 4};
-    case command::kRamXCounter:
-      return {"RAM X counter", 1};
-    case command::kRamYCounter:
-      return {"RAM Y counter", 2};
-    default:
-      return {nullptr, 0};
-  }
-}
 
 std::string durationText(std::uint64_t ns) {
   char text[32];
@@ -58,86 +21,138 @@ std::string durationText(std::uint64_t ns) {
   return text;
 }
 
-namespace {
-
-unsigned line(const std::uint8_t *p) { return p[0] | (p[1] & 1u) << 8; }
-
-std::string entryModeMeaning(std::uint8_t mode) {
-  std::string text = (mode & entry::kXIncrements) ? "X increases, " : "X decreases, ";
-  text += (mode & entry::kYIncrements) ? "Y increases, " : "Y decreases, ";
-  text += (mode & entry::kYFirst) ? "Y first" : "X first";
-  return text;
-}
-
-std::string sleepMeaning(std::uint8_t value) {
-  switch (value & sleep::kModeBits) {
-    case sleep::kNormal:
-      return "normal mode";
-    case sleep::kKeepMemory:
-      return "mode 1, memories kept";
-    case sleep::kLoseMemory:
-      return "mode 2, memories lost";
-    default:
-      return "undocumented mode";
-  }
-}
-
-// What the complete parameters mean, where that is more than their bytes.
-std::string meaning(std::uint8_t code, const std::uint8_t *p) {
-  char text[64];
-  switch (code) {
-    case command::kDriverOutputControl:
-      std::snprintf(text, sizeof text, "%u gate lines", line(p) + 1);
-      return text;
-    case command::kDeepSleepMode:
-      return sleepMeaning(p[0]);
-    case command::kDataEntryMode:
-      return entryModeMeaning(p[0]);
-    case command::kTemperatureSensor:
-      return p[0] == kInternalTemperatureSensor ? "internal sensor" : "external sensor";
-    case command::kWriteTemperature:
-      std::snprintf(text, sizeof text, "%.4g degrees C",
-                    static_cast<std::int8_t>(p[0]) + (p[1] >> 4) / 16.0);
-      return text;
-    case command::kUpdateControl1:
-      return (p[1] & kSourceS8ToS167) ? "sources S8 to S167" : "sources S0 to S175";
-    case command::kUpdateControl2:
-      return selectedSequenceName(p[0]);
-    case command::kRamXWindow:
-      std::snprintf(text, sizeof text, "bytes %u to %u", p[0], p[1]);
-      return text;
-    case command::kRamYWindow:
-      std::snprintf(text, sizeof text, "lines %u to %u", line(p), line(p + 2));
-      return text;
-    case command::kRamXCounter:
-      std::snprintf(text, sizeof text, "byte %u", p[0]);
-      return text;
-    case command::kRamYCounter:
-      std::snprintf(text, sizeof text, "line %u", line(p));
-      return text;
-    default:
-      return {};
-  }
-}
-
-}  // namespace
-
-std::string describeCommand(std::uint8_t code, const std::uint8_t *parameters,
-                            std::uint64_t count) {
-  const CommandInfo info = commandInfo(code);
-  std::string text = "0x" + hexByte(code) + " " + (info.name ? info.name : "unknown command");
+std::string describeCommand(const CommandEvent &command) {
+  const CommandRow *row = findCommand(command.code);
+  const std::uint64_t count = command.count;
+  std::string text = "0x" + hexByte(command.code) + " " + (row ? row->name : "unknown command");
   const auto listed = static_cast<unsigned>(std::min<std::uint64_t>(count, kListedParameters));
-  if (info.parameters == kRamRun || count > kListedParameters) {
+  if ((row && row->parameters == kMemoryRun) || count > kListedParameters) {
     text += ": " + std::to_string(count) + (count == 1 ? " byte" : " bytes");
   }
   if (count == 0) return text;
   text += ":";
-  for (unsigned i = 0; i < listed; ++i) text += " " + hexByte(parameters[i]);
+  for (unsigned i = 0; i < listed; ++i) text += " " + hexByte(command.listed[i]);
   if (count > listed) text += " ...";
-  if (info.name && info.parameters > 0 && count == static_cast<std::uint64_t>(info.parameters)) {
-    const std::string said = meaning(code, parameters);
-    if (!said.empty()) text += " (" + said + ")";
+  if (row && row->meaning && count == static_cast<std::uint64_t>(row->parameters)) {
+    text += " (" + row->meaning(command.listed) + ")";
   }
+  return text;
+}
+
+namespace {
+
+std::string busyReasonText(const BusyEvent &busy) {
+  switch (busy.reason) {
+    case BusyReason::LeavingReset:
+      return "leaving hardware reset";
+    case BusyReason::SoftwareReset:
+      return "software reset";
+    case BusyReason::Update:
+      break;
+  }
+  return activationName(busy.updateControl2, busy.powerStaysOn) + " (0x22 " +
+         hexByte(busy.updateControl2) + ")";
+}
+
+struct LineOf {
+  std::string operator()(const CommandEvent &e) const { return describeCommand(e); }
+  std::string operator()(const HardwareResetEvent &e) const {
+    return "hardware reset (reset low for " + durationText(e.lowForNs) + ")";
+  }
+  std::string operator()(const BusyEvent &e) const {
+    return "busy for " + durationText(e.durationNs) + ": " + busyReasonText(e);
+  }
+  std::string operator()(const SpiOpenedEvent &e) const {
+    return "SPI channel 0 opened at " + std::to_string(e.clockHz) + " Hz";
+  }
+};
+
+std::string addressingText(std::int64_t fault) {
+  switch (static_cast<AddressingFault>(fault)) {
+    case AddressingFault::XWindowHighToLow:
+      return "X increases but the X window runs from high to low";
+    case AddressingFault::XWindowLowToHigh:
+      return "X decreases but the X window runs from low to high";
+    case AddressingFault::YWindowHighToLow:
+      return "Y increases but the Y window runs from high to low";
+    case AddressingFault::YWindowLowToHigh:
+      return "Y decreases but the Y window runs from low to high";
+    case AddressingFault::CounterOutsideWindow:
+    case AddressingFault::None:
+      break;
+  }
+  return "the address counter lies outside the window";
+}
+
+std::string once(const WarningEvent &w) {
+  const std::string code = "0x" + hexByte(w.code);
+  const auto byte = static_cast<std::uint8_t>(w.value);
+  switch (w.kind) {
+    case WarningKind::IgnoredInReset:
+      return "byte ignored: reset is held low";
+    case WarningKind::IgnoredAsleep:
+      return "byte ignored: the controller is in deep sleep";
+    case WarningKind::IgnoredBusy:
+      return "byte ignored: the controller is busy";
+    case WarningKind::OutsideFrame:
+      return "byte ignored: chip select is high (no frame)";
+    case WarningKind::DataWithoutCommand:
+      return "data byte ignored: no command before it";
+    case WarningKind::ExtraParameter:
+      return "parameter ignored: more than the command takes";
+    case WarningKind::BeyondMemory:
+      return "memory write dropped: the address counter lies beyond the 176 x 296 memory";
+    case WarningKind::UnwiredWrite:
+      return "digitalWrite to a pin the panel is not wired to";
+    case WarningKind::BusyWrite:
+      return "digitalWrite to the busy pin, which the panel drives";
+    case WarningKind::BusyAsOutput:
+      return "pinMode sets the busy pin as an output; the panel drives it";
+    case WarningKind::WrongChannel:
+      return "SPI call on a channel other than 0, where the panel is wired";
+    case WarningKind::SpiNotOpen:
+      return "SPI transfer before wiringPiSPISetup; nothing sent";
+    case WarningKind::BadTransfer:
+      return "SPI transfer with a negative length or no buffer";
+    case WarningKind::BadSpiClock:
+      return "wiringPiSPISetup with clock " + std::to_string(w.value) + " Hz";
+    case WarningKind::UnknownCommand:
+      return "unknown command " + code + ": its parameters are ignored";
+    case WarningKind::ShortCommand:
+      return code + " ended after " + std::to_string(w.value) + " of its " +
+             std::to_string(w.expected) + " parameters";
+    case WarningKind::BadAddressing:
+      return code + ": " + addressingText(w.value);
+    case WarningKind::ResetDuringRefresh:
+      return "hardware reset during a refresh: the refresh is abandoned";
+    case WarningKind::UnpoweredDisplay:
+      return "0x22 value 0x" + hexByte(byte) +
+             " displays while the analog power is off and does not switch it on (0x40): nothing "
+             "drives the glass";
+    case WarningKind::NoWaveform:
+      return "0x22 value 0x" + hexByte(byte) +
+             " displays with no waveform loaded since reset (0x10 loads one); shown as if one "
+             "were";
+    case WarningKind::WaveformForOtherMode:
+      return "0x22 value 0x" + hexByte(byte) + " displays in mode " +
+             ((byte & update::kDisplayMode2) ? "2" : "1") + " with the waveform loaded for mode " +
+             std::to_string(w.expected) + ": the wrong drive for these pixels";
+    case WarningKind::SleepWithAnalogOn:
+      return "deep sleep entered with the analog power on: panel makers ask for a power off first "
+             "(0x22 with bit 0x02, then 0x20)";
+    case WarningKind::UndocumentedSleep:
+      return "deep sleep mode 0x" + hexByte(byte) + " is undocumented; sleeping as mode 1";
+  }
+  return "unknown warning";
+}
+
+}  // namespace
+
+std::string protocolLine(const ProtocolEvent &event) { return std::visit(LineOf{}, event); }
+
+std::string warningText(const WarningEvent &warning) {
+  std::string text = once(warning);
+  if (warning.count > 1) text += " (" + std::to_string(warning.count) + " times)";
   return text;
 }
 

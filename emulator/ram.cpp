@@ -31,21 +31,19 @@ bool inside(T value, T a, T b) {
 
 }  // namespace
 
-std::string addressingProblem(const Registers &r) {
+AddressingFault addressingFault(const Registers &r) {
   const bool xUp = r.dataEntryMode & entry::kXIncrements;
   const bool yUp = r.dataEntryMode & entry::kYIncrements;
   if (r.xStart != r.xEnd && xUp != (r.xStart < r.xEnd)) {
-    return xUp ? "X increases but the X window runs from high to low"
-               : "X decreases but the X window runs from low to high";
+    return xUp ? AddressingFault::XWindowHighToLow : AddressingFault::XWindowLowToHigh;
   }
   if (r.yStart != r.yEnd && yUp != (r.yStart < r.yEnd)) {
-    return yUp ? "Y increases but the Y window runs from high to low"
-               : "Y decreases but the Y window runs from low to high";
+    return yUp ? AddressingFault::YWindowHighToLow : AddressingFault::YWindowLowToHigh;
   }
   if (!inside(r.xCounter, r.xStart, r.xEnd) || !inside(r.yCounter, r.yStart, r.yEnd)) {
-    return "the address counter lies outside the window";
+    return AddressingFault::CounterOutsideWindow;
   }
-  return {};
+  return AddressingFault::None;
 }
 
 }  // namespace epdemu

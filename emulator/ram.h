@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "controller_commands.h"
 #include "emulator_types.h"
@@ -73,8 +72,16 @@ inline void stepAddressCounters(Registers &r) {
 }
 
 // Why the window and counters give an undocumented or undefined fill order in
-// the current entry mode; empty when they do not.
-std::string addressingProblem(const Registers &registers);
+// the current entry mode, if they do.
+enum class AddressingFault {
+  None,
+  XWindowHighToLow,
+  XWindowLowToHigh,
+  YWindowHighToLow,
+  YWindowLowToHigh,
+  CounterOutsideWindow
+};
+AddressingFault addressingFault(const Registers &registers);
 
 }  // namespace epdemu
 

@@ -1,5 +1,6 @@
 // What the emulator's outputs (trace, protocol log, pictures) are told, in
-// virtual time, as the model sees it happen.
+// virtual time, as the model sees it happen. Each output overrides what it
+// needs.
 #ifndef EPDEMU_RECORDER_H
 #define EPDEMU_RECORDER_H
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "emulator_types.h"
+#include "model_events.h"
 
 namespace epdemu {
 
@@ -15,16 +17,19 @@ class Recorder {
  public:
   virtual ~Recorder() = default;
   // A level driven on chip select, data/command, reset or busy.
-  virtual void lineChanged(std::uint64_t atNs, Line line, bool high) = 0;
+  virtual void lineChanged(std::uint64_t /*atNs*/, Line /*line*/, bool /*high*/) {}
   // One byte clocked out (mode 0, most significant bit first) from startNs.
-  virtual void spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t clockHz) = 0;
-  virtual void logLine(const LogLine &line) = 0;
-  virtual void warning(const Warning &warning) = 0;
-  virtual void refreshed(const RefreshRecord &refresh) = 0;
-  virtual void flush() = 0;
+  virtual void spiByte(std::uint64_t /*startNs*/, std::uint8_t /*dataOut*/,
+                       std::uint32_t /*clockHz*/) {}
+  virtual void logged(const ProtocolEvent & /*event*/) {}
+  // A warning once it is complete: a run of repeats when it ends.
+  virtual void warned(const WarningEvent & /*warning*/) {}
+  virtual void refreshed(const RefreshRecord & /*refresh*/) {}
+  virtual void flush() {}
 };
 
-// The outputs that the settings ask for; none when settings.outputDir is empty.
+// The outputs that the settings ask for: the files when settings.outputDir is
+// set, the warnings on stderr when settings.echoWarnings is.
 std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings);
 
 }  // namespace epdemu

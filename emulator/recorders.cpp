@@ -5,11 +5,13 @@
 #include "protocol_log_file.h"
 #include "recorder.h"
 #include "vcd_trace.h"
+#include "warning_echo.h"
 
 namespace epdemu {
 
 std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings) {
   std::vector<std::unique_ptr<Recorder>> recorders;
+  if (settings.echoWarnings) recorders.push_back(std::make_unique<WarningEcho>());
   if (settings.outputDir.empty() || !prepareOutputFolder(settings.outputDir)) return recorders;
   recorders.push_back(std::make_unique<ProtocolLogFile>(settings.outputDir));
   recorders.push_back(std::make_unique<GlassPictures>(settings.outputDir, settings.scale));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "controller_commands.h"
-#include "output_text.h"
 #include "timing.h"
 #include "update_kind.h"
 
@@ -17,8 +16,6 @@ constexpr std::uint16_t kMeasuredTemperature = 25 * 16;
 
 bool has(std::uint8_t value, std::uint8_t bit) { return (value & bit) != 0; }
 
-const char *modeName(bool mode2) { return mode2 ? "mode 2" : "mode 1"; }
-
 // The refresh settings are whole sequences that power on, refresh and power
 // off (F7, C7, FF), as they were measured; the display alone is the rest.
 std::uint32_t displayMs(RefreshKind kind, const Settings &settings) {
@@ -31,28 +28,21 @@ std::uint32_t displayMs(RefreshKind kind, const Settings &settings) {
 
 }  // namespace
 
-std::vector<std::string> UpdateSequencer::displayProblems(std::uint8_t value) const {
-  const std::string prefix = "0x22 value 0x" + hexByte(value) + " ";
+std::vector<WarningEvent> UpdateSequencer::displayProblems(std::uint8_t value,
+                                                           std::uint64_t atNs) const {
   const bool mode2 = has(value, update::kDisplayMode2);
-  std::vector<std::string> problems;
-  if (!power_.analog) {
-    problems.push_back(prefix +
-                       "displays while the analog power is off and does not switch it on "
-                       "(0x40): nothing drives the glass");
-  }
+  std::vector<WarningEvent> problems;
+  if (!power_.analog) problems.push_back({atNs, WarningKind::UnpoweredDisplay, 0, value});
   if (!waveform_.loaded) {
-    problems.push_back(prefix +
-                       "displays with no waveform loaded since reset (0x10 loads one); shown "
-                       "as if one were");
+    problems.push_back({atNs, WarningKind::NoWaveform, 0, value});
   } else if (waveform_.mode2 != mode2) {
-    problems.push_back(prefix + "displays in " + modeName(mode2) +
-                       " with the waveform loaded for " + modeName(waveform_.mode2) +
-                       ": the wrong drive for these pixels");
+    problems.push_back(
+        {atNs, WarningKind::WaveformForOtherMode, 0, value, waveform_.mode2 ? 2 : 1});
   }
   return problems;
 }
 
-Activation UpdateSequencer::run(std::uint8_t value, std::uint16_t &temperature,
+Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uint16_t &temperature,
                                 const Settings &settings, std::uint32_t slowdown) {
   Activation activation;
   activation.kind = activationKind(value);
@@ -67,7 +57,7 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint16_t &temperature,
   if (has(value, update::kLoadTemperature)) temperature = kMeasuredTemperature;
   if (has(value, update::kLoadWaveform)) waveform_ = {true, mode2, temperature};
   if (has(value, update::kDisplay)) {
-    activation.problems = displayProblems(value);
+    activation.problems = displayProblems(value, atNs);
     activation.drivesGlass = power_.analog;
   }
   if (activation.drivesGlass) {

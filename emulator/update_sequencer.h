@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "emulator_types.h"
+#include "model_events.h"
 
 namespace epdemu {
 
@@ -17,8 +18,8 @@ struct Activation {
   std::string name;
   bool drivesGlass = false;  // displays, with the analog power to do it
   std::uint64_t durationNs = 0;
-  // Why the sequence cannot work on the controller, one line each.
-  std::vector<std::string> problems;
+  // Where the sequence cannot work on the controller.
+  std::vector<WarningEvent> problems;
 };
 
 class UpdateSequencer {
@@ -29,17 +30,17 @@ class UpdateSequencer {
     waveform_ = {};
   }
 
-  // Runs one activation of updateControl2; a temperature read replaces the
-  // temperature register.
-  Activation run(std::uint8_t updateControl2, std::uint16_t &temperature, const Settings &settings,
-                 std::uint32_t slowdown);
+  // Runs one activation of updateControl2 started at atNs; a temperature
+  // read replaces the temperature register.
+  Activation run(std::uint8_t updateControl2, std::uint64_t atNs, std::uint16_t &temperature,
+                 const Settings &settings, std::uint32_t slowdown);
 
   const UpdatePower &power() const { return power_; }
   const LoadedWaveform &waveform() const { return waveform_; }
 
  private:
   // The display step's problems with the state the earlier steps left.
-  std::vector<std::string> displayProblems(std::uint8_t updateControl2) const;
+  std::vector<WarningEvent> displayProblems(std::uint8_t updateControl2, std::uint64_t atNs) const;
 
   UpdatePower power_;
   LoadedWaveform waveform_;

@@ -20,8 +20,6 @@ class VcdTrace final : public Recorder {
   // SPI mode 0: clock idles low, each bit is set on data-out half a period
   // before the rising edge that samples it, most significant bit first.
   void spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t clockHz) override;
-  void logLine(const LogLine &) override {}
-  void warning(const Warning &) override {}
   void refreshed(const RefreshRecord &) override { flush(); }
   void flush() override;
 

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "panel_emulator.h"
+#include "panel_wire.h"
+#include "panel_wiring.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
 namespace {
 
 // The panel's pins first, so that most calls reach it, then one it is not on.
-constexpr int kPins[] = {10, 0, 6, 5, 3};
+constexpr int kPins[] = {PIN_CS, PIN_RST, PIN_DC, PIN_BUSY, 3};
 // Long enough for a whole frame and more, bounded so that one input stays fast.
 constexpr int kLongestRun = 6000;
 constexpr int kLongestBusyPoll = 20000;
@@ -28,15 +30,6 @@ class Input {
   std::size_t size_;
   std::size_t at_ = 0;
 };
-
-void framed(int dataCommand, std::uint8_t value) {
-  digitalWrite(10, HIGH);
-  digitalWrite(10, LOW);
-  digitalWrite(6, dataCommand);
-  unsigned char byte = value;
-  wiringPiSPIDataRW(0, &byte, 1);
-  digitalWrite(10, HIGH);
-}
 
 void step(Input &in, std::vector<unsigned char> &buffer) {
   switch (in.next() % 12) {
@@ -68,18 +61,18 @@ void step(Input &in, std::vector<unsigned char> &buffer) {
       wiringPiSetup();
       break;
     case 8: {
-      framed(LOW, in.next());
-      for (int n = in.next() % 6; n > 0; --n) framed(HIGH, in.next());
+      panel_wire::framedByte(false, in.next());
+      for (int n = in.next() % 6; n > 0; --n) panel_wire::framedByte(true, in.next());
       break;
     }
     case 9: {
       const std::uint8_t value = in.next();
       const int count = (in.next() << 8 | in.next()) % kLongestRun;
-      for (int i = 0; i < count; ++i) framed(HIGH, value);
+      for (int i = 0; i < count; ++i) panel_wire::framedByte(true, value);
       break;
     }
     case 10: {
-      for (int i = 0; i < kLongestBusyPoll && digitalRead(5) == HIGH; ++i) {
+      for (int i = 0; i < kLongestBusyPoll && digitalRead(PIN_BUSY) == HIGH; ++i) {
       }
       break;
     }

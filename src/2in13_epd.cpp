@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include <initializer_list>
+
 #include "2in13_epd_commands.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
@@ -9,9 +11,6 @@
 using namespace epd;
 
 namespace {
-
-constexpr int kSpiChannel = 0;
-constexpr int kSpiClockHz = 8000000;
 
 constexpr int kChipSelected = LOW;
 constexpr int kChipReleased = HIGH;
@@ -37,8 +36,14 @@ void writeByte(int dataCommand, uint8_t value) {
   digitalWrite(PIN_CS, kChipSelected);
   digitalWrite(PIN_DC, dataCommand);
   unsigned char exchanged = value;
-  wiringPiSPIDataRW(kSpiChannel, &exchanged, 1);
+  wiringPiSPIDataRW(EPD_SPI_CHANNEL, &exchanged, 1);
   digitalWrite(PIN_CS, kChipReleased);
+}
+
+// One command and its parameters, as a line of the datasheet's command table.
+void command(uint8_t code, std::initializer_list<uint8_t> parameters = {}) {
+  Epaper_Write_Command(code);
+  for (uint8_t value : parameters) Epaper_Write_Data(value);
 }
 
 void writeFrame(uint8_t memoryCommand, const uint8_t *frame) {
@@ -47,9 +52,8 @@ void writeFrame(uint8_t memoryCommand, const uint8_t *frame) {
 }
 
 void update(uint8_t sequence) {
-  Epaper_Write_Command(kDisplayUpdateControl2);
-  Epaper_Write_Data(sequence);
-  Epaper_Write_Command(kMasterActivation);
+  command(kDisplayUpdateControl2, {sequence});
+  command(kMasterActivation);
   Epaper_READBUSY();
 }
 
@@ -65,7 +69,7 @@ void resetPulse() {
 void resetAndRestoreDefaults() {
   resetPulse();
   Epaper_READBUSY();
-  Epaper_Write_Command(kSoftwareReset);
+  command(kSoftwareReset);
   Epaper_READBUSY();
 }
 
@@ -80,29 +84,18 @@ void configureFullFrame() {
   Epaper_Write_Data(highByte(kLastLine));
   delay_xms(kGateCountByteCounts);
   Epaper_Write_Data(kDefaultScanOrder);
-  Epaper_Write_Command(kDataEntryMode);
-  Epaper_Write_Data(kEntryXIncYDec);  // memory lines are written from the bottom up
-  Epaper_Write_Command(kSetMemoryXWindow);
-  Epaper_Write_Data(kFirstColumnByte);
-  Epaper_Write_Data(kLastColumnByte);
-  Epaper_Write_Command(kSetMemoryYWindow);
-  Epaper_Write_Data(lowByte(kLastLine));
-  Epaper_Write_Data(highByte(kLastLine));
-  Epaper_Write_Data(lowByte(kFirstLine));
-  Epaper_Write_Data(highByte(kFirstLine));
-  Epaper_Write_Command(kBorderWaveformControl);
-  Epaper_Write_Data(kBorderFollowsWhite);
+  command(kDataEntryMode, {kEntryXIncYDec});  // memory lines are written from the bottom up
+  command(kSetMemoryXWindow, {kFirstColumnByte, kLastColumnByte});
+  command(kSetMemoryYWindow,
+          {lowByte(kLastLine), highByte(kLastLine), lowByte(kFirstLine), highByte(kFirstLine)});
+  command(kBorderWaveformControl, {kBorderFollowsWhite});
 }
 
 // Internal sensor, counters at the first byte of the last line, where a frame starts.
 void selectSensorAndHomeCounters() {
-  Epaper_Write_Command(kTemperatureSensorSelect);
-  Epaper_Write_Data(kInternalTemperatureSensor);
-  Epaper_Write_Command(kSetMemoryXCounter);
-  Epaper_Write_Data(kFirstColumnByte);
-  Epaper_Write_Command(kSetMemoryYCounter);
-  Epaper_Write_Data(lowByte(kLastLine));
-  Epaper_Write_Data(highByte(kLastLine));
+  command(kTemperatureSensorSelect, {kInternalTemperatureSensor});
+  command(kSetMemoryXCounter, {kFirstColumnByte});
+  command(kSetMemoryYCounter, {lowByte(kLastLine), highByte(kLastLine)});
 }
 
 }  // namespace
@@ -117,7 +110,7 @@ void EPD_GPIO_Init(void) {
   pinMode(PIN_DC, OUTPUT);
   pinMode(PIN_BUSY, INPUT);
   pullUpDnControl(PIN_BUSY, PUD_DOWN);  // an unplugged panel reads as idle
-  wiringPiSPISetup(kSpiChannel, kSpiClockHz);
+  wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ);
 }
 
 void Epaper_Write_Command(uint8_t command) { writeByte(kCommandByte, command); }
@@ -144,9 +137,7 @@ void delay_xms(unsigned int count) {
 void EPD_HW_Init(void) {
   resetAndRestoreDefaults();
   configureFullFrame();
-  Epaper_Write_Command(kDisplayUpdateControl1);
-  Epaper_Write_Data(kBothMemoriesNormal);
-  Epaper_Write_Data(kSourceOutputsS8ToS167);
+  command(kDisplayUpdateControl1, {kBothMemoriesNormal, kSourceOutputsS8ToS167});
   selectSensorAndHomeCounters();
   Epaper_READBUSY();
 }
@@ -161,15 +152,12 @@ void EPD_HW_Init_GUI(void) {
 
 void EPD_HW_Init_Fast(void) {
   resetPulse();
-  Epaper_Write_Command(kSoftwareReset);
+  command(kSoftwareReset);
   Epaper_READBUSY();
-  Epaper_Write_Command(kTemperatureSensorSelect);
-  Epaper_Write_Data(kInternalTemperatureSensor);
+  command(kTemperatureSensorSelect, {kInternalTemperatureSensor});
   update(kLoadMeasuredWaveform);
   // Claiming the panel is hot selects the shortest waveform: that is the fast refresh.
-  Epaper_Write_Command(kWriteTemperatureRegister);
-  Epaper_Write_Data(kHottestWaveformDegrees);
-  Epaper_Write_Data(kNoFraction);
+  command(kWriteTemperatureRegister, {kHottestWaveformDegrees, kNoFraction});
   update(kLoadWaveformForWrittenTemperature);
 }
 
@@ -180,8 +168,7 @@ void EPD_Update_Fast(void) { update(kUpdateFast); }
 void EPD_Part_Update(void) { update(kUpdatePartial); }
 
 void EPD_DeepSleep(void) {
-  Epaper_Write_Command(kDeepSleepMode);
-  Epaper_Write_Data(kDeepSleepKeepMemory);
+  command(kDeepSleepMode, {kDeepSleepKeepMemory});
   // Busy stays high in deep sleep, so there is nothing to wait for.
   delay_xms(kDeepSleepSettleCounts);
 }
@@ -192,10 +179,7 @@ void EPD_Display(const uint8_t *frame) {
   EPD_Update();
 }
 
-void EPD_WhiteScreen_ALL(const uint8_t *frame) {
-  writeFrame(kWriteShownMemory, frame);
-  EPD_Update();
-}
+void EPD_WhiteScreen_ALL(const uint8_t *frame) { EPD_Display(frame); }
 
 void EPD_WhiteScreen_ALL_Fast(const uint8_t *frame) {
   writeFrame(kWriteShownMemory, frame);

@@ -5,18 +5,11 @@
 
 #include <stdint.h>
 
+#include "panel_wiring.h"  // PIN_CS, PIN_RST, PIN_DC, PIN_BUSY
+
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-// Board-library pin numbers of the panel's lines (see the wiring table in the
-// README for the Broadcom GPIO and header pins).
-enum {
-  PIN_CS = 10,
-  PIN_RST = 0,
-  PIN_DC = 6,
-  PIN_BUSY = 5,
-};
 
 // Panel memory as configured by the initialisations: 250 lines of 16 bytes.
 enum {

@@ -9,15 +9,13 @@
 #include "demo.h"
 #include "demo_picture.h"
 #include "panel_emulator.h"
+#include "panel_wiring.h"
 #include "reference_picture.h"
 #include "rendered_screen.h"
 
 namespace {
 
 using epdemu::BoardCall;
-
-constexpr int kDataCommandPin = 6;
-constexpr int kChipSelectPin = 10;
 
 struct Command {
   std::uint8_t code;
@@ -31,9 +29,9 @@ std::vector<Command> commandsOf(const std::vector<BoardCall> &calls) {
   int dataCommand = 1;
   int chipSelect = 1;
   for (const BoardCall &call : calls) {
-    if (call.type == BoardCall::Type::DigitalWrite && call.pin == kDataCommandPin) {
+    if (call.type == BoardCall::Type::DigitalWrite && call.pin == PIN_DC) {
       dataCommand = call.value;
-    } else if (call.type == BoardCall::Type::DigitalWrite && call.pin == kChipSelectPin) {
+    } else if (call.type == BoardCall::Type::DigitalWrite && call.pin == PIN_CS) {
       chipSelect = call.value;
     } else if (call.type == BoardCall::Type::SpiTransfer && chipSelect == 0) {
       for (std::uint8_t byte : call.bytes) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "panel_wiring.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
@@ -9,7 +10,6 @@ namespace fake {
 
 namespace {
 
-constexpr int kBusyPin = 5;
 constexpr unsigned char kByteReceived = 0xA5;  // what a panel's data-out would give back
 
 Board &theBoard() {
@@ -87,7 +87,7 @@ void digitalWrite(int pin, int value) { fake::record(BoardCall::Kind::Write, pin
 int digitalRead(int pin) {
   fake::Board &b = fake::board();
   int level = 0;
-  if (pin == fake::kBusyPin) level = b.busyLevel(b.busyReads++, b.nowMs);
+  if (pin == PIN_BUSY) level = b.busyLevel(b.busyReads++, b.nowMs);
   fake::record(BoardCall::Kind::Read, pin, level);
   return level;
 }

@@ -3,22 +3,18 @@
 #include <cstdio>
 #include <sstream>
 
+#include "panel_wiring.h"
+
 namespace fake {
 
 namespace {
-
-// The board-library pins and levels the panel is wired to, as the wiring table gives them.
-constexpr int kChipSelectPin = 10;
-constexpr int kDataCommandPin = 6;
-constexpr int kResetPin = 0;
-constexpr int kBusyPin = 5;
 
 bool isWrite(const BoardCall &call, int pin, int level) {
   return call.kind == BoardCall::Kind::Write && call.pin == pin && call.value == level;
 }
 
 bool isBusyWaitCall(const BoardCall &call) {
-  return (call.kind == BoardCall::Kind::Read && call.pin == kBusyPin) ||
+  return (call.kind == BoardCall::Kind::Read && call.pin == PIN_BUSY) ||
          call.kind == BoardCall::Kind::Millis;
 }
 
@@ -27,11 +23,11 @@ std::string framedByte(const std::vector<BoardCall> &calls, std::size_t i) {
   if (i + 5 > calls.size()) return {};
   const BoardCall &dataCommand = calls[i + 2];
   const BoardCall &transfer = calls[i + 3];
-  const bool framed =
-      isWrite(calls[i], kChipSelectPin, 1) && isWrite(calls[i + 1], kChipSelectPin, 0) &&
-      dataCommand.kind == BoardCall::Kind::Write && dataCommand.pin == kDataCommandPin &&
-      transfer.kind == BoardCall::Kind::SpiTransfer && transfer.pin == 0 && transfer.value == 1 &&
-      transfer.bytes.size() == 1 && isWrite(calls[i + 4], kChipSelectPin, 1);
+  const bool framed = isWrite(calls[i], PIN_CS, 1) && isWrite(calls[i + 1], PIN_CS, 0) &&
+                      dataCommand.kind == BoardCall::Kind::Write && dataCommand.pin == PIN_DC &&
+                      transfer.kind == BoardCall::Kind::SpiTransfer &&
+                      transfer.pin == EPD_SPI_CHANNEL && transfer.value == 1 &&
+                      transfer.bytes.size() == 1 && isWrite(calls[i + 4], PIN_CS, 1);
   if (!framed) return {};
   char token[8];
   std::snprintf(token, sizeof token, "%c%02X", dataCommand.value ? 'D' : 'C', transfer.bytes[0]);
@@ -48,8 +44,8 @@ Tokens wireView(const std::vector<BoardCall> &calls) {
     if (!byte.empty()) {
       tokens.push_back(byte);
       i += 5;
-    } else if (i + 1 < calls.size() && isWrite(calls[i], kResetPin, 0) &&
-               isWrite(calls[i + 1], kResetPin, 1)) {
+    } else if (i + 1 < calls.size() && isWrite(calls[i], PIN_RST, 0) &&
+               isWrite(calls[i + 1], PIN_RST, 1)) {
       tokens.push_back("reset");
       i += 2;
     } else if (isBusyWaitCall(calls[i])) {

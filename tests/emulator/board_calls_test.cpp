@@ -26,7 +26,7 @@ class BoardCalls : public ::testing::Test {
 };
 
 TEST_F(BoardCalls, BytesCountOnlyInsideAChipSelectFrame) {
-  digitalWrite(wire::kDataCommand, LOW);
+  digitalWrite(PIN_DC, LOW);
   unsigned char unframed[] = {0x4E, 0x05, 0x4E};
   wiringPiSPIDataRW(0, unframed, 3);
 
@@ -36,13 +36,13 @@ TEST_F(BoardCalls, BytesCountOnlyInsideAChipSelectFrame) {
 
   // One frame may carry several bytes; the data/command level at each
   // transfer decides what they are.
-  digitalWrite(wire::kChipSelect, LOW);
+  digitalWrite(PIN_CS, LOW);
   unsigned char commandByte = 0x44;
   wiringPiSPIDataRW(0, &commandByte, 1);
-  digitalWrite(wire::kDataCommand, HIGH);
+  digitalWrite(PIN_DC, HIGH);
   unsigned char window[] = {0x02, 0x05};
   wiringPiSPIDataRW(0, window, 2);
-  digitalWrite(wire::kChipSelect, HIGH);
+  digitalWrite(PIN_CS, HIGH);
 
   EXPECT_EQ(panel().registers().xStart, 0x02);
   EXPECT_EQ(panel().registers().xEnd, 0x05);
@@ -128,13 +128,13 @@ TEST(Recording, EveryBoardCallIsRecordedInOrderWithItsArguments) {
   panel().powerOn({});
   panel().recordBoardCalls(true);
   wiringPiSetup();
-  pinMode(wire::kBusy, INPUT);
-  pullUpDnControl(wire::kBusy, PUD_DOWN);
+  pinMode(PIN_BUSY, INPUT);
+  pullUpDnControl(PIN_BUSY, PUD_DOWN);
   wiringPiSPISetup(0, 8000000);
-  digitalWrite(wire::kChipSelect, LOW);
+  digitalWrite(PIN_CS, LOW);
   unsigned char bytes[] = {0x4E, 0x01};
   wiringPiSPIDataRW(0, bytes, 2);
-  const int busy = digitalRead(wire::kBusy);
+  const int busy = digitalRead(PIN_BUSY);
   delay(7);
   millis();
   panel().recordBoardCalls(false);

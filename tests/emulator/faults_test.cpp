@@ -39,9 +39,9 @@ TEST(Faults, NoPanelReadsIdleAndTheGlassNeverChanges) {
   faults.noPanel = true;
   wire::powerOnAndSetUp({}, faults);
 
-  EXPECT_EQ(digitalRead(wire::kBusy), LOW);
+  EXPECT_EQ(digitalRead(PIN_BUSY), LOW);
   showBlackFrame();
-  EXPECT_EQ(digitalRead(wire::kBusy), LOW);
+  EXPECT_EQ(digitalRead(PIN_BUSY), LOW);
   delay(3000);
 
   EXPECT_EQ(panel().state(), epdemu::ControllerState::NoPower);
@@ -58,16 +58,16 @@ TEST(Faults, BusyStuckHighLetsAMillisTimeOutRunOut) {
   showBlackFrame();
 
   const unsigned int start = millis();
-  while (digitalRead(wire::kBusy) == HIGH && millis() - start < 10000) {
+  while (digitalRead(PIN_BUSY) == HIGH && millis() - start < 10000) {
   }
 
-  EXPECT_EQ(digitalRead(wire::kBusy), HIGH);
+  EXPECT_EQ(digitalRead(PIN_BUSY), HIGH);
   EXPECT_GE(millis() - start, 10000u);
   EXPECT_LE(millis() - start, 10002u);
   EXPECT_EQ(panel().glass().pixels[0], 0x00) << "the refresh itself ran";
 
   panel().setFaults({});
-  EXPECT_EQ(digitalRead(wire::kBusy), LOW);
+  EXPECT_EQ(digitalRead(PIN_BUSY), LOW);
 }
 
 TEST(Faults, RefreshSlowdownMultipliesTheBusyTime) {

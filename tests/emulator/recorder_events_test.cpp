@@ -1,5 +1,5 @@
-// What the recorders are told: line levels, bytes with their timing, log
-// lines, warnings and refreshes, in time order.
+// What the recorders are told: line levels, bytes with their timing and
+// refreshes, in time order.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,14 +32,9 @@ class EventList : public epdemu::Recorder {
     events_.push_back(
         {startNs, startNs + 8'000'000'000ull / clockHz, "byte " + std::to_string(value)});
   }
-  void logLine(const epdemu::LogLine &line) override {
-    events_.push_back({line.atNs, line.atNs, "log " + line.text});
-  }
-  void warning(const epdemu::Warning &) override {}
   void refreshed(const epdemu::RefreshRecord &record) override {
     events_.push_back({record.endNs, record.endNs, "refreshed"});
   }
-  void flush() override {}
 
  private:
   static std::string lineName(Line line) {
@@ -75,7 +70,6 @@ TEST(RecorderEvents, LevelsAndBytesArriveInTimeOrderEvenWhenBusyDropsMidByte) {
   std::vector<std::string> lines;
   const Event *previousOnWire = nullptr;
   for (const Event &event : events) {
-    if (event.what.rfind("log ", 0) == 0) continue;
     lines.push_back(event.what);
     if (event.what == "refreshed") continue;
     if (previousOnWire) {

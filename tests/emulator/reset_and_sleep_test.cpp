@@ -108,11 +108,11 @@ TEST_F(Reset, BytesDuringASoftwareResetAreIgnoredAndReported) {
 
 TEST_F(Reset, ResetHeldLowIgnoresBytesAndReadsBusy) {
   wire::waitWhileBusy();
-  digitalWrite(wire::kReset, LOW);
+  digitalWrite(PIN_RST, LOW);
   wire::command(0x11, {0x01});
 
   EXPECT_EQ(panel().state(), ControllerState::InReset);
-  EXPECT_EQ(digitalRead(wire::kBusy), HIGH);
+  EXPECT_EQ(digitalRead(PIN_BUSY), HIGH);
   EXPECT_EQ(panel().registers().dataEntryMode, 0x03);
   ASSERT_EQ(panel().warnings().size(), 1u);
   EXPECT_EQ(panel().warnings()[0].text, "byte ignored: reset is held low (2 times)");
@@ -147,7 +147,7 @@ TEST_P(DeepSleep, IgnoresEverythingUntilAHardwareReset) {
   wire::command(0x4E, {0x07});
   wire::command(0x24);
   wire::data(std::vector<std::uint8_t>(4000, 0x00));
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(digitalRead(wire::kBusy), HIGH);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(digitalRead(PIN_BUSY), HIGH);
   EXPECT_EQ(panel().state(), ControllerState::DeepSleep);
   EXPECT_EQ(panel().registers().xCounter, 1);
   ASSERT_EQ(panel().warnings().size(), 1u);

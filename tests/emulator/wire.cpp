@@ -1,39 +1,21 @@
 #include "wire.h"
 
 #include "panel_emulator.h"
+#include "panel_wire.h"
 #include "wiringPi.h"
-#include "wiringPiSPI.h"
 
 namespace wire {
 
-namespace {
-void framed(int dataCommandLevel, std::uint8_t value) {
-  digitalWrite(kChipSelect, HIGH);
-  digitalWrite(kChipSelect, LOW);
-  digitalWrite(kDataCommand, dataCommandLevel);
-  unsigned char byte = value;
-  wiringPiSPIDataRW(0, &byte, 1);
-  digitalWrite(kChipSelect, HIGH);
-}
-}  // namespace
-
 void powerOnAndSetUp(const epdemu::Settings &settings, const epdemu::Faults &faults) {
   epdemu::panel().powerOn(settings, faults);
-  wiringPiSetup();
-  pinMode(kChipSelect, OUTPUT);
-  pinMode(kReset, OUTPUT);
-  pinMode(kDataCommand, OUTPUT);
-  pinMode(kBusy, INPUT);
-  pullUpDnControl(kBusy, PUD_DOWN);
-  wiringPiSPISetup(0, 8000000);
+  panel_wire::setUpBoard();
 }
 
-void command(std::uint8_t code) { framed(LOW, code); }
-void data(std::uint8_t value) { framed(HIGH, value); }
+void command(std::uint8_t code) { panel_wire::framedByte(false, code); }
+void data(std::uint8_t value) { panel_wire::framedByte(true, value); }
 
 void command(std::uint8_t code, std::initializer_list<std::uint8_t> parameters) {
-  command(code);
-  for (std::uint8_t value : parameters) data(value);
+  panel_wire::command(code, parameters);
 }
 
 void data(const std::vector<std::uint8_t> &bytes) {
@@ -41,8 +23,8 @@ void data(const std::vector<std::uint8_t> &bytes) {
 }
 
 void resetPulse() {
-  digitalWrite(kReset, LOW);
-  digitalWrite(kReset, HIGH);
+  digitalWrite(PIN_RST, LOW);
+  digitalWrite(PIN_RST, HIGH);
 }
 
 void addressFrameFromLine249() {
@@ -55,7 +37,7 @@ void addressFrameFromLine249() {
 
 std::uint64_t waitWhileBusy() {
   const std::uint64_t start = epdemu::panel().nowNs();
-  while (digitalRead(kBusy) == HIGH) {
+  while (digitalRead(PIN_BUSY) == HIGH) {
   }
   return epdemu::panel().nowNs() - start;
 }

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "emulator_types.h"
+#include "panel_wiring.h"
 
 namespace wire {
-
-constexpr int kChipSelect = 10;
-constexpr int kReset = 0;
-constexpr int kDataCommand = 6;
-constexpr int kBusy = 5;
 
 // A fresh panel (instant pacing, no files) with the board set up as a driver
 // does it: pins, pull-down and SPI channel 0 at 8 MHz.

@@ -18,8 +18,8 @@ using ::testing::StartsWith;
 void feedOneOfEach(Outputs &outputs) {
   outputs.lineChanged(10, Line::ChipSelect, false);
   outputs.spiByte(20, 0x12, 8000000);
-  outputs.logLine(30, "0x12 software reset");
-  outputs.warning(40, "something odd");
+  outputs.logged(commandOf(30, 0x12));
+  outputs.warned({40, WarningKind::NoWaveform});
   outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 50, 60));
   outputs.flush();
 }

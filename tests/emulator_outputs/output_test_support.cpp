@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,12 +81,19 @@ void Outputs::spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t
   for (auto &recorder : recorders_) recorder->spiByte(startNs, dataOut, clockHz);
 }
 
-void Outputs::logLine(std::uint64_t atNs, const std::string &text) {
-  for (auto &recorder : recorders_) recorder->logLine(LogLine{atNs, text});
+CommandEvent commandOf(std::uint64_t atNs, std::uint8_t code,
+                       std::initializer_list<std::uint8_t> parameters) {
+  CommandEvent event{atNs, code, parameters.size()};
+  std::copy(parameters.begin(), parameters.end(), event.listed);
+  return event;
 }
 
-void Outputs::warning(std::uint64_t atNs, const std::string &text) {
-  for (auto &recorder : recorders_) recorder->warning(Warning{atNs, text});
+void Outputs::logged(const ProtocolEvent &event) {
+  for (auto &recorder : recorders_) recorder->logged(event);
+}
+
+void Outputs::warned(const WarningEvent &warning) {
+  for (auto &recorder : recorders_) recorder->warned(warning);
 }
 
 void Outputs::refreshed(const RefreshRecord &refresh) {

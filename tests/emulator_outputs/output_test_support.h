@@ -4,6 +4,7 @@
 #define EPDEMU_OUTPUT_TEST_SUPPORT_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ void paintBlack(Glass &glass, int line, int column);
 RefreshRecord refreshOf(RefreshKind kind, std::uint8_t updateControl2, std::uint64_t startNs,
                         std::uint64_t endNs, const Glass &glass = whiteGlass());
 
+// A command with its parameters, as the model logs it.
+CommandEvent commandOf(std::uint64_t atNs, std::uint8_t code,
+                       std::initializer_list<std::uint8_t> parameters = {});
+
 // Every recorder that makeRecorders gives, each told every event.
 class Outputs {
  public:
@@ -32,8 +37,8 @@ class Outputs {
   std::size_t count() const { return recorders_.size(); }
   void lineChanged(std::uint64_t atNs, Line line, bool high);
   void spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t clockHz);
-  void logLine(std::uint64_t atNs, const std::string &text);
-  void warning(std::uint64_t atNs, const std::string &text);
+  void logged(const ProtocolEvent &event);
+  void warned(const WarningEvent &warning);
   void refreshed(const RefreshRecord &refresh);
   void flush();
 

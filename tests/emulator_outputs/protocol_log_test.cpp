@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "output_test_support.h"
+#include "ram.h"
 
 namespace epdemu::testing {
 namespace {
@@ -11,16 +12,19 @@ TEST(ProtocolLog, OneLinePerEventStampedWithVirtualSeconds) {
   const std::string folder = freshFolder();
   {
     Outputs outputs(settingsFor(folder));
-    outputs.logLine(0, "reset line low");
-    outputs.logLine(2013456789, "0x22 display update control 2: F7 (full refresh)");
-    outputs.warning(2013999999, "0x4F counter outside the window");
-    outputs.logLine(12345000001000, "0x10 deep sleep mode: 01");
+    outputs.logged(HardwareResetEvent{0, 10'000'000});
+    outputs.logged(commandOf(2013456789, 0x22, {0xF7}));
+    outputs.warned({2013999999, WarningKind::BadAddressing, 0x24,
+                    static_cast<std::int64_t>(AddressingFault::CounterOutsideWindow)});
+    outputs.warned({2014000000, WarningKind::IgnoredBusy, 0, 0, 0, 3});
+    outputs.logged(commandOf(12345000001000, 0x10, {0x01}));
   }
   EXPECT_EQ(readFile(folder + "/protocol.log"),
-            "[   0.000000 s] reset line low\n"
+            "[   0.000000 s] hardware reset (reset low for 10.000 ms)\n"
             "[   2.013456 s] 0x22 display update control 2: F7 (full refresh)\n"
-            "[   2.013999 s] WARNING: 0x4F counter outside the window\n"
-            "[12345.000001 s] 0x10 deep sleep mode: 01\n");
+            "[   2.013999 s] WARNING: 0x24: the address counter lies outside the window\n"
+            "[   2.014000 s] WARNING: byte ignored: the controller is busy (3 times)\n"
+            "[12345.000001 s] 0x10 deep sleep mode: 01 (mode 1, memories kept)\n");
 }
 
 // What a program that idles for ever after its last command leaves readable.
@@ -29,12 +33,13 @@ TEST(ProtocolLog, EachLineOnDiskAsItComesWhileStillOpen) {
   const std::string log = folder + "/protocol.log";
   Outputs outputs(settingsFor(folder));
 
-  outputs.logLine(1000, "0x20 master activation");
+  outputs.logged(commandOf(1000, 0x20));
   EXPECT_EQ(readFile(log), "[   0.000001 s] 0x20 master activation\n");
-  outputs.warning(3000, "busy never dropped");
+  outputs.warned({3000, WarningKind::NoWaveform, 0, 0xC7});
   EXPECT_EQ(readFile(log),
             "[   0.000001 s] 0x20 master activation\n"
-            "[   0.000003 s] WARNING: busy never dropped\n");
+            "[   0.000003 s] WARNING: 0x22 value 0xC7 displays with no waveform loaded since reset "
+            "(0x10 loads one); shown as if one were\n");
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// The controller's commands, one row each: what the model does with them and
+// how the protocol log describes them. Adding a command is adding a row.
+#ifndef EPDEMU_COMMAND_TABLE_H
+#define EPDEMU_COMMAND_TABLE_H
+
+#include <cstdint>
+#include <string>
+
+#include "emulator_types.h"
+
+namespace epdemu {
+
+// What a command does beyond setting registers from its parameters.
+enum class CommandEffect { None, SoftwareReset, MasterActivation, MemoryWrite, DeepSleep };
+
+constexpr int kMemoryRun = -1;  // parameter count of a memory write: as many as are sent
+
+struct CommandRow {
+  std::uint8_t code;
+  const char *name;  // as the datasheet names it
+  int parameters;    // how many, or kMemoryRun
+  CommandEffect effect;
+  // Stores parameter `index` in the registers; nullptr where there is none.
+  void (*apply)(Registers &registers, unsigned index, std::uint8_t value);
+  // What the complete parameters mean, where that is more than their bytes.
+  std::string (*meaning)(const std::uint8_t *parameters);
+};
+
+// The row of a command code; nullptr for a code this controller does not know.
+const CommandRow *findCommand(std::uint8_t code);
+
+}  // namespace epdemu
+
+#endif

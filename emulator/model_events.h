@@ -1,0 +1,99 @@
+// What the model tells its outputs, as facts with their data: the outputs
+// alone turn them into words.
+#ifndef EPDEMU_MODEL_EVENTS_H
+#define EPDEMU_MODEL_EVENTS_H
+
+#include <cstdint>
+#include <variant>
+
+#include "emulator_types.h"
+
+namespace epdemu {
+
+// Parameters beyond this are counted, not kept.
+constexpr unsigned kListedParameters = 8;
+
+// A command and the parameters (or memory bytes) that followed it.
+struct CommandEvent {
+  std::uint64_t atNs = 0;
+  std::uint8_t code = 0;
+  std::uint64_t count = 0;
+  std::uint8_t listed[kListedParameters] = {};
+};
+
+// Reset released after being held low.
+struct HardwareResetEvent {
+  std::uint64_t atNs = 0;
+  std::uint64_t lowForNs = 0;
+};
+
+enum class BusyReason { LeavingReset, SoftwareReset, Update };
+
+struct BusyEvent {
+  std::uint64_t atNs = 0;
+  std::uint64_t durationNs = 0;
+  BusyReason reason = BusyReason::LeavingReset;
+  RefreshKind kind = RefreshKind::LoadOnly;  // for an update
+  std::uint8_t updateControl2 = 0;           // for an update
+  bool powerStaysOn = false;                 // for an update: analog power on after it
+};
+
+struct SpiOpenedEvent {
+  std::uint64_t atNs = 0;
+  std::uint32_t clockHz = 0;
+};
+
+using ProtocolEvent = std::variant<CommandEvent, HardwareResetEvent, BusyEvent, SpiOpenedEvent>;
+
+inline std::uint64_t eventTime(const ProtocolEvent &event) {
+  return std::visit([](const auto &e) { return e.atNs; }, event);
+}
+
+enum class WarningKind {
+  // Per byte or per call; a run of the same kind and data is one warning.
+  IgnoredInReset,
+  IgnoredAsleep,
+  IgnoredBusy,
+  OutsideFrame,
+  DataWithoutCommand,
+  ExtraParameter,
+  BeyondMemory,
+  UnwiredWrite,
+  BusyWrite,
+  BusyAsOutput,
+  WrongChannel,
+  SpiNotOpen,
+  BadTransfer,
+  // Once each time.
+  BadSpiClock,     // value: the clock asked for
+  UnknownCommand,  // code
+  ShortCommand,    // code, value: parameters given, expected
+  BadAddressing,   // code, value: the AddressingFault
+  ResetDuringRefresh,
+  UnpoweredDisplay,      // value: 0x22's value
+  NoWaveform,            // value: 0x22's value
+  WaveformForOtherMode,  // value: 0x22's value, expected: the mode it was loaded for
+  SleepWithAnalogOn,
+  UndocumentedSleep,  // value: 0x10's parameter
+};
+
+// Whether a run of this kind with the same data is told as one warning.
+constexpr bool coalesced(WarningKind kind) { return kind <= WarningKind::BadTransfer; }
+
+struct WarningEvent {
+  std::uint64_t atNs = 0;
+  WarningKind kind = WarningKind::IgnoredBusy;
+  std::uint8_t code = 0;
+  std::int64_t value = 0;
+  std::int64_t expected = 0;
+  std::uint64_t count = 1;  // how many times in a row
+
+  bool sameAs(const WarningEvent &other) const {
+    return kind == other.kind && code == other.code && value == other.value &&
+           expected == other.expected;
+  }
+};
+
+}  // namespace epdemu
+
+#endif

@@ -1,0 +1,30 @@
+// The protocol log and the warnings in words, for the in-process API. Each
+// event is put into words once; the last warning again each time, as a run of
+// repeats may still be growing.
+#ifndef EPDEMU_PROTOCOL_LINES_H
+#define EPDEMU_PROTOCOL_LINES_H
+
+#include <vector>
+
+#include "emulator_types.h"
+#include "model_events.h"
+
+namespace epdemu {
+
+class ProtocolLines {
+ public:
+  void clear() {
+    log_.clear();
+    warnings_.clear();
+  }
+  const std::vector<LogLine> &log(const std::vector<ProtocolEvent> &events);
+  const std::vector<Warning> &warnings(const std::vector<WarningEvent> &warnings);
+
+ private:
+  std::vector<LogLine> log_;
+  std::vector<Warning> warnings_;
+};
+
+}  // namespace epdemu
+
+#endif
