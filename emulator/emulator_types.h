@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "board_call.h"
+
 namespace epdemu {
 
 constexpr int kPanelLineBytes = 16;
@@ -60,24 +62,7 @@ enum class ControllerState { NoPower, InReset, Busy, Idle, DeepSleep };
 
 enum class Line { ChipSelect, Clock, DataOut, DataCommand, Reset, Busy };
 
-struct BoardCall {
-  enum class Type {
-    Setup,
-    PinMode,
-    PullUpDown,
-    DigitalWrite,
-    DigitalRead,
-    SpiSetup,
-    SpiTransfer,
-    Delay,
-    Millis
-  };
-  Type type;
-  int pin = 0;                      // board-library pin, or SPI channel
-  int value = 0;                    // level, mode, pull, speed, delay in ms; result for reads
-  std::vector<std::uint8_t> bytes;  // SPI bytes sent
-  std::uint64_t atNs = 0;
-};
+using BoardCall = board::BoardCall;
 
 struct Registers {
   std::uint16_t gateLines = 0;  // 0x01, lines minus one

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include "font_list.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -16,17 +18,15 @@ typedef struct {
   uint16_t height;
 } GuiFont;
 
-extern const uint8_t Font8_Table[760];
-extern const uint8_t Font12_Table[1140];
-extern const uint8_t Font16_Table[3040];
-extern const uint8_t Font20_Table[3800];
-extern const uint8_t Font24_Table[6840];
+// Glyph table bytes of a font: 95 glyphs of `height` rows.
+#define EPD_FONT_TABLE_BYTES(width, height) (95 * (((width) + 7) / 8) * (height))
 
-extern const GuiFont Font8;
-extern const GuiFont Font12;
-extern const GuiFont Font16;
-extern const GuiFont Font20;
-extern const GuiFont Font24;
+// Font8 and Font8_Table to Font24 and Font24_Table, as font_list.h lists them.
+#define EPD_DECLARE_FONT(name, width, height, baseline)                   \
+  extern const uint8_t name##_Table[EPD_FONT_TABLE_BYTES(width, height)]; \
+  extern const GuiFont name;
+EPD_FONT_LIST(EPD_DECLARE_FONT)
+#undef EPD_DECLARE_FONT
 
 #ifdef __cplusplus
 }

@@ -9,42 +9,11 @@
 #include "demo.h"
 #include "demo_picture.h"
 #include "panel_emulator.h"
-#include "panel_wiring.h"
 #include "reference_picture.h"
 #include "rendered_screen.h"
+#include "transactions.h"
 
 namespace {
-
-using epdemu::BoardCall;
-
-struct Command {
-  std::uint8_t code;
-  std::vector<std::uint8_t> data;
-};
-
-// The framed bytes of a board-call record, grouped by command: a byte counts
-// when chip select is low, and the data/command level says which it is.
-std::vector<Command> commandsOf(const std::vector<BoardCall> &calls) {
-  std::vector<Command> commands;
-  int dataCommand = 1;
-  int chipSelect = 1;
-  for (const BoardCall &call : calls) {
-    if (call.type == BoardCall::Type::DigitalWrite && call.pin == PIN_DC) {
-      dataCommand = call.value;
-    } else if (call.type == BoardCall::Type::DigitalWrite && call.pin == PIN_CS) {
-      chipSelect = call.value;
-    } else if (call.type == BoardCall::Type::SpiTransfer && chipSelect == 0) {
-      for (std::uint8_t byte : call.bytes) {
-        if (dataCommand == 0) {
-          commands.push_back({byte, {}});
-        } else if (!commands.empty()) {
-          commands.back().data.push_back(byte);
-        }
-      }
-    }
-  }
-  return commands;
-}
 
 TEST(TestScreen, RendersTheSameFrameEveryTime) {
   const std::vector<std::uint8_t> first = renderedTestScreen();
@@ -75,10 +44,10 @@ TEST(TestScreen, ThePanelReceivesTheFrameAndOnlyCommandParametersBesides) {
   consoleLinesOf([] { EPD_GPIO_Init(); });
   epdemu::panel().recordBoardCalls(true);
   consoleLinesOf(Demo_TestScreen);
-  const std::vector<Command> commands = commandsOf(epdemu::panel().boardCalls());
+  const std::vector<Transaction> commands = transactionsOf(epdemu::panel().boardCalls());
 
   // The initialisation for drawing output, one frame, a full refresh, deep sleep.
-  const std::vector<Command> expected = {
+  const std::vector<Transaction> expected = {
       {0x12, {}},
       {0x01, {0xF9, 0x00, 0x00}},
       {0x11, {0x01}},
@@ -93,11 +62,7 @@ TEST(TestScreen, ThePanelReceivesTheFrameAndOnlyCommandParametersBesides) {
       {0x20, {}},
       {0x10, {0x01}},
   };
-  ASSERT_EQ(commands.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(commands[i].code, expected[i].code) << "command " << i;
-    EXPECT_EQ(commands[i].data, expected[i].data) << "command " << i;
-  }
+  EXPECT_EQ(commands, expected);
 }
 
 TEST(TestScreen, TheGlassShowsTheFrameWithItsFirstRowOnTheLastLine) {

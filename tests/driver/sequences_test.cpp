@@ -70,8 +70,8 @@ TEST(Sequence, NoByteIsSentWhileThePanelIsBusy) {
   EPD_HW_Init();
   bool busy = false;
   for (const fake::BoardCall &call : board.calls) {
-    if (call.kind == fake::BoardCall::Kind::Read) busy = call.value == 1;
-    if (call.kind == fake::BoardCall::Kind::SpiTransfer) {
+    if (call.type == fake::BoardCall::Type::DigitalRead) busy = call.value == 1;
+    if (call.type == fake::BoardCall::Type::SpiTransfer) {
       EXPECT_FALSE(busy) << "byte " << fake::describe(call) << " sent while busy";
     }
   }

@@ -13,6 +13,7 @@
 #include "output_text.h"
 #include "panel_emulator.h"
 #include "png_file.h"
+#include "transactions.h"
 #include "vcd_reading.h"
 
 namespace epdemu::testing {
@@ -20,32 +21,25 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-struct Sent {
-  bool command;
-  std::vector<std::uint8_t> bytes;  // the command byte, then its parameters
-};
-
 // The full initialisation, a frame, its refresh and deep sleep, byte by byte
 // as the controller's command table gives them.
-std::vector<Sent> expectedSequence(const std::vector<std::uint8_t> &frame) {
-  std::vector<Sent> sequence = {
-      {true, {0x12}},
-      {true, {0x01, 0xF9, 0x00, 0x00}},
-      {true, {0x11, 0x01}},
-      {true, {0x44, 0x00, 0x0F}},
-      {true, {0x45, 0xF9, 0x00, 0x00, 0x00}},
-      {true, {0x3C, 0x05}},
-      {true, {0x21, 0x00, 0x80}},
-      {true, {0x18, 0x80}},
-      {true, {0x4E, 0x00}},
-      {true, {0x4F, 0xF9, 0x00}},
-      {true, {0x24}},
+std::vector<Transaction> expectedSequence(const std::vector<std::uint8_t> &frame) {
+  return {
+      {0x12, {}},
+      {0x01, {0xF9, 0x00, 0x00}},
+      {0x11, {0x01}},
+      {0x44, {0x00, 0x0F}},
+      {0x45, {0xF9, 0x00, 0x00, 0x00}},
+      {0x3C, {0x05}},
+      {0x21, {0x00, 0x80}},
+      {0x18, {0x80}},
+      {0x4E, {0x00}},
+      {0x4F, {0xF9, 0x00}},
+      {0x24, frame},
+      {0x22, {0xF7}},
+      {0x20, {}},
+      {0x10, {0x01}},
   };
-  sequence.back().bytes.insert(sequence.back().bytes.end(), frame.begin(), frame.end());
-  sequence.push_back({true, {0x22, 0xF7}});
-  sequence.push_back({true, {0x20}});
-  sequence.push_back({true, {0x10, 0x01}});
-  return sequence;
 }
 
 TEST(EndToEnd, TraceDecodesToTheBytesTheDriverSent) {
@@ -67,12 +61,14 @@ TEST(EndToEnd, TraceDecodesToTheBytesTheDriverSent) {
 
   std::vector<std::string> expectedBytes, recordedBytes;
   std::string expectedDataCommand;
-  for (const Sent &sent : expectedSequence(frame)) {
-    for (std::size_t i = 0; i < sent.bytes.size(); ++i) {
-      expectedBytes.push_back(hexByte(sent.bytes[i]));
-      expectedDataCommand += sent.command && i == 0 ? '0' : '1';
-    }
+  const std::vector<Transaction> expected = expectedSequence(frame);
+  for (const Transaction &sent : expected) {
+    expectedBytes.push_back(hexByte(sent.command));
+    expectedDataCommand += '0';
+    for (std::uint8_t parameter : sent.parameters) expectedBytes.push_back(hexByte(parameter));
+    expectedDataCommand.append(sent.parameters.size(), '1');
   }
+  EXPECT_EQ(transactionsOf(emulator.boardCalls()), expected);
   for (const BoardCall &call : emulator.boardCalls()) {
     if (call.type != BoardCall::Type::SpiTransfer) continue;
     for (std::uint8_t byte : call.bytes) recordedBytes.push_back(hexByte(byte));

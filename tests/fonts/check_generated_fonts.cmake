@@ -1,13 +1,20 @@
-# Runs fontgen on every fonts/*.txt into OUTPUT_DIR and fails unless each
-# result is byte for byte the committed src/<name>.cpp.
-file(GLOB arts ${SOURCE_DIR}/fonts/*.txt)
-if(NOT arts)
-  message(FATAL_ERROR "no font art found in ${SOURCE_DIR}/fonts")
+# Runs fontgen on the art of every font in FONTS (comma-separated, as
+# src/font_list.h lists them) into OUTPUT_DIR and fails unless each result is byte for byte the
+# committed src/<name>.cpp, or if fonts/ holds art that the list leaves out.
+string(REPLACE "," ";" FONTS "${FONTS}")
+if(NOT FONTS)
+  message(FATAL_ERROR "no fonts listed")
+endif()
+file(GLOB arts RELATIVE ${SOURCE_DIR}/fonts ${SOURCE_DIR}/fonts/*.txt)
+list(TRANSFORM arts REPLACE "\\.txt$" "")
+list(REMOVE_ITEM arts ${FONTS})
+if(arts)
+  message(FATAL_ERROR "fonts/ holds art for ${arts}, which src/font_list.h does not list")
 endif()
 file(MAKE_DIRECTORY ${OUTPUT_DIR})
 set(stale)
-foreach(art IN LISTS arts)
-  get_filename_component(name ${art} NAME_WE)
+foreach(name IN LISTS FONTS)
+  set(art ${SOURCE_DIR}/fonts/${name}.txt)
   execute_process(COMMAND ${FONTGEN} ${art} ${OUTPUT_DIR}/${name}.cpp RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "fontgen rejected fonts/${name}.txt")

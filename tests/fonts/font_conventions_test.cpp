@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -38,6 +39,27 @@ const FontCase kFonts[] = {
 
 constexpr int kFirstCode = 32;
 constexpr int kLastCode = 126;
+
+// The list the build and the declarations are made from names these fonts,
+// with the records' dimensions.
+TEST(FontList, ListsTheFontsAboveWithTheirRecordsDimensions) {
+  struct Listed {
+    std::string name;
+    const GuiFont *font;
+    int width, height, baseline;
+  };
+#define EPD_LISTED_FONT(name, width, height, baseline) {#name, &name, width, height, baseline},
+  const Listed listed[] = {EPD_FONT_LIST(EPD_LISTED_FONT)};
+#undef EPD_LISTED_FONT
+  ASSERT_EQ(std::size(listed), std::size(kFonts));
+  for (std::size_t i = 0; i < std::size(kFonts); ++i) {
+    EXPECT_EQ(listed[i].name, kFonts[i].name);
+    EXPECT_EQ(listed[i].font, kFonts[i].font) << kFonts[i].name;
+    EXPECT_EQ(listed[i].font->width, listed[i].width) << kFonts[i].name;
+    EXPECT_EQ(listed[i].font->height, listed[i].height) << kFonts[i].name;
+    EXPECT_EQ(listed[i].baseline, kFonts[i].baseline) << kFonts[i].name;
+  }
+}
 
 class FontTable : public ::testing::TestWithParam<FontCase> {
  protected:

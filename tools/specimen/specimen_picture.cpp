@@ -26,10 +26,9 @@ struct SpecimenFont {
   int baselineRow;
 };
 
-const SpecimenFont kFonts[] = {
-    {"Font8", &Font8, 5},    {"Font12", &Font12, 8},  {"Font16", &Font16, 10},
-    {"Font20", &Font20, 13}, {"Font24", &Font24, 16},
-};
+#define EPD_SPECIMEN_FONT(name, width, height, baseline) {#name, &name, baseline},
+const SpecimenFont kFonts[] = {EPD_FONT_LIST(EPD_SPECIMEN_FONT)};
+#undef EPD_SPECIMEN_FONT
 
 struct DemoString {
   const GuiFont *font;

@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "board_call.h"
+
 namespace fake {
 
-struct BoardCall {
-  enum class Kind { Setup, PinMode, PullUpDown, Write, Read, SpiSetup, SpiTransfer, Delay, Millis };
-  Kind kind;
-  int pin = 0;                      // or SPI channel
-  int value = 0;                    // level, mode, pull, clock, ms; the result for reads and millis
-  std::vector<std::uint8_t> bytes;  // SPI bytes sent
-  unsigned int atMs = 0;            // board clock when the call was made
-};
+using BoardCall = ::board::BoardCall;
 
 struct Board {
   std::vector<BoardCall> calls;
@@ -37,7 +32,8 @@ Board &freshBoard();
 Board &board();
 
 // "write(10,1)", "spi(0,[12])", "read(5)->0", ...: one call as a test reads it,
-// without spaces so that it is one token of a golden text.
+// without spaces so that it is one token of a golden text. The emulator's
+// record reads the same.
 std::string describe(const BoardCall &call);
 
 }  // namespace fake

@@ -17,10 +17,12 @@ Board &theBoard() {
   return instance;
 }
 
-void record(BoardCall::Kind kind, int pin = 0, int value = 0,
+constexpr std::uint64_t kNsPerMs = 1000000;
+
+void record(BoardCall::Type type, int pin = 0, int value = 0,
             std::vector<std::uint8_t> bytes = {}) {
   Board &b = theBoard();
-  b.calls.push_back({kind, pin, value, std::move(bytes), b.nowMs});
+  b.calls.push_back({type, pin, value, std::move(bytes), b.nowMs * kNsPerMs});
 }
 
 }  // namespace
@@ -37,20 +39,20 @@ std::string describe(const BoardCall &call) {
     return std::string(name) + "(" + std::to_string(call.pin) + "," + std::to_string(call.value) +
            ")";
   };
-  switch (call.kind) {
-    case BoardCall::Kind::Setup:
+  switch (call.type) {
+    case BoardCall::Type::Setup:
       return "setup()";
-    case BoardCall::Kind::PinMode:
+    case BoardCall::Type::PinMode:
       return named("pinMode");
-    case BoardCall::Kind::PullUpDown:
+    case BoardCall::Type::PullUpDown:
       return named("pull");
-    case BoardCall::Kind::Write:
+    case BoardCall::Type::DigitalWrite:
       return named("write");
-    case BoardCall::Kind::Read:
+    case BoardCall::Type::DigitalRead:
       return "read(" + std::to_string(call.pin) + ")->" + std::to_string(call.value);
-    case BoardCall::Kind::SpiSetup:
+    case BoardCall::Type::SpiSetup:
       return named("spiSetup");
-    case BoardCall::Kind::SpiTransfer: {
+    case BoardCall::Type::SpiTransfer: {
       std::string result = "spi(" + std::to_string(call.pin) + ",[";
       char hex[4];
       for (std::size_t i = 0; i < call.bytes.size(); ++i) {
@@ -59,9 +61,9 @@ std::string describe(const BoardCall &call) {
       }
       return result + "])";
     }
-    case BoardCall::Kind::Delay:
+    case BoardCall::Type::Delay:
       return "delay(" + std::to_string(call.value) + ")";
-    case BoardCall::Kind::Millis:
+    case BoardCall::Type::Millis:
       return "millis()";
   }
   return "?";
@@ -74,43 +76,43 @@ using fake::BoardCall;
 extern "C" {
 
 int wiringPiSetup(void) {
-  fake::record(BoardCall::Kind::Setup);
+  fake::record(BoardCall::Type::Setup);
   return fake::board().setupResult;
 }
 
-void pinMode(int pin, int mode) { fake::record(BoardCall::Kind::PinMode, pin, mode); }
+void pinMode(int pin, int mode) { fake::record(BoardCall::Type::PinMode, pin, mode); }
 
-void pullUpDnControl(int pin, int pud) { fake::record(BoardCall::Kind::PullUpDown, pin, pud); }
+void pullUpDnControl(int pin, int pud) { fake::record(BoardCall::Type::PullUpDown, pin, pud); }
 
-void digitalWrite(int pin, int value) { fake::record(BoardCall::Kind::Write, pin, value); }
+void digitalWrite(int pin, int value) { fake::record(BoardCall::Type::DigitalWrite, pin, value); }
 
 int digitalRead(int pin) {
   fake::Board &b = fake::board();
   int level = 0;
   if (pin == PIN_BUSY) level = b.busyLevel(b.busyReads++, b.nowMs);
-  fake::record(BoardCall::Kind::Read, pin, level);
+  fake::record(BoardCall::Type::DigitalRead, pin, level);
   return level;
 }
 
 void delay(unsigned int howLong) {
-  fake::record(BoardCall::Kind::Delay, 0, static_cast<int>(howLong));
+  fake::record(BoardCall::Type::Delay, 0, static_cast<int>(howLong));
   fake::board().nowMs += howLong;
 }
 
 unsigned int millis(void) {
   fake::Board &b = fake::board();
   b.nowMs += b.msPerMillisCall;
-  fake::record(BoardCall::Kind::Millis, 0, static_cast<int>(b.nowMs));
+  fake::record(BoardCall::Type::Millis, 0, static_cast<int>(b.nowMs));
   return b.nowMs;
 }
 
 int wiringPiSPISetup(int channel, int speed) {
-  fake::record(BoardCall::Kind::SpiSetup, channel, speed);
+  fake::record(BoardCall::Type::SpiSetup, channel, speed);
   return 0;
 }
 
 int wiringPiSPIDataRW(int channel, unsigned char *data, int len) {
-  fake::record(BoardCall::Kind::SpiTransfer, channel, len,
+  fake::record(BoardCall::Type::SpiTransfer, channel, len,
                std::vector<std::uint8_t>(data, data + len));
   for (int i = 0; i < len; ++i) data[i] = fake::kByteReceived;
   return len;
