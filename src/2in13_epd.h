@@ -11,11 +11,14 @@
 extern "C" {
 #endif
 
-// Panel memory as configured by the initialisations: 250 lines of 16 bytes.
+// Panel memory as configured by the initialisations: 250 lines of 16 bytes,
+// 128 columns, of which the first 122 are on the glass.
 enum {
   EPD_WIDTH_BYTES = 16,
   EPD_HEIGHT = 250,
   EPD_FRAME_BYTES = EPD_WIDTH_BYTES * EPD_HEIGHT,
+  EPD_WIDTH = EPD_WIDTH_BYTES * 8,
+  EPD_VISIBLE_WIDTH = 122,
 };
 
 // The link.

@@ -1,0 +1,40 @@
+# How each folder adds what it builds to the installed package. A program is
+# one line beside its add_executable:
+#   epd_install_program(epd_demo)
+# Library parts join the exported targets (epaper::<export name>) and the same
+# name works as an alias inside a project that adds this one as a subdirectory.
+
+function(epd_install_library target export_name)
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
+  add_library(epaper::${export_name} ALIAS ${target})
+  if(EPD_INSTALL)
+    install(TARGETS ${target} EXPORT epaperTargets
+      ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+      LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+      INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/epaper)
+  endif()
+endfunction()
+
+# The chosen board and its helpers: a static library needs them installed
+# beside it, a shared one carries them inside.
+function(epd_install_board_part target export_name)
+  if(BUILD_SHARED_LIBS OR NOT target IN_LIST EPD_BOARD_PARTS)
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
+    add_library(epaper::${export_name} ALIAS ${target})
+  else()
+    epd_install_library(${target} ${export_name})
+  endif()
+endfunction()
+
+# Public headers all go to one folder of ours, include/epaper.
+function(epd_install_headers)
+  if(EPD_INSTALL)
+    install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/epaper)
+  endif()
+endfunction()
+
+function(epd_install_program target)
+  if(EPD_INSTALL)
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endfunction()

@@ -1,0 +1,60 @@
+// The drawing guide's recipes as a user runs them: each program on the
+// emulator shows the picture the guide shows, and the guide's code is the
+// code that was built.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "reference_picture.h"
+
+namespace {
+
+struct Recipe {
+  const char *name;
+  const char *program;
+};
+
+constexpr Recipe kRecipes[] = {EPD_RECIPES};
+
+std::string contentsOf(const std::string &path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(DrawingRecipes, EachShowsTheGuidesPicture) {
+  for (const Recipe &recipe : kRecipes) {
+    SCOPED_TRACE(recipe.name);
+    char pattern[] = "/tmp/epd-recipe-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    const std::string command = "EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "' '" +
+                                recipe.program + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    epd::GrayPicture glass;
+    ASSERT_TRUE(epd::readGrayPng(folder + "/glass-001-full.png", glass));
+    const std::string name = std::string("recipe-") + recipe.name;
+    EXPECT_EQ(
+        differenceFromReference(glass, EPD_DOCS_DIR "/" + name + ".png", EPD_TEST_OUTPUT_DIR, name,
+                                "Run: cmake --build build/default --target recipe_pictures"),
+        "");
+    std::system(("rm -rf '" + folder + "'").c_str());
+  }
+}
+
+TEST(DrawingRecipes, TheGuideShowsTheirCodeAsBuilt) {
+  const std::string guide = contentsOf(EPD_DOCS_DIR "/drawing.md");
+  for (const char *source : {"recipe.h", "recipe_main.c", "text.c", "frame.c", "picture.c"}) {
+    const std::string code = contentsOf(std::string(EPD_RECIPE_SOURCES "/") + source);
+    ASSERT_FALSE(code.empty()) << source;
+    EXPECT_NE(guide.find("```c\n" + code + "```\n"), std::string::npos)
+        << "docs/drawing.md does not show examples/drawing/" << source << " as it is";
+  }
+}
+
+}  // namespace
