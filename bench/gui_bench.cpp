@@ -13,12 +13,22 @@ namespace {
 constexpr int kFrameBytes = 4000;
 constexpr int kDrawingWidth = 250;
 constexpr int kDrawingHeight = 128;
+constexpr uint32_t kWidestPen = 0xFFFFFFFF;
 
 std::array<uint8_t, kFrameBytes> frame;
 
 void setUpAsTheDemo() {
   Image_Init(frame.data(), 128, 250, 90, 255);
   Gui_Clear(255);
+}
+
+// Seconds per pixel set (shown as n for nanoseconds), the figure shapes are
+// compared by.
+void reportPerPixel(benchmark::State &state, int64_t pixelsPerIteration) {
+  state.counters["ns_per_pixel"] =
+      benchmark::Counter(static_cast<double>(pixelsPerIteration * state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["pixels"] = static_cast<double>(pixelsPerIteration);
 }
 
 void BM_SetPixel(benchmark::State &state) {
@@ -32,8 +42,104 @@ void BM_SetPixel(benchmark::State &state) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kDrawingWidth * kDrawingHeight);
+  reportPerPixel(state, kDrawingWidth * kDrawingHeight);
 }
 BENCHMARK(BM_SetPixel);
+
+// The buffers shapes are drawn into: the demo's frame, and one as wide as
+// coordinates go.
+struct Target {
+  uint16_t memWidth;
+  uint16_t memHeight;
+  uint16_t rotate;
+};
+constexpr Target kDemoFrame{128, 250, 90};
+constexpr Target kWidest{65535, 3, 0};
+
+std::vector<uint8_t> targetBuffer;
+
+void setUp(Target target) {
+  const size_t bytes = static_cast<size_t>((target.memWidth + 7) / 8) * target.memHeight;
+  targetBuffer.assign(bytes, 0xFF);
+  Image_Init(targetBuffer.data(), target.memWidth, target.memHeight, target.rotate, 255);
+}
+
+int64_t blackPixels() {
+  int64_t count = 0;
+  for (uint8_t byte : targetBuffer) count += __builtin_popcount(static_cast<uint8_t>(~byte));
+  return count;
+}
+
+struct ShapeCase {
+  const char *name;
+  Target target;
+  void (*draw)();
+};
+
+const ShapeCase kShapes[] = {
+    {"Shape/FilledRectangle/demo", kDemoFrame, [] { Gui_Draw_Rectangle(75, 5, 110, 30, 0, 1, 1); }},
+    {"Shape/FilledRectangle/large", kDemoFrame,
+     [] { Gui_Draw_Rectangle(10, 10, 240, 120, 0, 1, 1); }},
+    {"Shape/OutlinedRectangle/demo", kDemoFrame,
+     [] { Gui_Draw_Rectangle(15, 5, 55, 45, 0, 0, 1); }},
+    {"Shape/OutlinedRectangle/large", kDemoFrame,
+     [] { Gui_Draw_Rectangle(1, 1, 250, 128, 0, 0, 1); }},
+    {"Shape/FilledCircle/demo", kDemoFrame, [] { Gui_Draw_Circle(216, 25, 18, 0, 1, 1); }},
+    {"Shape/FilledCircle/large", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 60, 0, 1, 1); }},
+    {"Shape/Dot/size2", kDemoFrame, [] { Gui_Draw_Point(3, 15, 0, 2, 1); }},
+    {"Shape/Dot/size3", kDemoFrame, [] { Gui_Draw_Point(5, 40, 0, 3, 1); }},
+    {"Shape/Dot/size4", kDemoFrame, [] { Gui_Draw_Point(5, 55, 0, 4, 1); }},
+    {"Shape/Dot/size16", kDemoFrame, [] { Gui_Draw_Point(100, 60, 0, 16, 1); }},
+    {"Shape/ClearWindows/small", kDemoFrame, [] { Gui_ClearWindows(75, 5, 110, 30, 0); }},
+    {"Shape/ClearWindows/large", kDemoFrame, [] { Gui_ClearWindows(10, 10, 240, 120, 0); }},
+    {"Shape/StraightLine/demo", kDemoFrame, [] { Gui_Draw_Line(5, 30, 45, 30, 0, 1, 0); }},
+    {"Shape/StraightLine/across", kDemoFrame, [] { Gui_Draw_Line(0, 64, 250, 64, 0, 1, 0); }},
+    {"Shape/StraightLine/down", kDemoFrame, [] { Gui_Draw_Line(100, 0, 100, 128, 0, 1, 0); }},
+    {"Shape/SlantedLine/demo", kDemoFrame, [] { Gui_Draw_Line(5, 5, 30, 110, 0, 1, 0); }},
+    {"Shape/SlantedLine/diagonal", kDemoFrame, [] { Gui_Draw_Line(1, 1, 250, 128, 0, 1, 0); }},
+    {"Shape/CircleOutline/demo", kDemoFrame, [] { Gui_Draw_Circle(150, 25, 18, 0, 0, 1); }},
+    {"Shape/CircleOutline/large", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 60, 0, 0, 1); }},
+    {"Thick/OutlinedRectangle/10", kDemoFrame,
+     [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 0, 10); }},
+    {"Thick/OutlinedRectangle/64", kDemoFrame,
+     [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 0, 64); }},
+    {"Thick/OutlinedRectangle/250", kDemoFrame,
+     [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 0, 250); }},
+    {"Thick/OutlinedRectangle/widest", kDemoFrame,
+     [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 0, kWidestPen); }},
+    {"Thick/FilledRectangle/64", kDemoFrame, [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 1, 64); }},
+    {"Thick/SlantedLine/10", kDemoFrame, [] { Gui_Draw_Line(5, 5, 200, 110, 0, 10, 0); }},
+    {"Thick/SlantedLine/64", kDemoFrame, [] { Gui_Draw_Line(5, 5, 200, 110, 0, 64, 0); }},
+    {"Thick/SlantedLine/widest", kDemoFrame,
+     [] { Gui_Draw_Line(5, 5, 200, 110, 0, kWidestPen, 0); }},
+    {"Thick/DottedLine/10", kDemoFrame, [] { Gui_Draw_Line(5, 5, 200, 110, 0, 10, 1); }},
+    {"Thick/CircleOutline/10", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 40, 0, 0, 10); }},
+    {"Thick/CircleOutline/64", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 40, 0, 0, 64); }},
+    {"Thick/FilledCircle/10", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 40, 0, 1, 10); }},
+    {"Thick/FilledCircle/64", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 40, 0, 1, 64); }},
+    {"Widest/SlantedLine/65535", kWidest, [] { Gui_Draw_Line(0, 0, 65535, 3, 0, 65535, 0); }},
+    {"Widest/SlantedLine/64", kWidest, [] { Gui_Draw_Line(0, 0, 65535, 3, 0, 64, 0); }},
+    {"Widest/OutlinedRectangle/widest", kWidest,
+     [] { Gui_Draw_Rectangle(0, 0, 65535, 3, 0, 0, kWidestPen); }},
+    {"Widest/FilledRectangle/widest", kWidest,
+     [] { Gui_Draw_Rectangle(0, 0, 65535, 3, 0, 1, kWidestPen); }},
+};
+
+void BM_Shape(benchmark::State &state, const ShapeCase &shape) {
+  setUp(shape.target);
+  shape.draw();
+  const int64_t pixels = blackPixels();
+  for (auto _ : state) {
+    shape.draw();
+    benchmark::ClobberMemory();
+  }
+  reportPerPixel(state, pixels);
+}
+
+const bool kShapesRegistered = [] {
+  for (const ShapeCase &shape : kShapes) benchmark::RegisterBenchmark(shape.name, BM_Shape, shape);
+  return true;
+}();
 
 // 10 rows of 35 cells of the 7 x 12 font, each cell painted in full.
 void BM_FullScreenOfText(benchmark::State &state) {
@@ -57,14 +163,16 @@ void BM_DemoTestScreen(benchmark::State &state) {
 }
 BENCHMARK(BM_DemoTestScreen);
 
+// Covers the whole area; compared with one BM_SetPixel sweep of it.
 void BM_HugeFilledCircle(benchmark::State &state) {
   setUpAsTheDemo();
   for (auto _ : state) {
     Gui_Draw_Circle(125, 64, 65535, 0, 1, 1);
     benchmark::ClobberMemory();
   }
+  reportPerPixel(state, kDrawingWidth * kDrawingHeight);
 }
-BENCHMARK(BM_HugeFilledCircle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HugeFilledCircle)->Unit(benchmark::kMicrosecond);
 
 void BM_Clear(benchmark::State &state) {
   setUpAsTheDemo();

@@ -3,35 +3,19 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <algorithm>
+#include "gui_circle.h"
+#include "gui_codes.h"
+#include "gui_dots.h"
+#include "gui_fill.h"
+#include "gui_line.h"
+
+using namespace gui;
 
 GuiImage Image;
 
 namespace {
 
-// Drawing coordinates are 16-bit: sums and differences wrap modulo this.
-constexpr uint32_t kCoordinateRange = 65536;
-constexpr uint16_t kLastCoordinate = 65535;
-
-constexpr uint16_t kBlack = 0;
 constexpr uint16_t kTransparentBackground = 255;
-
-constexpr uint16_t kRotate0 = 0;
-constexpr uint16_t kRotate90 = 90;
-constexpr uint16_t kRotate180 = 180;
-constexpr uint16_t kRotate270 = 270;
-
-constexpr uint16_t kMirrorNone = 0;
-constexpr uint16_t kMirrorX = 1;
-constexpr uint16_t kMirrorY = 2;
-constexpr uint16_t kMirrorBoth = 3;
-
-constexpr uint32_t kCentredDot = 1;
-constexpr uint32_t kSolidLine = 0;
-constexpr uint32_t kDottedLine = 1;
-constexpr int32_t kDottedLineSpacing = 3;
-constexpr uint32_t kFilled = 1;
-constexpr uint32_t kOutline = 0;
 
 constexpr uint8_t kFirstGlyphCode = 32;
 constexpr uint8_t kLastGlyphCode = 126;
@@ -40,128 +24,7 @@ constexpr const char kCircleCentreOutside[] = "ERR:circle center point out of sc
 
 uint16_t bytesPerGlyphRow(uint16_t pixelWidth) { return (pixelWidth + 7) / 8; }
 
-// A run of 16-bit coordinates: start, start + 1, ... (length of them), wrapping
-// after 65535. 64 bits because a dot of size n spans 2n - 1 coordinates.
-struct Run {
-  uint16_t start;
-  uint64_t length;
-};
-
-// An inclusive range of coordinates that does not wrap.
-struct Span {
-  uint32_t first;
-  uint32_t last;
-};
-
-// A run wraps at most once, so it meets [0, limit] in at most two spans.
-struct Spans {
-  Span span[2];
-  int count;
-};
-
-Spans clipRun(Run run, uint16_t limit) {
-  Spans out{};
-  auto add = [&](uint32_t first, uint32_t last) {
-    if (first <= limit) out.span[out.count++] = {first, std::min<uint32_t>(last, limit)};
-  };
-  if (run.length == 0) return out;
-  if (run.length >= kCoordinateRange) {
-    add(0, limit);
-    return out;
-  }
-  const uint32_t end = run.start + static_cast<uint32_t>(run.length) - 1;
-  if (end <= kLastCoordinate) {
-    add(run.start, end);
-  } else {
-    add(run.start, kLastCoordinate);
-    add(0, end - kCoordinateRange);
-  }
-  return out;
-}
-
-void fillSpans(Span xs, Span ys, uint16_t color) {
-  for (uint32_t y = ys.first; y <= ys.last; ++y) {
-    for (uint32_t x = xs.first; x <= xs.last; ++x) {
-      Gui_SetPixel(static_cast<uint16_t>(x), static_cast<uint16_t>(y), color);
-    }
-  }
-}
-
-// The square dot of `size` around a centre c covers c + offset, c + offset + 1,
-// ... (extent of them), wrapped.
-struct DotShape {
-  uint16_t offset;
-  uint64_t extent;
-};
-
-DotShape dotShape(uint32_t size, uint32_t style) {
-  if (style == kCentredDot) return {static_cast<uint16_t>(0u - size), 2ull * size - 1};
-  return {kLastCoordinate, size};
-}
-
-// Every dot centred on a point of xCentres x yCentres, all in one colour. A dot
-// whose centre lies outside the area draws nothing; the union of the other
-// dots' pixels is a few rectangles, filled pixel by pixel. Identical to
-// drawing the dots one by one, but bounded by the area, not by the run
-// lengths, so huge circles and thick lines stay quick.
-void drawDots(Run xCentres, Run yCentres, uint16_t color, uint32_t size, uint32_t style) {
-  if (size == 0) return;
-  const DotShape shape = dotShape(size, style);
-  const Spans xs = clipRun(xCentres, Image.width);
-  const Spans ys = clipRun(yCentres, Image.height);
-  for (int i = 0; i < xs.count; ++i) {
-    const Span xc = xs.span[i];
-    const Spans px =
-        clipRun({static_cast<uint16_t>(xc.first + shape.offset), xc.last - xc.first + shape.extent},
-                Image.width);
-    for (int j = 0; j < ys.count; ++j) {
-      const Span yc = ys.span[j];
-      const Spans py = clipRun(
-          {static_cast<uint16_t>(yc.first + shape.offset), yc.last - yc.first + shape.extent},
-          Image.height);
-      for (int a = 0; a < px.count; ++a) {
-        for (int b = 0; b < py.count; ++b) fillSpans(px.span[a], py.span[b], color);
-      }
-    }
-  }
-}
-
-Run single(uint16_t coordinate) { return {coordinate, 1}; }
-
-// Run of c + first ... c + last, or of c - last ... c - first, for 0 <= first <= last.
-Run ascending(uint16_t c, int32_t first, int32_t last) {
-  return {static_cast<uint16_t>(c + first), static_cast<uint64_t>(last - first) + 1};
-}
-Run descending(uint16_t c, int32_t first, int32_t last) {
-  return {static_cast<uint16_t>(c - last), static_cast<uint64_t>(last - first) + 1};
-}
-
-void drawCircleOutlineStep(uint16_t xc, uint16_t yc, int32_t x, int32_t y, uint16_t color,
-                           uint32_t width) {
-  drawDots(single(xc + x), single(yc + y), color, width, kCentredDot);
-  drawDots(single(xc + y), single(yc + x), color, width, kCentredDot);
-  drawDots(single(xc - x), single(yc + y), color, width, kCentredDot);
-  drawDots(single(xc - y), single(yc + x), color, width, kCentredDot);
-  drawDots(single(xc - x), single(yc - y), color, width, kCentredDot);
-  drawDots(single(xc - y), single(yc - x), color, width, kCentredDot);
-  drawDots(single(xc + x), single(yc - y), color, width, kCentredDot);
-  drawDots(single(xc + y), single(yc - x), color, width, kCentredDot);
-}
-
-// The outline step's eight dots for every s from x to y in place of y.
-void drawCircleFillStep(uint16_t xc, uint16_t yc, int32_t x, int32_t y, uint16_t color,
-                        uint32_t width) {
-  drawDots(single(xc + x), ascending(yc, x, y), color, width, kCentredDot);
-  drawDots(ascending(xc, x, y), single(yc + x), color, width, kCentredDot);
-  drawDots(single(xc - x), ascending(yc, x, y), color, width, kCentredDot);
-  drawDots(descending(xc, x, y), single(yc + x), color, width, kCentredDot);
-  drawDots(single(xc - x), descending(yc, x, y), color, width, kCentredDot);
-  drawDots(descending(xc, x, y), single(yc - x), color, width, kCentredDot);
-  drawDots(single(xc + x), descending(yc, x, y), color, width, kCentredDot);
-  drawDots(ascending(xc, x, y), single(yc - x), color, width, kCentredDot);
-}
-
-bool outsideArea(uint16_t x, uint16_t y) { return x > Image.width || y > Image.height; }
+bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(x, y); }
 
 // Writes a whole glyph cell; `glyph` is null for a code the font has no glyph
 // for, which then reads as a blank cell.
@@ -273,11 +136,8 @@ void Gui_Clear(uint16_t color) {
 
 void Gui_ClearWindows(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
                       uint16_t color) {
-  // Columns and rows past the area would be dropped pixel by pixel anyway.
-  const uint32_t xStop = std::min<uint32_t>(xEnd, Image.width + 1u);
-  const uint32_t yStop = std::min<uint32_t>(yEnd, Image.height + 1u);
-  if (xStart >= xStop || yStart >= yStop) return;
-  fillSpans({xStart, xStop - 1}, {yStart, yStop - 1}, color);
+  if (xStart >= xEnd || yStart >= yEnd) return;
+  fillArea({xStart, xEnd - 1u}, {yStart, yEnd - 1u}, color);
 }
 
 void Gui_DrawBitMap(const uint8_t *picture) {
@@ -286,50 +146,34 @@ void Gui_DrawBitMap(const uint8_t *picture) {
 }
 
 void Gui_Draw_Point(uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint32_t style) {
-  drawDots(single(x), single(y), color, size, style);
+  if (size != 1) {
+    drawDots(single(x), single(y), color, size, style);
+  } else if (insideArea(x, y)) {
+    // In either style a dot of size 1 is the pixel up and left of its position.
+    Gui_SetPixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1), color);
+  }
 }
 
 void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
                    uint32_t width, uint32_t style) {
-  uint16_t x = xStart;
-  uint16_t y = yStart;
-  const int32_t dx = xEnd > xStart ? xEnd - xStart : xStart - xEnd;
-  const int32_t dy = yEnd > yStart ? yEnd - yStart : yStart - yEnd;
-  const int sx = xStart > xEnd ? -1 : 1;
-  const int sy = yStart > yEnd ? -1 : 1;
-  int32_t err = dx - dy;
-  int32_t count = 0;
-  for (;;) {
-    ++count;
-    if (style == kSolidLine || (style == kDottedLine && count % kDottedLineSpacing == 0)) {
-      Gui_Draw_Point(x, y, color, width, kCentredDot);
-    }
-    if (x == xEnd && y == yEnd) return;
-    const int32_t e2 = 2 * err;
-    if (e2 >= -dy) {
-      err -= dy;
-      x = static_cast<uint16_t>(x + sx);
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y = static_cast<uint16_t>(y + sy);
-    }
-  }
+  drawLine(xStart, yStart, xEnd, yEnd, color, width, style);
 }
 
 void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
                         uint16_t color, uint32_t fill, uint32_t width) {
   if (outsideArea(xStart, yStart) || outsideArea(xEnd, yEnd)) return;
   if (fill == kFilled) {
-    for (uint16_t y = yStart; y < yEnd; ++y) {
-      Gui_Draw_Line(xStart, y, xEnd, y, color, width, kSolidLine);
+    // One solid line per row from yStart up to yEnd: together, one block of dots.
+    if (yStart < yEnd) {
+      drawDots(between(xStart, xEnd), Run{yStart, uint64_t{yEnd} - yStart}, color, width,
+               kCentredDot);
     }
     return;
   }
-  Gui_Draw_Line(xStart, yStart, xEnd, yStart, color, width, kSolidLine);
-  Gui_Draw_Line(xStart, yStart, xStart, yEnd, color, width, kSolidLine);
-  Gui_Draw_Line(xEnd, yStart, xEnd, yEnd, color, width, kSolidLine);
-  Gui_Draw_Line(xStart, yEnd, xEnd, yEnd, color, width, kSolidLine);
+  drawLine(xStart, yStart, xEnd, yStart, color, width, kSolidLine);
+  drawLine(xStart, yStart, xStart, yEnd, color, width, kSolidLine);
+  drawLine(xEnd, yStart, xEnd, yEnd, color, width, kSolidLine);
+  drawLine(xStart, yEnd, xEnd, yEnd, color, width, kSolidLine);
 }
 
 void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16_t color,
@@ -338,24 +182,10 @@ void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16
     puts(kCircleCentreOutside);
     return;
   }
-  // 32-bit counters: with 16-bit ones the fill of a radius near 65535 would
-  // never end.
-  int32_t x = 0;
-  int32_t y = radius;
-  int32_t d = 1 - y;
-  while (y > x) {
-    if (fill == kOutline) {
-      drawCircleOutlineStep(xCenter, yCenter, x, y, color, width);
-    } else if (fill == kFilled) {
-      drawCircleFillStep(xCenter, yCenter, x, y, color, width);
-    }
-    if (d < 0) {
-      d += 2 * x + 3;
-    } else {
-      d += 2 * (x - y) + 5;
-      --y;
-    }
-    ++x;
+  if (fill == kOutline) {
+    drawCircleOutline(xCenter, yCenter, radius, color, width);
+  } else if (fill == kFilled) {
+    drawFilledCircle(xCenter, yCenter, radius, color, width);
   }
 }
 

@@ -1,0 +1,14 @@
+// Circles by the midpoint algorithm, outlined or filled with square dots.
+#ifndef GUI_CIRCLE_H
+#define GUI_CIRCLE_H
+
+#include <stdint.h>
+
+namespace gui {
+
+void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width);
+void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width);
+
+}  // namespace gui
+
+#endif

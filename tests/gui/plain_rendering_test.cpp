@@ -1,0 +1,305 @@
+// Random drawing calls, each drawn by the library and by a plain rendering
+// that follows the shape rules dot by dot through Gui_SetPixel; the buffers
+// and console lines must be the same. Seeded, so a failure repeats.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console_capture.h"
+#include "epd_gui.h"
+
+namespace epd_test {
+namespace {
+
+// The plain rendering: the rules as written, one pixel at a time.
+void plainPoint(uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint32_t style) {
+  if (x > Image.width || y > Image.height) return;
+  const bool centred = style == 1;
+  const uint32_t side = centred ? 2 * size - 1 : size;
+  const uint16_t shift = static_cast<uint16_t>(centred ? size : 1);
+  for (uint32_t i = 0; size > 0 && i < side; ++i) {
+    for (uint32_t j = 0; j < side; ++j) {
+      Gui_SetPixel(static_cast<uint16_t>(x + i - shift), static_cast<uint16_t>(y + j - shift),
+                   color);
+    }
+  }
+}
+
+void plainLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
+               uint32_t width, uint32_t style) {
+  uint16_t x = xStart, y = yStart;
+  const int32_t dx = std::abs(xEnd - xStart), dy = std::abs(yEnd - yStart);
+  int32_t err = dx - dy;
+  const int sx = xStart > xEnd ? -1 : 1, sy = yStart > yEnd ? -1 : 1;
+  for (int32_t count = 1;; ++count) {
+    if (style == 0 || (style == 1 && count % 3 == 0)) plainPoint(x, y, color, width, 1);
+    if (x == xEnd && y == yEnd) return;
+    const int32_t e2 = 2 * err;
+    if (e2 >= -dy) err -= dy, x = static_cast<uint16_t>(x + sx);
+    if (e2 <= dx) err += dx, y = static_cast<uint16_t>(y + sy);
+  }
+}
+
+void plainRectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
+                    uint32_t fill, uint32_t width) {
+  if (xStart > Image.width || yStart > Image.height || xEnd > Image.width || yEnd > Image.height) {
+    return;
+  }
+  if (fill == 1) {
+    for (uint16_t y = yStart; y < yEnd; ++y) plainLine(xStart, y, xEnd, y, color, width, 0);
+    return;
+  }
+  plainLine(xStart, yStart, xEnd, yStart, color, width, 0);
+  plainLine(xStart, yStart, xStart, yEnd, color, width, 0);
+  plainLine(xEnd, yStart, xEnd, yEnd, color, width, 0);
+  plainLine(xStart, yEnd, xEnd, yEnd, color, width, 0);
+}
+
+void plainCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t fill,
+                 uint32_t width) {
+  if (xc > Image.width || yc > Image.height) {
+    puts("ERR:circle center point out of screen area!\r");
+    return;
+  }
+  auto eight = [&](int32_t x, int32_t y) {
+    const int32_t points[8][2] = {{xc + x, yc + y}, {xc + y, yc + x}, {xc - x, yc + y},
+                                  {xc - y, yc + x}, {xc - x, yc - y}, {xc - y, yc - x},
+                                  {xc + x, yc - y}, {xc + y, yc - x}};
+    for (const auto &p : points) {
+      plainPoint(static_cast<uint16_t>(p[0]), static_cast<uint16_t>(p[1]), color, width, 1);
+    }
+  };
+  int32_t x = 0, y = radius, d = 1 - y;
+  while (y > x) {
+    if (fill == 0) eight(x, y);
+    if (fill == 1) {
+      for (int32_t s = x; s <= y; ++s) eight(x, s);
+    }
+    if (d < 0) {
+      d += 2 * x + 3;
+    } else {
+      d += 2 * (x - y) + 5;
+      --y;
+    }
+    ++x;
+  }
+}
+
+void plainClearWindows(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
+                       uint16_t color) {
+  for (uint32_t y = yStart; y < yEnd; ++y) {
+    for (uint32_t x = xStart; x < xEnd; ++x) {
+      Gui_SetPixel(static_cast<uint16_t>(x), static_cast<uint16_t>(y), color);
+    }
+  }
+}
+
+constexpr uint32_t kSeed = 20261221;
+constexpr int kScenes = 1500;
+constexpr size_t kGuardBytes = 8;
+
+// One random call: what it is, and how each side draws it.
+struct Call {
+  std::string what;
+  std::function<void()> library;
+  std::function<void()> plain;
+};
+
+class Scenes {
+ public:
+  explicit Scenes(uint32_t seed) : random_(seed) {}
+
+  // A buffer and drawing target of a random size, rotation and mirror, filled
+  // with random bytes; returns its description.
+  std::string setUp(std::vector<uint8_t> &buffer) {
+    static const uint16_t kSmall[] = {0, 1, 3, 7, 8, 9, 13, 31, 64, 122};
+    static const uint16_t kHuge[] = {65535, 65529};
+    static const uint16_t kRotations[] = {0, 90, 180, 270, 0, 90, 180, 270, 45};
+    uint16_t memWidth = pick(kSmall), memHeight = pick(kSmall);
+    if (chance(6)) {
+      // One side as long as coordinates go, the other short, so that
+      // wrapped-around coordinates land inside the area.
+      const bool wide = chance(2);
+      (wide ? memWidth : memHeight) = pick(kHuge);
+      (wide ? memHeight : memWidth) = static_cast<uint16_t>(uniform(1, 3));
+    }
+    const uint16_t rotate = pick(kRotations);
+    buffer.assign(static_cast<size_t>((memWidth + 7) / 8) * memHeight + kGuardBytes, 0);
+    for (uint8_t &byte : buffer) byte = static_cast<uint8_t>(uniform(0, 255));
+    Image_Init(buffer.data(), memWidth, memHeight, rotate, 255);
+    std::ostringstream what;
+    what << "buffer " << memWidth << " x " << memHeight << ", rotate " << rotate;
+    if (chance(6)) {
+      // Turned later: the area keeps the extents of the first rotation.
+      const uint16_t later = pick(kRotations);
+      Gui_SetRotate(later);
+      what << " then " << later;
+    }
+    const uint8_t mirror = static_cast<uint8_t>(uniform(0, 3));
+    Gui_SetMirror(mirror);
+    what << ", mirror " << int{mirror};
+    return what.str();
+  }
+
+  Call call() {
+    const uint16_t color = pick<uint16_t>({0, 0, 1, 255, 256});
+    const uint32_t style = pick<uint32_t>({0, 0, 1, 1, 2});
+    std::ostringstream what;
+    switch (uniform(0, 4)) {
+      case 0: {
+        const uint16_t x = coordinate(Image.width), y = coordinate(Image.height);
+        const uint32_t size = chance(4) ? uniform(0, 200) : width();
+        what << "Gui_Draw_Point(" << x << ", " << y << ", " << color << ", " << size << ", "
+             << style << ")";
+        return {what.str(), [=] { Gui_Draw_Point(x, y, color, size, style); },
+                [=] { plainPoint(x, y, color, size, style); }};
+      }
+      case 1: {
+        const uint16_t x0 = coordinate(Image.width), y0 = coordinate(Image.height);
+        const uint16_t x1 = near(x0, Image.width), y1 = near(y0, Image.height);
+        const uint32_t w = width();
+        what << "Gui_Draw_Line(" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << ", " << color
+             << ", " << w << ", " << style << ")";
+        return {what.str(), [=] { Gui_Draw_Line(x0, y0, x1, y1, color, w, style); },
+                [=] { plainLine(x0, y0, x1, y1, color, w, style); }};
+      }
+      case 2: {
+        const uint16_t x0 = coordinate(Image.width), y0 = coordinate(Image.height);
+        const uint16_t x1 = near(x0, Image.width), y1 = near(y0, Image.height);
+        const uint32_t w = width();
+        what << "Gui_Draw_Rectangle(" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << ", "
+             << color << ", " << style << ", " << w << ")";
+        return {what.str(), [=] { Gui_Draw_Rectangle(x0, y0, x1, y1, color, style, w); },
+                [=] { plainRectangle(x0, y0, x1, y1, color, style, w); }};
+      }
+      case 3: {
+        const uint16_t x = coordinate(Image.width), y = coordinate(Image.height);
+        const uint16_t radius =
+            static_cast<uint16_t>(style == 1 ? uniform(0, 40) : uniform(0, chance(3) ? 300 : 40));
+        const uint32_t w = width();
+        what << "Gui_Draw_Circle(" << x << ", " << y << ", " << radius << ", " << color << ", "
+             << style << ", " << w << ")";
+        return {what.str(), [=] { Gui_Draw_Circle(x, y, radius, color, style, w); },
+                [=] { plainCircle(x, y, radius, color, style, w); }};
+      }
+      default: {
+        // Ends no further than just past the area, so the plain loops stay short.
+        auto end = [&](uint16_t limit) {
+          return static_cast<uint16_t>(uniform(0, std::min<uint32_t>(limit + 3u, 65535)));
+        };
+        const uint16_t x0 = end(Image.width), y0 = end(Image.height);
+        const uint16_t x1 = end(Image.width), y1 = end(Image.height);
+        what << "Gui_ClearWindows(" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << ", " << color
+             << ")";
+        return {what.str(), [=] { Gui_ClearWindows(x0, y0, x1, y1, color); },
+                [=] { plainClearWindows(x0, y0, x1, y1, color); }};
+      }
+    }
+  }
+
+ private:
+  uint32_t uniform(uint32_t low, uint32_t high) {
+    return std::uniform_int_distribution<uint32_t>(low, high)(random_);
+  }
+  bool chance(uint32_t oneIn) { return uniform(1, oneIn) == 1; }
+  template <typename T, size_t N>
+  T pick(const T (&values)[N]) {
+    return values[uniform(0, N - 1)];
+  }
+  template <typename T>
+  T pick(std::initializer_list<T> values) {
+    return values.begin()[uniform(0, static_cast<uint32_t>(values.size() - 1))];
+  }
+
+  // Inside the area, on or just past its edge, or wrapped below zero.
+  uint16_t coordinate(uint16_t limit) {
+    switch (uniform(0, 5)) {
+      case 0:
+        return static_cast<uint16_t>(uniform(limit < 5 ? 0 : limit - 5, limit + 2u));
+      case 1:
+        return static_cast<uint16_t>(uniform(65530, 65535));
+      default:
+        return static_cast<uint16_t>(uniform(0, std::min<uint32_t>(limit + 2u, 70)));
+    }
+  }
+  // A second end point: anywhere, or a short way from the first.
+  uint16_t near(uint16_t from, uint16_t limit) {
+    if (limit <= 70 && chance(2)) return coordinate(limit);
+    const int32_t to = static_cast<int32_t>(from) + static_cast<int32_t>(uniform(0, 80)) - 40;
+    return static_cast<uint16_t>(std::clamp(to, 0, 65535));
+  }
+  uint32_t width() {
+    if (chance(20)) return uniform(13, 40);
+    return chance(6) ? uniform(5, 12) : uniform(0, 4);
+  }
+
+  std::mt19937 random_;
+};
+
+// Draws the call both ways on a copy of the target's buffer; false on the
+// first difference in buffer or console lines.
+::testing::AssertionResult drawsAsThePlainRendering(const Call &call, std::vector<uint8_t> &drawn) {
+  const GuiImage record = Image;
+  std::vector<uint8_t> plain = drawn;
+  const std::vector<std::string> libraryLines = consoleLinesOf(call.library);
+  Image = record;
+  Image.buffer = plain.data();
+  const std::vector<std::string> plainLines = consoleLinesOf(call.plain);
+  if (libraryLines != plainLines) {
+    return ::testing::AssertionFailure()
+           << libraryLines.size() << " console lines, plainly " << plainLines.size();
+  }
+  if (drawn != plain) return ::testing::AssertionFailure() << "buffers differ";
+  return ::testing::AssertionSuccess();
+}
+
+TEST(Drawing, MatchesThePlainRenderingOverRandomCalls) {
+  Scenes scenes(kSeed);
+  std::vector<uint8_t> drawn;
+  for (int scene = 0; scene < kScenes; ++scene) {
+    const std::string target = scenes.setUp(drawn);
+    const Call call = scenes.call();
+    ASSERT_TRUE(drawsAsThePlainRendering(call, drawn))
+        << "scene " << scene << " of seed " << kSeed << ": " << target << ": " << call.what;
+  }
+}
+
+// Where a coordinate run wraps from 65535 to 0 inside an area that reaches
+// past 65528, the first dots inside follow dots outside.
+TEST(Drawing, MatchesThePlainRenderingWhereRunsWrapIntoTheArea) {
+  struct Case {
+    uint16_t memWidth, memHeight, rotate;
+    Call call;
+  };
+  const Case cases[] = {
+      {65529,
+       2,
+       0,
+       {"filled circle across the wrap", [] { Gui_Draw_Circle(65525, 1, 15, 0, 1, 3); },
+        [] { plainCircle(65525, 1, 15, 0, 1, 3); }}},
+      {2,
+       65529,
+       90,
+       {"filled circle across the wrap, by columns", [] { Gui_Draw_Circle(65525, 1, 15, 0, 1, 3); },
+        [] { plainCircle(65525, 1, 15, 0, 1, 3); }}},
+      {65529,
+       3,
+       0,
+       {"circle outline across the wrap", [] { Gui_Draw_Circle(65526, 1, 12, 0, 0, 4); },
+        [] { plainCircle(65526, 1, 12, 0, 0, 4); }}},
+  };
+  std::vector<uint8_t> drawn;
+  for (const Case &c : cases) {
+    drawn.assign(static_cast<size_t>((c.memWidth + 7) / 8) * c.memHeight + kGuardBytes, 0xFF);
+    Image_Init(drawn.data(), c.memWidth, c.memHeight, c.rotate, 255);
+    EXPECT_TRUE(drawsAsThePlainRendering(c.call, drawn)) << c.call.what;
+  }
+}
+
+}  // namespace
+}  // namespace epd_test
