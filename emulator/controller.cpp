@@ -1,5 +1,8 @@
 #include "controller.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "controller_commands.h"
 #include "refresh.h"
 #include "timing.h"
@@ -31,6 +34,7 @@ void Controller::powerOn(const Settings &settings, const Faults &faults, std::ui
   glass_.firstVisibleColumn = settings.firstVisibleColumnAllSources;
   pending_ = {};
   ramRun_ = false;
+  written_.clear();
   sequencer_.reset();
   softwareResetAtFrameEnd_ = false;
   state_ = ControllerState::Idle;
@@ -117,8 +121,28 @@ void Controller::logCommand() {
 
 void Controller::endCommand() {
   if (pending_.open && !pending_.logged) logCommand();
+  if (ramRun_) endMemoryWrite();
   pending_.open = false;
   ramRun_ = false;
+}
+
+void Controller::noteStored(unsigned x, unsigned y) {
+  WrittenWindow &w = writing_;
+  if (w.bytes == 0) {
+    w.firstByte = w.lastByte = static_cast<std::uint8_t>(x);
+    w.firstLine = w.lastLine = static_cast<std::uint16_t>(y);
+  }
+  w.firstByte = std::min(w.firstByte, static_cast<std::uint8_t>(x));
+  w.lastByte = std::max(w.lastByte, static_cast<std::uint8_t>(x));
+  w.firstLine = std::min(w.firstLine, static_cast<std::uint16_t>(y));
+  w.lastLine = std::max(w.lastLine, static_cast<std::uint16_t>(y));
+  ++w.bytes;
+}
+
+void Controller::endMemoryWrite() {
+  if (writing_.bytes == 0) return;
+  written_.push_back(writing_);
+  events_.log(WindowWrittenEvent{pending_.event.atNs, writing_});
 }
 
 void Controller::startCommand(std::uint8_t code, std::uint64_t atNs) {
@@ -145,6 +169,8 @@ void Controller::startCommand(std::uint8_t code, std::uint64_t atNs) {
     case CommandEffect::MemoryWrite: {
       ramRun_ = true;
       ramTarget_ = code == command::kWriteShownMemory ? Ram::Shown : Ram::Previous;
+      writing_ = {};
+      writing_.memory = ramTarget_;
       const AddressingFault fault = addressingFault(registers_);
       if (fault != AddressingFault::None) {
         events_.warn({atNs, WarningKind::BadAddressing, code, static_cast<std::int64_t>(fault)});
@@ -163,7 +189,9 @@ void Controller::writeRam(std::uint8_t value, std::uint64_t atNs) {
   // With X decreasing the pixels run right to left, the first bit rightmost.
   const std::uint8_t stored =
       (registers_.dataEntryMode & entry::kXIncrements) ? value : reversedBits(value);
-  if (!memories_.store(ramTarget_, registers_.xCounter, registers_.yCounter, stored)) {
+  if (memories_.store(ramTarget_, registers_.xCounter, registers_.yCounter, stored)) {
+    noteStored(registers_.xCounter, registers_.yCounter);
+  } else {
     events_.warn(atNs, WarningKind::BeyondMemory);
   }
   stepAddressCounters(registers_);
@@ -220,9 +248,11 @@ void Controller::finishUpdate() {
     }
   }
   // Bytes are ignored while busy: 0x22 still holds what started the activation.
-  events_.refreshed({running_.kind, registers_.updateControl2, busyStartNs_, busyUntilNs_, glass_,
-                     running_.name, running_.drivesGlass, sequencer_.power(),
-                     sequencer_.waveform()});
+  RefreshRecord record{
+      running_.kind, registers_.updateControl2, busyStartNs_,       busyUntilNs_,          glass_,
+      running_.name, running_.drivesGlass,      sequencer_.power(), sequencer_.waveform(), {}};
+  if (running_.drivesGlass) record.windows.swap(written_);
+  events_.refreshed(std::move(record));
 }
 
 void Controller::enterDeepSleep(std::uint8_t value, std::uint64_t atNs) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "command_table.h"
 #include "emulator_types.h"
@@ -76,6 +77,8 @@ class Controller {
     }
   }
   void writeRam(std::uint8_t value, std::uint64_t atNs);
+  void noteStored(unsigned x, unsigned y);
+  void endMemoryWrite();
   void parameter(std::uint8_t value, std::uint64_t atNs);
 
   void startSoftwareReset(std::uint64_t atNs);
@@ -112,6 +115,8 @@ class Controller {
   } pending_;
   bool ramRun_ = false;
   Ram ramTarget_ = Ram::Shown;
+  WrittenWindow writing_;               // the memory write under way
+  std::vector<WrittenWindow> written_;  // since the last activation that displayed
   Activation running_;
 };
 

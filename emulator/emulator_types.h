@@ -103,6 +103,17 @@ struct LoadedWaveform {
   std::uint16_t temperature = 0;  // the temperature register it was loaded for
 };
 
+// What one memory write (0x24 or 0x26 and its bytes) stored: the smallest box
+// of memory, in byte columns and lines, that holds every byte it stored.
+struct WrittenWindow {
+  Ram memory = Ram::Shown;
+  std::uint8_t firstByte = 0;
+  std::uint8_t lastByte = 0;
+  std::uint16_t firstLine = 0;
+  std::uint16_t lastLine = 0;
+  std::uint64_t bytes = 0;  // stored; bytes beyond the memory are not
+};
+
 struct RefreshRecord {
   RefreshKind kind;
   std::uint8_t updateControl2;
@@ -114,6 +125,9 @@ struct RefreshRecord {
   bool displayed = false;  // the glass was driven
   UpdatePower powerAfter;
   LoadedWaveform waveformAfter;
+  // Written since the previous activation that displayed, in order; empty for
+  // one that displays nothing, which leaves them to the next display.
+  std::vector<WrittenWindow> windows{};
 };
 
 // What the controller has seen so far, for tests.

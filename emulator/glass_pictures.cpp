@@ -54,7 +54,7 @@ void GlassPictures::refreshed(const RefreshRecord &refresh) {
     reportToUser(summary + ": cannot write picture " + error);
   }
   entries_.push_back({number, refresh.kind, refresh.updateControl2, refresh.startNs, refresh.endNs,
-                      refresh.glass.firstVisibleColumn, fileName});
+                      refresh.glass.firstVisibleColumn, fileName, refresh.windows});
   rewriteIndex();
 }
 

@@ -17,7 +17,8 @@ struct PictureEntry {
   std::uint64_t startNs;
   std::uint64_t endNs;
   int firstVisibleColumn;
-  std::string fileName;  // beside the page
+  std::string fileName;                // beside the page
+  std::vector<WrittenWindow> windows;  // outlined over the picture
 };
 
 // A self-contained page: no outside scripts, styles or fonts. Once loaded it

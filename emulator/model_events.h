@@ -43,7 +43,14 @@ struct SpiOpenedEvent {
   std::uint32_t clockHz = 0;
 };
 
-using ProtocolEvent = std::variant<CommandEvent, HardwareResetEvent, BusyEvent, SpiOpenedEvent>;
+// A memory write ended, having stored what the window holds.
+struct WindowWrittenEvent {
+  std::uint64_t atNs = 0;  // its command byte
+  WrittenWindow window;
+};
+
+using ProtocolEvent =
+    std::variant<CommandEvent, HardwareResetEvent, BusyEvent, SpiOpenedEvent, WindowWrittenEvent>;
 
 inline std::uint64_t eventTime(const ProtocolEvent &event) {
   return std::visit([](const auto &e) { return e.atNs; }, event);

@@ -8,6 +8,7 @@
 #include "output_text.h"
 #include "ram.h"
 #include "update_kind.h"
+#include "written_window.h"
 
 namespace epdemu {
 
@@ -64,6 +65,9 @@ struct LineOf {
   }
   std::string operator()(const SpiOpenedEvent &e) const {
     return "SPI channel 0 opened at " + std::to_string(e.clockHz) + " Hz";
+  }
+  std::string operator()(const WindowWrittenEvent &e) const {
+    return "window written: " + writtenWindowText(e.window);
   }
 };
 

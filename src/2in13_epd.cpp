@@ -5,10 +5,16 @@
 #include <initializer_list>
 
 #include "2in13_epd_commands.h"
+#include "2in13_epd_window.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
 using namespace epd;
+
+void epd::command(uint8_t code, std::initializer_list<uint8_t> parameters) {
+  Epaper_Write_Command(code);
+  for (uint8_t value : parameters) Epaper_Write_Data(value);
+}
 
 namespace {
 
@@ -40,12 +46,6 @@ void writeByte(int dataCommand, uint8_t value) {
   digitalWrite(PIN_CS, kChipReleased);
 }
 
-// One command and its parameters, as a line of the datasheet's command table.
-void command(uint8_t code, std::initializer_list<uint8_t> parameters = {}) {
-  Epaper_Write_Command(code);
-  for (uint8_t value : parameters) Epaper_Write_Data(value);
-}
-
 void writeFrame(uint8_t memoryCommand, const uint8_t *frame) {
   Epaper_Write_Command(memoryCommand);
   for (int i = 0; i < EPD_FRAME_BYTES; ++i) Epaper_Write_Data(frame[i]);
@@ -73,9 +73,8 @@ void resetAndRestoreDefaults() {
   Epaper_READBUSY();
 }
 
-// Gate count, entry mode, window and border of a full frame, for the full and GUI
-// initialisations.
-void configureFullFrame() {
+// Gate count, entry mode and window of a full frame.
+void addressFullFrame() {
   Epaper_Write_Command(kDriverOutputControl);
   // The pauses between these bytes belong to the sequence; the controller asks for none.
   delay_xms(kGateCountByteCounts);
@@ -88,14 +87,25 @@ void configureFullFrame() {
   command(kSetMemoryXWindow, {kFirstColumnByte, kLastColumnByte});
   command(kSetMemoryYWindow,
           {lowByte(kLastLine), highByte(kLastLine), lowByte(kFirstLine), highByte(kFirstLine)});
-  command(kBorderWaveformControl, {kBorderFollowsWhite});
 }
 
-// Internal sensor, counters at the first byte of the last line, where a frame starts.
-void selectSensorAndHomeCounters() {
-  command(kTemperatureSensorSelect, {kInternalTemperatureSensor});
+// The first byte of the last line, where a frame starts.
+void homeCounters() {
   command(kSetMemoryXCounter, {kFirstColumnByte});
   command(kSetMemoryYCounter, {lowByte(kLastLine), highByte(kLastLine)});
+}
+
+// The full initialisation, with or without update control 1.
+void initialiseFullFrame(bool selectSourceOutputs) {
+  resetAndRestoreDefaults();
+  addressFullFrame();
+  command(kBorderWaveformControl, {kBorderFollowsWhite});
+  if (selectSourceOutputs) {
+    command(kDisplayUpdateControl1, {kBothMemoriesNormal, kSourceOutputsS8ToS167});
+  }
+  command(kTemperatureSensorSelect, {kInternalTemperatureSensor});
+  homeCounters();
+  Epaper_READBUSY();
 }
 
 }  // namespace
@@ -134,21 +144,9 @@ void delay_xms(unsigned int count) {
   }
 }
 
-void EPD_HW_Init(void) {
-  resetAndRestoreDefaults();
-  configureFullFrame();
-  command(kDisplayUpdateControl1, {kBothMemoriesNormal, kSourceOutputsS8ToS167});
-  selectSensorAndHomeCounters();
-  Epaper_READBUSY();
-}
+void EPD_HW_Init(void) { initialiseFullFrame(true); }
 
-// As EPD_HW_Init, without update control 1.
-void EPD_HW_Init_GUI(void) {
-  resetAndRestoreDefaults();
-  configureFullFrame();
-  selectSensorAndHomeCounters();
-  Epaper_READBUSY();
-}
+void EPD_HW_Init_GUI(void) { initialiseFullFrame(false); }
 
 void EPD_HW_Init_Fast(void) {
   resetPulse();
@@ -159,6 +157,10 @@ void EPD_HW_Init_Fast(void) {
   // Claiming the panel is hot selects the shortest waveform: that is the fast refresh.
   command(kWriteTemperatureRegister, {kHottestWaveformDegrees, kNoFraction});
   update(kLoadWaveformForWrittenTemperature);
+  // Without these a frame would fill the reset's 22-byte-wide window from line
+  // 0 upwards and show sheared; with them it lands as after the full initialisation.
+  addressFullFrame();
+  homeCounters();
 }
 
 void EPD_Update(void) { update(kUpdateFull); }
@@ -197,6 +199,56 @@ void EPD_WhiteScreen_White(void) {
   Epaper_Write_Command(kWriteShownMemory);
   for (int i = 0; i < EPD_FRAME_BYTES; ++i) Epaper_Write_Data(kWhiteByte);
   EPD_Update();
+}
+
+// The reset pulse wakes the panel and leaves the power-on entry mode (X and Y
+// increasing), in which the window is filled.
+void EPD_Dis_Part(unsigned int x, unsigned int y, const uint8_t *data, unsigned int lines,
+                  unsigned int pixels) {
+  const WindowPlan plan = planWindow(x, y, lines, pixels, data, WindowStart::AtY);
+  if (plan.problem) {
+    reportRefusedWindow("", plan.problem);
+    return;
+  }
+  resetPulse();
+  command(kBorderWaveformControl, {kBorderHeldAtVcom});
+  sendWindow(kWriteShownMemory, plan.window, data);
+  EPD_Part_Update();
+}
+
+// A refused window leaves the others to go: each is a place of its own on the
+// glass, and a clock whose one digit is wrong should still show the rest.
+void EPD_Dis_Part_myself(unsigned int xA, unsigned int yA, const uint8_t *dataA, unsigned int xB,
+                         unsigned int yB, const uint8_t *dataB, unsigned int xC, unsigned int yC,
+                         const uint8_t *dataC, unsigned int xD, unsigned int yD,
+                         const uint8_t *dataD, unsigned int xE, unsigned int yE,
+                         const uint8_t *dataE, unsigned int lines, unsigned int pixels) {
+  struct Request {
+    const char *name;
+    unsigned int x;
+    unsigned int y;
+    const uint8_t *data;
+  };
+  constexpr int kWindows = 5;
+  const Request requests[kWindows] = {
+      {"A", xA, yA, dataA}, {"B", xB, yB, dataB}, {"C", xC, yC, dataC},
+      {"D", xD, yD, dataD}, {"E", xE, yE, dataE},
+  };
+  WindowPlan plans[kWindows];
+  bool anyToSend = false;
+  for (int i = 0; i < kWindows; ++i) {
+    const Request &r = requests[i];
+    plans[i] = planWindow(r.x, r.y, lines, pixels, r.data, WindowStart::OneLineBeforeY);
+    if (plans[i].problem) reportRefusedWindow(r.name, plans[i].problem);
+    anyToSend = anyToSend || !plans[i].problem;
+  }
+  if (!anyToSend) return;
+  resetPulse();
+  command(kBorderWaveformControl, {kBorderHeldAtVcom});
+  for (int i = 0; i < kWindows; ++i) {
+    if (!plans[i].problem) sendWindow(kWriteShownMemory, plans[i].window, requests[i].data);
+  }
+  EPD_Part_Update();
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // Driver for the 2.13-inch black-and-white e-paper panel: the GPIO and SPI
-// link, the controller's command sequences and full-frame writes.
+// link, the controller's command sequences, full-frame writes and partial
+// windows.
 #ifndef EPD_2IN13_H
 #define EPD_2IN13_H
 
@@ -43,6 +44,20 @@ void EPD_WhiteScreen_ALL(const uint8_t *frame);
 void EPD_WhiteScreen_ALL_Fast(const uint8_t *frame);
 void EPD_SetRAMValue_BaseMap(const uint8_t *frame);
 void EPD_WhiteScreen_White(void);
+
+// Partial windows, in memory terms: x the first pixel column (used as x / 8),
+// y the first memory line, lines x pixels in size, pixels a multiple of 8;
+// each reads lines x pixels / 8 bytes from its data. Each call starts with the
+// reset pulse and ends with one partial refresh. A window that cannot be sent
+// is not sent and is named in one console line.
+void EPD_Dis_Part(unsigned int x, unsigned int y, const uint8_t *data, unsigned int lines,
+                  unsigned int pixels);
+// Five windows of one size; each opens one line before its y (so y >= 1).
+void EPD_Dis_Part_myself(unsigned int xA, unsigned int yA, const uint8_t *dataA, unsigned int xB,
+                         unsigned int yB, const uint8_t *dataB, unsigned int xC, unsigned int yC,
+                         const uint8_t *dataC, unsigned int xD, unsigned int yD,
+                         const uint8_t *dataD, unsigned int xE, unsigned int yE,
+                         const uint8_t *dataE, unsigned int lines, unsigned int pixels);
 
 #ifdef __cplusplus
 }

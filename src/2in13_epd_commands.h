@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <initializer_list>
+
 #include "2in13_epd.h"
 
 namespace epd {
@@ -41,6 +43,7 @@ constexpr uint8_t kEntryXIncYDec = 0x01;
 constexpr uint8_t kDeepSleepKeepMemory = 0x01;
 constexpr uint8_t kInternalTemperatureSensor = 0x80;
 constexpr uint8_t kBorderFollowsWhite = 0x05;
+constexpr uint8_t kBorderHeldAtVcom = 0x80;
 constexpr uint8_t kBothMemoriesNormal = 0x00;
 constexpr uint8_t kSourceOutputsS8ToS167 = 0x80;
 // Temperature register: whole degrees, then the fraction's byte.
@@ -53,6 +56,9 @@ constexpr uint8_t kUpdateFast = 0xC7;
 constexpr uint8_t kUpdatePartial = 0xFF;
 constexpr uint8_t kLoadMeasuredWaveform = 0xB1;
 constexpr uint8_t kLoadWaveformForWrittenTemperature = 0x91;
+
+// One command and its parameters, as a line of the datasheet's command table.
+void command(uint8_t code, std::initializer_list<uint8_t> parameters = {});
 
 // A memory byte of eight white pixels.
 constexpr uint8_t kWhiteByte = 0xFF;

@@ -1,4 +1,4 @@
-// Writing and reading 8-bit grey PNG pictures, for the emulator's glass and the
+// Writing 8-bit grey PNG pictures and reading any PNG as grey, for the emulator's glass and the
 // repository's tools and tests.
 #ifndef EPD_PNG_FILE_H
 #define EPD_PNG_FILE_H
@@ -22,8 +22,9 @@ struct GrayPicture {
 bool writeGrayPng(const std::string &path, const GrayPicture &picture,
                   std::string *error = nullptr);
 
-// Returns false if the file is missing or not a PNG; any colour type is
-// converted to 8-bit grey.
+// Returns false if the file is missing, not a PNG or damaged (the reason in
+// one line in *error). Any colour type and bit depth is converted to 8-bit
+// grey; transparent pixels are composited on white.
 bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error = nullptr);
 
 }  // namespace epd

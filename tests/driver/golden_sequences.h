@@ -35,7 +35,14 @@ constexpr const char *kFastInit =
     "C18 D80 "
     "C22 DB1 C20 busy "
     "C1A D64 D00 "
-    "C22 D91 C20 busy";
+    "C22 D91 C20 busy "
+    // The full frame's addressing, so that a frame lands as after the GUI initialisation.
+    "C01 DF9 D00 D00 "
+    "C11 D01 "
+    "C44 D00 D0F "
+    "C45 DF9 D00 D00 D00 "
+    "C4E D00 "
+    "C4F DF9 D00";
 
 constexpr const char *kWhiteFrame = "C24 DFF*4000 C22 DF7 C20 busy";
 

@@ -49,29 +49,32 @@ INSTANTIATE_TEST_SUITE_P(Driver, DriverOnPanel,
                                            InitCase{"Gui", EPD_HW_Init_GUI, 6}),
                          [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
-// The fast initialisation sets no window: the software reset leaves the whole
-// 22-byte-wide memory as the window, X and Y increasing, so a 16-byte-wide
-// frame runs on over 22-byte lines from line 0.
-TEST(DriverOnPanelFast, AFrameAfterTheFastInitialisationRunsOverTheResetWindow) {
+// Every row differs from its neighbours and from its own bytes, so a frame
+// that lands on other lines or other columns shows.
+std::vector<std::uint8_t> patternFrame() {
+  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    frame[i] = static_cast<std::uint8_t>(i * 7 + i / 16);
+  }
+  return frame;
+}
+
+epdemu::Glass glassAfter(void (*init)(), void (*write)(const std::uint8_t *)) {
   panel().powerOn({});
-  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES, 0xFF);
-  frame[0] = 0x01;
-  frame[22] = 0x02;
-  frame[16] = 0x03;
-
+  const std::vector<std::uint8_t> frame = patternFrame();
   EPD_GPIO_Init();
-  EPD_HW_Init_Fast();
-  EPD_WhiteScreen_ALL_Fast(frame.data());
-
-  const epdemu::Frame shown = panel().memory(epdemu::Ram::Shown);
-  EXPECT_EQ(shown[0 * 16 + 0], 0x01);
-  EXPECT_EQ(shown[1 * 16 + 0], 0x02);
-  EXPECT_EQ(shown[0 * 16 + 15], 0xFF);
-  EXPECT_NE(shown[1 * 16 + 0], 0x03) << "frame byte 16 went to column 16, off the panel";
-  ASSERT_FALSE(panel().refreshes().empty());
-  EXPECT_EQ(panel().refreshes().back().kind, epdemu::RefreshKind::Fast);
-  EXPECT_EQ(panel().glass().pixels[16], 0x02);
+  init();
+  write(frame.data());
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
+  return panel().glass();
+}
+
+TEST(DriverOnPanelFast, AFastFrameShowsOnTheGlassExactlyAsTheSameFrameThroughDisplay) {
+  const epdemu::Glass full = glassAfter(EPD_HW_Init, EPD_Display);
+  const epdemu::Glass fast = glassAfter(EPD_HW_Init_Fast, EPD_WhiteScreen_ALL_Fast);
+  ASSERT_EQ(panel().refreshes().back().kind, epdemu::RefreshKind::Fast);
+  EXPECT_TRUE(fast.pixels == full.pixels);
+  EXPECT_EQ(fast.firstVisibleColumn, full.firstVisibleColumn);
 }
 
 }  // namespace

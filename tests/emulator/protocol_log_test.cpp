@@ -60,6 +60,7 @@ TEST(ProtocolLog, NamesEachCommandWithItsParametersAndEachBusyPeriod) {
       "0x4E RAM X counter: 00 (byte 0)",
       "0x4F RAM Y counter: F9 00 (line 249)",
       "0x24 write RAM (shown): 4000 bytes: 12 34 FF FF FF FF FF FF ...",
+      "window written: 0x24 bytes 0-15, lines 0-249 (4000 bytes) = landscape x 0-249, y 0-127",
       "0x22 display update control 2: F7 (full refresh)",
       "0x20 master activation",
       "busy for 2000.000 ms: full refresh (0x22 F7)",

@@ -8,6 +8,7 @@
 
 #include "2in13_epd.h"
 #include "epd_gui.h"
+#include "epd_part_window.h"
 #include "external_tool.h"
 #include "output_test_support.h"
 #include "output_text.h"
@@ -20,6 +21,7 @@ namespace epdemu::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 
 // The full initialisation, a frame, its refresh and deep sleep, byte by byte
 // as the controller's command table gives them.
@@ -117,6 +119,33 @@ TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
     }
   }
   EXPECT_EQ(black, (std::vector<std::pair<int, int>>{{0, 0}, {10, 3}, {200, 100}, {249, 121}}));
+}
+
+// A base picture, then one window: the window's picture is named partial, the
+// log names the window in both terms and the page outlines it.
+TEST(EndToEnd, APartialWindowIsNamedInTheLogAndOutlinedOnThePage) {
+  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
+  Image_Init(frame.data(), 128, 250, 90, 255);
+  Gui_Clear(255);
+  const std::string folder = freshFolder();
+  ::testing::internal::CaptureStderr();
+  panel().powerOn(settingsFor(folder));
+  EPD_GPIO_Init();
+  EPD_HW_Init_GUI();
+  EPD_SetRAMValue_BaseMap(frame.data());
+  Gui_Draw_Rectangle(30, 16, 77, 39, 0, 1, 1);
+  EPD_Dis_Part_Rect(frame.data(), {30, 16, 48, 24});
+  panel().flush();
+  ::testing::internal::GetCapturedStderr();
+
+  EXPECT_TRUE(std::filesystem::exists(folder + "/glass-002-partial.png"));
+  EXPECT_THAT(readFile(folder + "/protocol.log"),
+              HasSubstr("] window written: 0x24 bytes 2-4, lines 172-219 (144 bytes) = "
+                        "landscape x 30-77, y 16-39\n"));
+  EXPECT_THAT(readFile(folder + "/index.html"),
+              HasSubstr("<img src=\"glass-002-partial.png\" alt=\"glass after refresh 2\">"
+                        "<span class=\"window\" style=\"left:12%;top:12.5%;width:19.2%;"
+                        "height:18.75%\""));
 }
 
 }  // namespace

@@ -38,10 +38,21 @@ std::vector<std::vector<std::string>> tableRows(const std::string &page) {
   return rows;
 }
 
+// A window into the shown memory, one into the second memory at the glass's
+// top-left corner, and one on lines past the glass.
+const std::vector<WrittenWindow> kPartialWindows = {
+    {Ram::Shown, 8, 15, 100, 131, 256},
+    {Ram::Previous, 0, 0, 249, 249, 1},
+    {Ram::Shown, 0, 0, 250, 259, 10},
+};
+
 void recordThreeRefreshes(const std::string &folder) {
   Outputs outputs(settingsFor(folder, false, 2));
   outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 1250000000, 3250000000));
-  outputs.refreshed(refreshOf(RefreshKind::Partial, 0xFF, 5318000000, 5718250000, whiteGlass(6)));
+  RefreshRecord partial =
+      refreshOf(RefreshKind::Partial, 0xFF, 5318000000, 5718250000, whiteGlass(6));
+  partial.windows = kPartialWindows;
+  outputs.refreshed(partial);
   outputs.refreshed(refreshOf(RefreshKind::Fast, 0xC7, 12000000000, 13500000000));
 }
 
@@ -53,11 +64,37 @@ TEST(IndexPage, ListsEveryRefreshInOrderWithItsPicture) {
 
   EXPECT_THAT(tableRows(readFile(folder + "/index.html")),
               ElementsAre(ElementsAre("1", "full", "0x22 = F7", "1.250000 s", "2.000000 s",
-                                      "rows 122&ndash;127", "img:glass-001-full.png"),
+                                      "rows 122&ndash;127", "none", "img:glass-001-full.png"),
                           ElementsAre("2", "partial", "0x22 = FF", "5.318000 s", "0.400250 s",
-                                      "rows 0&ndash;5", "img:glass-002-partial.png"),
+                                      "rows 0&ndash;5",
+                                      "0x24 bytes 8-15, lines 100-131 (256 bytes) = landscape x "
+                                      "118-149, y 64-127"
+                                      "0x26 bytes 0, lines 249 (1 byte) = landscape x 0, y 0-7"
+                                      "0x24 bytes 0, lines 250-259 (10 bytes) = off the glass",
+                                      "img:glass-002-partial.png"),
                           ElementsAre("3", "fast", "0x22 = C7", "12.000000 s", "1.500000 s",
-                                      "rows 122&ndash;127", "img:glass-003-fast.png")));
+                                      "rows 122&ndash;127", "none", "img:glass-003-fast.png")));
+}
+
+// The windows a refresh wrote, outlined over its picture in fractions of the
+// picture's 250 x 128 panel pixels: nothing for a window off the glass.
+TEST(IndexPage, OutlinesTheWindowsEachRefreshWroteOverItsPicture) {
+  const std::string folder = freshFolder();
+  ::testing::internal::CaptureStderr();
+  recordThreeRefreshes(folder);
+  ::testing::internal::GetCapturedStderr();
+
+  const std::string page = readFile(folder + "/index.html");
+  static const std::regex outline(R"re(<span class="(window[^"]*)" style="([^"]*)")re");
+  std::vector<std::string> outlines;
+  for (std::sregex_iterator o(page.begin(), page.end(), outline), end; o != end; ++o) {
+    outlines.push_back((*o)[1].str() + " " + (*o)[2].str());
+  }
+  EXPECT_THAT(outlines, ElementsAre("window left:47.2%;top:50%;width:12.8%;height:50%",
+                                    "window previous left:0%;top:0%;width:0.4%;height:6.25%"));
+  // Inside the picture's link, after the picture, so they lie over it.
+  EXPECT_THAT(page, HasSubstr("<img src=\"glass-002-partial.png\" alt=\"glass after refresh 2\">"
+                              "<span class=\"window\""));
 }
 
 TEST(IndexPage, RewrittenAfterEachRefreshAndBeforeTheFirst) {

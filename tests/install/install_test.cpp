@@ -112,6 +112,22 @@ TEST_F(InstalledPackage, FindPackageBuildsACAndACxxProject) {
   }
 }
 
+TEST_F(InstalledPackage, EpdImageAndThePicturesHeaderAreInstalled) {
+  EXPECT_TRUE(fs::exists(prefix_ / EPD_INCLUDEDIR / "epaper" / "pictures.h"));
+  const fs::path drawn = folder_ / "basemap.png";
+  ASSERT_EQ(run(quoted(prefix_ / EPD_BINDIR / "epd-image") +
+                    " to-png " EPD_SOURCE_DIR "/src/pictures.cpp --name gImage_basemap --frame " +
+                    quoted(drawn),
+                folder_ / "epd-image.log"),
+            "");
+  epd::GrayPicture shown, source;
+  std::string error;
+  ASSERT_TRUE(epd::readGrayPng(drawn.string(), shown, &error)) << error;
+  ASSERT_TRUE(epd::readGrayPng(EPD_SOURCE_DIR "/assets/gImage_basemap.png", source, &error))
+      << error;
+  EXPECT_TRUE(shown.pixels == source.pixels);
+}
+
 TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
   const std::string flags = pkgConfigFlags(prefix_ / EPD_LIBDIR / "pkgconfig");
   const fs::path c = folder_ / "pkg-config-c";

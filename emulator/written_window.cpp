@@ -1,0 +1,39 @@
+#include "written_window.h"
+
+#include <algorithm>
+
+#include "controller_commands.h"
+#include "output_text.h"
+
+namespace epdemu {
+
+namespace {
+constexpr int kPixelsPerByte = 8;
+
+std::string range(int first, int last) {
+  return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+}
+}  // namespace
+
+LandscapeBox landscapeBox(const WrittenWindow &window) {
+  const int lastLine = std::min<int>(window.lastLine, kPanelLines - 1);
+  const int lastByte = std::min<int>(window.lastByte, kPanelLineBytes - 1);
+  if (window.firstLine > lastLine || window.firstByte > lastByte) return {};
+  return {kPanelLines - 1 - lastLine, window.firstByte * kPixelsPerByte,
+          lastLine - window.firstLine + 1, (lastByte - window.firstByte + 1) * kPixelsPerByte};
+}
+
+std::string writtenWindowText(const WrittenWindow &window) {
+  const std::uint8_t code =
+      window.memory == Ram::Shown ? command::kWriteShownMemory : command::kWritePreviousMemory;
+  std::string text = "0x" + hexByte(code) + " bytes " + range(window.firstByte, window.lastByte) +
+                     ", lines " + range(window.firstLine, window.lastLine) + " (" +
+                     std::to_string(window.bytes) +
+                     (window.bytes == 1 ? " byte) = " : " bytes) = ");
+  const LandscapeBox box = landscapeBox(window);
+  if (box.width == 0) return text + "off the glass";
+  return text + "landscape x " + range(box.x, box.x + box.width - 1) + ", y " +
+         range(box.y, box.y + box.height - 1);
+}
+
+}  // namespace epdemu

@@ -1,0 +1,173 @@
+// Partial windows on the emulated glass: a window drawn with the drawing
+// library into a frame buffer shows where and how a full frame would show it,
+// and nothing else on the glass changes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "2in13_epd.h"
+#include "epd_gui.h"
+#include "epd_part_window.h"
+#include "fonts.h"
+#include "panel_emulator.h"
+
+namespace {
+
+using epdemu::panel;
+using Frame = std::array<std::uint8_t, EPD_FRAME_BYTES>;
+
+constexpr std::uint16_t kBlack = 0;
+constexpr std::uint16_t kWhite = 255;
+
+// A base picture with something in every part of the glass, so that a window
+// that lands elsewhere or spills over shows.
+const Frame &basePicture() {
+  static const Frame frame = [] {
+    Frame drawn;
+    Image_Init(drawn.data(), 128, 250, 90, kWhite);
+    Gui_Clear(kWhite);
+    Gui_Draw_Rectangle(2, 2, 247, 119, kBlack, 0, 1);
+    Gui_Draw_Line(2, 2, 247, 119, kBlack, 1, 0);
+    Gui_Draw_Str(10, 60, "BASE PICTURE 0123", &Font16, kWhite, kBlack);
+    return drawn;
+  }();
+  return frame;
+}
+
+// The base with new content drawn inside rect only.
+Frame withDigits(const Frame &base, EPD_LandscapeRect rect, const char *digits) {
+  Frame frame = base;
+  Image_Init(frame.data(), 128, 250, 90, kWhite);
+  Gui_ClearWindows(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, kWhite);
+  Gui_Draw_Str(rect.x + 2, rect.y + 2, digits, &Font20, kWhite, kBlack);
+  return frame;
+}
+
+bool white(const epdemu::Frame &glass, unsigned line, unsigned column) {
+  return glass[line * 16 + column / 8] & (0x80 >> (column % 8));
+}
+
+// The glass a fresh panel shows for frame sent whole.
+epdemu::Frame glassOfFullFrame(const Frame &frame) {
+  panel().powerOn({});
+  EPD_GPIO_Init();
+  EPD_HW_Init_GUI();
+  EPD_Display(frame.data());
+  return panel().glass().pixels;
+}
+
+void startFromBase(const Frame &base, epdemu::SecondMemoryAfterRefresh secondMemory) {
+  epdemu::Settings settings;
+  settings.secondMemory = secondMemory;
+  panel().powerOn(settings);
+  EPD_GPIO_Init();
+  EPD_HW_Init_GUI();
+  EPD_SetRAMValue_BaseMap(base.data());
+}
+
+// Byte-aligned in landscape rows; the five-window one is not, so the helper widens it.
+constexpr EPD_LandscapeRect kOneWindowRect = {30, 16, 48, 24};
+constexpr EPD_LandscapeRect kFiveWindowRect = {150, 84, 40, 23};
+
+TEST(PartWindowOnEmulator, BothOperationsShowTheirWindowsAsAFullFrameWouldAndChangeNothingElse) {
+  const Frame first = withDigits(basePicture(), kOneWindowRect, "12");
+  const Frame both = withDigits(first, kFiveWindowRect, "34");
+  ASSERT_NE(first, basePicture());
+  ASSERT_NE(both, first);
+  const epdemu::Frame expected = glassOfFullFrame(both);
+
+  startFromBase(basePicture(), epdemu::SecondMemoryAfterRefresh::TakesShownImage);
+  EPD_Dis_Part_Rect(both.data(), kOneWindowRect);
+  std::vector<std::uint8_t> data(EPD_FRAME_BYTES);
+  EPD_PartWindow w;
+  ASSERT_TRUE(EPD_Part_Window(both.data(), kFiveWindowRect, &w, data.data(), data.size()));
+  EXPECT_EQ(w.x, 80u);
+  EXPECT_EQ(w.pixels, 32u);
+  // Four windows of the five-window form repeat the first one's place.
+  EPD_Dis_Part_myself(w.x, w.y + 1, data.data(), w.x, w.y + 1, data.data(), w.x, w.y + 1,
+                      data.data(), w.x, w.y + 1, data.data(), w.x, w.y + 1, data.data(), w.lines,
+                      w.pixels);
+
+  ASSERT_EQ(panel().refreshes().size(), 3u);
+  EXPECT_EQ(panel().refreshes()[1].kind, epdemu::RefreshKind::Partial);
+  EXPECT_EQ(panel().refreshes()[2].kind, epdemu::RefreshKind::Partial);
+  EXPECT_TRUE(panel().glass().pixels == expected);
+  EXPECT_THAT(panel().warnings(), testing::IsEmpty());
+}
+
+// What the helper is for: after the reset pulse a window fills its lines
+// upwards, so frame rows sent in their own order show mirrored left to right.
+TEST(PartWindowOnEmulator, FrameRowsSentInTheirOwnOrderShowMirrored) {
+  const Frame drawn = withDigits(basePicture(), kOneWindowRect, "12");
+  const epdemu::Frame expected = glassOfFullFrame(drawn);
+
+  startFromBase(basePicture(), epdemu::SecondMemoryAfterRefresh::TakesShownImage);
+  const EPD_LandscapeRect r = kOneWindowRect;
+  std::vector<std::uint8_t> rowsInFrameOrder;
+  for (unsigned row = r.x; row < r.x + r.width; ++row) {
+    for (unsigned b = r.y / 8; b < (r.y + r.height) / 8; ++b) {
+      rowsInFrameOrder.push_back(drawn[row * 16 + b]);
+    }
+  }
+  EPD_Dis_Part(r.y, 250 - r.x - r.width, rowsInFrameOrder.data(), r.width, r.height);
+
+  const epdemu::Frame &glass = panel().glass().pixels;
+  for (unsigned column = r.x; column < r.x + r.width; ++column) {
+    const unsigned mirroredColumn = 2 * r.x + r.width - 1 - column;
+    for (unsigned row = r.y; row < r.y + r.height; ++row) {
+      ASSERT_EQ(white(glass, 249 - column, row), white(expected, 249 - mirroredColumn, row))
+          << "landscape (" << column << ", " << row << ")";
+    }
+  }
+}
+
+struct StaleCase {
+  const char *name;
+  epdemu::SecondMemoryAfterRefresh secondMemory;
+  void (*send)(const std::uint8_t *, EPD_LandscapeRect);
+  bool leavesStalePixels;
+};
+
+void PrintTo(const StaleCase &c, std::ostream *os) { *os << c.name; }
+
+class SecondUpdate : public testing::TestWithParam<StaleCase> {};
+
+// "18" then "70" in the same window. A panel that keeps the second memory as
+// it was compares the second update against the base, so pixels that the
+// first update changed and the second leaves as in the base are not driven
+// back: they keep the first update's ink.
+TEST_P(SecondUpdate, OfTheSameWindowShowsWhatThePanelKeepsInItsSecondMemory) {
+  const Frame firstFrame = withDigits(basePicture(), kOneWindowRect, "18");
+  const Frame secondFrame = withDigits(basePicture(), kOneWindowRect, "70");
+  const epdemu::Frame base = glassOfFullFrame(basePicture());
+  const epdemu::Frame first = glassOfFullFrame(firstFrame);
+  const epdemu::Frame second = glassOfFullFrame(secondFrame);
+  epdemu::Frame stale;
+  for (std::size_t i = 0; i < stale.size(); ++i) {
+    const std::uint8_t driven = second[i] ^ base[i];
+    stale[i] = static_cast<std::uint8_t>((first[i] & ~driven) | (second[i] & driven));
+  }
+  ASSERT_NE(stale, second) << "the fixture must leave stale pixels on such a panel";
+
+  startFromBase(basePicture(), GetParam().secondMemory);
+  GetParam().send(firstFrame.data(), kOneWindowRect);
+  GetParam().send(secondFrame.data(), kOneWindowRect);
+  EXPECT_TRUE(panel().glass().pixels == (GetParam().leavesStalePixels ? stale : second));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, SecondUpdate,
+    testing::Values(StaleCase{"PanelKeepsTheShownImage",
+                              epdemu::SecondMemoryAfterRefresh::TakesShownImage, EPD_Dis_Part_Rect,
+                              false},
+                    StaleCase{"PanelLeavesTheSecondMemory",
+                              epdemu::SecondMemoryAfterRefresh::Untouched, EPD_Dis_Part_Rect, true},
+                    StaleCase{"HelperWritesTheSecondMemoryToo",
+                              epdemu::SecondMemoryAfterRefresh::Untouched, EPD_Dis_Part_Rect_Both,
+                              false}),
+    [](const testing::TestParamInfo<StaleCase> &testCase) { return testCase.param.name; });
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The two partial-window operations, byte for byte, and the windows they refuse.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "2in13_epd.h"
+#include "console_capture.h"
+#include "fake_board.h"
+#include "wire_view.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+// Exactly the bytes a window may read, so that a read past them is caught by
+// the sanitizer run; every byte differs from its neighbours.
+std::vector<std::uint8_t> windowData(std::size_t bytes, std::uint8_t seed) {
+  std::vector<std::uint8_t> data(bytes);
+  for (std::size_t i = 0; i < bytes; ++i) data[i] = static_cast<std::uint8_t>(seed + i * 5);
+  return data;
+}
+
+fake::Tokens concat(std::initializer_list<fake::Tokens> parts) {
+  fake::Tokens all;
+  for (const fake::Tokens &part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+fake::Tokens dataOf(const std::vector<std::uint8_t> &data) {
+  return fake::golden("frame", data.data(), data.size());
+}
+
+struct OneWindowCase {
+  const char *name;
+  unsigned x, y, lines, pixels;
+  const char *addressing;  // 0x44, 0x45, 0x4E, 0x4F as the controller must get them
+};
+
+void PrintTo(const OneWindowCase &c, std::ostream *os) { *os << c.name; }
+
+class OneWindow : public testing::TestWithParam<OneWindowCase> {};
+
+TEST_P(OneWindow, SendsResetBorderWindowCountersDataAndOnePartialRefresh) {
+  const OneWindowCase &c = GetParam();
+  const std::vector<std::uint8_t> data = windowData(c.lines * c.pixels / 8, 0x11);
+  fake::freshBoard();
+  EXPECT_THAT(consoleLinesOf([&] { EPD_Dis_Part(c.x, c.y, data.data(), c.lines, c.pixels); }),
+              IsEmpty());
+  EXPECT_TRUE(
+      fake::sameStream(fake::wireView(fake::board().calls),
+                       concat({fake::golden(std::string("reset C3C D80 ") + c.addressing + " C24"),
+                               dataOf(data), fake::golden("C22 DFF C20 busy")})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, OneWindow,
+    testing::Values(OneWindowCase{"ByteColumn8Line100", 64, 100, 32, 64,
+                                  "C44 D08 D0F C45 D64 D00 D83 D00 C4E D08 C4F D64 D00"},
+                    OneWindowCase{"LowBitsOfXAreDropped", 67, 0, 1, 8,
+                                  "C44 D08 D08 C45 D00 D00 D00 D00 C4E D08 C4F D00 D00"},
+                    OneWindowCase{"EndCrossesLine255", 0, 255, 2, 16,
+                                  "C44 D00 D01 C45 DFF D00 D00 D01 C4E D00 C4F DFF D00"},
+                    // Past the glass but inside the controller's 296 lines and its 9-bit counter.
+                    OneWindowCase{"Line300", 0, 300, 10, 8,
+                                  "C44 D00 D00 C45 D2C D01 D35 D01 C4E D00 C4F D2C D01"},
+                    OneWindowCase{"LastAddressableByteAndLine", 504, 511, 1, 8,
+                                  "C44 D3F D3F C45 DFF D01 DFF D01 C4E D3F C4F DFF D01"}),
+    [](const testing::TestParamInfo<OneWindowCase> &testCase) { return testCase.param.name; });
+
+// Five windows of 32 lines by 64 pixels: one reset pulse and one border byte
+// before them, one refresh after; each window opens one line before its y.
+TEST(FiveWindows, SendEachWindowFromTheLineBeforeItsYWithOneResetAndOneRefresh) {
+  constexpr std::size_t kBytes = 32 * 64 / 8;
+  const std::vector<std::uint8_t> a = windowData(kBytes, 0xA0), b = windowData(kBytes, 0xB0),
+                                  c = windowData(kBytes, 0xC0), d = windowData(kBytes, 0xD0),
+                                  e = windowData(kBytes, 0xE0);
+  fake::freshBoard();
+  EXPECT_THAT(consoleLinesOf([&] {
+                EPD_Dis_Part_myself(64, 100, a.data(), 67, 1, b.data(), 0, 256, c.data(), 0, 300,
+                                    d.data(), 120, 218, e.data(), 32, 64);
+              }),
+              IsEmpty());
+  EXPECT_TRUE(fake::sameStream(
+      fake::wireView(fake::board().calls),
+      concat({fake::golden("reset C3C D80 "
+                           "C44 D08 D0F C45 D63 D00 D83 D00 C4E D08 C4F D63 D00 C24"),
+              dataOf(a),
+              // y = 1: the window opens at line 0.
+              fake::golden("C44 D08 D0F C45 D00 D00 D20 D00 C4E D08 C4F D00 D00 C24"), dataOf(b),
+              // y = 256 opens at 255, whose high byte is 0.
+              fake::golden("C44 D00 D07 C45 DFF D00 D1F D01 C4E D00 C4F DFF D00 C24"), dataOf(c),
+              fake::golden("C44 D00 D07 C45 D2B D01 D4B D01 C4E D00 C4F D2B D01 C24"), dataOf(d),
+              fake::golden("C44 D0F D16 C45 DD9 D00 DF9 D00 C4E D0F C4F DD9 D00 C24"), dataOf(e),
+              fake::golden("C22 DFF C20 busy")})));
+}
+
+struct RefusedCase {
+  const char *name;
+  unsigned x, y, lines, pixels;
+  bool withData;
+  const char *consoleLine;
+};
+
+void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
+
+class RefusedWindow : public testing::TestWithParam<RefusedCase> {};
+
+// A window the controller would place somewhere undefined sends nothing at
+// all, not even the reset pulse, and says why.
+TEST_P(RefusedWindow, SendsNothingAndSaysWhyInOneLine) {
+  const RefusedCase &c = GetParam();
+  const std::vector<std::uint8_t> data = windowData(64, 0x22);
+  fake::freshBoard();
+  EXPECT_THAT(consoleLinesOf([&] {
+                EPD_Dis_Part(c.x, c.y, c.withData ? data.data() : nullptr, c.lines, c.pixels);
+              }),
+              ElementsAre(c.consoleLine));
+  EXPECT_THAT(fake::wireView(fake::board().calls), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, RefusedWindow,
+    testing::Values(
+        RefusedCase{"NoLines", 0, 10, 0, 8, true,
+                    "ERR:partial window not sent, no lines or no pixels!\r"},
+        RefusedCase{"NoPixels", 0, 10, 8, 0, true,
+                    "ERR:partial window not sent, no lines or no pixels!\r"},
+        RefusedCase{"PixelsInPartOfAByte", 0, 10, 4, 12, true,
+                    "ERR:partial window not sent, pixels not a multiple of 8!\r"},
+        RefusedCase{"NoData", 0, 10, 8, 8, false, "ERR:partial window not sent, no data!\r"},
+        RefusedCase{
+            "PastByte63", 504, 10, 1, 16, true,
+            "ERR:partial window not sent, beyond the controller's 64 bytes or 512 lines!\r"},
+        RefusedCase{
+            "PastLine511", 0, 511, 2, 8, true,
+            "ERR:partial window not sent, beyond the controller's 64 bytes or 512 lines!\r"},
+        RefusedCase{
+            "LinesThatWrapTheArithmetic", 0, 10, UINT_MAX, 8, true,
+            "ERR:partial window not sent, beyond the controller's 64 bytes or 512 lines!\r"}),
+    [](const testing::TestParamInfo<RefusedCase> &testCase) { return testCase.param.name; });
+
+// y = 0 would open window C at line 0xFFFF; the other four still go, under
+// the one reset pulse and refresh.
+TEST(FiveWindows, AWindowAtLineZeroIsRefusedAndTheOthersAreSent) {
+  const std::vector<std::uint8_t> a = windowData(2, 0xA0), b = windowData(2, 0xB0),
+                                  c = windowData(2, 0xC0), d = windowData(2, 0xD0),
+                                  e = windowData(2, 0xE0);
+  fake::freshBoard();
+  EXPECT_THAT(consoleLinesOf([&] {
+                EPD_Dis_Part_myself(0, 10, a.data(), 8, 10, b.data(), 16, 0, c.data(), 24, 10,
+                                    d.data(), 32, 10, e.data(), 2, 8);
+              }),
+              ElementsAre("ERR:partial window C not sent, y below 1!\r"));
+  EXPECT_TRUE(fake::sameStream(
+      fake::wireView(fake::board().calls),
+      concat({fake::golden("reset C3C D80 C44 D00 D00 C45 D09 D00 D0B D00 C4E D00 C4F D09 D00 C24"),
+              dataOf(a), fake::golden("C44 D01 D01 C45 D09 D00 D0B D00 C4E D01 C4F D09 D00 C24"),
+              dataOf(b), fake::golden("C44 D03 D03 C45 D09 D00 D0B D00 C4E D03 C4F D09 D00 C24"),
+              dataOf(d), fake::golden("C44 D04 D04 C45 D09 D00 D0B D00 C4E D04 C4F D09 D00 C24"),
+              dataOf(e), fake::golden("C22 DFF C20 busy")})));
+}
+
+TEST(FiveWindows, NoWindowToSendSendsNothing) {
+  const std::uint8_t data[1] = {0x00};
+  fake::freshBoard();
+  EXPECT_THAT(
+      consoleLinesOf([&] {
+        EPD_Dis_Part_myself(0, 0, data, 0, 10, nullptr, 600, 10, data, 8, 0, data, 0, 512, data, 1,
+                            8);
+      }),
+      ElementsAreArray(std::vector<std::string>{
+          "ERR:partial window A not sent, y below 1!\r",
+          "ERR:partial window B not sent, no data!\r",
+          "ERR:partial window C not sent, beyond the controller's 64 bytes or 512 lines!\r",
+          "ERR:partial window D not sent, y below 1!\r",
+          "ERR:partial window E not sent, beyond the controller's 64 bytes or 512 lines!\r"}));
+  EXPECT_THAT(fake::wireView(fake::board().calls), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+// epd-image as a user runs it: conversions both ways, every kind of PNG, and
+// what it does with input it cannot use.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tool_run.h"
+
+namespace {
+
+epd::GrayPicture readBack(const std::string &path) {
+  epd::GrayPicture picture;
+  std::string error;
+  EXPECT_TRUE(epd::readGrayPng(path, picture, &error)) << error;
+  return picture;
+}
+
+std::string written(const std::string &path, const epd::GrayPicture &picture) {
+  EXPECT_TRUE(epd::writeGrayPng(path, picture));
+  return path;
+}
+
+struct RoundTrip {
+  const char *label;
+  std::vector<std::string> destination;
+  int width;
+  int height;
+};
+
+TEST(EpdImage, PngToArrayToPngGivesThePictureBack) {
+  const RoundTrip trips[] = {
+      {"frame", {"--frame"}, 250, 128},
+      {"odd window", {"--window", "37x24"}, 37, 24},
+      {"strip", {"--window", "5x16", "--strip"}, 15, 16},
+  };
+  const std::string folder = scratchFolder("round_trip");
+  for (const RoundTrip &trip : trips) {
+    SCOPED_TRACE(trip.label);
+    const epd::GrayPicture picture = asymmetricPicture(trip.width, trip.height);
+    std::vector<std::string> args = {"to-source", written(folder + "/in.png", picture),
+                                     "--name",    "art",
+                                     "-o",        folder + "/art.cpp"};
+    args.insert(args.end(), trip.destination.begin(), trip.destination.end());
+    ASSERT_EQ(runTool(args).status, 0);
+
+    args = {"to-png", folder + "/art.cpp", folder + "/out.png"};
+    args.insert(args.end(), trip.destination.begin(), trip.destination.end());
+    const ToolRun back = runTool(args);
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(readBack(folder + "/out.png").pixels, picture.pixels);
+  }
+}
+
+TEST(EpdImage, ToPngPicksAnArrayByNameFromTheBuiltInPictures) {
+  const std::string folder = scratchFolder("by_name");
+  const ToolRun run = runTool({"to-png", EPD_SOURCE_DIR "/src/pictures.cpp", "--name",
+                               "gImage_basemap", "--frame", folder + "/basemap.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(readBack(folder + "/basemap.png").pixels,
+            readBack(EPD_SOURCE_DIR "/assets/gImage_basemap.png").pixels);
+}
+
+TEST(EpdImage, SourceNamesTheCommandAndDeclaresTheArray) {
+  const std::string folder = scratchFolder("source_text");
+  const std::string in = written(folder + "/in.png", asymmetricPicture(32, 64));
+  const ToolRun source = runTool({"to-source", in, "--name", "gImage_test", "--window", "32x64",
+                                  "--dither", "atkinson", "--invert"});
+  ASSERT_EQ(source.status, 0) << source.err;
+  EXPECT_EQ(source.out.substr(0, source.out.find('\n')),
+            "// Made by epd-image: epd-image to-source " + in +
+                " --name gImage_test --window 32x64 --dither atkinson --threshold 128 --invert");
+  EXPECT_NE(source.out.find("const uint8_t gImage_test[256] = {"), std::string::npos);
+  EXPECT_EQ(arrayBytes(source.out).size(), 256u);
+
+  const ToolRun header =
+      runTool({"to-source", in, "--name", "gImage_test", "--window", "32x64", "--header"});
+  ASSERT_EQ(header.status, 0) << header.err;
+  EXPECT_NE(header.out.find("extern const uint8_t gImage_test[256];"), std::string::npos);
+}
+
+// One picture, a white field with a black square, in each way a PNG can hold
+// it; where there is alpha, a corner is black under full transparency.
+struct PngKind {
+  const char *label;
+  int colorType;
+  int bitDepth;
+};
+
+void writePng(const std::string &path, const PngKind &kind, int side) {
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  png_set_IHDR(png, info, side, side, kind.bitDepth, kind.colorType, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const bool palette = kind.colorType == PNG_COLOR_TYPE_PALETTE;
+  if (palette) {
+    png_color colours[3] = {{255, 255, 255}, {0, 0, 0}, {0, 0, 0}};
+    png_byte alpha[3] = {255, 255, 0};
+    png_set_PLTE(png, info, colours, 3);
+    png_set_tRNS(png, info, alpha, 3, nullptr);
+  }
+  png_write_info(png, info);
+  const int channels = png_get_channels(png, info);
+  const int sampleBytes = kind.bitDepth / 8;
+  for (int y = 0; y < side; ++y) {
+    std::vector<png_byte> row;
+    for (int x = 0; x < side; ++x) {
+      const bool black = x >= side / 4 && x < side / 2 && y >= side / 4 && y < side / 2;
+      const bool clear = x >= side * 3 / 4 && y >= side * 3 / 4;
+      if (palette) {
+        row.push_back(clear ? 2 : black ? 1 : 0);
+        continue;
+      }
+      const bool hasAlpha = (kind.colorType & PNG_COLOR_MASK_ALPHA) != 0;
+      for (int c = 0; c < channels; ++c) {
+        const bool isAlpha = hasAlpha && c == channels - 1;
+        const bool dark = black || (clear && hasAlpha);
+        const png_byte level = isAlpha ? (clear ? 0 : 255) : (dark ? 0 : 255);
+        for (int b = 0; b < sampleBytes; ++b) row.push_back(level);
+      }
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
+}
+
+TEST(EpdImage, EveryKindOfPngGivesTheSameArray) {
+  const PngKind kinds[] = {
+      {"grey 8", PNG_COLOR_TYPE_GRAY, 8},
+      {"grey 16", PNG_COLOR_TYPE_GRAY, 16},
+      {"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+      {"palette with transparency", PNG_COLOR_TYPE_PALETTE, 8},
+      {"RGB 8", PNG_COLOR_TYPE_RGB, 8},
+      {"RGB 16", PNG_COLOR_TYPE_RGB, 16},
+      {"RGBA 8", PNG_COLOR_TYPE_RGBA, 8},
+      {"RGBA 16", PNG_COLOR_TYPE_RGBA, 16},
+  };
+  constexpr int kSide = 16;
+  epd::GrayPicture expected{kSide, kSide, {}};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool black = x >= 4 && x < 8 && y >= 4 && y < 8;
+      expected.pixels.push_back(black ? 0 : 255);
+    }
+  }
+  const std::string folder = scratchFolder("png_kinds");
+  const ToolRun reference = runTool({"to-source", written(folder + "/expected.png", expected),
+                                     "--name", "a", "--window", "16x16"});
+  ASSERT_EQ(reference.status, 0);
+  for (const PngKind &kind : kinds) {
+    SCOPED_TRACE(kind.label);
+    const std::string path = folder + "/kind.png";
+    writePng(path, kind, kSide);
+    const ToolRun run = runTool({"to-source", path, "--name", "a", "--window", "16x16"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(arrayBytes(run.out), arrayBytes(reference.out));
+  }
+}
+
+TEST(EpdImage, FitScalesToTheFrameCentredOnWhite) {
+  const std::string folder = scratchFolder("fit");
+  const epd::GrayPicture square{50, 50, std::vector<std::uint8_t>(2500, 0)};
+  const std::string in = written(folder + "/square.png", square);
+  ASSERT_EQ(runTool({"preview", in, "--frame", "--fit", folder + "/unused.png"}).status, 0);
+  const ToolRun fitted =
+      runTool({"to-source", in, "--name", "a", "--frame", "--fit", "-o", folder + "/a.cpp"});
+  ASSERT_EQ(fitted.status, 0) << fitted.err;
+  ASSERT_EQ(runTool({"to-png", folder + "/a.cpp", "--frame", folder + "/a.png"}).status, 0);
+  const epd::GrayPicture shown = readBack(folder + "/a.png");
+  // 50 x 50 scaled to 128 x 128, columns 61 to 188.
+  for (int y : {0, 64, 127}) {
+    EXPECT_EQ(shown.at(60, y), 255) << y;
+    EXPECT_EQ(shown.at(61, y), 0) << y;
+    EXPECT_EQ(shown.at(188, y), 0) << y;
+    EXPECT_EQ(shown.at(189, y), 255) << y;
+  }
+}
+
+TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShows) {
+  const std::string folder = scratchFolder("preview");
+  epd::GrayPicture grey{250, 128, std::vector<std::uint8_t>(250 * 128, 100)};
+  const std::string in = written(folder + "/grey.png", grey);
+  const ToolRun run =
+      runTool({"preview", in, "--frame", "--dither", "floyd-steinberg", folder + "/preview.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const epd::GrayPicture preview = readBack(folder + "/preview.png");
+  ASSERT_EQ(preview.height, 128);
+  ASSERT_GT(preview.width, 500);
+  EXPECT_EQ(preview.at(10, 10), 100);
+  const int right = preview.width - 250;
+  int white = 0;
+  for (int y = 0; y < 128; ++y) {
+    for (int x = right; x < preview.width; ++x) {
+      const std::uint8_t level = preview.at(x, y);
+      ASSERT_TRUE(level == 0 || level == 255);
+      white += level == 255;
+    }
+  }
+  // 100 of 255 grey: about two pixels in five white.
+  EXPECT_NEAR(white / (250.0 * 128), 100 / 255.0, 0.02);
+}
+
+struct BadInput {
+  const char *label;
+  std::vector<std::string> args;  // IN and OUT stand for the files below
+  int status;
+  std::string message;
+};
+
+TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
+  const std::string folder = scratchFolder("bad_input");
+  const std::string good = written(folder + "/good.png", asymmetricPicture(250, 128));
+  const std::string small = written(folder + "/small.png", asymmetricPicture(32, 32));
+  std::ofstream(folder + "/text.png") << "not a picture\n";
+  std::ifstream whole(good, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(whole)), {});
+  std::ofstream(folder + "/cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  std::ofstream(folder + "/short.cpp") << "const uint8_t a[2] = {0x00, 0xFF};\n";
+  std::ofstream(folder + "/words.cpp") << "const uint8_t a[2] = {0x00, oops};\n";
+  std::ofstream(folder + "/three.bin") << "abc";
+  const std::string out = folder + "/out";
+
+  const BadInput cases[] = {
+      {"missing",
+       {"to-source", folder + "/none.png", "--name", "a", "--frame", "-o", out},
+       1,
+       "none.png: No such file or directory"},
+      {"not a PNG",
+       {"preview", folder + "/text.png", "--frame", out},
+       1,
+       "text.png: not a PNG file"},
+      {"truncated",
+       {"to-source", folder + "/cut.png", "--name", "a", "--frame", "-o", out},
+       1,
+       "cut.png: damaged or truncated PNG"},
+      {"wrong size",
+       {"to-source", small, "--name", "a", "--frame", "-o", out},
+       1,
+       "small.png is 32 x 32; a frame takes 250 x 128 (or give --fit to scale it)"},
+      {"wrong strip height",
+       {"preview", good, "--window", "25x64", "--strip", out},
+       1,
+       "a strip of 25 x 64 windows must be a whole number of them wide and 64 tall"},
+      {"short array",
+       {"to-png", folder + "/short.cpp", "--frame", out},
+       1,
+       "short.cpp holds 2 bytes; 250 x 128 takes 4000"},
+      {"not a byte",
+       {"to-png", folder + "/words.cpp", "--frame", out},
+       1,
+       "words.cpp: line 1: expected a byte value, found \"oops\""},
+      {"odd bin",
+       {"to-png", folder + "/three.bin", "--window", "8x8", "--strip", out},
+       1,
+       "a strip of 8 x 8 windows takes a multiple of 8"},
+      {"no command", {}, 2, "no command given"},
+      {"unknown command", {"to-jpeg", good}, 2, "unknown command \"to-jpeg\""},
+      {"no destination", {"to-source", good, "--name", "a"}, 2, "give the destination"},
+      {"two destinations",
+       {"preview", good, "--frame", "--window", "8x8", out},
+       2,
+       "give one destination"},
+      {"window height",
+       {"to-source", good, "--name", "a", "--window", "32x30"},
+       2,
+       "must be a multiple of 8"},
+      {"bad name", {"to-source", good, "--name", "9lives", "--frame"}, 2, "not a C identifier"},
+      {"bad dither",
+       {"preview", good, "--frame", "--dither", "ordered", out},
+       2,
+       "--dither takes threshold, floyd-steinberg or atkinson"},
+      {"bad threshold",
+       {"preview", good, "--frame", "--threshold", "300", out},
+       2,
+       "--threshold takes a grey level from 0 to 256"},
+      {"unknown option", {"preview", good, "--frame", "--sharpen", out}, 2, "unknown option"},
+      {"missing output", {"preview", good, "--frame"}, 2, "takes an input and an output PNG"},
+      {"dither on to-png",
+       {"to-png", good, "--frame", "--dither", "atkinson", out},
+       2,
+       "to-png draws the array as it is"},
+  };
+  for (const BadInput &c : cases) {
+    SCOPED_TRACE(c.label);
+    const ToolRun run = runTool(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("epd-image: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
+  const std::vector<std::string> left = filesIn(folder);
+  EXPECT_EQ(left.size(), 7u) << "only the inputs are left";
+  for (const std::string &name : left) EXPECT_NE(name.rfind("out", 0), 0u) << name;
+}
+
+TEST(EpdImage, FailureKeepsTheOldOutputAndLeavesNoTemporaryFile) {
+  const std::string folder = scratchFolder("failed_write");
+  const std::string good = written(folder + "/good.png", asymmetricPicture(250, 128));
+  std::ofstream(folder + "/cut.png") << "\x89PNG\r\n\x1a\n";
+  const std::string out = folder + "/kept.cpp";
+  std::ofstream(out) << "earlier\n";
+  EXPECT_EQ(runTool({"to-source", folder + "/cut.png", "--name", "a", "--frame", "-o", out}).status,
+            1);
+  // A folder in the way: the rename fails after the whole text is written.
+  std::filesystem::create_directories(folder + "/in_the_way");
+  const ToolRun run =
+      runTool({"to-source", good, "--name", "a", "--frame", "-o", folder + "/in_the_way"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("in_the_way"), std::string::npos) << run.err;
+
+  std::ifstream kept(out);
+  std::string line;
+  std::getline(kept, line);
+  EXPECT_EQ(line, "earlier");
+  EXPECT_EQ(filesIn(folder).size(), 4u) << "no temporary file left";
+}
+
+TEST(EpdImage, HelpListsTheCommands) {
+  const ToolRun run = runTool({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char *word : {"to-source", "to-png", "preview", "--dither", "--fit", "--header"}) {
+    EXPECT_NE(run.out.find(word), std::string::npos) << word;
+  }
+}
+
+}  // namespace

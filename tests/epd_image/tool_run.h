@@ -1,0 +1,32 @@
+// Running epd-image as a user would, in-process, and the files it works on.
+#ifndef EPD_TESTS_TOOL_RUN_H
+#define EPD_TESTS_TOOL_RUN_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "png_file.h"
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun runTool(const std::vector<std::string> &args);
+
+// A fresh empty folder for one test, below the build tree.
+std::string scratchFolder(const std::string &name);
+
+std::vector<std::string> filesIn(const std::string &folder);
+
+// The bytes of the array in an epd-image source; empty if it has none.
+std::vector<std::uint8_t> arrayBytes(const std::string &source);
+
+// A black-and-white picture that reads differently under every flip and
+// turn: a bar along the top, a short stem down the left, a dot near the
+// bottom right, and a checker of pseudo-random pixels.
+epd::GrayPicture asymmetricPicture(int width, int height);
+
+#endif

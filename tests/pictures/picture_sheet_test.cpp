@@ -1,0 +1,17 @@
+// The committed sheet shows the built-in pictures as the glass shows them now.
+#include "picture_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include "reference_picture.h"
+
+namespace {
+
+TEST(PictureSheet, CommittedSheetShowsTheCurrentPictures) {
+  EXPECT_EQ(
+      differenceFromReference(pictureSheet(), EPD_PICTURES_PNG, EPD_TEST_OUTPUT_DIR, "pictures",
+                              "Run: cmake --build build/default --target pictures_sheet"),
+      "");
+}
+
+}  // namespace

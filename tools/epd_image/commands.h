@@ -1,0 +1,21 @@
+// The epd-image commands, run on a parsed command line.
+#ifndef EPD_IMAGE_COMMANDS_H
+#define EPD_IMAGE_COMMANDS_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace epd_image {
+
+constexpr int kExitDone = 0;
+constexpr int kExitUnusableInput = 1;
+constexpr int kExitUsage = 2;
+
+// args without the program's name; the array text goes to out, error lines
+// to err. Returns the exit status.
+int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+
+}  // namespace epd_image
+
+#endif

@@ -1,0 +1,23 @@
+// Grey to black and white: a plain threshold, or error diffusion, which keeps
+// the average grey of an area as a density of black dots.
+#ifndef EPD_IMAGE_DITHER_H
+#define EPD_IMAGE_DITHER_H
+
+#include "memory_order.h"
+#include "png_file.h"
+
+namespace epd_image {
+
+enum class Dither { Threshold, FloydSteinberg, Atkinson };
+
+struct Quantise {
+  Dither dither = Dither::Threshold;
+  int threshold = 128;  // greys at or above it are white (before diffusion)
+  bool invert = false;  // swap black and white first
+};
+
+Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise);
+
+}  // namespace epd_image
+
+#endif

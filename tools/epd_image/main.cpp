@@ -1,0 +1,9 @@
+// epd-image: PNG pictures to byte arrays for the panel and back; see --help.
+#include <iostream>
+
+#include "commands.h"
+
+int main(int argc, char **argv) {
+  return epd_image::runEpdImage(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                std::cerr);
+}

@@ -1,0 +1,67 @@
+#include "memory_order.h"
+
+#include "2in13_epd.h"
+
+namespace epd_image {
+namespace {
+
+constexpr std::uint8_t kWhite = 255;
+constexpr std::uint8_t kBlack = 0;
+constexpr int kBitsPerByte = 8;
+constexpr int kFrameRows = EPD_WIDTH_BYTES * kBitsPerByte;
+
+// The memory line that holds landscape column x of picture `index`.
+std::size_t lineOf(const Layout &layout, int index, int x) {
+  const int line = layout.destination == Destination::Frame ? x : layout.width - 1 - x;
+  return static_cast<std::size_t>(index) * layout.width + line;
+}
+
+std::uint8_t bitOf(int y) { return static_cast<std::uint8_t>(0x80 >> (y % kBitsPerByte)); }
+
+}  // namespace
+
+Layout Layout::frame() { return {Destination::Frame, EPD_HEIGHT, kFrameRows, 1}; }
+
+std::string Layout::describe() const {
+  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  if (count == 1) return size;
+  return std::to_string(count) + " windows of " + size + " side by side (" +
+         std::to_string(stripWidth()) + " x " + std::to_string(height) + ")";
+}
+
+std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) {
+  std::vector<std::uint8_t> bytes(layout.totalBytes(), 0);
+  for (int y = 0; y < layout.height; ++y) {
+    const std::uint8_t bit = bitOf(y);
+    const std::size_t byteInLine = static_cast<std::size_t>(y / kBitsPerByte);
+    const std::uint8_t *row = &bits.white[static_cast<std::size_t>(y) * bits.width];
+    for (int index = 0; index < layout.count; ++index) {
+      for (int x = 0; x < layout.width; ++x) {
+        if (row[index * layout.width + x] != 0) {
+          bytes[lineOf(layout, index, x) * layout.lineBytes() + byteInLine] |= bit;
+        }
+      }
+    }
+  }
+  return bytes;
+}
+
+epd::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layout &layout) {
+  epd::GrayPicture picture;
+  picture.width = layout.stripWidth();
+  picture.height = layout.height;
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  for (int index = 0; index < layout.count; ++index) {
+    for (int x = 0; x < layout.width; ++x) {
+      const std::uint8_t *line = &bytes[lineOf(layout, index, x) * layout.lineBytes()];
+      for (int y = 0; y < layout.height; ++y) {
+        const bool white = (line[y / kBitsPerByte] & bitOf(y)) != 0;
+        picture.pixels[static_cast<std::size_t>(y) * picture.width + index * layout.width + x] =
+            white ? kWhite : kBlack;
+      }
+    }
+  }
+  return picture;
+}
+
+}  // namespace epd_image

@@ -1,0 +1,256 @@
+#include "options.h"
+
+#include <cstdlib>
+
+#include "array_source.h"
+
+namespace epd_image {
+
+const char kUsage[] =
+    R"(epd-image: pictures for the 2.13-inch panel, from PNG to byte arrays and back.
+
+Usage:
+  epd-image to-source IN.png --name NAME DESTINATION [OPTIONS] [-o OUT.cpp]
+  epd-image to-png IN.cpp|IN.bin [--name NAME] DESTINATION OUT.png
+  epd-image preview IN.png DESTINATION [OPTIONS] OUT.png
+  epd-image --help
+
+to-source writes a C/C++ source defining one constant byte array NAME in the
+order its destination needs; to-png draws such an array (the first in the
+file, or the one called NAME; or the raw bytes of a .bin file) as it appears
+on the glass; preview shows the PNG beside what the panel will show of it.
+
+DESTINATION (one of):
+  --frame         a full frame, 250 x 128 landscape (rows 122 to 127 are off
+                  the glass), for EPD_WhiteScreen_ALL and the other frame writes
+  --window WxH    a window W landscape columns wide and H rows tall (H a
+                  multiple of 8), for EPD_Dis_Part and EPD_Dis_Part_myself with
+                  W lines of H pixels
+  --strip         with --window: the PNG is a row of such windows, side by
+                  side, made into one array of pictures back to back
+
+Options:
+  --dither MODE   threshold (the default), floyd-steinberg or atkinson
+  --threshold N   grey level from 0 to 256 at which a pixel turns white
+                  (default 128)
+  --invert        swap black and white
+  --fit           scale a PNG of another size to fit, centred on white
+                  (otherwise it must have the destination's size)
+  --header        to-source: write the matching declaration instead
+  -o, --output F  to-source: write F (complete or not at all) instead of
+                  standard output
+
+Exit status: 0 done, 1 the input could not be used, 2 wrong usage.
+)";
+
+namespace {
+
+constexpr int kBitsPerByte = 8;
+constexpr int kLargestThreshold = 256;
+constexpr int kLargestWindowSide = 4096;
+constexpr std::size_t kMostDigits = 4;
+
+struct DitherName {
+  const char *name;
+  Dither dither;
+};
+
+const DitherName kDitherNames[] = {
+    {"threshold", Dither::Threshold},
+    {"floyd-steinberg", Dither::FloydSteinberg},
+    {"atkinson", Dither::Atkinson},
+};
+
+const char *ditherName(Dither dither) {
+  for (const DitherName &entry : kDitherNames) {
+    if (entry.dither == dither) return entry.name;
+  }
+  return "";
+}
+
+bool parseNumber(const std::string &text, int largest, int &value) {
+  if (text.empty() || text.size() > 5 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  value = std::atoi(text.c_str());
+  return value <= largest;
+}
+
+bool parseWindow(const std::string &text, Layout &layout, std::string &error) {
+  const std::size_t x = text.find('x');
+  int width = 0;
+  int height = 0;
+  if (x == std::string::npos || !parseNumber(text.substr(0, x), kLargestWindowSide, width) ||
+      !parseNumber(text.substr(x + 1), kLargestWindowSide, height) || width == 0 || height == 0) {
+    error = "--window takes WIDTHxHEIGHT in landscape pixels, such as 32x64, not \"" + text + "\"";
+    return false;
+  }
+  if (height % kBitsPerByte != 0) {
+    error = "--window " + text + ": the height (" + std::to_string(height) +
+            ") is the window's line width in pixels and must be a multiple of 8";
+    return false;
+  }
+  layout = {Destination::Window, width, height, 1};
+  return true;
+}
+
+std::string destinationWords(const Options &options, bool strip) {
+  if (options.layout.destination == Destination::Frame) return " --frame";
+  return " --window " + std::to_string(options.layout.width) + "x" +
+         std::to_string(options.layout.height) + (strip ? " --strip" : "");
+}
+
+Command commandNamed(const std::string &word) {
+  if (word == "to-source") return Command::ToSource;
+  if (word == "to-png") return Command::ToPng;
+  if (word == "preview") return Command::Preview;
+  return Command::Help;
+}
+
+}  // namespace
+
+bool parseOptions(const std::vector<std::string> &args, Options &options, std::string &error) {
+  options = Options{};
+  if (args.empty()) {
+    error = "no command given; see epd-image --help";
+    return false;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") return true;
+  options.command = commandNamed(args[0]);
+  if (options.command == Command::Help) {
+    error = "unknown command \"" + args[0] + "\"; the commands are to-source, to-png and preview";
+    return false;
+  }
+
+  bool destinationGiven = false;
+  bool strip = false;
+  bool conversionGiven = false;  // any of --dither, --threshold, --invert, --fit
+  std::vector<std::string> files;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string &word = args[i];
+    auto value = [&](std::string &into) {
+      if (i + 1 >= args.size()) {
+        error = word + " needs a value";
+        return false;
+      }
+      into = args[++i];
+      return true;
+    };
+    std::string text;
+    if (word == "--help" || word == "-h") {
+      options.command = Command::Help;
+      return true;
+    } else if (word == "--frame" || word == "--window") {
+      if (destinationGiven) {
+        error = "give one destination: --frame or --window WxH";
+        return false;
+      }
+      destinationGiven = true;
+      if (word == "--frame") {
+        options.layout = Layout::frame();
+      } else if (!value(text) || !parseWindow(text, options.layout, error)) {
+        return false;
+      }
+    } else if (word == "--strip") {
+      strip = true;
+    } else if (word == "--name") {
+      if (!value(options.name)) return false;
+    } else if (word == "--dither") {
+      conversionGiven = true;
+      if (!value(text)) return false;
+      bool known = false;
+      for (const DitherName &entry : kDitherNames) {
+        if (text == entry.name) {
+          options.quantise.dither = entry.dither;
+          known = true;
+        }
+      }
+      if (!known) {
+        error = "--dither takes threshold, floyd-steinberg or atkinson, not \"" + text + "\"";
+        return false;
+      }
+    } else if (word == "--threshold") {
+      conversionGiven = true;
+      if (!value(text)) return false;
+      if (!parseNumber(text, kLargestThreshold, options.quantise.threshold)) {
+        error = "--threshold takes a grey level from 0 to 256, not \"" + text + "\"";
+        return false;
+      }
+    } else if (word == "--invert") {
+      conversionGiven = true;
+      options.quantise.invert = true;
+    } else if (word == "--fit") {
+      conversionGiven = true;
+      options.fit = true;
+    } else if (word == "--header") {
+      options.header = true;
+    } else if (word == "-o" || word == "--output") {
+      if (!value(options.output)) return false;
+    } else if (word.size() > 1 && word[0] == '-') {
+      error = "unknown option " + word + "; see epd-image --help";
+      return false;
+    } else {
+      files.push_back(word);
+    }
+  }
+
+  if (!destinationGiven) {
+    error = "give the destination: --frame or --window WxH";
+    return false;
+  }
+  if (strip && options.layout.destination != Destination::Window) {
+    error = "--strip goes with --window";
+    return false;
+  }
+  if (strip && options.fit) {
+    error = "--fit cannot tell how many windows a strip should hold; draw the strip to size";
+    return false;
+  }
+  const bool toSource = options.command == Command::ToSource;
+  const std::size_t filesWanted = toSource ? 1 : 2;
+  if (files.size() != filesWanted) {
+    error = toSource ? "to-source takes one input PNG (the array goes to standard output or -o)"
+                     : args[0] + " takes an input and an output PNG";
+    return false;
+  }
+  options.input = files[0];
+  if (toSource && !isIdentifier(options.name)) {
+    error = options.name.empty() ? "to-source needs --name NAME for the array"
+                                 : "--name \"" + options.name + "\" is not a C identifier";
+    return false;
+  }
+  if (!toSource && (options.header || !options.output.empty())) {
+    error = "--header and -o go with to-source";
+    return false;
+  }
+  if (options.command == Command::Preview && !options.name.empty()) {
+    error = "--name goes with to-source and to-png";
+    return false;
+  }
+  if (options.command == Command::ToPng && !options.name.empty() && !isIdentifier(options.name)) {
+    error = "--name \"" + options.name + "\" is not a C identifier";
+    return false;
+  }
+  if (options.command == Command::ToPng && conversionGiven) {
+    error =
+        "to-png draws the array as it is; --dither, --threshold, --invert and --fit go with "
+        "to-source and preview";
+    return false;
+  }
+  if (!toSource) options.output = files[1];
+  // A strip's count is known only from the input's size.
+  options.layout.count = strip ? 0 : 1;
+
+  options.madeBy = "epd-image " + args[0] + " " + options.input;
+  if (!options.name.empty()) options.madeBy += " --name " + options.name;
+  options.madeBy += destinationWords(options, strip);
+  if (options.command != Command::ToPng) {
+    options.madeBy += std::string(" --dither ") + ditherName(options.quantise.dither) +
+                      " --threshold " + std::to_string(options.quantise.threshold) +
+                      (options.quantise.invert ? " --invert" : "") + (options.fit ? " --fit" : "");
+  }
+  return true;
+}
+
+}  // namespace epd_image

@@ -1,0 +1,35 @@
+// The command line of epd-image.
+#ifndef EPD_IMAGE_OPTIONS_H
+#define EPD_IMAGE_OPTIONS_H
+
+#include <string>
+#include <vector>
+
+#include "dither.h"
+#include "memory_order.h"
+
+namespace epd_image {
+
+enum class Command { Help, ToSource, ToPng, Preview };
+
+struct Options {
+  Command command = Command::Help;
+  std::string input;
+  std::string output;  // to-source: empty for standard output
+  std::string name;
+  Layout layout;
+  bool fit = false;
+  bool header = false;
+  Quantise quantise;
+  // The options that decide the result, spelt out, for the array's comment.
+  std::string madeBy;
+};
+
+extern const char kUsage[];
+
+// False with a one-line reason in error when the words do not make a command.
+bool parseOptions(const std::vector<std::string> &args, Options &options, std::string &error);
+
+}  // namespace epd_image
+
+#endif
