@@ -112,6 +112,13 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
       "busy for 140.000 ms: power off (0x22 83)",
   };
   EXPECT_EQ(activations, expectedLog);
+  // The frames written before power on are shown, and named, by the refresh.
+  EXPECT_TRUE(records[0].windows.empty());
+  ASSERT_EQ(records[1].windows.size(), 2u);
+  EXPECT_EQ(records[1].windows[1].memory, epdemu::Ram::Previous);
+  ASSERT_EQ(records[2].windows.size(), 1u);
+  EXPECT_EQ(records[2].windows[0].firstByte, 2);
+  EXPECT_EQ(records[2].windows[0].lastLine, 29);
   EXPECT_EQ(records[1].glass.pixels, afterFull.pixels);
   EXPECT_EQ(records[3].glass.pixels, panel().glass().pixels);
   EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
