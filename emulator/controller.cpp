@@ -250,7 +250,8 @@ void Controller::finishUpdate() {
   // Bytes are ignored while busy: 0x22 still holds what started the activation.
   RefreshRecord record{
       running_.kind, registers_.updateControl2, busyStartNs_,       busyUntilNs_,          glass_,
-      running_.name, running_.drivesGlass,      sequencer_.power(), sequencer_.waveform(), {}};
+      running_.name, running_.drivesGlass,      sequencer_.power(), sequencer_.waveform(), {},
+  };
   if (running_.drivesGlass) record.windows.swap(written_);
   events_.refreshed(std::move(record));
 }
