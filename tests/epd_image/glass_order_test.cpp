@@ -6,7 +6,6 @@
 #include "glass_render.h"
 #include "panel_emulator.h"
 #include "tool_run.h"
-#include "wire.h"
 
 namespace {
 
@@ -27,6 +26,7 @@ std::vector<std::uint8_t> converted(const epd::GrayPicture &picture,
 // The glass picture's pixels in the area of the landscape picture placed at
 // (left, top); rows past the glass are left out.
 void expectOnGlass(const epd::GrayPicture &picture, int left, int top) {
+  SCOPED_TRACE("at landscape " + std::to_string(left) + ", " + std::to_string(top));
   const epd::GrayPicture glass = epdemu::renderGlass(epdemu::panel().glass(), 1);
   int mismatches = 0;
   for (int y = 0; y < picture.height && top + y < kGlassRows; ++y) {
@@ -60,41 +60,36 @@ TEST_F(GlassOrder, FrameThroughTheFrameWrites) {
   expectOnGlass(picture, 0, 0);
 }
 
-// The window sequence a partial update sends, written out from the
-// controller's behaviour: after the reset pulse the entry mode is the
-// power-on one, lines filled upwards from the window's first line.
-void writeWindow(int x, int y, const std::vector<std::uint8_t> &bytes, int lines, int pixels) {
-  const auto low = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
-  const auto high = [](int v) { return static_cast<std::uint8_t>(v >> 8); };
-  const int last = y + lines - 1;
-  wire::resetPulse();
-  wire::waitWhileBusy();  // the emulated controller ignores bytes while it leaves reset
-  wire::command(0x3C, {0x80});
-  wire::command(0x44, {low(x / 8), low(x / 8 + pixels / 8 - 1)});
-  wire::command(0x45, {low(y), high(y), low(last), high(last)});
-  wire::command(0x4E, {low(x / 8)});
-  wire::command(0x4F, {low(y), high(y)});
-  wire::command(0x24);
-  wire::data(bytes);
-  wire::command(0x22, {0xFF});
-  wire::command(0x20);
-  wire::waitWhileBusy();
-}
+// A window picture at landscape column `left`: its lines run right to left, so
+// its first memory line is that of its right edge.
+unsigned firstLine(int left, int width) { return static_cast<unsigned>(250 - left - width); }
 
-TEST_F(GlassOrder, WindowThroughThePartialUpdate) {
+TEST_F(GlassOrder, WindowThroughTheWindowOperations) {
   // 40 landscape columns of 24 rows: 40 memory lines of 24 pixels.
-  const epd::GrayPicture picture = asymmetricPicture(40, 24);
+  constexpr int kWidth = 40;
+  constexpr int kHeight = 24;
+  const epd::GrayPicture picture = asymmetricPicture(kWidth, kHeight);
   const std::vector<std::uint8_t> window =
       converted(picture, {"--window", "40x24"}, scratchFolder("glass_window"));
   // A white base in both memories: a partial refresh drives what differs.
   const std::vector<std::uint8_t> white(EPD_FRAME_BYTES, 0xFF);
   EPD_HW_Init();
   EPD_SetRAMValue_BaseMap(white.data());
-  constexpr int kFirstColumn = 64;
-  constexpr int kFirstLine = 100;
-  writeWindow(kFirstColumn, kFirstLine, window, 40, 24);
-  // Memory lines 100 to 139 are landscape columns 149 down to 110.
-  expectOnGlass(picture, 249 - (kFirstLine + 40 - 1), kFirstColumn);
+
+  constexpr int kTop = 64;
+  constexpr int kLeft = 110;
+  EPD_Dis_Part(kTop, firstLine(kLeft, kWidth), window.data(), kWidth, kHeight);
+  expectOnGlass(picture, kLeft, kTop);
+
+  // Five windows of one size, each opened one line before its y.
+  const int lefts[5] = {0, 45, 90, 135, 180};
+  unsigned y[5];
+  for (int i = 0; i < 5; ++i) y[i] = firstLine(lefts[i], kWidth) + 1;
+  const uint8_t *data = window.data();
+  constexpr unsigned kRow = 16;
+  EPD_Dis_Part_myself(kRow, y[0], data, kRow, y[1], data, kRow, y[2], data, kRow, y[3], data, kRow,
+                      y[4], data, kWidth, kHeight);
+  for (int left : lefts) expectOnGlass(picture, left, kRow);
 }
 
 }  // namespace
