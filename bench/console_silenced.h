@@ -1,4 +1,5 @@
-// Keeps the toolkit's console lines out of the benchmark's report while alive.
+// Keeps the toolkit's console lines (standard output, or the stream given) out
+// of the benchmark's report while alive.
 #ifndef EPD_BENCH_CONSOLE_SILENCED_H
 #define EPD_BENCH_CONSOLE_SILENCED_H
 
@@ -9,21 +10,22 @@
 
 class ConsoleSilenced {
  public:
-  ConsoleSilenced() : saved_(dup(STDOUT_FILENO)) {
-    std::fflush(stdout);
+  explicit ConsoleSilenced(int stream = STDOUT_FILENO) : stream_(stream), saved_(dup(stream)) {
+    std::fflush(nullptr);
     const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, stream_);
     close(nowhere);
   }
   ~ConsoleSilenced() {
-    std::fflush(stdout);
-    dup2(saved_, STDOUT_FILENO);
+    std::fflush(nullptr);
+    dup2(saved_, stream_);
     close(saved_);
   }
   ConsoleSilenced(const ConsoleSilenced &) = delete;
   ConsoleSilenced &operator=(const ConsoleSilenced &) = delete;
 
  private:
+  int stream_;
   int saved_;
 };
 

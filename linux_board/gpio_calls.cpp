@@ -1,9 +1,11 @@
 // The board library's GPIO calls on the kernel's GPIO character device. Pins
-// arrive in the board library's numbering; every failure is reported once per
-// pin and the call then does nothing, as a missing line on real hardware would.
+// arrive in the board library's numbering. A panel line that cannot be claimed
+// stops the program before it sends anything; other misuse is reported once
+// per pin and the call then does nothing.
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -11,8 +13,10 @@
 #include "gpio_chip.h"
 #include "gpio_chip_search.h"
 #include "millis_clock.h"
+#include "panel_owner.h"
 #include "pin_map.h"
 #include "report.h"
+#include "transfer_queue.h"
 #include "wiringPi.h"
 
 namespace {
@@ -26,21 +30,25 @@ using epdlinux::report;
 
 constexpr char kChipVariable[] = "EPD_GPIO_CHIP";
 constexpr std::size_t kWiringPiPins = 32;
-// SPI0's chip-select lines, which the kernel's SPI driver claims.
-constexpr int kSpi0ChipSelect0Gpio = 8;
-constexpr int kSpi0ChipSelect1Gpio = 7;
+// Channel 0's chip select, CE0, which the kernel's SPI driver may claim.
+constexpr int kChannel0ChipSelectGpio = 8;
+// How the kernel's SPI core names the holder of a chip-select line it drives.
+const std::regex kSpiDriverHolder("spi[0-9]+ CS0");
+// How long one read of a busy input sleeps for its fall: short enough for the
+// driver's own time-out to stay punctual, long enough to leave the processor idle.
+constexpr int kFallWaitMs = 20;
 
 struct Pin {
   bool configured = false;
   // The kernel's SPI driver holds the line and frames each transfer with it.
   bool leftToKernel = false;
+  std::string holder;
   LineSettings settings;
 };
 
 struct Gpio {
   std::string chipPath;
   GpioChip chip;
-  bool noChipReported = false;
   std::set<int> reportedPins;
   std::array<Pin, kWiringPiPins> pins;
 };
@@ -61,21 +69,17 @@ void reportPinOnce(int pin, const std::string &what) {
   if (gpio().reportedPins.insert(pin).second) report(pinName(pin) + ": " + what);
 }
 
-bool chipReady() {
-  Gpio &state = gpio();
-  if (state.chip.isOpen()) return true;
-  if (!state.noChipReported) {
-    report("pin calls do nothing: wiringPiSetup has not opened a GPIO chip");
-    state.noChipReported = true;
-  }
-  return false;
+void requireChip() {
+  if (gpio().chip.isOpen()) return;
+  epdlinux::stopBeforeSending(
+      "the panel's lines cannot be reached: wiringPiSetup has not opened a GPIO chip");
 }
 
 unsigned offsetOf(int pin) { return static_cast<unsigned>(epdlinux::broadcomGpioOf(pin)); }
 
-// True when a chip is open and the pin is on the header; reports otherwise.
+// True when the pin is on the header; reports otherwise. Stops without a chip.
 bool onOpenHeader(int pin) {
-  if (!chipReady()) return false;
+  requireChip();
   if (epdlinux::broadcomGpioOf(pin) >= 0) return true;
   reportPinOnce(pin, "not a GPIO on the 40-pin header; ignoring it");
   return false;
@@ -92,35 +96,40 @@ Pin *setUpPin(int pin) {
   return &record;
 }
 
-bool isSpiChipSelect(int broadcom) {
-  return broadcom == kSpi0ChipSelect0Gpio || broadcom == kSpi0ChipSelect1Gpio;
+bool chipSelectLeftToKernel(int pin, const std::string &holder, const LineSettings &settings) {
+  return epdlinux::broadcomGpioOf(pin) == kChannel0ChipSelectGpio &&
+         settings.direction == LineDirection::kOutput && std::regex_match(holder, kSpiDriverHolder);
 }
 
-void reportConfigureFailure(int pin, const epdlinux::SysFailure &failure) {
-  std::string line = describe(failure, "it on " + gpio().chipPath);
-  if (failure.error == EBUSY) {
-    line += " (held by \"" + gpio().chip.holderOf(offsetOf(pin)) + "\"; see gpioinfo)";
-  }
-  reportPinOnce(pin, line);
+// A line the panel needs and cannot have: the program must not go on.
+[[noreturn]] void stopForLine(int pin, const epdlinux::SysFailure &failure,
+                              const std::string &holder) {
+  if (const pid_t ourRun = epdlinux::pidInHolderName(holder)) epdlinux::stopAsPanelInUseBy(ourRun);
+  std::string line = pinName(pin) + ": " + describe(failure, "it on " + gpio().chipPath);
+  if (!holder.empty()) line += " (held by \"" + holder + "\"; see gpioinfo)";
+  epdlinux::stopBeforeSending(line);
 }
 
 void applySettings(int pin, Pin &record, const LineSettings &settings) {
   if (const auto failure = gpio().chip.configure(offsetOf(pin), settings)) {
-    if (failure->error == EBUSY && isSpiChipSelect(epdlinux::broadcomGpioOf(pin)) &&
-        settings.direction == LineDirection::kOutput) {
-      record.configured = true;
-      record.leftToKernel = true;
-      reportPinOnce(pin, "held by \"" + gpio().chip.holderOf(offsetOf(pin)) +
-                             "\" (the kernel's SPI driver, which lowers it around every "
-                             "transfer): chip select is left to it and writes to this pin do "
-                             "nothing");
-      return;
-    }
-    reportConfigureFailure(pin, *failure);
+    const std::string holder =
+        failure->error == EBUSY ? gpio().chip.holderOf(offsetOf(pin)) : std::string();
+    if (!chipSelectLeftToKernel(pin, holder, settings)) stopForLine(pin, *failure, holder);
+    record.configured = true;
+    record.leftToKernel = true;
+    record.holder = holder;
     return;
   }
   record.configured = true;
   record.settings = settings;
+}
+
+bool readLine(int pin, bool &high) {
+  if (const auto failure = gpio().chip.read(offsetOf(pin), high)) {
+    reportPinOnce(pin, describe(*failure, "it"));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -131,13 +140,13 @@ extern "C" int wiringPiSetup(void) {
   epdlinux::restartMillisClock();
   state.chipPath = epdlinux::devicePath(kChipVariable, "");
   if (state.chipPath.empty()) state.chipPath = epdlinux::findHeaderGpioChip();
-  const auto failure = state.chip.open(state.chipPath);
+  const auto failure = state.chip.open(state.chipPath, epdlinux::ownHolderName());
   if (!failure) return 0;
   const std::string reason = std::strerror(failure->error);
   if (failure->error == ENOENT) {
     report("no " + state.chipPath + " (" + reason + "): is this a Raspberry Pi? " + kChipVariable +
            " names another GPIO chip");
-  } else if (failure->error == ENOTTY) {
+  } else if (epdlinux::isUnknownRequest(failure->error)) {
     report(state.chipPath + " is not a GPIO chip (" + reason + ")");
   } else if (failure->error == EACCES) {
     report(describe(*failure, state.chipPath) + ": run as root or join the gpio group");
@@ -148,6 +157,7 @@ extern "C" int wiringPiSetup(void) {
 }
 
 extern "C" void pinMode(int pin, int mode) {
+  epdlinux::settleQueuedTransfers();
   if (!onOpenHeader(pin)) return;
   if (mode != INPUT && mode != OUTPUT) {
     reportPinOnce(pin, "mode " + std::to_string(mode) + " is not INPUT or OUTPUT; ignoring it");
@@ -165,6 +175,7 @@ extern "C" void pinMode(int pin, int mode) {
 }
 
 extern "C" void pullUpDnControl(int pin, int pud) {
+  epdlinux::settleQueuedTransfers();
   Pin *record = setUpPin(pin);
   if (record == nullptr || record->leftToKernel) return;
   LineSettings settings = record->settings;
@@ -186,9 +197,24 @@ extern "C" void pullUpDnControl(int pin, int pud) {
 }
 
 extern "C" void digitalWrite(int pin, int value) {
+  epdlinux::noteBoardCall();
   Pin *record = setUpPin(pin);
-  if (record == nullptr || record->leftToKernel) return;
+  if (record == nullptr) return;
+  if (record->leftToKernel) {
+    // Said at the first write rather than at set-up, where a run that is
+    // refused the panel has one thing to say.
+    reportPinOnce(pin, "held by \"" + record->holder +
+                           "\" (the kernel's SPI driver, which lowers it around every "
+                           "transfer): chip select is left to it and writes to this pin do "
+                           "nothing");
+    return;
+  }
   const bool high = value != LOW;
+  // A write that changes no level changes nothing on the wire: it costs no call.
+  if (record->settings.direction == LineDirection::kOutput && record->settings.outputHigh == high) {
+    return;
+  }
+  epdlinux::settleQueuedTransfers();
   if (const auto failure = gpio().chip.write(offsetOf(pin), high)) {
     reportPinOnce(pin, describe(*failure, "it"));
     return;
@@ -198,13 +224,19 @@ extern "C" void digitalWrite(int pin, int value) {
 }
 
 extern "C" int digitalRead(int pin) {
+  epdlinux::settleQueuedTransfers();
   Pin *record = setUpPin(pin);
   // A line nobody drives reads low, as the panel's busy line does through its pull-down.
   if (record == nullptr || record->leftToKernel) return LOW;
   bool high = false;
-  if (const auto failure = gpio().chip.read(offsetOf(pin), high)) {
-    reportPinOnce(pin, describe(*failure, "it"));
-    return LOW;
+  // A line that cannot be read counts as busy, so nothing is sent into a refresh.
+  if (!readLine(pin, high)) return HIGH;
+  if (high && record->settings.direction == LineDirection::kInput) {
+    // The driver polls until the line falls: sleep until it does, or a little while.
+    if (const auto failure = gpio().chip.awaitFallingEdge(offsetOf(pin), kFallWaitMs)) {
+      reportPinOnce(pin, describe(*failure, "it"));
+    }
+    if (!readLine(pin, high)) return HIGH;
   }
   return high ? HIGH : LOW;
 }

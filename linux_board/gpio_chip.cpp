@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <linux/gpio.h>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -11,14 +14,16 @@ namespace epdlinux {
 
 namespace {
 
-// What the kernel shows as the lines' user (gpioinfo).
-constexpr char kConsumer[] = "epaper";
 // Each request holds one line, so its first value bit is that line.
 constexpr __u64 kOnlyLine = 1;
+// Edges queued since the last wait; one read takes up to this many.
+constexpr std::size_t kEventsReadAtOnce = 16;
 
 __u64 flagsOf(const LineSettings &settings) {
-  __u64 flags = settings.direction == LineDirection::kOutput ? GPIO_V2_LINE_FLAG_OUTPUT
-                                                             : GPIO_V2_LINE_FLAG_INPUT;
+  // An input reports its falling edges, so that a wait for one can sleep.
+  __u64 flags = settings.direction == LineDirection::kOutput
+                    ? GPIO_V2_LINE_FLAG_OUTPUT
+                    : GPIO_V2_LINE_FLAG_INPUT | GPIO_V2_LINE_FLAG_EDGE_FALLING;
   switch (settings.bias) {
     case LineBias::kUnchanged:
       break;
@@ -51,8 +56,9 @@ SysFailure failed(const char *doing) { return SysFailure{doing, errno}; }
 
 }  // namespace
 
-MaybeFailure GpioChip::open(const std::string &path) {
+MaybeFailure GpioChip::open(const std::string &path, const std::string &consumer) {
   lines_.clear();
+  consumer_ = consumer;
   chip_.reset(::open(path.c_str(), O_RDWR | O_CLOEXEC));
   if (!chip_.valid()) return failed("open");
   gpiochip_info info{};
@@ -78,7 +84,7 @@ MaybeFailure GpioChip::configure(unsigned offset, const LineSettings &settings) 
   request.offsets[0] = offset;
   request.num_lines = 1;
   request.config = config;
-  std::strncpy(request.consumer, kConsumer, sizeof request.consumer - 1);
+  std::strncpy(request.consumer, consumer_.c_str(), sizeof request.consumer - 1);
   if (::ioctl(chip_.get(), GPIO_V2_GET_LINE_IOCTL, &request) < 0) return failed("request");
   lines_.emplace(offset, UniqueFd(request.fd));
   return std::nullopt;
@@ -113,6 +119,21 @@ MaybeFailure GpioChip::read(unsigned offset, bool &high) {
     return failed("read");
   }
   high = (values.bits & kOnlyLine) != 0;
+  return std::nullopt;
+}
+
+MaybeFailure GpioChip::awaitFallingEdge(unsigned offset, int timeoutMs) {
+  const auto held = lines_.find(offset);
+  if (held == lines_.end()) return SysFailure{"wait for an edge on", EBADF};
+  pollfd waiting{held->second.get(), POLLIN, 0};
+  const int ready = ::poll(&waiting, 1, timeoutMs);
+  if (ready < 0 && errno != EINTR) return failed("wait for an edge on");
+  if (ready <= 0) return std::nullopt;
+  // Whatever edges are queued are spent: the caller reads the level afresh.
+  std::array<gpio_v2_line_event, kEventsReadAtOnce> events;
+  if (::read(held->second.get(), events.data(), sizeof events) < 0) {
+    return failed("read the edges of");
+  }
   return std::nullopt;
 }
 

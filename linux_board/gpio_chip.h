@@ -22,8 +22,9 @@ struct LineSettings {
 
 class GpioChip {
  public:
-  // Fails with ENOTTY when the path is not a GPIO chip.
-  MaybeFailure open(const std::string &path);
+  // Fails with ENOTTY (or ENOSYS, see isUnknownRequest) when the path is not a GPIO chip. Lines are
+  // requested in the consumer's name, which gpioinfo and other programs see as their holder.
+  MaybeFailure open(const std::string &path, const std::string &consumer);
   bool isOpen() const { return chip_.valid(); }
   const std::string &label() const { return label_; }
 
@@ -34,10 +35,13 @@ class GpioChip {
   std::string holderOf(unsigned offset) const;
   MaybeFailure write(unsigned offset, bool high);
   MaybeFailure read(unsigned offset, bool &high);
+  // Sleeps until the input falls or the time-out passes, whichever is first.
+  MaybeFailure awaitFallingEdge(unsigned offset, int timeoutMs);
 
  private:
   UniqueFd chip_;
   std::string label_;
+  std::string consumer_;
   std::map<unsigned, UniqueFd> lines_;
 };
 

@@ -37,7 +37,7 @@ std::vector<GpioChipEntry> listChips() {
     }
     const std::string path = std::string(kDeviceDir) + "/" + entry->d_name;
     GpioChip chip;
-    if (!chip.open(path)) chips.push_back({path, chip.label()});
+    if (!chip.open(path, {})) chips.push_back({path, chip.label()});
   }
   ::closedir(dir);
   return chips;

@@ -3,9 +3,14 @@
 #ifndef EPDLINUX_MILLIS_CLOCK_H
 #define EPDLINUX_MILLIS_CLOCK_H
 
+#include <cstdint>
+
 namespace epdlinux {
 
 void restartMillisClock();
+
+// Nanoseconds on the monotonic clock.
+std::int64_t monotonicNs();
 
 }  // namespace epdlinux
 

@@ -1,12 +1,23 @@
-// The board library's SPI calls on the kernel's spidev devices.
+// The board library's SPI calls on the kernel's spidev devices. One-byte
+// transfers are queued (see transfer_queue.h); their answer is dropped, since
+// the panel has no data-out line: the buffer keeps the byte sent.
+#include <time.h>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "device_path.h"
+#include "millis_clock.h"
+#include "panel_owner.h"
 #include "report.h"
 #include "spi_device.h"
+#include "spi_limits.h"
+#include "transfer_queue.h"
 #include "wiringPiSPI.h"
 
 namespace {
@@ -17,15 +28,58 @@ using epdlinux::report;
 constexpr char kDeviceVariable[] = "EPD_SPI_DEVICE";
 constexpr char kDevicePathStem[] = "/dev/spidev0.";
 constexpr int kChannels = 2;  // SPI0's two chip selects
+// Longer than the time between two board calls of one byte's framing (a few
+// microseconds on a Pi Zero), shorter than the driver's shortest spin wait
+// (about 55 us on a fast PC, several times that on a Pi).
+constexpr std::int64_t kPauseNs = 20000;
+// Enough for the driver's longest spin wait, the settling after deep sleep (a
+// few milliseconds on the slowest Pi), without replaying a program's long
+// computations.
+constexpr std::int64_t kLongestKeptPauseNs = 10000000;
+constexpr std::int64_t kNsPerSecond = 1000000000;
 
 struct Channel {
   epdlinux::SpiDevice device;
+  bool setUpFailed = false;
   bool reported = false;
 };
 
-std::array<Channel, kChannels> &channels() {
-  static std::array<Channel, kChannels> state;
+struct Spi {
+  std::array<Channel, kChannels> channels;
+  std::int64_t lastQueuedNs = 0;
+  bool settlesAtExit = false;
+};
+
+Spi &spi() {
+  static Spi state;
   return state;
+}
+
+std::string channelName(int channel) { return "SPI channel " + std::to_string(channel); }
+
+void reportOnce(int channel, const std::string &what) {
+  Channel &used = spi().channels[static_cast<std::size_t>(channel)];
+  if (!used.reported) report(channelName(channel) + what);
+  used.reported = true;
+}
+
+void flushChannel(int channel) {
+  Channel &used = spi().channels[static_cast<std::size_t>(channel)];
+  if (const auto failure = used.device.flush())
+    reportOnce(channel, ": " + describe(*failure, "it"));
+}
+
+bool anyQueued() {
+  for (const Channel &channel : spi().channels) {
+    if (channel.device.hasQueued()) return true;
+  }
+  return false;
+}
+
+void sleepNs(std::int64_t ns) {
+  const timespec pause{static_cast<time_t>(ns / kNsPerSecond),
+                       static_cast<long>(ns % kNsPerSecond)};
+  ::nanosleep(&pause, nullptr);
 }
 
 bool isChannel(int channel) { return channel >= 0 && channel < kChannels; }
@@ -35,7 +89,7 @@ void reportOpenFailure(const std::string &path, const epdlinux::SysFailure &fail
   if (failure.error == ENOENT) {
     report("no " + path + " (" + reason +
            "): enable SPI with raspi-config (Interface Options, SPI) and reboot");
-  } else if (failure.error == ENOTTY) {
+  } else if (epdlinux::isUnknownRequest(failure.error)) {
     report(path + " is not an SPI device (" + reason + ")");
   } else if (failure.error == EACCES) {
     report(describe(failure, path) + ": run as root or join the spi group");
@@ -44,7 +98,25 @@ void reportOpenFailure(const std::string &path, const epdlinux::SysFailure &fail
   }
 }
 
+void settleAtExit() { epdlinux::settleQueuedTransfers(); }
+
+[[noreturn]] void stopForLock(const std::string &path, const epdlinux::SpiDevice &device) {
+  if (device.lockHolder() > 0) epdlinux::stopAsPanelInUseBy(device.lockHolder());
+  epdlinux::stopBeforeSending("cannot lock " + path + ": another program holds it");
+}
+
 }  // namespace
+
+void epdlinux::settleQueuedTransfers() {
+  if (!anyQueued()) return;
+  const std::int64_t pauseNs = monotonicNs() - spi().lastQueuedNs;
+  for (int channel = 0; channel < kChannels; ++channel) flushChannel(channel);
+  if (pauseNs >= kPauseNs) sleepNs(std::min(pauseNs, kLongestKeptPauseNs));
+}
+
+void epdlinux::noteBoardCall() {
+  if (anyQueued() && monotonicNs() - spi().lastQueuedNs >= kPauseNs) settleQueuedTransfers();
+}
 
 extern "C" int wiringPiSPISetup(int channel, int speed) {
   if (!isChannel(channel)) {
@@ -57,31 +129,50 @@ extern "C" int wiringPiSPISetup(int channel, int speed) {
   }
   const std::string path =
       epdlinux::devicePath(kDeviceVariable, kDevicePathStem + std::to_string(channel));
-  Channel &opened = channels()[static_cast<std::size_t>(channel)];
+  epdlinux::settleQueuedTransfers();
+  Channel &opened = spi().channels[static_cast<std::size_t>(channel)];
   opened = Channel{};
-  if (const auto failure = opened.device.open(path, static_cast<std::uint32_t>(speed))) {
+  const auto failure = opened.device.open(path, static_cast<std::uint32_t>(speed),
+                                          epdlinux::oneByteTransfersPerMessage());
+  if (failure && std::string(failure->doing) == "lock") stopForLock(path, opened.device);
+  if (failure) {
     reportOpenFailure(path, *failure);
+    opened.setUpFailed = true;
     return -1;
   }
+  if (!spi().settlesAtExit) spi().settlesAtExit = std::atexit(settleAtExit) == 0;
   return opened.device.fd();
 }
 
 extern "C" int wiringPiSPIDataRW(int channel, unsigned char *data, int len) {
+  epdlinux::noteBoardCall();
   if (!isChannel(channel) || len < 0) {
     report("SPI transfer of " + std::to_string(len) + " bytes on channel " +
            std::to_string(channel) + " ignored");
     return -1;
   }
-  Channel &used = channels()[static_cast<std::size_t>(channel)];
-  const std::string name = "SPI channel " + std::to_string(channel);
+  Channel &used = spi().channels[static_cast<std::size_t>(channel)];
   if (!used.device.isOpen()) {
-    if (!used.reported) report(name + " was never set up with wiringPiSPISetup; ignoring it");
-    used.reported = true;
+    reportOnce(channel, used.setUpFailed
+                            ? ": its set-up failed (see above); ignoring transfers on it"
+                            : " was never set up with wiringPiSPISetup; ignoring it");
     return -1;
   }
+  if (len == 1) {
+    // Bytes go out in the order they came, whatever their channel.
+    for (int other = 0; other < kChannels; ++other) {
+      if (other != channel) flushChannel(other);
+    }
+    spi().lastQueuedNs = epdlinux::monotonicNs();
+    if (const auto failure = used.device.queue(*data)) {
+      reportOnce(channel, ": " + describe(*failure, "it"));
+      return -1;
+    }
+    return len;
+  }
+  epdlinux::settleQueuedTransfers();
   if (const auto failure = used.device.transfer(data, static_cast<std::size_t>(len))) {
-    if (!used.reported) report(name + ": " + describe(*failure, "it"));
-    used.reported = true;
+    reportOnce(channel, ": " + describe(*failure, "it"));
     return -1;
   }
   return len;

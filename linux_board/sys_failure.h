@@ -2,6 +2,7 @@
 #ifndef EPDLINUX_SYS_FAILURE_H
 #define EPDLINUX_SYS_FAILURE_H
 
+#include <cerrno>
 #include <optional>
 
 namespace epdlinux {
@@ -13,6 +14,10 @@ struct SysFailure {
 
 // Empty on success.
 using MaybeFailure = std::optional<SysFailure>;
+
+// The answer to a request the file does not know: ENOTTY from the kernel,
+// ENOSYS from a user-mode emulator that does not know the request either.
+inline bool isUnknownRequest(int error) { return error == ENOTTY || error == ENOSYS; }
 
 }  // namespace epdlinux
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "millis_clock.h"
+#include "transfer_queue.h"
 #include "wiringPi.h"
 
 namespace {
@@ -13,23 +14,25 @@ namespace {
 constexpr std::int64_t kNsPerMs = 1000000;
 constexpr std::int64_t kNsPerSecond = 1000000000;
 
-std::int64_t monotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * kNsPerSecond + now.tv_nsec;
-}
-
 std::int64_t &millisEpochNs() {
-  static std::int64_t epochNs = monotonicNs();
+  static std::int64_t epochNs = epdlinux::monotonicNs();
   return epochNs;
 }
 
 }  // namespace
 
+std::int64_t epdlinux::monotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * kNsPerSecond + now.tv_nsec;
+}
+
 void epdlinux::restartMillisClock() { millisEpochNs() = monotonicNs(); }
 
 extern "C" void delay(unsigned int howLong) {
-  const std::int64_t wakeNs = monotonicNs() + static_cast<std::int64_t>(howLong) * kNsPerMs;
+  epdlinux::settleQueuedTransfers();
+  const std::int64_t wakeNs =
+      epdlinux::monotonicNs() + static_cast<std::int64_t>(howLong) * kNsPerMs;
   const timespec wake{static_cast<time_t>(wakeNs / kNsPerSecond),
                       static_cast<long>(wakeNs % kNsPerSecond)};
   // An absolute deadline: a signal that interrupts the sleep does not stretch it.
@@ -38,6 +41,7 @@ extern "C" void delay(unsigned int howLong) {
 }
 
 extern "C" unsigned int millis(void) {
+  epdlinux::settleQueuedTransfers();
   // Wraps after about 49 days, as the board library's does.
-  return static_cast<unsigned int>((monotonicNs() - millisEpochNs()) / kNsPerMs);
+  return static_cast<unsigned int>((epdlinux::monotonicNs() - millisEpochNs()) / kNsPerMs);
 }

@@ -3,7 +3,6 @@
 #include "clock_time.h"
 
 #include <stdio.h>
-#include <string.h>
 #include <time.h>
 
 enum { FIRST_YEAR = 1900 };
@@ -51,9 +50,14 @@ int Clock_Parse(const char *text, GuiTime *time) {
   }
   const GuiTime parsed = {(uint16_t)year, (uint8_t)month,  (uint8_t)day,
                           (uint8_t)hour,  (uint8_t)minute, (uint8_t)second};
-  /* A date such as February 30 comes back as another day. */
+  /* A date such as February 30 comes back as another day. Field by field: the
+   * record's padding byte holds whatever was there. */
   const GuiTime checked = Clock_Later(parsed, 0);
-  if (memcmp(&checked, &parsed, sizeof parsed) != 0) return 0;
+  if (checked.year != parsed.year || checked.month != parsed.month || checked.day != parsed.day ||
+      checked.hour != parsed.hour || checked.minute != parsed.minute ||
+      checked.second != parsed.second) {
+    return 0;
+  }
   *time = parsed;
   return 1;
 }

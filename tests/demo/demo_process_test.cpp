@@ -52,8 +52,15 @@ class DemoProcess {
       close(ends[0]);
       close(ends[1]);
       char program[] = EPD_DEMO_PROGRAM;
+      // A demo built for another processor runs under the build's emulator.
+      char emulator[] = EPD_TEST_EMULATOR;
       char *argv[] = {program, nullptr};
-      execve(program, argv, envp.data());
+      char *emulatedArgv[] = {emulator, program, nullptr};
+      if (emulator[0] != '\0') {
+        execve(emulator, emulatedArgv, envp.data());
+      } else {
+        execve(program, argv, envp.data());
+      }
       _exit(127);
     }
     close(ends[1]);

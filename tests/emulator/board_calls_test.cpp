@@ -116,8 +116,9 @@ TEST_F(BoardCalls, BusyPollsAdvanceTheClockInMillisecondSteps) {
 TEST(Pacing, RealTimeDoesNotLetVirtualTimeRunAheadOfTheWallClock) {
   epdemu::Settings settings;
   settings.pacing = epdemu::Pacing::RealTime;
-  panel().powerOn(settings);
+  // Virtual time starts at power-on, which an emulated processor makes slow.
   const auto wallStart = std::chrono::steady_clock::now();
+  panel().powerOn(settings);
   delay(30);
   millis();
   const auto wall = std::chrono::steady_clock::now() - wallStart;

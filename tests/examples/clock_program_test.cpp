@@ -28,9 +28,10 @@ TEST(ClockProgram, TheReadmePicturesAreThoseOfItsRun) {
   char pattern[] = "/tmp/epd-clock-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string folder = pattern;
-  const std::string command = "EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "' '" +
-                              EPD_CLOCK_PROGRAM + "' " + EPD_CLOCK_PICTURE_ARGS +
-                              " >/dev/null 2>&1";
+  // A program built for another processor runs under the build's emulator.
+  const std::string command = "EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "' " +
+                              EPD_TEST_EMULATOR + " '" + EPD_CLOCK_PROGRAM + "' " +
+                              EPD_CLOCK_PICTURE_ARGS + " >/dev/null 2>&1";
   ASSERT_EQ(exitStatusOf(command), 0) << command;
   for (const Picture &picture : kPictures) {
     SCOPED_TRACE(picture.docsName);
@@ -49,8 +50,8 @@ TEST(ClockProgram, RefusesWhatItDoesNotTakeWithItsUsage) {
   for (const char *words : {"--ticks", "--ticks -1", "--ticks 86401", "--ticks 3x",
                             "--start 2026-02-30T00:00:00", "--seconds 3", "12"}) {
     SCOPED_TRACE(words);
-    const std::string command = std::string("EPD_EMU_OUTPUT=none '") + EPD_CLOCK_PROGRAM + "' " +
-                                words + " 2>&1 >/dev/null";
+    const std::string command = std::string("EPD_EMU_OUTPUT=none ") + EPD_TEST_EMULATOR + " '" +
+                                EPD_CLOCK_PROGRAM + "' " + words + " 2>&1 >/dev/null";
     FILE *pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string errors;

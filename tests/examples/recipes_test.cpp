@@ -33,8 +33,9 @@ TEST(DrawingRecipes, EachShowsTheGuidesPicture) {
     char pattern[] = "/tmp/epd-recipe-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string folder = pattern;
-    const std::string command = "EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "' '" +
-                                recipe.program + "' >/dev/null 2>&1";
+    // A program built for another processor runs under the build's emulator.
+    const std::string command = "EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "' " +
+                                EPD_TEST_EMULATOR + " '" + recipe.program + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     epd::GrayPicture glass;
     ASSERT_TRUE(epd::readGrayPng(folder + "/glass-001-full.png", glass));

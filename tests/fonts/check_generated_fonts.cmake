@@ -1,6 +1,7 @@
 # Runs fontgen on the art of every font in FONTS (comma-separated, as
 # src/font_list.h lists them) into OUTPUT_DIR and fails unless each result is byte for byte the
 # committed src/<name>.cpp, or if fonts/ holds art that the list leaves out.
+# EMULATOR, when set, runs a fontgen built for another processor.
 string(REPLACE "," ";" FONTS "${FONTS}")
 if(NOT FONTS)
   message(FATAL_ERROR "no fonts listed")
@@ -15,7 +16,7 @@ file(MAKE_DIRECTORY ${OUTPUT_DIR})
 set(stale)
 foreach(name IN LISTS FONTS)
   set(art ${SOURCE_DIR}/fonts/${name}.txt)
-  execute_process(COMMAND ${FONTGEN} ${art} ${OUTPUT_DIR}/${name}.cpp RESULT_VARIABLE failed)
+  execute_process(COMMAND ${EMULATOR} ${FONTGEN} ${art} ${OUTPUT_DIR}/${name}.cpp RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "fontgen rejected fonts/${name}.txt")
   endif()

@@ -1,16 +1,24 @@
 // A stand-in for the kernel's GPIO and SPI drivers behind two ordinary files:
-// ioctl calls on them are answered here and written down as readable lines;
-// every other ioctl goes to the real kernel.
+// ioctl calls on them are answered here and written down as readable lines,
+// and what they do to the panel's lines is kept as the wire tokens of the
+// golden streams; every other ioctl goes to the real kernel.
 #ifndef EPDLINUX_TEST_FAKE_KERNEL_H
 #define EPDLINUX_TEST_FAKE_KERNEL_H
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct FakeKernel {
+  FakeKernel() = default;
+  FakeKernel(const FakeKernel &) = delete;
+  FakeKernel &operator=(const FakeKernel &) = delete;
+  ~FakeKernel();
+
   std::string chipPath;
   std::string chipLabel = "pinctrl-bcm2711";
   std::string spiPath;
@@ -18,10 +26,43 @@ struct FakeKernel {
   std::map<unsigned, std::string> heldLines;
   std::map<unsigned, bool> inputLevels;
   std::uint8_t spiReply = 0;
+  // For a child process whose records the test cannot see: what would reach
+  // the panel (level changes, SPI messages) is also written to standard error.
+  bool sendsOnStderr = false;
 
-  // "request 24 input", "set 25 high", "spi transfer 12 at 8000000 Hz", ...
+  // "request 24 input falling-edges as epaper (pid 12)", "set 25 high",
+  // "spi transfer 12 | 00 at 8000000 Hz, 8 bits" (| : chip select rises
+  // between the transfers), ...
   std::vector<std::string> calls;
+  // What the panel sees: "C12", "DF9", "reset", "busy" as in the golden
+  // streams; a byte sent outside a chip-select frame of its own is "unframed(12)".
+  std::vector<std::string> wire;
+  // How many SPI messages reached the kernel.
+  int spiMessages = 0;
+
+  // The monotonic clock stands still from now on and moves only when the test
+  // moves it; a sleep passes at once, moves it and is written down as a call
+  // ("sleep 5000 us"). Until then, and for other clocks, the real one.
+  void useStillClock();
+  void advanceClock(std::chrono::nanoseconds by);
+
+  // The input reads high until the delay has passed, then falls and the
+  // falling-edge event that the GPIO character device would queue follows.
+  // The line must be requested already.
+  void fallAfter(unsigned offset, std::chrono::milliseconds delay);
+  // When the line last fell.
+  std::chrono::steady_clock::time_point fellAt;
+
+  bool stillClock = false;
+  std::int64_t clockNs = 0;
   std::map<int, unsigned> lineOfFd;
+  std::map<unsigned, int> eventWriterOf;
+  std::map<unsigned, bool> outputLevels;
+  int bytesSinceSelect = 0;
+  unsigned fallingLine = 0;
+  std::atomic<bool> fallScheduled{false};
+  std::atomic<bool> fallen{false};
+  std::thread faller;
 };
 
 // Installs the fake until uninstalled; ioctl passes straight through otherwise.

@@ -11,16 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "panel_wiring.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
 namespace {
 
 using ::testing::HasSubstr;
-
-constexpr int kPanelChipSelectPin = 10;
-constexpr int kPanelBusyPin = 5;
-constexpr int kPanelClockHz = 8000000;
 
 std::vector<std::string> linesOf(const std::string &text) {
   std::vector<std::string> lines;
@@ -90,7 +87,7 @@ TEST_F(SetupFailures, SpiSetupReturnsMinusOneWithOneLineNamingTheDevice) {
   for (const FailureRow &row : rows) {
     ::setenv("EPD_SPI_DEVICE", row.path.c_str(), 1);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(wiringPiSPISetup(0, kPanelClockHz), -1) << row.what;
+    EXPECT_EQ(wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ), -1) << row.what;
     const auto lines = linesOf(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(lines.size(), 1u) << row.what;
     for (const std::string &part : row.lineHas) EXPECT_THAT(lines[0], HasSubstr(part)) << row.what;
@@ -101,33 +98,26 @@ TEST_F(SetupFailures, SpiChannelNamesItsDeviceUnlessTheEnvironmentDoes) {
   struct stat existing {};
   if (::stat("/dev/spidev0.1", &existing) == 0) GTEST_SKIP() << "this machine has /dev/spidev0.1";
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(wiringPiSPISetup(1, kPanelClockHz), -1);
+  EXPECT_EQ(wiringPiSPISetup(1, EPD_SPI_CLOCK_HZ), -1);
   EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("no /dev/spidev0.1 "));
 }
 
-TEST_F(SetupFailures, PinCallsAfterAFailedSetupDoNothingAndSayItOnce) {
+TEST_F(SetupFailures, PinCallsAfterAFailedSetupStopTheProgramAtTheFirst) {
   ::setenv("EPD_GPIO_CHIP", missing_.c_str(), 1);
   ::testing::internal::CaptureStderr();
   ASSERT_EQ(wiringPiSetup(), -1);
   ::testing::internal::GetCapturedStderr();
 
-  ::testing::internal::CaptureStderr();
-  pinMode(kPanelChipSelectPin, OUTPUT);
-  pinMode(kPanelBusyPin, INPUT);
-  pullUpDnControl(kPanelBusyPin, PUD_DOWN);
-  digitalWrite(kPanelChipSelectPin, HIGH);
-  digitalWrite(kPanelChipSelectPin, LOW);
-  // An unreadable busy line must read idle, or the driver's wait would never end.
-  EXPECT_EQ(digitalRead(kPanelBusyPin), LOW);
-  const auto lines = linesOf(::testing::internal::GetCapturedStderr());
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_THAT(lines[0], HasSubstr("has not opened a GPIO chip"));
+  // Without its lines, a panel could only be sent bytes blind.
+  EXPECT_EXIT(pinMode(PIN_CS, OUTPUT), ::testing::ExitedWithCode(1),
+              "^epaper board: the panel's lines cannot be reached: wiringPiSetup has not opened "
+              "a GPIO chip; stopping before sending anything to the panel\n$");
 }
 
-TEST_F(SetupFailures, TransfersOnAChannelNeverOpenedLeaveTheBufferAndSayItOnce) {
+TEST_F(SetupFailures, TransfersOnAChannelWhoseSetUpFailedLeaveTheBufferAndSayItOnce) {
   ::setenv("EPD_SPI_DEVICE", missing_.c_str(), 1);
   ::testing::internal::CaptureStderr();
-  ASSERT_EQ(wiringPiSPISetup(0, kPanelClockHz), -1);
+  ASSERT_EQ(wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ), -1);
   ::testing::internal::GetCapturedStderr();
 
   unsigned char byte = 0xA5;
@@ -137,7 +127,8 @@ TEST_F(SetupFailures, TransfersOnAChannelNeverOpenedLeaveTheBufferAndSayItOnce) 
   const auto lines = linesOf(::testing::internal::GetCapturedStderr());
   EXPECT_EQ(byte, 0xA5);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_THAT(lines[0], HasSubstr("SPI channel 0 was never set up"));
+  EXPECT_EQ(lines[0],
+            "epaper board: SPI channel 0: its set-up failed (see above); ignoring transfers on it");
 }
 
 }  // namespace

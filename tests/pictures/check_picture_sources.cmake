@@ -1,9 +1,10 @@
 # Regenerates pictures.cpp and pictures.h from assets/ into OUTPUT_DIR and
-# fails unless both are byte for byte the committed ones in src/.
+# fails unless both are byte for byte the committed ones in src/. EMULATOR,
+# when set, runs tools built for another processor.
 file(MAKE_DIRECTORY ${OUTPUT_DIR})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -DEPD_IMAGE=${EPD_IMAGE} -DPICTURE_ART=${PICTURE_ART}
-          -DSOURCE_DIR=${SOURCE_DIR}
+          -DSOURCE_DIR=${SOURCE_DIR} "-DEMULATOR=${EMULATOR}"
           -DOUTPUT_DIR=${OUTPUT_DIR} -P ${SOURCE_DIR}/tools/picture_art/picture_sources.cmake
   RESULT_VARIABLE failed)
 if(failed)

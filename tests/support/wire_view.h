@@ -10,28 +10,14 @@
 #ifndef EPD_TESTS_WIRE_VIEW_H
 #define EPD_TESTS_WIRE_VIEW_H
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "fake_board.h"
+#include "golden_stream.h"
 
 namespace fake {
 
-using Tokens = std::vector<std::string>;
-
 Tokens wireView(const std::vector<BoardCall> &calls);
-
-// Expands a golden text into tokens: whitespace separates tokens, "DFF*4000"
-// repeats a token, "frame" stands for the data bytes of the given frame.
-Tokens golden(const std::string &text, const std::uint8_t *frame = nullptr,
-              std::size_t frameBytes = 0);
-
-// Equal streams, or where they first part; a longer actual stream fails with
-// what is left over.
-testing::AssertionResult sameStream(const Tokens &actual, const Tokens &expected);
 
 }  // namespace fake
 

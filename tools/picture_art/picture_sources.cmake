@@ -1,8 +1,9 @@
 # Makes OUTPUT_DIR/pictures.cpp and OUTPUT_DIR/pictures.h from the PNGs in
 # SOURCE_DIR/assets with EPD_IMAGE (the epd-image program), one array for each
-# picture PICTURE_ART lists, with the destination it gives.
+# picture PICTURE_ART lists, with the destination it gives. EMULATOR, when set,
+# runs tools built for another processor.
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND ${PICTURE_ART} --list OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+execute_process(COMMAND ${EMULATOR} ${PICTURE_ART} --list OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "epd_picture_art --list failed")
 endif()
@@ -22,7 +23,7 @@ foreach(row IN LISTS pictures)
       set(extra --header)
     endif()
     execute_process(
-      COMMAND ${EPD_IMAGE} to-source assets/${name}.png --name ${name} ${words} ${extra}
+      COMMAND ${EMULATOR} ${EPD_IMAGE} to-source assets/${name}.png --name ${name} ${words} ${extra}
       WORKING_DIRECTORY ${SOURCE_DIR}
       OUTPUT_VARIABLE text
       RESULT_VARIABLE failed)
