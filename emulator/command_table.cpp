@@ -6,7 +6,7 @@
 #include "controller_commands.h"
 #include "output_text.h"
 #include "ram.h"
-#include "refresh.h"
+#include "update_kind.h"
 
 namespace epdemu {
 
@@ -97,14 +97,7 @@ std::string updateControl1Meaning(const std::uint8_t *p) {
 
 void applyUpdateControl2(Registers &r, unsigned, std::uint8_t value) { r.updateControl2 = value; }
 
-std::string updateControl2Meaning(const std::uint8_t *p) {
-  const UpdatePlan plan = planUpdate(p[0]);
-  if (plan.kind != RefreshKind::LoadOnly)
-    return std::string(refreshKindName(plan.kind)) + " refresh";
-  if (plan.readsTemperature) return "read temperature, load waveform";
-  if (plan.loadsWaveform) return "load waveform for the temperature register";
-  return "no display";
-}
+std::string updateControl2Meaning(const std::uint8_t *p) { return selectedSequenceName(p[0]); }
 
 void applyBorder(Registers &r, unsigned, std::uint8_t value) { r.border = value; }
 

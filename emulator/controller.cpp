@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controller_commands.h"
+#include "refresh.h"
 #include "timing.h"
 
 namespace epdemu {
@@ -14,9 +15,6 @@ namespace {
 // that a refresh of memory that was never written shows as such.
 constexpr std::uint8_t kLostMemory = 0x00;
 constexpr std::uint8_t kWhite = 0xFF;
-// What the temperature sensor reads: room temperature, 25 degrees in the
-// register's 1/16 degree steps.
-constexpr std::uint16_t kMeasuredTemperature = 25 * 16;
 
 std::uint8_t reversedBits(std::uint8_t value) {
   value = static_cast<std::uint8_t>((value & 0xF0) >> 4 | (value & 0x0F) << 4);
@@ -37,7 +35,7 @@ void Controller::powerOn(const Settings &settings, const Faults &faults, std::ui
   pending_ = {};
   ramRun_ = false;
   written_.clear();
-  waveformLoaded_ = false;
+  sequencer_.reset();
   softwareResetAtFrameEnd_ = false;
   state_ = ControllerState::Idle;
   beginBusy(BusyKind::LeavingReset, atNs, timing::kHardwareResetBusyNs);
@@ -98,7 +96,7 @@ void Controller::resetLine(bool high, std::uint64_t atNs) {
     busyUntilNs_ = kNever;
     softwareResetAtFrameEnd_ = false;
     loadPowerOnRegisters();
-    waveformLoaded_ = false;
+    sequencer_.reset();
     resetLowSinceNs_ = atNs;
     state_ = ControllerState::InReset;
     lines_.controllerBusy(true, atNs);
@@ -226,38 +224,35 @@ void Controller::startSoftwareReset(std::uint64_t atNs) {
   const std::uint8_t sleepMode = registers_.deepSleepMode;
   loadPowerOnRegisters();
   registers_.deepSleepMode = sleepMode;
-  waveformLoaded_ = false;
+  sequencer_.reset();
   events_.log(BusyEvent{atNs, timing::kSoftwareResetBusyNs, BusyReason::SoftwareReset});
   beginBusy(BusyKind::SoftwareReset, atNs, timing::kSoftwareResetBusyNs);
 }
 
 void Controller::startUpdate(std::uint64_t atNs) {
   const std::uint8_t value = registers_.updateControl2;
-  runningUpdate_ = planUpdate(value);
-  const UpdatePlan &plan = runningUpdate_;
-  if (!plan.documented) {
-    events_.warn(
-        {atNs, WarningKind::UnknownUpdate, 0, value, static_cast<std::int64_t>(plan.kind)});
-  }
-  if (plan.displays && !plan.loadsWaveform && !waveformLoaded_) {
-    events_.warn(atNs, WarningKind::NoWaveform);
-  }
-  if (plan.readsTemperature) registers_.temperature = kMeasuredTemperature;
-  if (plan.loadsWaveform) waveformLoaded_ = true;
-  const std::uint64_t durationNs = updateDurationNs(plan, settings_, faults_.refreshSlowdown);
-  events_.log(BusyEvent{atNs, durationNs, BusyReason::Update, plan.kind, value});
-  beginBusy(BusyKind::Update, atNs, durationNs);
+  running_ =
+      sequencer_.run(value, atNs, registers_.temperature, settings_, faults_.refreshSlowdown);
+  for (const WarningEvent &problem : running_.problems) events_.warn(problem);
+  events_.log(BusyEvent{atNs, running_.durationNs, BusyReason::Update, running_.kind, value,
+                        sequencer_.power().analog});
+  beginBusy(BusyKind::Update, atNs, running_.durationNs);
 }
 
 void Controller::finishUpdate() {
-  const RefreshKind kind = runningUpdate_.kind;
-  driveGlass(glass_, memories_, kind, registers_, settings_);
-  if (kind == RefreshKind::Partial &&
-      settings_.secondMemory == SecondMemoryAfterRefresh::TakesShownImage) {
-    memories_.copyShownToPrevious();
+  const bool mode2 = running_.kind == RefreshKind::Partial;
+  if (running_.drivesGlass) {
+    driveGlass(glass_, memories_, mode2, registers_, settings_);
+    if (mode2 && settings_.secondMemory == SecondMemoryAfterRefresh::TakesShownImage) {
+      memories_.copyShownToPrevious();
+    }
   }
-  RefreshRecord record{kind, registers_.updateControl2, busyStartNs_, busyUntilNs_, glass_};
-  if (kind != RefreshKind::LoadOnly) record.windows.swap(written_);
+  // Bytes are ignored while busy: 0x22 still holds what started the activation.
+  RefreshRecord record{
+      running_.kind, registers_.updateControl2, busyStartNs_,       busyUntilNs_,          glass_,
+      running_.name, running_.drivesGlass,      sequencer_.power(), sequencer_.waveform(), {},
+  };
+  if (running_.drivesGlass) record.windows.swap(written_);
   events_.refreshed(std::move(record));
 }
 
@@ -267,6 +262,7 @@ void Controller::enterDeepSleep(std::uint8_t value, std::uint64_t atNs) {
   if (mode != sleep::kKeepMemory && mode != sleep::kLoseMemory) {
     events_.warn({atNs, WarningKind::UndocumentedSleep, 0, value});
   }
+  if (sequencer_.power().analog) events_.warn(atNs, WarningKind::SleepWithAnalogOn);
   if (mode == sleep::kLoseMemory) memories_.fill(kLostMemory);
   busyKind_ = BusyKind::None;
   busyUntilNs_ = kNever;

@@ -12,7 +12,7 @@
 #include "event_log.h"
 #include "panel_lines.h"
 #include "ram.h"
-#include "refresh.h"
+#include "update_sequencer.h"
 
 namespace epdemu {
 
@@ -104,7 +104,7 @@ class Controller {
   std::uint64_t busyStartNs_ = 0;
   std::uint64_t busyUntilNs_ = kNever;
   std::uint64_t resetLowSinceNs_ = 0;
-  bool waveformLoaded_ = false;
+  UpdateSequencer sequencer_;
   bool softwareResetAtFrameEnd_ = false;
 
   struct PendingCommand {
@@ -116,8 +116,8 @@ class Controller {
   bool ramRun_ = false;
   Ram ramTarget_ = Ram::Shown;
   WrittenWindow writing_;               // the memory write under way
-  std::vector<WrittenWindow> written_;  // since the last refresh that displayed
-  UpdatePlan runningUpdate_;
+  std::vector<WrittenWindow> written_;  // since the last activation that displayed
+  Activation running_;
 };
 
 }  // namespace epdemu

@@ -35,13 +35,16 @@ constexpr std::uint8_t kYFirst = 0x04;
 constexpr std::uint8_t kValidBits = 0x07;
 }  // namespace entry
 
-// 0x22: what 0x20 runs. The clock and analog bits (0x80, 0x40, 0x02, 0x01)
-// only power the refresh; the model does not need them.
+// 0x22: the steps 0x20 runs, in this order from the top bit down.
 namespace update {
+constexpr std::uint8_t kEnableClock = 0x80;
+constexpr std::uint8_t kEnableAnalog = 0x40;
 constexpr std::uint8_t kLoadTemperature = 0x20;
 constexpr std::uint8_t kLoadWaveform = 0x10;
-constexpr std::uint8_t kDisplayMode2 = 0x08;
+constexpr std::uint8_t kDisplayMode2 = 0x08;  // for the load and the display
 constexpr std::uint8_t kDisplay = 0x04;
+constexpr std::uint8_t kDisableAnalog = 0x02;
+constexpr std::uint8_t kDisableClock = 0x01;
 }  // namespace update
 
 // 0x21, first parameter: one nibble per memory (high: 0x26, low: 0x24).

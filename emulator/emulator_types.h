@@ -43,7 +43,11 @@ struct Settings {
   std::uint32_t fastRefreshMs = 1500;
   std::uint32_t partialRefreshMs = 400;
   SecondMemoryAfterRefresh secondMemory = SecondMemoryAfterRefresh::TakesShownImage;
-  std::uint32_t loadOnlyMs = 100;  // 0x22 sequences that display nothing (B1, 91)
+  std::uint32_t loadOnlyMs = 100;  // 0x22 sequences that load but display nothing (B1, 91)
+  // Switching the analog power on and off, as independent drivers measured
+  // it. The refresh times above include both, as F7, C7 and FF run them.
+  std::uint32_t powerOnMs = 95;
+  std::uint32_t powerOffMs = 140;
   // First memory column on the glass while 0x21 selects all source outputs
   // (its power-on value); with the S8 to S167 selection it is column 0.
   int firstVisibleColumnAllSources = 0;
@@ -100,12 +104,21 @@ struct Glass {
   int firstVisibleColumn = 0;
 };
 
-enum class RefreshKind { Full, Fast, Partial, LoadOnly };
+// What an activation (0x20) did, derived from the bits of 0x22: a display in
+// mode 1 with or without its own waveform load, a display in mode 2, or, with
+// nothing displayed, switching the analog power on or off or only loading.
+enum class RefreshKind { Full, Fast, Partial, PowerOn, PowerOff, LoadOnly };
 
-// Only these drive the glass; any other activation changes nothing on it.
-inline bool displaysSomething(RefreshKind kind) {
-  return kind == RefreshKind::Full || kind == RefreshKind::Fast || kind == RefreshKind::Partial;
-}
+// What persists in the controller between activations.
+struct UpdatePower {
+  bool clock = false;
+  bool analog = false;
+};
+struct LoadedWaveform {
+  bool loaded = false;
+  bool mode2 = false;             // loaded for a mode-2 (differential) display
+  std::uint16_t temperature = 0;  // the temperature register it was loaded for
+};
 
 // What one memory write (0x24 or 0x26 and its bytes) stored: the smallest box
 // of memory, in byte columns and lines, that holds every byte it stored.
@@ -123,9 +136,14 @@ struct RefreshRecord {
   std::uint8_t updateControl2;
   std::uint64_t startNs;
   std::uint64_t endNs;
-  Glass glass;  // after the refresh
-  // Written since the previous refresh that displayed, in order; empty for a
-  // load-only sequence, which leaves them to the next refresh.
+  Glass glass;  // after the activation
+  // What it did, for people: "power on", "full refresh, power stays on", ...
+  std::string name;
+  bool displayed = false;  // the glass was driven
+  UpdatePower powerAfter;
+  LoadedWaveform waveformAfter;
+  // Written since the previous activation that displayed, in order; empty for
+  // one that displays nothing, which leaves them to the next display.
   std::vector<WrittenWindow> windows{};
 };
 

@@ -47,7 +47,7 @@ void GlassPictures::refreshed(const RefreshRecord &refresh) {
   const std::string summary = "refresh " + std::to_string(number) + " (" +
                               refreshKindName(refresh.kind) +
                               ", t=" + secondsText(refresh.startNs, 2) + " s)";
-  if (!displaysSomething(refresh.kind)) {
+  if (!refresh.displayed) {
     reportToUser(summary + ": displays nothing, no picture");
     return;
   }

@@ -160,7 +160,7 @@ std::string commandsHtml(const PageRefresh &refresh) {
 
 std::string headingHtml(const PageRefresh &refresh) {
   return "<h2><b>Refresh " + std::to_string(refresh.number) + "</b> · <span class=\"kind\">" +
-         refreshKindName(refresh.kind) + "</span> (0x22 = " + hexByte(refresh.updateControl2) +
+         htmlEscaped(refresh.name) + "</span> (0x22 = " + hexByte(refresh.updateControl2) +
          ") · <span class=\"figure\">t = " + secondsText(refresh.startNs, 6) +
          " s</span> · <span class=\"figure\">lasted " +
          secondsText(refresh.endNs - refresh.startNs, 6) + " s</span>" +

@@ -19,6 +19,7 @@ constexpr int kRefreshesPerPage = 50;
 struct PageRefresh {
   int number;
   RefreshKind kind;
+  std::string name;  // "full refresh, power stays on", "power on", ...
   std::uint8_t updateControl2;
   std::uint64_t startNs;
   std::uint64_t endNs;

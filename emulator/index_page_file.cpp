@@ -49,11 +49,11 @@ void IndexPageFile::refreshed(const RefreshRecord &refresh) {
     contents_.refreshes.clear();
     timeline_.startAt(timeline_.endNs());
   }
-  const bool displays = displaysSomething(refresh.kind);
-  contents_.refreshes.push_back({refreshes_, refresh.kind, refresh.updateControl2, refresh.startNs,
-                                 refresh.endNs, refresh.glass.firstVisibleColumn, displays,
-                                 lastShown_, std::move(lines_), linesLeftOut_, std::move(warnings_),
-                                 refresh.windows});
+  const bool displays = refresh.displayed;
+  contents_.refreshes.push_back({refreshes_, refresh.kind, refresh.name, refresh.updateControl2,
+                                 refresh.startNs, refresh.endNs, refresh.glass.firstVisibleColumn,
+                                 displays, lastShown_, std::move(lines_), linesLeftOut_,
+                                 std::move(warnings_), refresh.windows});
   if (displays) lastShown_ = refreshes_;
   lines_.clear();
   warnings_.clear();

@@ -35,6 +35,7 @@ struct BusyEvent {
   BusyReason reason = BusyReason::LeavingReset;
   RefreshKind kind = RefreshKind::LoadOnly;  // for an update
   std::uint8_t updateControl2 = 0;           // for an update
+  bool powerStaysOn = false;                 // for an update: analog power on after it
 };
 
 struct SpiOpenedEvent {
@@ -76,8 +77,10 @@ enum class WarningKind {
   ShortCommand,    // code, value: parameters given, expected
   BadAddressing,   // code, value: the AddressingFault
   ResetDuringRefresh,
-  UnknownUpdate,  // value: 0x22's value, expected: the RefreshKind it runs as
-  NoWaveform,
+  UnpoweredDisplay,      // value: 0x22's value
+  NoWaveform,            // value: 0x22's value
+  WaveformForOtherMode,  // value: 0x22's value, expected: the mode it was loaded for
+  SleepWithAnalogOn,
   UndocumentedSleep,  // value: 0x10's parameter
   // Panel care.
   AwakeTooLong,  // value: the limit in seconds

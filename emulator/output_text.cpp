@@ -30,6 +30,10 @@ const char *refreshKindName(RefreshKind kind) {
       return "fast";
     case RefreshKind::Partial:
       return "partial";
+    case RefreshKind::PowerOn:
+      return "power-on";
+    case RefreshKind::PowerOff:
+      return "power-off";
     case RefreshKind::LoadOnly:
       return "load-only";
   }

@@ -97,7 +97,7 @@ void Timeline::refreshed(int number, const RefreshRecord &refresh) {
   endOpenWrite(refresh.startNs);
   reach(refresh.endNs);
   add({Lane::Refresh, refresh.startNs, refresh.endNs,
-       "refresh " + std::to_string(number) + ": " + refreshKindName(refresh.kind), number});
+       "refresh " + std::to_string(number) + ": " + refresh.name, number});
 }
 
 std::string Timeline::html() const {

@@ -42,7 +42,7 @@ std::vector<WarningEvent> PanelCare::logged(const ProtocolEvent &event) {
 std::vector<WarningEvent> PanelCare::refreshed(const RefreshRecord &refresh) {
   std::vector<WarningEvent> warnings;
   if (auto awake = checkAwake(refresh.startNs)) warnings.push_back(*awake);
-  if (!displaysSomething(refresh.kind)) return warnings;
+  if (!refresh.displayed) return warnings;
   awake_ = true;
   awakeWarned_ = false;
   awakeSinceNs_ = refresh.endNs;

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "command_table.h"
+#include "controller_commands.h"
 #include "output_text.h"
 #include "ram.h"
+#include "update_kind.h"
 #include "written_window.h"
 
 namespace epdemu {
@@ -49,7 +51,8 @@ std::string busyReasonText(const BusyEvent &busy) {
     case BusyReason::Update:
       break;
   }
-  return std::string(refreshKindName(busy.kind)) + " (0x22 " + hexByte(busy.updateControl2) + ")";
+  return activationName(busy.updateControl2, busy.powerStaysOn) + " (0x22 " +
+         hexByte(busy.updateControl2) + ")";
 }
 
 struct LineOf {
@@ -126,11 +129,21 @@ std::string once(const WarningEvent &w) {
       return code + ": " + addressingText(w.value);
     case WarningKind::ResetDuringRefresh:
       return "hardware reset during a refresh: the refresh is abandoned";
-    case WarningKind::UnknownUpdate:
-      return "0x22 value 0x" + hexByte(byte) + " is not a known sequence; run as " +
-             refreshKindName(static_cast<RefreshKind>(w.expected));
+    case WarningKind::UnpoweredDisplay:
+      return "0x22 value 0x" + hexByte(byte) +
+             " displays while the analog power is off and does not switch it on (0x40): nothing "
+             "drives the glass";
     case WarningKind::NoWaveform:
-      return "refresh without a waveform loaded since reset";
+      return "0x22 value 0x" + hexByte(byte) +
+             " displays with no waveform loaded since reset (0x10 loads one); shown as if one "
+             "were";
+    case WarningKind::WaveformForOtherMode:
+      return "0x22 value 0x" + hexByte(byte) + " displays in mode " +
+             ((byte & update::kDisplayMode2) ? "2" : "1") + " with the waveform loaded for mode " +
+             std::to_string(w.expected) + ": the wrong drive for these pixels";
+    case WarningKind::SleepWithAnalogOn:
+      return "deep sleep entered with the analog power on: panel makers ask for a power off first "
+             "(0x22 with bit 0x02, then 0x20)";
     case WarningKind::UndocumentedSleep:
       return "deep sleep mode 0x" + hexByte(byte) + " is undocumented; sleeping as mode 1";
     case WarningKind::AwakeTooLong:

@@ -41,6 +41,8 @@ constexpr const char *kFullMs = "EPD_EMU_FULL_MS";
 constexpr const char *kFastMs = "EPD_EMU_FAST_MS";
 constexpr const char *kPartialMs = "EPD_EMU_PARTIAL_MS";
 constexpr const char *kLoadMs = "EPD_EMU_LOAD_MS";
+constexpr const char *kPowerOnMs = "EPD_EMU_POWER_ON_MS";
+constexpr const char *kPowerOffMs = "EPD_EMU_POWER_OFF_MS";
 constexpr const char *kFirstColumn = "EPD_EMU_FIRST_COLUMN";
 constexpr const char *kSecondMemory = "EPD_EMU_SECOND_MEMORY";
 constexpr const char *kFault = "EPD_EMU_FAULT";
@@ -49,8 +51,9 @@ constexpr const char *kCareAwake = "EPD_EMU_CARE_AWAKE_S";
 constexpr const char *kCarePartials = "EPD_EMU_CARE_PARTIALS";
 constexpr const char *kCareFullGap = "EPD_EMU_CARE_FULL_GAP_S";
 constexpr const char *kKnownSettings[] = {
-    kOutput,      kPacing,       kTrace, kScale, kFullMs,    kFastMs,       kPartialMs,  kLoadMs,
-    kFirstColumn, kSecondMemory, kFault, kView,  kCareAwake, kCarePartials, kCareFullGap};
+    kOutput,    kPacing, kTrace,     kScale,        kFullMs,      kFastMs,
+    kPartialMs, kLoadMs, kPowerOnMs, kPowerOffMs,   kFirstColumn, kSecondMemory,
+    kFault,     kView,   kCareAwake, kCarePartials, kCareFullGap};
 
 const char *variable(const char *name) { return std::getenv(name); }
 
@@ -138,6 +141,8 @@ Settings Settings::fromEnvironment() {
   readNumber(kFastMs, settings.fastRefreshMs, 0, kLongestRefreshMs);
   readNumber(kPartialMs, settings.partialRefreshMs, 0, kLongestRefreshMs);
   readNumber(kLoadMs, settings.loadOnlyMs, 0, kLongestRefreshMs);
+  readNumber(kPowerOnMs, settings.powerOnMs, 0, kLongestRefreshMs);
+  readNumber(kPowerOffMs, settings.powerOffMs, 0, kLongestRefreshMs);
   readNumber(kFirstColumn, settings.firstVisibleColumnAllSources, 0, kLastHiddenShift);
   readNumber(kCareAwake, settings.care.awakeSeconds, 0, kLongestCareSeconds);
   readNumber(kCarePartials, settings.care.partialsInARow, 0, kMostCarePartials);

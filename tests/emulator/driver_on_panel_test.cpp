@@ -1,6 +1,7 @@
 // The real driver's initialisations and frame write, seen on the glass.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "2in13_epd.h"
@@ -100,6 +101,49 @@ TEST(DriverOnPanelRecords, WithoutKeepingRecordsOnlyTheLatestOfEachIsShown) {
   ASSERT_EQ(panel().warnings().size(), 1u);
   EXPECT_EQ(panel().warnings()[0].text.rfind("byte ignored: the controller is in deep sleep", 0),
             0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every update sequence our driver sends, as the log names it: the lines that
+// select and run each activation, the same as before activations had names
+// but for the busy lines' words.
+TEST(DriverOnPanelSequences, EachActivationIsLoggedByWhatItDidWithoutAWarning) {
+  panel().powerOn({});
+  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES, 0xFF);
+
+  EPD_GPIO_Init();
+  EPD_HW_Init();
+  EPD_Display(frame.data());
+  EPD_HW_Init_Fast();
+  EPD_WhiteScreen_ALL_Fast(frame.data());
+  EPD_HW_Init();
+  EPD_SetRAMValue_BaseMap(frame.data());
+  EPD_Part_Update();
+  EPD_DeepSleep();
+
+  std::vector<std::string> activations;
+  for (const epdemu::LogLine &line : panel().protocolLog()) {
+    if (line.text.find("0x22") != std::string::npos) activations.push_back(line.text);
+  }
+  const std::vector<std::string> expected = {
+      "0x22 display update control 2: F7 (full refresh)",
+      "busy for 2000.000 ms: full refresh (0x22 F7)",
+      "0x22 display update control 2: B1 (read temperature, load waveform)",
+      "busy for 100.000 ms: read temperature, load waveform (0x22 B1)",
+      "0x22 display update control 2: 91 (load waveform for the temperature register)",
+      "busy for 100.000 ms: load waveform for the temperature register (0x22 91)",
+      "0x22 display update control 2: C7 (fast refresh)",
+      "busy for 1500.000 ms: fast refresh (0x22 C7)",
+      "0x22 display update control 2: F7 (full refresh)",
+      "busy for 2000.000 ms: full refresh (0x22 F7)",
+      "0x22 display update control 2: FF (partial refresh)",
+      "busy for 400.000 ms: partial refresh (0x22 FF)",
+  };
+  EXPECT_EQ(activations, expected);
+  EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }
 
 }  // namespace

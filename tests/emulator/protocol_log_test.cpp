@@ -63,7 +63,7 @@ TEST(ProtocolLog, NamesEachCommandWithItsParametersAndEachBusyPeriod) {
       "window written: 0x24 bytes 0-15, lines 0-249 (4000 bytes) = landscape x 0-249, y 0-127",
       "0x22 display update control 2: F7 (full refresh)",
       "0x20 master activation",
-      "busy for 2000.000 ms: full (0x22 F7)",
+      "busy for 2000.000 ms: full refresh (0x22 F7)",
       "0x10 deep sleep mode: 01 (mode 1, memories kept)",
   };
   EXPECT_EQ(logSince(first), expected);

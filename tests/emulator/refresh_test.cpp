@@ -38,13 +38,6 @@ std::vector<std::uint8_t> filled(std::uint8_t value) {
 
 std::uint8_t glassByte(int line, int column) { return panel().glass().pixels[line * 16 + column]; }
 
-// Runs 0x22 value then 0x20 and waits; returns how long busy was high.
-std::uint64_t refresh(std::uint8_t updateControl2) {
-  wire::command(0x22, {updateControl2});
-  wire::command(0x20);
-  return wire::waitWhileBusy();
-}
-
 class Refresh : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,7 +59,7 @@ TEST_F(Refresh, FullInitialisationFillsFromLine249AndAFullRefreshShowsIt) {
   wire::command(0x24);
   wire::data(frame);
 
-  const std::uint64_t busyNs = refresh(0xF7);
+  const std::uint64_t busyNs = wire::activate(0xF7);
 
   EXPECT_EQ(glassByte(249, 0), kBlack);
   EXPECT_EQ(glassByte(249, 15), kBlack);
@@ -96,10 +89,10 @@ TEST_P(UpdateSequence, RunsForItsDurationAndShowsWhatItSelects) {
   writeFrame(0x24, filled(kBlack));
   // The fast refresh shows with a waveform loaded before, as the fast
   // initialisation does.
-  refresh(0x91);
+  wire::activate(0x91);
   const std::size_t before = panel().refreshes().size();
 
-  const std::uint64_t busyNs = refresh(c.updateControl2);
+  const std::uint64_t busyNs = wire::activate(c.updateControl2);
 
   ASSERT_EQ(panel().refreshes().size(), before + 1);
   const epdemu::RefreshRecord &record = panel().refreshes().back();
@@ -133,12 +126,12 @@ void writeByte(std::uint8_t ram, int line, int column, std::uint8_t value) {
 
 TEST_F(Refresh, PartialDrivesOnlyPixelsWhereTheMemoriesDiffer) {
   writeFrame(0x24, filled(kBlack));
-  refresh(0xF7);
+  wire::activate(0xF7);
   writeFrame(0x24, filled(kWhite));
   writeFrame(0x26, filled(kWhite));
   writeByte(0x26, 10, 3, 0x0F);  // differs from 0x24 in its high four pixels
 
-  refresh(0xFF);
+  wire::activate(0xFF);
 
   EXPECT_EQ(glassByte(10, 3), 0xF0) << "pixels white in both memories stay black";
   EXPECT_EQ(glassByte(10, 2), kBlack);
@@ -162,15 +155,15 @@ TEST_P(SecondMemory, DecidesWhetherAMarkCanBeRemovedByTheNextPartialUpdate) {
   wire::waitWhileBusy();
   writeFrame(0x24, filled(kWhite));
   writeFrame(0x26, filled(kWhite));
-  refresh(0xF7);
+  wire::activate(0xF7);
 
   writeByte(0x24, 10, 3, kBlack);
-  refresh(0xFF);
+  wire::activate(0xFF);
   EXPECT_EQ(glassByte(10, 3), kBlack);
   EXPECT_EQ(panel().memory(epdemu::Ram::Previous)[10 * 16 + 3], GetParam().previousAfterFirst);
 
   writeByte(0x24, 10, 3, kWhite);
-  refresh(0xFF);
+  wire::activate(0xFF);
   EXPECT_EQ(glassByte(10, 3), GetParam().glassAfterSecond);
 }
 
@@ -195,7 +188,7 @@ TEST_P(MemoryOption, ChangesWhatTheRefreshReadsFromEachMemory) {
   writeFrame(0x26, filled(0x00));
   wire::command(0x21, {GetParam().updateControl1, 0x80});
 
-  refresh(GetParam().updateControl2);
+  wire::activate(GetParam().updateControl2);
 
   EXPECT_EQ(glassByte(0, 0), GetParam().glassAfter);
   EXPECT_EQ(glassByte(249, 15), GetParam().glassAfter);
@@ -211,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Refresh, MemoryOption,
 TEST_F(Refresh, LinesPastTheGateCountAreNotScanned) {
   wire::command(0x01, {0x63, 0x00, 0x00});  // 100 lines
   writeFrame(0x24, filled(kBlack));
-  refresh(0xF7);
+  wire::activate(0xF7);
   EXPECT_EQ(glassByte(99, 0), kBlack);
   EXPECT_EQ(glassByte(100, 0), kWhite);
 }
@@ -220,21 +213,10 @@ TEST_F(Refresh, OnlyASequenceThatReadsTheSensorReplacesTheTemperatureWritten) {
   wire::command(0x18, {0x80});
   wire::command(0x1A, {0x64, 0x00});
   EXPECT_EQ(panel().registers().temperature, 0x640);
-  refresh(0x91);
+  wire::activate(0x91);
   EXPECT_EQ(panel().registers().temperature, 0x640);
-  refresh(0xB1);
+  wire::activate(0xB1);
   EXPECT_EQ(panel().registers().temperature, 25 * 16) << "room temperature, in 1/16 degrees";
-}
-
-TEST_F(Refresh, AnUnknownSequenceOrOneWithoutAWaveformIsReported) {
-  refresh(0xC7);
-  ASSERT_EQ(panel().warnings().size(), 1u);
-  EXPECT_EQ(panel().warnings()[0].text, "refresh without a waveform loaded since reset");
-
-  refresh(0x1C);
-  EXPECT_EQ(panel().refreshes().back().kind, RefreshKind::Partial);
-  EXPECT_EQ(panel().warnings().back().text,
-            "0x22 value 0x1C is not a known sequence; run as partial");
 }
 
 }  // namespace

@@ -15,11 +15,14 @@ using epdemu::Pacing;
 using epdemu::SecondMemoryAfterRefresh;
 using epdemu::Settings;
 
+// In the order the emulator names them.
 const std::vector<const char *> kVariables = {
-    "EPD_EMU_OUTPUT",       "EPD_EMU_PACING",        "EPD_EMU_TRACE",          "EPD_EMU_SCALE",
-    "EPD_EMU_FULL_MS",      "EPD_EMU_FAST_MS",       "EPD_EMU_PARTIAL_MS",     "EPD_EMU_LOAD_MS",
-    "EPD_EMU_FIRST_COLUMN", "EPD_EMU_SECOND_MEMORY", "EPD_EMU_FAULT",          "EPD_EMU_VIEW",
-    "EPD_EMU_CARE_AWAKE_S", "EPD_EMU_CARE_PARTIALS", "EPD_EMU_CARE_FULL_GAP_S"};
+    "EPD_EMU_OUTPUT",        "EPD_EMU_PACING",         "EPD_EMU_TRACE",
+    "EPD_EMU_SCALE",         "EPD_EMU_FULL_MS",        "EPD_EMU_FAST_MS",
+    "EPD_EMU_PARTIAL_MS",    "EPD_EMU_LOAD_MS",        "EPD_EMU_POWER_ON_MS",
+    "EPD_EMU_POWER_OFF_MS",  "EPD_EMU_FIRST_COLUMN",   "EPD_EMU_SECOND_MEMORY",
+    "EPD_EMU_FAULT",         "EPD_EMU_VIEW",           "EPD_EMU_CARE_AWAKE_S",
+    "EPD_EMU_CARE_PARTIALS", "EPD_EMU_CARE_FULL_GAP_S"};
 
 class Environment : public ::testing::Test {
  protected:
@@ -39,6 +42,8 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
   EXPECT_EQ(s.fullRefreshMs, 2000u);
   EXPECT_EQ(s.fastRefreshMs, 1500u);
   EXPECT_EQ(s.partialRefreshMs, 400u);
+  EXPECT_EQ(s.powerOnMs, 95u);
+  EXPECT_EQ(s.powerOffMs, 140u);
   EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::TakesShownImage);
   EXPECT_EQ(s.view, epdemu::View::Landscape);
   // The panel makers' advice.
@@ -60,6 +65,8 @@ TEST_F(Environment, EveryVariableIsRead) {
   setenv("EPD_EMU_FAST_MS", "11", 1);
   setenv("EPD_EMU_PARTIAL_MS", "12", 1);
   setenv("EPD_EMU_LOAD_MS", "13", 1);
+  setenv("EPD_EMU_POWER_ON_MS", "14", 1);
+  setenv("EPD_EMU_POWER_OFF_MS", "15", 1);
   setenv("EPD_EMU_FIRST_COLUMN", "6", 1);
   setenv("EPD_EMU_SECOND_MEMORY", "untouched", 1);
   setenv("EPD_EMU_VIEW", "portrait", 1);
@@ -77,6 +84,8 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_EQ(s.fastRefreshMs, 11u);
   EXPECT_EQ(s.partialRefreshMs, 12u);
   EXPECT_EQ(s.loadOnlyMs, 13u);
+  EXPECT_EQ(s.powerOnMs, 14u);
+  EXPECT_EQ(s.powerOffMs, 15u);
   EXPECT_EQ(s.firstVisibleColumnAllSources, 6);
   EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::Untouched);
   EXPECT_EQ(s.view, epdemu::View::Portrait);
@@ -140,6 +149,7 @@ TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
   EXPECT_EQ(s.pacing, defaults.pacing);
   EXPECT_EQ(s.scale, defaults.scale);
   EXPECT_EQ(s.fullRefreshMs, defaults.fullRefreshMs);
+  EXPECT_EQ(s.powerOnMs, defaults.powerOnMs);
   EXPECT_EQ(s.trace, defaults.trace);
   EXPECT_EQ(s.secondMemory, defaults.secondMemory);
   EXPECT_EQ(s.view, defaults.view);
@@ -152,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadValue{"EPD_EMU_PACING", "fast"}, BadValue{"EPD_EMU_TRACE", "yes"},
                       BadValue{"EPD_EMU_SCALE", "0"}, BadValue{"EPD_EMU_SCALE", "3x"},
                       BadValue{"EPD_EMU_FULL_MS", "-5"}, BadValue{"EPD_EMU_FIRST_COLUMN", "8"},
+                      BadValue{"EPD_EMU_POWER_ON_MS", "soon"},
                       BadValue{"EPD_EMU_SECOND_MEMORY", "swap"},
                       BadValue{"EPD_EMU_VIEW", "sideways"},
                       BadValue{"EPD_EMU_CARE_PARTIALS", "many"},

@@ -42,4 +42,10 @@ std::uint64_t waitWhileBusy() {
   return epdemu::panel().nowNs() - start;
 }
 
+std::uint64_t activate(std::uint8_t updateControl2) {
+  command(0x22, {updateControl2});
+  command(0x20);
+  return waitWhileBusy();
+}
+
 }  // namespace wire

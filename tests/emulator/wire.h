@@ -27,6 +27,8 @@ void resetPulse();
 void addressFrameFromLine249();
 // Polls busy like a driver; returns the virtual time it took, in ns.
 std::uint64_t waitWhileBusy();
+// 0x22 with the value, 0x20, and the wait; returns how long busy was high.
+std::uint64_t activate(std::uint8_t updateControl2);
 
 }  // namespace wire
 

@@ -82,20 +82,20 @@ TEST(IndexPage, EveryRefreshInOrderWithItsPicturesAndTheCommandsBeforeIt) {
   ASSERT_EQ(sections.size(), 4u);
   EXPECT_EQ(sections[0].id, "refresh-1");
   EXPECT_EQ(sections[0].heading,
-            "Refresh 1 · full (0x22 = F7) · t = 1.250000 s · lasted 2.000000 s");
+            "Refresh 1 · full refresh (0x22 = F7) · t = 1.250000 s · lasted 2.000000 s");
   EXPECT_THAT(sections[0].pictures, ElementsAre("glass-001-full.png", "changes-001.png"));
   EXPECT_EQ(sections[0].log,
             "[   1.000000 s] 0x12 software reset\n"
             "[   1.000000 s] 0x24 write RAM (shown): 2 bytes: FF 00\n");
   // Displays nothing: a line with its log, no pictures.
   EXPECT_EQ(sections[1].heading,
-            "Refresh 2 · load-only (0x22 = 91) · t = 4.000000 s · lasted "
-            "0.100000 s · displays nothing");
+            "Refresh 2 · load waveform for the temperature register (0x22 = 91) · t = 4.000000 s "
+            "· lasted 0.100000 s · displays nothing");
   EXPECT_THAT(sections[1].pictures, ElementsAre());
   EXPECT_THAT(sections[1].log, HasSubstr("WARNING: "));
-  EXPECT_THAT(
-      sections[1].warnings,
-      ElementsAre("[   4.000000 s] WARNING: refresh without a waveform loaded since reset"));
+  EXPECT_THAT(sections[1].warnings,
+              ElementsAre(::testing::StartsWith("[   4.000000 s] WARNING: 0x22 value 0x00 displays "
+                                                "with no waveform loaded")));
   EXPECT_THAT(sections[0].warnings, ElementsAre());
   // Compared with the last refresh that displayed something.
   EXPECT_THAT(sections[2].pictures, ElementsAre("glass-003-partial.png", "changes-003.png"));
@@ -200,8 +200,8 @@ TEST(IndexPage, TheTimeLineShowsResetsWritesBusyRefreshesAndSleep) {
     titles.push_back((*t)[1]);
   }
   EXPECT_THAT(titles, ElementsAre("hardware reset", "0x24 write RAM (shown): 1 byte: FF",
-                                  "busy for 2000.000 ms: full (0x22 F7)", "refresh 1: full",
-                                  "hardware reset", "deep sleep"));
+                                  "busy for 2000.000 ms: full refresh (0x22 F7)",
+                                  "refresh 1: full refresh", "hardware reset", "deep sleep"));
   EXPECT_THAT(page, HasSubstr("<a href=\"#refresh-1\">"));
 }
 

@@ -45,7 +45,32 @@ void paintBlack(Glass &glass, int line, int column) {
 
 RefreshRecord refreshOf(RefreshKind kind, std::uint8_t updateControl2, std::uint64_t startNs,
                         std::uint64_t endNs, const Glass &glass) {
-  return RefreshRecord{kind, updateControl2, startNs, endNs, glass};
+  RefreshRecord record{kind, updateControl2, startNs, endNs, glass, {}, {}, {}, {}};
+  // The names and power of the model's usual sequence of each kind.
+  switch (kind) {
+    case RefreshKind::Full:
+      record.name = "full refresh";
+      break;
+    case RefreshKind::Fast:
+      record.name = "fast refresh";
+      break;
+    case RefreshKind::Partial:
+      record.name = "partial refresh";
+      break;
+    case RefreshKind::PowerOn:
+      record.name = "power on";
+      record.powerAfter = {true, true};
+      break;
+    case RefreshKind::PowerOff:
+      record.name = "power off";
+      break;
+    case RefreshKind::LoadOnly:
+      record.name = "load waveform for the temperature register";
+      break;
+  }
+  record.displayed =
+      kind == RefreshKind::Full || kind == RefreshKind::Fast || kind == RefreshKind::Partial;
+  return record;
 }
 
 void Outputs::lineChanged(std::uint64_t atNs, Line line, bool high) {

@@ -35,10 +35,11 @@ TEST(ProtocolLog, EachLineOnDiskAsItComesWhileStillOpen) {
 
   outputs.logged(commandOf(1000, 0x20));
   EXPECT_EQ(readFile(log), "[   0.000001 s] 0x20 master activation\n");
-  outputs.warned({3000, WarningKind::NoWaveform});
+  outputs.warned({3000, WarningKind::NoWaveform, 0, 0xC7});
   EXPECT_EQ(readFile(log),
             "[   0.000001 s] 0x20 master activation\n"
-            "[   0.000003 s] WARNING: refresh without a waveform loaded since reset\n");
+            "[   0.000003 s] WARNING: 0x22 value 0xC7 displays with no waveform loaded since reset "
+            "(0x10 loads one); shown as if one were\n");
 }
 
 }  // namespace

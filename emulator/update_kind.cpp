@@ -1,0 +1,79 @@
+#include "update_kind.h"
+
+#include "controller_commands.h"
+
+namespace epdemu {
+
+namespace {
+
+bool has(std::uint8_t value, std::uint8_t bit) { return (value & bit) != 0; }
+
+std::string displayName(RefreshKind kind) {
+  switch (kind) {
+    case RefreshKind::Full:
+      return "full refresh";
+    case RefreshKind::Fast:
+      return "fast refresh";
+    default:
+      return "partial refresh";
+  }
+}
+
+std::string loadName(std::uint8_t value) {
+  const bool temperature = has(value, update::kLoadTemperature);
+  if (!has(value, update::kLoadWaveform)) return temperature ? "read temperature" : "";
+  std::string text = temperature ? "read temperature, load waveform"
+                                 : "load waveform for the temperature register";
+  if (has(value, update::kDisplayMode2)) text += " (mode 2)";
+  return text;
+}
+
+std::string clockName(std::uint8_t value) {
+  const bool on = has(value, update::kEnableClock);
+  const bool off = has(value, update::kDisableClock);
+  if (on && off) return "clock on and off";
+  if (on) return "clock on";
+  if (off) return "clock off";
+  return "nothing";
+}
+
+}  // namespace
+
+RefreshKind activationKind(std::uint8_t value) {
+  if (has(value, update::kDisplay)) {
+    if (has(value, update::kDisplayMode2)) return RefreshKind::Partial;
+    // Without a load of its own a mode-1 display runs the waveform loaded
+    // before, which is how the hot, short waveform of the fast refresh is used.
+    const bool loads = has(value, update::kLoadWaveform) || has(value, update::kLoadTemperature);
+    return loads ? RefreshKind::Full : RefreshKind::Fast;
+  }
+  const bool on = has(value, update::kEnableAnalog);
+  const bool off = has(value, update::kDisableAnalog);
+  if (on && !off) return RefreshKind::PowerOn;
+  if (off && !on) return RefreshKind::PowerOff;
+  return RefreshKind::LoadOnly;
+}
+
+std::string activationName(std::uint8_t value, bool analogOnAfter) {
+  const RefreshKind kind = activationKind(value);
+  switch (kind) {
+    case RefreshKind::PowerOn:
+      return "power on";
+    case RefreshKind::PowerOff:
+      return "power off";
+    case RefreshKind::LoadOnly:
+      break;
+    default:
+      return displayName(kind) + (analogOnAfter ? ", power stays on" : "");
+  }
+  if (has(value, update::kEnableAnalog)) return "power on and off";
+  const std::string load = loadName(value);
+  return load.empty() ? clockName(value) : load;
+}
+
+std::string selectedSequenceName(std::uint8_t value) {
+  return activationName(value,
+                        has(value, update::kEnableAnalog) && !has(value, update::kDisableAnalog));
+}
+
+}  // namespace epdemu

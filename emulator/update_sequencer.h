@@ -1,0 +1,51 @@
+// Update control 2 run as its bits, in the controller's order, on the state
+// that persists between activations: clock and analog power, the loaded
+// waveform and the temperature register.
+#ifndef EPDEMU_UPDATE_SEQUENCER_H
+#define EPDEMU_UPDATE_SEQUENCER_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "emulator_types.h"
+#include "model_events.h"
+
+namespace epdemu {
+
+struct Activation {
+  RefreshKind kind = RefreshKind::LoadOnly;
+  std::string name;
+  bool drivesGlass = false;  // displays, with the analog power to do it
+  std::uint64_t durationNs = 0;
+  // Where the sequence cannot work on the controller.
+  std::vector<WarningEvent> problems;
+};
+
+class UpdateSequencer {
+ public:
+  // Power-on and both resets: clock and analog off, no waveform.
+  void reset() {
+    power_ = {};
+    waveform_ = {};
+  }
+
+  // Runs one activation of updateControl2 started at atNs; a temperature
+  // read replaces the temperature register.
+  Activation run(std::uint8_t updateControl2, std::uint64_t atNs, std::uint16_t &temperature,
+                 const Settings &settings, std::uint32_t slowdown);
+
+  const UpdatePower &power() const { return power_; }
+  const LoadedWaveform &waveform() const { return waveform_; }
+
+ private:
+  // The display step's problems with the state the earlier steps left.
+  std::vector<WarningEvent> displayProblems(std::uint8_t updateControl2, std::uint64_t atNs) const;
+
+  UpdatePower power_;
+  LoadedWaveform waveform_;
+};
+
+}  // namespace epdemu
+
+#endif

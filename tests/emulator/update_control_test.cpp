@@ -1,0 +1,235 @@
+// Update control 2 run as its bits on the state earlier activations left:
+// clock and analog power, the waveform and the mode it was loaded for. The
+// expected effects are worked out from the bit meanings: 80 clock on, 40
+// analog on, 20 read temperature, 10 load waveform, 08 mode 2, 04 display,
+// 02 analog off, 01 clock off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "panel_emulator.h"
+#include "wire.h"
+
+namespace {
+
+using epdemu::panel;
+using epdemu::RefreshKind;
+
+constexpr std::uint64_t kMs = 1'000'000;
+constexpr std::uint8_t kWhite = 0xFF;
+constexpr std::uint8_t kBlack = 0x00;
+
+// Memory 0x24 black, 0x26 white, over a white glass: any display that drives
+// the glass turns it black.
+void blackOverWhite() {
+  wire::command(0x11, {0x03});
+  for (const std::uint8_t ram : {std::uint8_t{0x24}, std::uint8_t{0x26}}) {
+    wire::command(0x4E, {0x00});
+    wire::command(0x4F, {0x00, 0x00});
+    wire::command(ram);
+    wire::data(std::vector<std::uint8_t>(22 * 296, ram == 0x24 ? kBlack : kWhite));
+  }
+}
+
+struct ActivationCase {
+  std::uint8_t before;  // run first, from power-on (00 does nothing)
+  std::uint8_t value;
+  RefreshKind kind;
+  const char *name;
+  bool displayed;
+  std::uint64_t busyMs;  // refreshes 2000/1500/400 with power on 95 and off 140 in them
+  bool analogAfter;
+  bool clockAfter;
+  const char *warning;  // "" for none
+};
+
+class UpdateControl : public ::testing::TestWithParam<ActivationCase> {};
+
+TEST_P(UpdateControl, RunsEachBitOnThePowerAndWaveformItFinds) {
+  const ActivationCase c = GetParam();
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  blackOverWhite();
+  wire::activate(c.before);
+  const std::size_t warningsBefore = panel().warnings().size();
+
+  wire::activate(c.value);
+
+  const epdemu::RefreshRecord &record = panel().refreshes().back();
+  EXPECT_EQ(record.updateControl2, c.value);
+  EXPECT_EQ(record.kind, c.kind);
+  EXPECT_EQ(record.name, c.name);
+  EXPECT_EQ(record.displayed, c.displayed);
+  EXPECT_EQ(panel().glass().pixels[0], c.displayed ? kBlack : kWhite);
+  EXPECT_EQ(panel().glass().pixels[249 * 16 + 15], c.displayed ? kBlack : kWhite);
+  EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
+  EXPECT_EQ(record.powerAfter.analog, c.analogAfter);
+  EXPECT_EQ(record.powerAfter.clock, c.clockAfter);
+  const std::vector<epdemu::Warning> &warnings = panel().warnings();
+  if (*c.warning) {
+    ASSERT_EQ(warnings.size(), warningsBefore + 1);
+    EXPECT_EQ(warnings.back().text, c.warning);
+  } else {
+    EXPECT_EQ(warnings.size(), warningsBefore) << warnings.back().text;
+  }
+}
+
+constexpr const char *kNone = "";
+
+INSTANTIATE_TEST_SUITE_P(
+    Activation, UpdateControl,
+    ::testing::Values(
+        // Our driver's sequences.
+        ActivationCase{0x00, 0xF7, RefreshKind::Full, "full refresh", true, 2000, false, false,
+                       kNone},
+        ActivationCase{0x91, 0xC7, RefreshKind::Fast, "fast refresh", true, 1500, false, false,
+                       kNone},
+        ActivationCase{0x00, 0xFF, RefreshKind::Partial, "partial refresh", true, 400, false, false,
+                       kNone},
+        ActivationCase{0x00, 0xB1, RefreshKind::LoadOnly, "read temperature, load waveform", false,
+                       100, false, false, kNone},
+        ActivationCase{0x00, 0x91, RefreshKind::LoadOnly,
+                       "load waveform for the temperature register", false, 100, false, false,
+                       kNone},
+        // Power switched on and off by activations of their own.
+        ActivationCase{0x00, 0xF8, RefreshKind::PowerOn, "power on", false, 95 + 100, true, true,
+                       kNone},
+        ActivationCase{0x00, 0xC0, RefreshKind::PowerOn, "power on", false, 95, true, true, kNone},
+        ActivationCase{0xF8, 0xF4, RefreshKind::Full, "full refresh, power stays on", true,
+                       2000 - 95 - 140, true, true, kNone},
+        ActivationCase{0xF8, 0xFC, RefreshKind::Partial, "partial refresh, power stays on", true,
+                       400 - 95 - 140, true, true, kNone},
+        ActivationCase{0xF8, 0x83, RefreshKind::PowerOff, "power off", false, 140, false, false,
+                       kNone},
+        ActivationCase{0x00, 0x83, RefreshKind::PowerOff, "power off", false, 0, false, false,
+                       kNone},
+        ActivationCase{0xF8, 0xF7, RefreshKind::Full, "full refresh", true, 2000 - 95, false, false,
+                       kNone},
+        ActivationCase{0xF0, 0x04, RefreshKind::Fast, "fast refresh, power stays on", true,
+                       1500 - 95 - 140, true, true, kNone},
+        ActivationCase{0x00, 0xC3, RefreshKind::LoadOnly, "power on and off", false, 95 + 140,
+                       false, false, kNone},
+        ActivationCase{0x00, 0x80, RefreshKind::LoadOnly, "clock on", false, 0, false, true, kNone},
+        // Sequences that cannot work.
+        ActivationCase{0x91, 0x04, RefreshKind::Fast, "fast refresh", false, 0, false, false,
+                       "0x22 value 0x04 displays while the analog power is off and does not "
+                       "switch it on (0x40): nothing drives the glass"},
+        ActivationCase{0x00, 0x9C, RefreshKind::Partial, "partial refresh", false, 100, false, true,
+                       "0x22 value 0x9C displays while the analog power is off and does not "
+                       "switch it on (0x40): nothing drives the glass"},
+        ActivationCase{0x00, 0xC7, RefreshKind::Fast, "fast refresh", true, 1500, false, false,
+                       "0x22 value 0xC7 displays with no waveform loaded since reset (0x10 loads "
+                       "one); shown as if one were"},
+        ActivationCase{0x91, 0xCF, RefreshKind::Partial, "partial refresh", true, 400, false, false,
+                       "0x22 value 0xCF displays in mode 2 with the waveform loaded for mode 1: "
+                       "the wrong drive for these pixels"},
+        ActivationCase{0x99, 0xC7, RefreshKind::Fast, "fast refresh", true, 1500, false, false,
+                       "0x22 value 0xC7 displays in mode 1 with the waveform loaded for mode 2: "
+                       "the wrong drive for these pixels"}));
+
+TEST(UpdateControlState, TheWaveformRemembersItsModeAndTheTemperatureItWasLoadedFor) {
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  wire::command(0x1A, {0x64, 0x00});  // 100 degrees
+
+  wire::activate(0x91);
+  const epdemu::LoadedWaveform hot = panel().refreshes().back().waveformAfter;
+  EXPECT_TRUE(hot.loaded);
+  EXPECT_FALSE(hot.mode2);
+  EXPECT_EQ(hot.temperature, 0x640);
+
+  wire::activate(0xB9);  // reads the sensor first: 25 degrees
+  const epdemu::LoadedWaveform room = panel().refreshes().back().waveformAfter;
+  EXPECT_TRUE(room.mode2);
+  EXPECT_EQ(room.temperature, 25 * 16);
+}
+
+// The refresh settings cover a whole power-on, refresh, power-off sequence;
+// the power steps take their own settings' time wherever they are run.
+TEST(UpdateControlTiming, PowerStepsTakeTheirOwnTimeFromTheSettings) {
+  epdemu::Settings settings;
+  settings.powerOnMs = 10;
+  settings.powerOffMs = 20;
+  settings.fullRefreshMs = 1000;
+  settings.partialRefreshMs = 25;  // shorter than its power steps
+  wire::powerOnAndSetUp(settings);
+  wire::waitWhileBusy();
+
+  for (const std::uint8_t value : {0xF8, 0xF4, 0x83, 0xFF, 0xF7}) wire::activate(value);
+
+  std::vector<std::uint64_t> busyMs;
+  for (const epdemu::RefreshRecord &record : panel().refreshes()) {
+    busyMs.push_back((record.endNs - record.startNs) / kMs);
+  }
+  EXPECT_EQ(busyMs, (std::vector<std::uint64_t>{10 + 100, 1000 - 30, 20, 10 + 20, 1000}));
+}
+
+struct ResetCase {
+  const char *name;
+  void (*reset)();
+};
+
+class UpdateControlReset : public ::testing::TestWithParam<ResetCase> {};
+
+// After either reset the power is off and no waveform is loaded: a display
+// that relies on them is told, and C7 pays for its own power on again.
+TEST_P(UpdateControlReset, SwitchesThePowerOffAndForgetsTheWaveform) {
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  wire::activate(0xF8);
+
+  GetParam().reset();
+  wire::waitWhileBusy();
+  wire::activate(0x04);
+  wire::activate(0xC7);
+
+  const std::vector<epdemu::Warning> &warnings = panel().warnings();
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(warnings[0].text,
+            "0x22 value 0x04 displays while the analog power is off and does not switch it on "
+            "(0x40): nothing drives the glass");
+  EXPECT_EQ(warnings[1].text,
+            "0x22 value 0x04 displays with no waveform loaded since reset (0x10 loads one); "
+            "shown as if one were");
+  EXPECT_EQ(warnings[2].text,
+            "0x22 value 0xC7 displays with no waveform loaded since reset (0x10 loads one); "
+            "shown as if one were");
+  const epdemu::RefreshRecord &last = panel().refreshes().back();
+  EXPECT_EQ(last.endNs - last.startNs, 1500 * kMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activation, UpdateControlReset,
+                         ::testing::Values(ResetCase{"Hardware", wire::resetPulse},
+                                           ResetCase{"Software", [] { wire::command(0x12); }}),
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+struct SleepCase {
+  std::uint8_t lastActivation;
+  std::size_t warnings;
+};
+
+class UpdateControlSleep : public ::testing::TestWithParam<SleepCase> {};
+
+TEST_P(UpdateControlSleep, DeepSleepWithTheAnalogPowerOnIsTold) {
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  wire::activate(0xF8);
+  wire::activate(GetParam().lastActivation);
+
+  wire::command(0x10, {0x01});
+
+  ASSERT_EQ(panel().warnings().size(), GetParam().warnings);
+  if (GetParam().warnings > 0) {
+    EXPECT_EQ(panel().warnings().back().text,
+              "deep sleep entered with the analog power on: panel makers ask for a power off "
+              "first (0x22 with bit 0x02, then 0x20)");
+  }
+  EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activation, UpdateControlSleep,
+                         ::testing::Values(SleepCase{0xF4, 1}, SleepCase{0x83, 0},
+                                           SleepCase{0xF7, 0}));
+
+}  // namespace
