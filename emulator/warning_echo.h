@@ -1,6 +1,10 @@
-// The protocol warnings on stderr as well, for a program run by hand.
+// The protocol warnings on stderr as well, for a program run by hand. Panel-care
+// advice is about habits, not faults: each kind is said there once, and every
+// occurrence stays in the log and on the page.
 #ifndef EPDEMU_WARNING_ECHO_H
 #define EPDEMU_WARNING_ECHO_H
+
+#include <set>
 
 #include "recorder.h"
 
@@ -12,6 +16,7 @@ class WarningEcho final : public Recorder {
 
  private:
   int echoed_ = 0;
+  std::set<WarningKind> careKindsSaid_;
 };
 
 }  // namespace epdemu

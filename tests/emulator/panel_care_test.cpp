@@ -96,4 +96,30 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The demo refreshes every few seconds: the advice is said once on the console,
+// while the log keeps each time it was not followed.
+TEST(PanelCareOnTheConsole, EachKindOfAdviceIsSaidOnce) {
+  epdemu::Settings settings;
+  settings.care = {60, 5, 180};
+  settings.echoWarnings = true;
+  ::testing::internal::CaptureStderr();
+  panel().powerOn(settings);
+  EPD_GPIO_Init();
+  for (int i = 0; i < 3; ++i) {
+    fullRefresh();
+    EPD_DeepSleep();
+  }
+  panel().flush();
+  const std::string console = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(careWarnings().size(), 2u);
+  std::size_t said = 0;
+  for (std::size_t at = console.find("panel care: full-screen refresh"); at != std::string::npos;
+       at = console.find("panel care: full-screen refresh", at + 1)) {
+    ++said;
+  }
+  EXPECT_EQ(said, 1u) << console;
+  EXPECT_NE(console.find("(said once here; the protocol log lists every one)"), std::string::npos);
+}
+
 }  // namespace
