@@ -12,3 +12,8 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${EPD_CROSS_TRIPLE})
 find_program(EPD_CROSS_EMULATOR_PATH ${EPD_CROSS_EMULATOR} REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${EPD_CROSS_EMULATOR_PATH})
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES EPD_CROSS_TRIPLE EPD_CROSS_EMULATOR)
+# Every part is built by this one compiler, so GCC's notes that the passing of
+# some types changed in GCC 7.1 concern no code here.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "arm")
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-psabi")
+endif()
