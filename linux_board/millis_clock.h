@@ -12,6 +12,9 @@ void restartMillisClock();
 // Nanoseconds on the monotonic clock.
 std::int64_t monotonicNs();
 
+// Sleeps for that many nanoseconds; a signal may cut the sleep short.
+void sleepNs(std::int64_t ns);
+
 }  // namespace epdlinux
 
 #endif

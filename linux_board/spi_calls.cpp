@@ -1,8 +1,6 @@
 // The board library's SPI calls on the kernel's spidev devices. One-byte
 // transfers are queued (see transfer_queue.h); their answer is dropped, since
 // the panel has no data-out line: the buffer keeps the byte sent.
-#include <time.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -36,7 +34,6 @@ constexpr std::int64_t kPauseNs = 20000;
 // few milliseconds on the slowest Pi), without replaying a program's long
 // computations.
 constexpr std::int64_t kLongestKeptPauseNs = 10000000;
-constexpr std::int64_t kNsPerSecond = 1000000000;
 
 struct Channel {
   epdlinux::SpiDevice device;
@@ -76,10 +73,11 @@ bool anyQueued() {
   return false;
 }
 
-void sleepNs(std::int64_t ns) {
-  const timespec pause{static_cast<time_t>(ns / kNsPerSecond),
-                       static_cast<long>(ns % kNsPerSecond)};
-  ::nanosleep(&pause, nullptr);
+// Sends the queue, then keeps the pause the driver made since its last byte.
+void settleAt(std::int64_t nowNs) {
+  const std::int64_t pauseNs = nowNs - spi().lastQueuedNs;
+  for (int channel = 0; channel < kChannels; ++channel) flushChannel(channel);
+  if (pauseNs >= kPauseNs) epdlinux::sleepNs(std::min(pauseNs, kLongestKeptPauseNs));
 }
 
 bool isChannel(int channel) { return channel >= 0 && channel < kChannels; }
@@ -108,19 +106,18 @@ void settleAtExit() { epdlinux::settleQueuedTransfers(); }
 }  // namespace
 
 void epdlinux::settleQueuedTransfers() {
-  if (!anyQueued()) return;
-  const std::int64_t pauseNs = monotonicNs() - spi().lastQueuedNs;
-  for (int channel = 0; channel < kChannels; ++channel) flushChannel(channel);
-  if (pauseNs >= kPauseNs) sleepNs(std::min(pauseNs, kLongestKeptPauseNs));
+  if (anyQueued()) settleAt(monotonicNs());
 }
 
 void epdlinux::noteBoardCall() {
-  if (anyQueued() && monotonicNs() - spi().lastQueuedNs >= kPauseNs) settleQueuedTransfers();
+  if (!anyQueued()) return;
+  const std::int64_t nowNs = monotonicNs();
+  if (nowNs - spi().lastQueuedNs >= kPauseNs) settleAt(nowNs);
 }
 
 extern "C" int wiringPiSPISetup(int channel, int speed) {
   if (!isChannel(channel)) {
-    report("SPI channel " + std::to_string(channel) + " does not exist: channels are 0 and 1");
+    report(channelName(channel) + " does not exist: channels are 0 and 1");
     return -1;
   }
   if (speed <= 0) {
@@ -134,7 +131,7 @@ extern "C" int wiringPiSPISetup(int channel, int speed) {
   opened = Channel{};
   const auto failure = opened.device.open(path, static_cast<std::uint32_t>(speed),
                                           epdlinux::oneByteTransfersPerMessage());
-  if (failure && std::string(failure->doing) == "lock") stopForLock(path, opened.device);
+  if (failure && std::strcmp(failure->doing, "lock") == 0) stopForLock(path, opened.device);
   if (failure) {
     reportOpenFailure(path, *failure);
     opened.setUpFailed = true;
