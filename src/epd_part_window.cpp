@@ -16,7 +16,7 @@ namespace {
 constexpr unsigned kPixelsPerByte = 8;
 // A frame row is a landscape column; its bits are the landscape rows.
 constexpr unsigned kLandscapeWidth = EPD_HEIGHT;
-constexpr unsigned kLandscapeHeight = EPD_WIDTH_BYTES * kPixelsPerByte;
+constexpr unsigned kLandscapeHeight = EPD_WIDTH;
 
 constexpr const char *kNothingOnTheFrame = "rectangle not on the frame";
 

@@ -36,16 +36,15 @@ Spans clipRun(Run run, uint16_t limit) {
 }
 
 // The square dot of `size` around a centre c covers c - before, ... (extent of
-// them), wrapped; offset is -before in 16 bits.
+// them), wrapped.
 struct DotShape {
   uint64_t before;
-  uint16_t offset;
   uint64_t extent;
 };
 
 DotShape dotShape(uint32_t size, uint32_t style) {
-  if (style == kCentredDot) return {size, static_cast<uint16_t>(0u - size), 2ull * size - 1};
-  return {1, kLastCoordinate, size};
+  if (style == kCentredDot) return {size, 2ull * size - 1};
+  return {1, size};
 }
 
 // The pixels of dots on centres that need no wrapping: every centre inside the
@@ -60,7 +59,7 @@ bool withoutWrap(Run centres, uint16_t limit, DotShape shape, Span &pixels) {
 }
 
 Run cover(Span centres, DotShape shape) {
-  return {static_cast<uint16_t>(centres.first + shape.offset),
+  return {static_cast<uint16_t>(centres.first - shape.before),
           centres.last - centres.first + shape.extent};
 }
 
