@@ -43,7 +43,6 @@ struct PageContents {
   std::vector<PageRefresh> refreshes;
   std::vector<std::string> sinceLastRefresh;  // log lines after the last refresh
   std::uint64_t sinceLastRefreshLeftOut;
-  std::vector<std::string> warningsSinceLastRefresh;
 };
 
 // "index.html", "page-2.html", ...

@@ -72,7 +72,6 @@ void IndexPageFile::write() {
   contents_.timelineHtml = timeline_.html();
   contents_.sinceLastRefresh = lines_;
   contents_.sinceLastRefreshLeftOut = linesLeftOut_;
-  contents_.warningsSinceLastRefresh = warnings_;
   std::string error;
   const std::string path = outputPath(folder_, pageFileName(contents_.page));
   if (replaceFile(path, indexPageHtml(contents_), &error)) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "controller_commands.h"
 #include "emulator_types.h"
 
 namespace epdemu {
@@ -20,6 +21,12 @@ struct CommandEvent {
   std::uint64_t count = 0;
   std::uint8_t listed[kListedParameters] = {};
 };
+
+// 0x10 with a mode other than normal: the controller sleeps until a reset.
+inline bool entersDeepSleep(const CommandEvent &sent) {
+  return sent.code == command::kDeepSleepMode && sent.count > 0 &&
+         (sent.listed[0] & sleep::kModeBits) != sleep::kNormal;
+}
 
 // Reset released after being held low.
 struct HardwareResetEvent {

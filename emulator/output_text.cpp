@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "timing.h"
+
 namespace epdemu {
 
 std::string secondsText(std::uint64_t ns, int decimals, int secondsWidth) {
-  constexpr std::uint64_t kNsPerSecond = 1000000000;
+  using timing::kNsPerSecond;
   decimals = std::min(decimals, 9);
   std::uint64_t fractionUnit = kNsPerSecond;
   for (int i = 0; i < decimals; ++i) fractionUnit /= 10;

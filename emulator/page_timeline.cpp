@@ -75,8 +75,7 @@ void Timeline::logged(const ProtocolEvent &event) {
       }
     } else if (sent->code == command::kSoftwareReset) {
       add({Lane::Initialisation, atNs, atNs, "software reset", 0});
-    } else if (sent->code == command::kDeepSleepMode && sent->count > 0 &&
-               (sent->listed[0] & sleep::kModeBits) != sleep::kNormal) {
+    } else if (entersDeepSleep(*sent)) {
       asleep_ = true;
       asleepSinceNs_ = atNs;
     }

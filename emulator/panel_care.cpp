@@ -1,12 +1,11 @@
 #include "panel_care.h"
 
-#include "controller_commands.h"
 #include "timing.h"
 
 namespace epdemu {
 namespace {
 
-constexpr std::uint64_t kNsPerSecond = 1000 * timing::kNsPerMs;
+using timing::kNsPerSecond;
 
 bool fullScreen(RefreshKind kind) { return kind == RefreshKind::Full || kind == RefreshKind::Fast; }
 
@@ -30,12 +29,8 @@ std::optional<WarningEvent> PanelCare::checkAwake(std::uint64_t nowNs) {
 std::vector<WarningEvent> PanelCare::logged(const ProtocolEvent &event) {
   std::vector<WarningEvent> warnings;
   if (auto awake = checkAwake(eventTime(event))) warnings.push_back(*awake);
-  if (const auto *sent = std::get_if<CommandEvent>(&event)) {
-    if (sent->code == command::kDeepSleepMode && sent->count > 0 &&
-        (sent->listed[0] & sleep::kModeBits) != sleep::kNormal) {
-      awake_ = false;
-    }
-  }
+  const auto *sent = std::get_if<CommandEvent>(&event);
+  if (sent && entersDeepSleep(*sent)) awake_ = false;
   return warnings;
 }
 

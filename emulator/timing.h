@@ -9,6 +9,7 @@
 namespace epdemu::timing {
 
 constexpr std::uint64_t kNsPerMs = 1'000'000;
+constexpr std::uint64_t kNsPerSecond = 1000 * kNsPerMs;
 
 constexpr std::uint64_t kGpioCallNs = 100;  // pinMode, pull, digitalWrite, digitalRead
 constexpr std::uint64_t kMillisCallNs = 50;
@@ -26,7 +27,7 @@ constexpr std::uint32_t kDefaultSpiClockHz = 8'000'000;
 
 // Eight bits at the clock, rounded up to whole nanoseconds.
 constexpr std::uint64_t spiByteNs(std::uint32_t clockHz) {
-  return (8ull * 1'000'000'000ull + clockHz - 1) / clockHz;
+  return (8 * kNsPerSecond + clockHz - 1) / clockHz;
 }
 
 }  // namespace epdemu::timing

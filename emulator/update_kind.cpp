@@ -1,23 +1,13 @@
 #include "update_kind.h"
 
 #include "controller_commands.h"
+#include "output_text.h"
 
 namespace epdemu {
 
 namespace {
 
 bool has(std::uint8_t value, std::uint8_t bit) { return (value & bit) != 0; }
-
-std::string displayName(RefreshKind kind) {
-  switch (kind) {
-    case RefreshKind::Full:
-      return "full refresh";
-    case RefreshKind::Fast:
-      return "fast refresh";
-    default:
-      return "partial refresh";
-  }
-}
 
 std::string loadName(std::uint8_t value) {
   const bool temperature = has(value, update::kLoadTemperature);
@@ -64,7 +54,8 @@ std::string activationName(std::uint8_t value, bool analogOnAfter) {
     case RefreshKind::LoadOnly:
       break;
     default:
-      return displayName(kind) + (analogOnAfter ? ", power stays on" : "");
+      return std::string(refreshKindName(kind)) + " refresh" +
+             (analogOnAfter ? ", power stays on" : "");
   }
   if (has(value, update::kEnableAnalog)) return "power on and off";
   const std::string load = loadName(value);
