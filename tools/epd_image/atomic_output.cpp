@@ -5,9 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 namespace epd_image {
@@ -15,10 +13,11 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;
 
-// Creates an empty temporary file beside path; fills it with `write`, then
-// renames it over path. The temporary file is gone whatever happens.
-bool replaceWith(const std::string &path, const std::function<bool(const std::string &)> &write,
-                 std::string &error) {
+}  // namespace
+
+// Creates an empty temporary file beside path, fills it, then renames it over
+// path. The temporary file is gone whatever happens.
+bool writeTextAtomically(const std::string &path, const std::string &text, std::string &error) {
   std::string pattern = path + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -33,11 +32,11 @@ bool replaceWith(const std::string &path, const std::function<bool(const std::st
   fchmod(fd, kNewFileMode & ~mask);
   close(fd);
   const std::string temporary(name.data());
-  if (!write(temporary)) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  std::FILE *file = std::fopen(temporary.c_str(), "wb");
+  const bool written =
+      file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  const bool closed = file != nullptr && std::fclose(file) == 0;
+  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
     error = path + ": " + std::strerror(errno);
     std::remove(temporary.c_str());
     return false;
@@ -45,33 +44,14 @@ bool replaceWith(const std::string &path, const std::function<bool(const std::st
   return true;
 }
 
-}  // namespace
-
-bool writeTextAtomically(const std::string &path, const std::string &text, std::string &error) {
-  return replaceWith(
-      path,
-      [&](const std::string &temporary) {
-        std::FILE *file = std::fopen(temporary.c_str(), "wb");
-        const bool written =
-            file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        const bool closed = file != nullptr && std::fclose(file) == 0;
-        if (!written || !closed) error = path + ": " + std::strerror(errno);
-        return written && closed;
-      },
-      error);
-}
-
 bool writePngAtomically(const std::string &path, const epd::GrayPicture &picture,
                         std::string &error) {
-  return replaceWith(
-      path,
-      [&](const std::string &temporary) {
-        std::string reason;
-        if (epd::writeGrayPng(temporary, picture, &reason)) return true;
-        error = path + ": " + reason.substr(reason.find(": ") + 2);
-        return false;
-      },
-      error);
+  const std::string bytes = epd::encodeGrayPng(picture);
+  if (bytes.empty()) {
+    error = path + ": PNG encoding failed";
+    return false;
+  }
+  return writeTextAtomically(path, bytes, error);
 }
 
 }  // namespace epd_image

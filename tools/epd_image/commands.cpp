@@ -57,11 +57,11 @@ bool readInputPicture(Options &options, epd::GrayPicture &picture, std::string &
 int toSource(Options &options, std::ostream &out, std::string &error) {
   epd::GrayPicture picture;
   if (!readInputPicture(options, picture, error)) return kExitUnusableInput;
-  const ArrayText text{options.name, options.madeBy, &options.layout};
   const std::string source =
       options.header
           ? arrayHeader({options.name, options.madeBy + " --header", &options.layout})
-          : arraySource(text, toMemoryOrder(toBits(picture, options.quantise), options.layout));
+          : arraySource({options.name, options.madeBy, &options.layout},
+                        toMemoryOrder(toBits(picture, options.quantise), options.layout));
   if (options.output.empty()) {
     out << source << std::flush;
     if (out) return kExitDone;

@@ -8,7 +8,7 @@ namespace {
 constexpr std::uint8_t kWhite = 255;
 constexpr std::uint8_t kBlack = 0;
 constexpr int kBitsPerByte = 8;
-constexpr int kFrameRows = EPD_WIDTH_BYTES * kBitsPerByte;
+constexpr int kFrameRows = EPD_WIDTH;
 
 // The memory line that holds landscape column x of picture `index`.
 std::size_t lineOf(const Layout &layout, int index, int x) {

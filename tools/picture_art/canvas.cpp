@@ -25,7 +25,7 @@ std::uint16_t pixel(double coordinate) {
 }  // namespace
 
 Canvas::Canvas() {
-  Image_Init(frame_.data(), EPD_WIDTH_BYTES * 8, EPD_HEIGHT, kLandscape, kPaper);
+  Image_Init(frame_.data(), EPD_WIDTH, EPD_HEIGHT, kLandscape, kPaper);
   Gui_Clear(kPaper);
 }
 

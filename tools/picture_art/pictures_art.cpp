@@ -1,14 +1,16 @@
 #include "pictures_art.h"
 
+#include "2in13_epd.h"
 #include "canvas.h"
 #include "digits.h"
 
 namespace picture_art {
 namespace {
 
-constexpr int kFrameWidth = 250;
-constexpr int kFrameHeight = 128;
-constexpr int kGlassRows = 122;  // rows 122 to 127 of a frame are off the glass
+// Landscape: the memory lines are the columns, the memory columns the rows.
+constexpr int kFrameWidth = EPD_HEIGHT;
+constexpr int kFrameHeight = EPD_WIDTH;
+constexpr int kGlassRows = EPD_VISIBLE_WIDTH;  // the frame's last rows are off the glass
 
 constexpr int kSmallDigitSide = 32;
 constexpr int kTallWidth = 32;
@@ -62,8 +64,7 @@ int centred(const std::string &words, const GuiFont &font, int scale) {
 
 // Five points of radius r around (x, y), inner corners at r * 0.4.
 void star(Canvas &canvas, double x, double y, double r) {
-  std::vector<Point> corners;
-  for (const Point &p : arc(x - r, y - r, x + r, y + r, 90, 90 + 360)) corners.push_back(p);
+  const std::vector<Point> corners = arc(x - r, y - r, x + r, y + r, 90, 90 + 360);
   std::vector<Point> outline;
   const std::vector<Point> inner =
       arc(x - 0.4 * r, y - 0.4 * r, x + 0.4 * r, y + 0.4 * r, 126, 486);
