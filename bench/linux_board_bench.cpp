@@ -20,8 +20,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds kRefresh(200);
-// How the kernel's SPI core names the holder of channel 0's chip select.
-constexpr char kSpiDriverChipSelect[] = "spi0 CS0";
 
 unsigned lineOf(int pin) { return static_cast<unsigned>(epdlinux::broadcomGpioOf(pin)); }
 

@@ -2,7 +2,6 @@
 // calls run against the emulated panel, with every output written into a
 // temporary folder: no input may crash it or reach outside its memories.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>

@@ -14,8 +14,7 @@ namespace {
 
 using epdemu::BoardCall;
 using epdemu::panel;
-
-constexpr std::uint64_t kMs = 1'000'000;
+using wire::kMs;
 
 class BoardCalls : public ::testing::Test {
  protected:

@@ -11,8 +11,7 @@ namespace {
 
 using epdemu::Faults;
 using epdemu::panel;
-
-constexpr std::uint64_t kMs = 1'000'000;
+using wire::kMs;
 
 void showBlackFrame() {
   wire::command(0x24);

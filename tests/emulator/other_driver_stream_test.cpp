@@ -15,10 +15,9 @@ namespace {
 
 using epdemu::panel;
 using epdemu::RefreshKind;
-
-constexpr std::uint64_t kMs = 1'000'000;
-constexpr std::uint8_t kWhite = 0xFF;
-constexpr std::uint8_t kBlack = 0x00;
+using wire::kBlack;
+using wire::kMs;
+using wire::kWhite;
 
 void window(std::uint8_t firstByte, std::uint8_t lastByte, std::uint8_t firstLine,
             std::uint8_t lastLine) {

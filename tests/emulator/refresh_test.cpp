@@ -12,10 +12,9 @@ namespace {
 using epdemu::Frame;
 using epdemu::panel;
 using epdemu::RefreshKind;
-
-constexpr std::uint64_t kMs = 1'000'000;
-constexpr std::uint8_t kWhite = 0xFF;
-constexpr std::uint8_t kBlack = 0x00;
+using wire::kBlack;
+using wire::kMs;
+using wire::kWhite;
 
 // Window and counters for a whole frame, lines written from 0 upwards.
 void addressWholePanel() {

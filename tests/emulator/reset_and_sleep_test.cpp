@@ -13,8 +13,7 @@ namespace {
 using epdemu::ControllerState;
 using epdemu::panel;
 using epdemu::Ram;
-
-constexpr std::uint64_t kMs = 1'000'000;
+using wire::kMs;
 
 void expectPowerOnRegisters() {
   const epdemu::Registers r = panel().registers();

@@ -13,6 +13,9 @@
 #include <thread>
 #include <vector>
 
+// How the kernel's SPI core names the holder of channel 0's chip select.
+constexpr char kSpiDriverChipSelect[] = "spi0 CS0";
+
 struct FakeKernel {
   FakeKernel() = default;
   FakeKernel(const FakeKernel &) = delete;

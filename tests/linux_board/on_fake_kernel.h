@@ -16,8 +16,6 @@
 // The panel's lines as the kernel numbers them.
 const unsigned kBusyLine = static_cast<unsigned>(epdlinux::broadcomGpioOf(PIN_BUSY));
 const unsigned kChipSelectLine = static_cast<unsigned>(epdlinux::broadcomGpioOf(PIN_CS));
-// How the kernel's SPI core names the holder of channel 0's chip select.
-constexpr char kSpiDriverChipSelect[] = "spi0 CS0";
 
 // Standard error holds exactly one line.
 MATCHER(IsOneLine, "is exactly one line") {
