@@ -19,8 +19,9 @@ constexpr int kDefaultScale = 3;
 constexpr int kLargestScale = 16;
 constexpr std::uint32_t kLongestRefreshMs = 600'000;
 constexpr int kLastHiddenShift = kPanelLineBytes * 8 - kVisibleColumns;
-// slow-refresh: slow enough to show up, short of the driver's 10 s time-out.
-constexpr std::uint32_t kSlowRefreshFactor = 3;
+// slow-refresh: slow enough to show up, short of the driver's 10 s time-out
+// (twice the 3.5 s full refresh is 7 s).
+constexpr std::uint32_t kSlowRefreshFactor = 2;
 
 // The panel makers' advice, as their application notes give it: deep sleep
 // once an update is done (a minute leaves room for a program's own pause), a
@@ -43,17 +44,22 @@ constexpr const char *kPartialMs = "EPD_EMU_PARTIAL_MS";
 constexpr const char *kLoadMs = "EPD_EMU_LOAD_MS";
 constexpr const char *kPowerOnMs = "EPD_EMU_POWER_ON_MS";
 constexpr const char *kPowerOffMs = "EPD_EMU_POWER_OFF_MS";
+constexpr const char *kSoftwareResetMs = "EPD_EMU_SOFTWARE_RESET_MS";
+constexpr const char *kHardwareResetMs = "EPD_EMU_HARDWARE_RESET_MS";
 constexpr const char *kFirstColumn = "EPD_EMU_FIRST_COLUMN";
 constexpr const char *kSecondMemory = "EPD_EMU_SECOND_MEMORY";
+constexpr const char *kPowerOnMemory = "EPD_EMU_POWER_ON_MEMORY";
 constexpr const char *kFault = "EPD_EMU_FAULT";
 constexpr const char *kView = "EPD_EMU_VIEW";
 constexpr const char *kCareAwake = "EPD_EMU_CARE_AWAKE_S";
 constexpr const char *kCarePartials = "EPD_EMU_CARE_PARTIALS";
 constexpr const char *kCareFullGap = "EPD_EMU_CARE_FULL_GAP_S";
 constexpr const char *kKnownSettings[] = {
-    kOutput,    kPacing, kTrace,     kScale,        kFullMs,      kFastMs,
-    kPartialMs, kLoadMs, kPowerOnMs, kPowerOffMs,   kFirstColumn, kSecondMemory,
-    kFault,     kView,   kCareAwake, kCarePartials, kCareFullGap};
+    kOutput,      kPacing,       kTrace,           kScale,
+    kFullMs,      kFastMs,       kPartialMs,       kLoadMs,
+    kPowerOnMs,   kPowerOffMs,   kSoftwareResetMs, kHardwareResetMs,
+    kFirstColumn, kSecondMemory, kPowerOnMemory,   kFault,
+    kView,        kCareAwake,    kCarePartials,    kCareFullGap};
 
 const char *variable(const char *name) { return std::getenv(name); }
 
@@ -125,6 +131,9 @@ Settings Settings::fromEnvironment() {
   settings.scale = kDefaultScale;
   settings.echoWarnings = true;
   settings.keepRecords = false;
+  // An unwritten memory on a real panel holds whatever it powered up with:
+  // noise shows a program that never writes a whole frame what it would show.
+  settings.powerOnMemory = PowerOnMemory::Noise;
   settings.care = {kAdvisedAwakeSeconds, kAdvisedPartialsInARow, kAdvisedFullGapSeconds};
 
   reportUnknownSettings();
@@ -143,13 +152,22 @@ Settings Settings::fromEnvironment() {
   readNumber(kLoadMs, settings.loadOnlyMs, 0, kLongestRefreshMs);
   readNumber(kPowerOnMs, settings.powerOnMs, 0, kLongestRefreshMs);
   readNumber(kPowerOffMs, settings.powerOffMs, 0, kLongestRefreshMs);
+  readNumber(kSoftwareResetMs, settings.softwareResetMs, 0, kLongestRefreshMs);
+  readNumber(kHardwareResetMs, settings.hardwareResetMs, 0, kLongestRefreshMs);
   readNumber(kFirstColumn, settings.firstVisibleColumnAllSources, 0, kLastHiddenShift);
   readNumber(kCareAwake, settings.care.awakeSeconds, 0, kLongestCareSeconds);
   readNumber(kCarePartials, settings.care.partialsInARow, 0, kMostCarePartials);
   readNumber(kCareFullGap, settings.care.fullGapSeconds, 0, kLongestCareSeconds);
   if (readWord(kView, {"landscape", "portrait"}, "landscape") == 1) settings.view = View::Portrait;
-  const int second = readWord(kSecondMemory, {"shown", "untouched"}, "shown");
-  if (second == 1) settings.secondMemory = SecondMemoryAfterRefresh::Untouched;
+  constexpr SecondMemoryAfterRefresh kSecondMemories[] = {
+      SecondMemoryAfterRefresh::TakesShownImage, SecondMemoryAfterRefresh::Untouched,
+      SecondMemoryAfterRefresh::Swapped, SecondMemoryAfterRefresh::PingPongOption};
+  const int second = readWord(kSecondMemory, {"shown", "untouched", "swap", "ping-pong"}, "shown");
+  if (second >= 0) settings.secondMemory = kSecondMemories[second];
+  constexpr PowerOnMemory kPowerOnMemories[] = {PowerOnMemory::Black, PowerOnMemory::White,
+                                                PowerOnMemory::Noise};
+  const int powerOn = readWord(kPowerOnMemory, {"black", "white", "noise"}, "noise");
+  if (powerOn >= 0) settings.powerOnMemory = kPowerOnMemories[powerOn];
   return settings;
 }
 

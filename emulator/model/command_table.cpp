@@ -1,6 +1,5 @@
 #include "command_table.h"
 
-#include <array>
 #include <cstdio>
 
 #include "controller_commands.h"
@@ -129,27 +128,83 @@ void applyYCounter(Registers &r, unsigned index, std::uint8_t value) {
 
 std::string yCounterMeaning(const std::uint8_t *p) { return formatted("line %u", line(p)); }
 
+void applyDisplayOption(Registers &r, unsigned index, std::uint8_t value) {
+  if (index == kDisplayOptionPingPongByte) r.pingPong = (value & kPingPong) != 0;
+}
+
+std::string displayOptionMeaning(const std::uint8_t *p) {
+  return (p[kDisplayOptionPingPongByte] & kPingPong) ? "memory ping-pong on"
+                                                     : "memory ping-pong off";
+}
+
+std::string autoFillMeaning(const std::uint8_t *p) {
+  return (p[0] & auto_fill::kFirstStepWhite) ? "pattern starting with a set bit"
+                                             : "pattern starting with a clear bit";
+}
+
+// VCOM = -value / 40 volts.
+std::string vcomMeaning(const std::uint8_t *p) { return formatted("VCOM -%.3f V", p[0] / 40.0); }
+
 using E = CommandEffect;
+constexpr int kReadBytes = kMemoryRun;
 
 // clang-format off
-constexpr std::array<CommandRow, 16> kCommands = {{
+constexpr CommandRow kCommands[] = {
   {kDriverOutputControl,      "driver output control",      3, E::None, applyGateLines, gateLinesMeaning},
+  {kGateDrivingVoltage,       "gate driving voltage",       1, E::None, nullptr, nullptr},
+  {kSourceDrivingVoltage,     "source driving voltage",     3, E::None, nullptr, nullptr},
+  {kProgramInitialCode,       "program initial code OTP",   0, E::None, nullptr, nullptr},
+  {kWriteInitialCodeRegister, "write initial code register", 4, E::None, nullptr, nullptr},
+  {kReadInitialCodeRegister,  "read initial code register", 0, E::None, nullptr, nullptr},
+  {kBoosterSoftStart,         "booster soft start",         4, E::None, nullptr, nullptr},
+  {kGateScanStart,            "gate scan start position",   2, E::None, nullptr, nullptr},
   {kDeepSleepMode,            "deep sleep mode",            1, E::DeepSleep, applySleep, sleepMeaning},
   {kDataEntryMode,            "data entry mode",            1, E::None, applyEntryMode, entryModeMeaning},
   {kSoftwareReset,            "software reset",             0, E::SoftwareReset, nullptr, nullptr},
+  {kHighVoltageReadyDetection, "HV ready detection",        1, E::None, nullptr, nullptr},
+  {kSupplyVoltageDetection,   "VCI detection",              1, E::None, nullptr, nullptr},
   {kTemperatureSensorSelect,  "temperature sensor",         1, E::None, applySensor, sensorMeaning},
-  {kWriteTemperatureRegister, "write temperature register", 2, E::None, applyTemperature, temperatureMeaning},
+  {kWriteTemperatureRegister, "write temperature register", 2, E::None, applyTemperature, temperatureMeaning, 1},
+  {kReadTemperatureRegister,  "read temperature register",  kReadBytes, E::None, nullptr, nullptr},
+  {kWriteExternalSensor,      "write to external sensor",   3, E::None, nullptr, nullptr},
   {kMasterActivation,         "master activation",          0, E::MasterActivation, nullptr, nullptr},
   {kDisplayUpdateControl1,    "display update control 1",   2, E::None, applyUpdateControl1, updateControl1Meaning},
   {kDisplayUpdateControl2,    "display update control 2",   1, E::None, applyUpdateControl2, updateControl2Meaning},
   {kWriteShownMemory,         "write RAM (shown)",          kMemoryRun, E::MemoryWrite, nullptr, nullptr},
   {kWritePreviousMemory,      "write RAM (previous)",       kMemoryRun, E::MemoryWrite, nullptr, nullptr},
+  {kReadMemory,               "read RAM",                   kReadBytes, E::None, nullptr, nullptr},
+  {kVcomSense,                "VCOM sense",                 0, E::None, nullptr, nullptr},
+  {kVcomSenseDuration,        "VCOM sense duration",        1, E::None, nullptr, nullptr},
+  {kProgramVcom,              "program VCOM OTP",           0, E::None, nullptr, nullptr},
+  {kVcomControl,              "VCOM control",               2, E::None, nullptr, nullptr},
+  {kWriteVcom,                "write VCOM register",        1, E::None, nullptr, vcomMeaning},
+  {kReadDisplayOption,        "read OTP display option",    kReadBytes, E::None, nullptr, nullptr},
+  {kReadUserId,               "read user ID",               kReadBytes, E::None, nullptr, nullptr},
+  {kReadStatus,               "read status bits",           kReadBytes, E::None, nullptr, nullptr},
+  {kProgramWaveform,          "program waveform OTP",       0, E::None, nullptr, nullptr},
+  {kLoadWaveformFromOtp,      "load waveform OTP",          0, E::None, nullptr, nullptr},
+  {kWriteWaveform,            "write LUT register",         153, E::WaveformWrite, nullptr, nullptr},
+  {kCrcCalculation,           "CRC calculation",            0, E::None, nullptr, nullptr},
+  {kReadCrcStatus,            "read CRC status",            kReadBytes, E::None, nullptr, nullptr},
+  {kProgramOtpSelection,      "program OTP selection",      0, E::None, nullptr, nullptr},
+  {kWriteDisplayOption,       "write display option",       10, E::None, applyDisplayOption, displayOptionMeaning},
+  {kWriteUserId,              "write user ID",              10, E::None, nullptr, nullptr},
+  {kOtpProgramMode,           "OTP program mode",           1, E::None, nullptr, nullptr},
+  {kDummyLinePeriod,          "dummy line period",          1, E::None, nullptr, nullptr},
+  {kGateLineWidth,            "gate line width",            1, E::None, nullptr, nullptr},
   {kBorderWaveformControl,    "border waveform",            1, E::None, applyBorder, nullptr},
+  {kEndOption,                "end option",                 1, E::None, nullptr, nullptr},
+  {kReadMemoryOption,         "read RAM option",            1, E::None, nullptr, nullptr},
   {kSetMemoryXWindow,         "RAM X window",               2, E::None, applyXWindow, xWindowMeaning},
   {kSetMemoryYWindow,         "RAM Y window",               4, E::None, applyYWindow, yWindowMeaning},
+  {kAutoFillPreviousMemory,   "auto write RAM (previous)",  1, E::AutoFill, nullptr, autoFillMeaning},
+  {kAutoFillShownMemory,      "auto write RAM (shown)",     1, E::AutoFill, nullptr, autoFillMeaning},
   {kSetMemoryXCounter,        "RAM X counter",              1, E::None, applyXCounter, xCounterMeaning},
   {kSetMemoryYCounter,        "RAM Y counter",              2, E::None, applyYCounter, yCounterMeaning},
-}};
+  {kAnalogBlockControl,       "analog block control",       1, E::None, nullptr, nullptr},
+  {kDigitalBlockControl,      "digital block control",      1, E::None, nullptr, nullptr},
+  {kNop,                      "NOP",                        0, E::None, nullptr, nullptr},
+};
 // clang-format on
 
 }  // namespace

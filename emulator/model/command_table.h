@@ -11,9 +11,18 @@
 namespace epdemu {
 
 // What a command does beyond setting registers from its parameters.
-enum class CommandEffect { None, SoftwareReset, MasterActivation, MemoryWrite, DeepSleep };
+enum class CommandEffect {
+  None,
+  SoftwareReset,
+  MasterActivation,
+  MemoryWrite,
+  DeepSleep,
+  AutoFill,       // fills a whole memory with a regular pattern, busy meanwhile
+  WaveformWrite,  // the host's own waveform, in use until the next load
+};
 
-constexpr int kMemoryRun = -1;  // parameter count of a memory write: as many as are sent
+constexpr int kMemoryRun = -1;  // parameter count of a memory write or read: as many as are sent
+constexpr int kAllParameters = -1;
 
 struct CommandRow {
   std::uint8_t code;
@@ -24,6 +33,9 @@ struct CommandRow {
   void (*apply)(Registers &registers, unsigned index, std::uint8_t value);
   // What the complete parameters mean, where that is more than their bytes.
   std::string (*meaning)(const std::uint8_t *parameters);
+  // The fewest parameters the controller takes as a write of their own,
+  // where fewer than all are one (kAllParameters: only all of them).
+  int fewest = kAllParameters;
 };
 
 // The row of a command code; nullptr for a code this controller does not know.

@@ -11,10 +11,10 @@ namespace epdemu {
 
 namespace {
 
-// What the memories hold at power-on and after deep sleep mode 2: black, so
-// that a refresh of memory that was never written shows as such.
-constexpr std::uint8_t kLostMemory = 0x00;
 constexpr std::uint8_t kWhite = 0xFF;
+constexpr std::uint8_t kBlack = 0x00;
+// The seed of the power-on noise: the same speckle on every run.
+constexpr std::uint32_t kPowerOnNoiseSeed = 0x2130'5EEDu;
 
 std::uint8_t reversedBits(std::uint8_t value) {
   value = static_cast<std::uint8_t>((value & 0xF0) >> 4 | (value & 0x0F) << 4);
@@ -42,7 +42,7 @@ void Controller::powerOn(const Settings &settings, const Faults &faults, std::ui
   settings_ = settings;
   faults_ = faults;
   registers_ = kPowerOnRegisters;
-  memories_.fill(kLostMemory);
+  loseMemories();
   glass_ = {};
   glass_.pixels.fill(kWhite);
   glass_.firstVisibleColumn = settings.firstVisibleColumnAllSources;
@@ -51,7 +51,22 @@ void Controller::powerOn(const Settings &settings, const Faults &faults, std::ui
   written_.clear();
   sequencer_.reset();
   softwareResetAtFrameEnd_ = false;
-  enter(Phase::LeavingReset, atNs, timing::kHardwareResetBusyNs);
+  shortWriteTold_ = false;
+  enter(Phase::LeavingReset, atNs, settings_.hardwareResetMs * timing::kNsPerMs);
+}
+
+void Controller::loseMemories() {
+  switch (settings_.powerOnMemory) {
+    case PowerOnMemory::Black:
+      memories_.fill(kBlack);
+      break;
+    case PowerOnMemory::White:
+      memories_.fill(kWhite);
+      break;
+    case PowerOnMemory::Noise:
+      memories_.fillNoise(kPowerOnNoiseSeed);
+      break;
+  }
 }
 
 ControllerState Controller::state() const {
@@ -65,6 +80,7 @@ ControllerState Controller::state() const {
     case Phase::LeavingReset:
     case Phase::SoftwareReset:
     case Phase::Updating:
+    case Phase::AutoFilling:
       break;
   }
   return ControllerState::Busy;
@@ -112,8 +128,9 @@ void Controller::resetLine(bool high, std::uint64_t atNs) {
   }
   if (phase_ != Phase::InReset) return;
   events_.log(HardwareResetEvent{atNs, atNs - resetLowSinceNs_});
-  events_.log(BusyEvent{atNs, timing::kHardwareResetBusyNs, BusyReason::LeavingReset});
-  enter(Phase::LeavingReset, atNs, timing::kHardwareResetBusyNs);
+  events_.log(
+      BusyEvent{atNs, settings_.hardwareResetMs * timing::kNsPerMs, BusyReason::LeavingReset});
+  enter(Phase::LeavingReset, atNs, settings_.hardwareResetMs * timing::kNsPerMs);
 }
 
 void Controller::logCommand() {
@@ -121,9 +138,16 @@ void Controller::logCommand() {
   const CommandEvent &sent = pending_.event;
   events_.log(sent);
   const CommandRow *row = pending_.row;
-  if (row && row->parameters > 0 && sent.count < static_cast<std::uint64_t>(row->parameters)) {
+  if (!row || row->parameters <= 0 || sent.count >= static_cast<std::uint64_t>(row->parameters)) {
+    return;
+  }
+  if (row->fewest == kAllParameters || sent.count < static_cast<std::uint64_t>(row->fewest)) {
     events_.warn({sent.atNs, WarningKind::ShortCommand, sent.code,
                   static_cast<std::int64_t>(sent.count), row->parameters});
+  } else if (!shortWriteTold_) {
+    shortWriteTold_ = true;
+    events_.log(
+        NoteEvent{sent.atNs, NoteKind::ShortTemperatureWrite, sent.code, registers_.temperature});
   }
 }
 
@@ -187,6 +211,8 @@ void Controller::startCommand(std::uint8_t code, std::uint64_t atNs) {
     }
     case CommandEffect::None:
     case CommandEffect::DeepSleep:
+    case CommandEffect::AutoFill:
+    case CommandEffect::WaveformWrite:
       break;
   }
 }
@@ -215,6 +241,11 @@ void Controller::parameter(std::uint8_t value, std::uint64_t atNs) {
   CommandEvent &sent = pending_.event;
   // An unknown command's parameters were reported with the command.
   if (!row) return;
+  if (row->parameters == kMemoryRun) {  // bytes the host reads: the panel's answer
+    if (sent.count < kListedParameters) sent.listed[sent.count] = value;
+    ++sent.count;
+    return;
+  }
   if (sent.count >= static_cast<std::uint64_t>(row->parameters)) {
     events_.warn(atNs, WarningKind::ExtraParameter);
     return;
@@ -224,7 +255,36 @@ void Controller::parameter(std::uint8_t value, std::uint64_t atNs) {
   ++sent.count;
   if (row->apply) row->apply(registers_, index, value);
   if (row->effect == CommandEffect::DeepSleep) enterDeepSleep(value, atNs);
-  if (sent.count == static_cast<std::uint64_t>(row->parameters)) logCommand();
+  if (sent.count == static_cast<std::uint64_t>(row->parameters)) completed(*row, atNs);
+}
+
+void Controller::completed(const CommandRow &row, std::uint64_t atNs) {
+  logCommand();
+  const std::uint8_t code = pending_.event.code;
+  switch (row.effect) {
+    case CommandEffect::AutoFill:
+      autoFill(code == command::kAutoFillShownMemory ? Ram::Shown : Ram::Previous,
+               pending_.event.listed[0], atNs);
+      break;
+    case CommandEffect::WaveformWrite:
+      sequencer_.useHostWaveform();
+      break;
+    default:
+      break;
+  }
+}
+
+void Controller::autoFill(Ram which, std::uint8_t pattern, std::uint64_t atNs) {
+  memories_.fillPattern(which, pattern);
+  WrittenWindow whole;
+  whole.memory = which;
+  whole.lastByte = kRamLineBytes - 1;
+  whole.lastLine = kRamLines - 1;
+  whole.bytes = kRamLineBytes * kRamLines;
+  written_.push_back(whole);
+  events_.log(WindowWrittenEvent{pending_.event.atNs, whole});
+  events_.log(BusyEvent{atNs, timing::kAutoFillBusyNs, BusyReason::AutoFill});
+  enter(Phase::AutoFilling, atNs, timing::kAutoFillBusyNs);
 }
 
 void Controller::startSoftwareReset(std::uint64_t atNs) {
@@ -233,8 +293,9 @@ void Controller::startSoftwareReset(std::uint64_t atNs) {
   registers_ = kPowerOnRegisters;
   registers_.deepSleepMode = sleepMode;
   sequencer_.reset();
-  events_.log(BusyEvent{atNs, timing::kSoftwareResetBusyNs, BusyReason::SoftwareReset});
-  enter(Phase::SoftwareReset, atNs, timing::kSoftwareResetBusyNs);
+  events_.log(
+      BusyEvent{atNs, settings_.softwareResetMs * timing::kNsPerMs, BusyReason::SoftwareReset});
+  enter(Phase::SoftwareReset, atNs, settings_.softwareResetMs * timing::kNsPerMs);
 }
 
 void Controller::startUpdate(std::uint64_t atNs) {
@@ -251,9 +312,7 @@ void Controller::finishUpdate() {
   const bool mode2 = running_.kind == RefreshKind::Partial;
   if (running_.drivesGlass) {
     driveGlass(glass_, memories_, mode2, registers_, settings_);
-    if (mode2 && settings_.secondMemory == SecondMemoryAfterRefresh::TakesShownImage) {
-      memories_.copyShownToPrevious();
-    }
+    if (mode2) keepPreviousImage();
   }
   // Bytes are ignored while busy: 0x22 still holds what started the activation.
   RefreshRecord record{
@@ -264,6 +323,22 @@ void Controller::finishUpdate() {
   events_.refreshed(std::move(record));
 }
 
+void Controller::keepPreviousImage() {
+  switch (settings_.secondMemory) {
+    case SecondMemoryAfterRefresh::TakesShownImage:
+      memories_.copyShownToPrevious();
+      break;
+    case SecondMemoryAfterRefresh::Swapped:
+      memories_.swap();
+      break;
+    case SecondMemoryAfterRefresh::PingPongOption:
+      if (registers_.pingPong) memories_.swap();
+      break;
+    case SecondMemoryAfterRefresh::Untouched:
+      break;
+  }
+}
+
 void Controller::enterDeepSleep(std::uint8_t value, std::uint64_t atNs) {
   const std::uint8_t mode = value & sleep::kModeBits;
   if (mode == sleep::kNormal) return;
@@ -271,7 +346,7 @@ void Controller::enterDeepSleep(std::uint8_t value, std::uint64_t atNs) {
     events_.warn({atNs, WarningKind::UndocumentedSleep, 0, value});
   }
   if (sequencer_.power().analog) events_.warn(atNs, WarningKind::SleepWithAnalogOn);
-  if (mode == sleep::kLoseMemory) memories_.fill(kLostMemory);
+  if (mode == sleep::kLoseMemory) loseMemories();
   enter(Phase::DeepSleep, atNs);
 }
 

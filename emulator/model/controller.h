@@ -56,7 +56,7 @@ class Controller {
 
  private:
   // Every phase but Idle holds busy high; the timed ones end at busyUntilNs_.
-  enum class Phase { Idle, InReset, LeavingReset, SoftwareReset, Updating, DeepSleep };
+  enum class Phase { Idle, InReset, LeavingReset, SoftwareReset, Updating, AutoFilling, DeepSleep };
   static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
 
   void accept(bool isData, std::uint8_t value, std::uint64_t atNs) {
@@ -81,6 +81,9 @@ class Controller {
   void noteStored(unsigned x, unsigned y);
   void endMemoryWrite();
   void parameter(std::uint8_t value, std::uint64_t atNs);
+  void completed(const CommandRow &row, std::uint64_t atNs);
+  void autoFill(Ram which, std::uint8_t pattern, std::uint64_t atNs);
+  void loseMemories();
 
   void startSoftwareReset(std::uint64_t atNs);
   // The one way into a phase: busy follows, and a timed phase ends after
@@ -89,6 +92,8 @@ class Controller {
   void finishBusy();
   void startUpdate(std::uint64_t atNs);
   void finishUpdate();
+  // What a mode-2 display leaves in memory 0x26, as the settings model it.
+  void keepPreviousImage();
   void enterDeepSleep(std::uint8_t mode, std::uint64_t atNs);
   void logCommand();
 
@@ -107,6 +112,7 @@ class Controller {
   std::uint64_t resetLowSinceNs_ = 0;
   UpdateSequencer sequencer_;
   bool softwareResetAtFrameEnd_ = false;
+  bool shortWriteTold_ = false;  // a short write is told once a run
 
   struct PendingCommand {
     bool open = false;

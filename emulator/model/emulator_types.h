@@ -23,8 +23,14 @@ enum class Pacing { Instant, RealTime };
 // How the pictures hold the glass (see glass_render.h).
 enum class View { Landscape, Portrait };
 
-// What a mode-2 (differential) refresh leaves in the second memory.
-enum class SecondMemoryAfterRefresh { TakesShownImage, Untouched };
+// What a mode-2 (differential) refresh leaves in the second memory: the image
+// just shown; what it held; the two memories exchanged; exchanged only while
+// the display option (0x37) turns the controller's ping-pong on.
+enum class SecondMemoryAfterRefresh { TakesShownImage, Untouched, Swapped, PingPongOption };
+
+// What both memories hold at power-on and after deep sleep mode 2, which the
+// datasheet leaves undefined.
+enum class PowerOnMemory { Black, White, Noise };
 
 // The panel-care checks (see panel_care.h); 0 turns a check off.
 struct PanelCareLimits {
@@ -39,15 +45,21 @@ struct Settings {
   bool trace = false;  // VCD trace of the lines, bit level
   int scale = 1;       // PNG pixels per panel pixel
   View view = View::Landscape;
-  std::uint32_t fullRefreshMs = 2000;
-  std::uint32_t fastRefreshMs = 1500;
-  std::uint32_t partialRefreshMs = 400;
+  // Whole sequences of power on, refresh and power off (F7, a fast C7, FF),
+  // as drivers' authors measured them on panels of this class (see
+  // docs/emulator-model.md); the display step alone is the rest.
+  std::uint32_t fullRefreshMs = 3500;
+  std::uint32_t fastRefreshMs = 1617;
+  std::uint32_t partialRefreshMs = 690;  // 455 ms with the power already on
   SecondMemoryAfterRefresh secondMemory = SecondMemoryAfterRefresh::TakesShownImage;
+  PowerOnMemory powerOnMemory = PowerOnMemory::Black;
   std::uint32_t loadOnlyMs = 100;  // 0x22 sequences that load but display nothing (B1, 91)
-  // Switching the analog power on and off, as independent drivers measured
-  // it. The refresh times above include both, as F7, C7 and FF run them.
   std::uint32_t powerOnMs = 95;
   std::uint32_t powerOffMs = 140;
+  // Busy after a software reset (0x12) and after the reset line is released:
+  // the waits the datasheet's flow and drivers give, as none is measured.
+  std::uint32_t softwareResetMs = 10;
+  std::uint32_t hardwareResetMs = 10;
   // First memory column on the glass while 0x21 selects all source outputs
   // (its power-on value); with the S8 to S167 selection it is column 0.
   int firstVisibleColumnAllSources = 0;
@@ -95,6 +107,7 @@ struct Registers {
   std::uint8_t temperatureSensor = 0;       // 0x18
   std::uint16_t temperature = 0;            // 0x1A, as written (12 bits)
   std::uint8_t deepSleepMode = 0;           // 0x10
+  bool pingPong = false;                    // 0x37: memories swap after a mode-2 display
 };
 
 // The glass: the same line-major layout as a memory; only kVisibleColumns of
@@ -118,6 +131,7 @@ struct LoadedWaveform {
   bool loaded = false;
   bool mode2 = false;             // loaded for a mode-2 (differential) display
   std::uint16_t temperature = 0;  // the temperature register it was loaded for
+  bool hostWritten = false;       // written by the host (0x32), for any mode
 };
 
 // What one memory write (0x24 or 0x26 and its bytes) stored: the smallest box

@@ -34,7 +34,7 @@ struct HardwareResetEvent {
   std::uint64_t lowForNs = 0;
 };
 
-enum class BusyReason { LeavingReset, SoftwareReset, Update };
+enum class BusyReason { LeavingReset, SoftwareReset, Update, AutoFill };
 
 struct BusyEvent {
   std::uint64_t atNs = 0;
@@ -56,8 +56,20 @@ struct WindowWrittenEvent {
   WrittenWindow window;
 };
 
-using ProtocolEvent =
-    std::variant<CommandEvent, HardwareResetEvent, BusyEvent, SpiOpenedEvent, WindowWrittenEvent>;
+// Worth knowing and no fault.
+enum class NoteKind {
+  ShortTemperatureWrite,  // value: the temperature register after it
+};
+
+struct NoteEvent {
+  std::uint64_t atNs = 0;
+  NoteKind kind = NoteKind::ShortTemperatureWrite;
+  std::uint8_t code = 0;
+  std::int64_t value = 0;
+};
+
+using ProtocolEvent = std::variant<CommandEvent, HardwareResetEvent, BusyEvent, SpiOpenedEvent,
+                                   WindowWrittenEvent, NoteEvent>;
 
 inline std::uint64_t eventTime(const ProtocolEvent &event) {
   return std::visit([](const auto &e) { return e.atNs; }, event);
@@ -84,9 +96,10 @@ enum class WarningKind {
   ShortCommand,    // code, value: parameters given, expected
   BadAddressing,   // code, value: the AddressingFault
   ResetDuringRefresh,
-  UnpoweredDisplay,      // value: 0x22's value
-  NoWaveform,            // value: 0x22's value
-  WaveformForOtherMode,  // value: 0x22's value, expected: the mode it was loaded for
+  UnpoweredDisplay,          // value: 0x22's value
+  NoWaveform,                // value: 0x22's value
+  WaveformForOtherMode,      // value: 0x22's value, expected: the mode it was loaded for
+  NoWaveformForTemperature,  // value: 0x22's value, expected: the temperature register
   SleepWithAnalogOn,
   UndocumentedSleep,  // value: 0x10's parameter
   // Panel care.

@@ -22,6 +22,42 @@ Frame ImageMemories::panelPart(Ram which) const {
 
 void ImageMemories::copyShownToPrevious() { planes_[1] = planes_[0]; }
 
+void ImageMemories::fillNoise(std::uint32_t seed) {
+  std::uint32_t state = seed ? seed : 1;
+  for (auto &plane : planes_) {
+    for (std::uint8_t &byte : plane) {
+      // xorshift32: cheap, and enough to look like an unwritten memory.
+      state ^= state << 13;
+      state ^= state >> 17;
+      state ^= state << 5;
+      byte = static_cast<std::uint8_t>(state >> 24);
+    }
+  }
+}
+
+namespace {
+// A step code: 8 doubling with each code, up to the whole extent.
+unsigned stepSize(unsigned code, unsigned whole) {
+  const unsigned size = auto_fill::kSmallestStep << code;
+  return size < whole ? size : whole;
+}
+}  // namespace
+
+void ImageMemories::fillPattern(Ram which, std::uint8_t pattern) {
+  const unsigned height =
+      stepSize((pattern >> auto_fill::kHeightShift) & auto_fill::kCodeBits, kRamLines);
+  const unsigned width = stepSize(pattern & auto_fill::kCodeBits, kRamLineBytes * 8);
+  const bool firstSet = (pattern & auto_fill::kFirstStepWhite) != 0;
+  auto &plane = planes_[index(which)];
+  for (unsigned y = 0; y < kRamLines; ++y) {
+    for (unsigned x = 0; x < kRamLineBytes; ++x) {
+      // Steps are 8 sources wide or more, so a byte lies within one step.
+      const bool set = firstSet != ((y / height + x * 8 / width) % 2 == 1);
+      plane[y * kRamLineBytes + x] = set ? 0xFF : 0x00;
+    }
+  }
+}
+
 namespace {
 
 template <typename T>

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "controller_commands.h"
 #include "emulator_types.h"
@@ -33,6 +34,12 @@ class ImageMemories {
   }
   Frame panelPart(Ram which) const;
   void copyShownToPrevious();
+  // The two memories exchange roles.
+  void swap() { std::swap(planes_[0], planes_[1]); }
+  // A pseudo-random speckle, the same for the same seed.
+  void fillNoise(std::uint32_t seed);
+  // 0x46/0x47: blocks of the step size, alternating from the first step's value.
+  void fillPattern(Ram which, std::uint8_t pattern);
 
  private:
   static int index(Ram which) { return which == Ram::Shown ? 0 : 1; }

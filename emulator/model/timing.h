@@ -20,8 +20,9 @@ constexpr std::uint64_t kSpiCallOverheadNs = 2'000;  // one transfer call, befor
 // on millis() still advances through a busy line that never drops.
 constexpr std::uint64_t kLongestBusyReadNs = kNsPerMs;
 
-constexpr std::uint64_t kHardwareResetBusyNs = kNsPerMs;
-constexpr std::uint64_t kSoftwareResetBusyNs = 2 * kNsPerMs;
+// 0x46 and 0x47: no figure for this controller; a larger sibling's firmware
+// waits 15 ms after each, which is taken as the time.
+constexpr std::uint64_t kAutoFillBusyNs = 15 * kNsPerMs;
 
 constexpr std::uint32_t kDefaultSpiClockHz = 8'000'000;
 

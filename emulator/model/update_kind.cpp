@@ -29,13 +29,10 @@ std::string clockName(std::uint8_t value) {
 
 }  // namespace
 
-RefreshKind activationKind(std::uint8_t value) {
+RefreshKind activationKind(std::uint8_t value, bool hotWaveform) {
   if (has(value, update::kDisplay)) {
     if (has(value, update::kDisplayMode2)) return RefreshKind::Partial;
-    // Without a load of its own a mode-1 display runs the waveform loaded
-    // before, which is how the hot, short waveform of the fast refresh is used.
-    const bool loads = has(value, update::kLoadWaveform) || has(value, update::kLoadTemperature);
-    return loads ? RefreshKind::Full : RefreshKind::Fast;
+    return hotWaveform ? RefreshKind::Fast : RefreshKind::Full;
   }
   const bool on = has(value, update::kEnableAnalog);
   const bool off = has(value, update::kDisableAnalog);
@@ -44,8 +41,7 @@ RefreshKind activationKind(std::uint8_t value) {
   return RefreshKind::LoadOnly;
 }
 
-std::string activationName(std::uint8_t value, bool analogOnAfter) {
-  const RefreshKind kind = activationKind(value);
+std::string activationName(RefreshKind kind, std::uint8_t value, bool analogOnAfter) {
   switch (kind) {
     case RefreshKind::PowerOn:
       return "power on";
@@ -63,7 +59,8 @@ std::string activationName(std::uint8_t value, bool analogOnAfter) {
 }
 
 std::string selectedSequenceName(std::uint8_t value) {
-  return activationName(value,
+  const bool ownLoad = has(value, update::kLoadWaveform);
+  return activationName(activationKind(value, !ownLoad), value,
                         has(value, update::kEnableAnalog) && !has(value, update::kDisableAnalog));
 }
 

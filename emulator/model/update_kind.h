@@ -10,15 +10,18 @@
 
 namespace epdemu {
 
-RefreshKind activationKind(std::uint8_t updateControl2);
+// A mode-1 display is full or fast by the waveform it runs: fast for the
+// hot temperature class, which is how drivers get the fast full refresh.
+RefreshKind activationKind(std::uint8_t updateControl2, bool hotWaveform);
 
 // "full refresh", "partial refresh, power stays on", "power on", "read
-// temperature, load waveform", ...: what the activation did, given whether
-// the analog power was on when it ended.
-std::string activationName(std::uint8_t updateControl2, bool analogOnAfter);
+// temperature, load waveform", ...: what the activation of that kind did,
+// given whether the analog power was on when it ended.
+std::string activationName(RefreshKind kind, std::uint8_t updateControl2, bool analogOnAfter);
 
-// The same from the bits alone, as 0x22 is written: the power stays on when
-// the value switches it on and not off again.
+// The same from the bits alone, as 0x22 is written: a mode-1 display without
+// a waveform load of its own is taken for the fast one, and the power stays
+// on when the value switches it on and not off again.
 std::string selectedSequenceName(std::uint8_t updateControl2);
 
 }  // namespace epdemu

@@ -16,6 +16,28 @@ constexpr std::uint16_t kMeasuredTemperature = 25 * 16;
 
 bool has(std::uint8_t value, std::uint8_t bit) { return (value & bit) != 0; }
 
+// The temperature ranges the panel's one-time memory holds waveforms for are
+// panel-specific and unpublished. Modelled: the room waveforms up to the
+// module's 50 degrees, the hot (short) ones above it up to 110 degrees, which
+// covers the 90 to 110 degrees that drivers write for the fast refresh. The
+// controller displays nothing for a temperature no range holds (0x7FF, the
+// register's power-on value, among them).
+constexpr int kColdestSixteenths = -25 * 16;  // the internal sensor's lowest
+constexpr int kRoomLimitSixteenths = 50 * 16;
+constexpr int kHotLimitSixteenths = 110 * 16;
+
+enum class WaveformRange { Room, Hot, None };
+
+// Twelve bits of two's complement, in sixteenths of a degree; each range
+// holds its upper bound, not its lower one.
+WaveformRange rangeFor(std::uint16_t temperature) {
+  const int sixteenths = (temperature & 0x800) ? int{temperature} - 0x1000 : int{temperature};
+  if (sixteenths <= kColdestSixteenths || sixteenths > kHotLimitSixteenths) {
+    return WaveformRange::None;
+  }
+  return sixteenths <= kRoomLimitSixteenths ? WaveformRange::Room : WaveformRange::Hot;
+}
+
 // The refresh settings are whole sequences that power on, refresh and power
 // off (F7, C7, FF), as they were measured; the display alone is the rest.
 std::uint32_t displayMs(RefreshKind kind, const Settings &settings) {
@@ -35,6 +57,11 @@ std::vector<WarningEvent> UpdateSequencer::displayProblems(std::uint8_t value,
   if (!power_.analog) problems.push_back({atNs, WarningKind::UnpoweredDisplay, 0, value});
   if (!waveform_.loaded) {
     problems.push_back({atNs, WarningKind::NoWaveform, 0, value});
+  } else if (waveform_.hostWritten) {
+    return problems;
+  } else if (rangeFor(waveform_.temperature) == WaveformRange::None) {
+    problems.push_back(
+        {atNs, WarningKind::NoWaveformForTemperature, 0, value, waveform_.temperature});
   } else if (waveform_.mode2 != mode2) {
     problems.push_back(
         {atNs, WarningKind::WaveformForOtherMode, 0, value, waveform_.mode2 ? 2 : 1});
@@ -45,7 +72,6 @@ std::vector<WarningEvent> UpdateSequencer::displayProblems(std::uint8_t value,
 Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uint16_t &temperature,
                                 const Settings &settings, std::uint32_t slowdown) {
   Activation activation;
-  activation.kind = activationKind(value);
   const bool mode2 = has(value, update::kDisplayMode2);
   std::uint64_t ms = 0;
 
@@ -56,9 +82,15 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
   }
   if (has(value, update::kLoadTemperature)) temperature = kMeasuredTemperature;
   if (has(value, update::kLoadWaveform)) waveform_ = {true, mode2, temperature};
+  // Without a waveform since reset the display is shown as if one were loaded
+  // for room temperature; a host-written one is timed as the full refresh.
+  const WaveformRange range = waveform_.loaded && !waveform_.hostWritten
+                                  ? rangeFor(waveform_.temperature)
+                                  : WaveformRange::Room;
+  activation.kind = activationKind(value, range == WaveformRange::Hot);
   if (has(value, update::kDisplay)) {
     activation.problems = displayProblems(value, atNs);
-    activation.drivesGlass = power_.analog;
+    activation.drivesGlass = power_.analog && range != WaveformRange::None;
   }
   if (activation.drivesGlass) {
     ms += displayMs(activation.kind, settings);
@@ -71,7 +103,10 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
   }
   if (has(value, update::kDisableClock)) power_.clock = false;
 
-  activation.name = activationName(value, power_.analog);
+  activation.name = activationName(activation.kind, value, power_.analog);
+  if (range == WaveformRange::None && has(value, update::kDisplay)) {
+    activation.name += ", nothing displayed: no waveform for the temperature";
+  }
   activation.durationNs = ms * std::max<std::uint32_t>(slowdown, 1) * timing::kNsPerMs;
   return activation;
 }

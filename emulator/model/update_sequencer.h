@@ -37,6 +37,8 @@ class UpdateSequencer {
 
   const UpdatePower &power() const { return power_; }
   const LoadedWaveform &waveform() const { return waveform_; }
+  // 0x32: the host's own waveform, in use until the next load.
+  void useHostWaveform() { waveform_ = {true, false, 0, true}; }
 
  private:
   // The display step's problems with the state the earlier steps left.

@@ -48,10 +48,12 @@ std::string busyReasonText(const BusyEvent &busy) {
       return "leaving hardware reset";
     case BusyReason::SoftwareReset:
       return "software reset";
+    case BusyReason::AutoFill:
+      return "auto write RAM";
     case BusyReason::Update:
       break;
   }
-  return activationName(busy.updateControl2, busy.powerStaysOn) + " (0x22 " +
+  return activationName(busy.kind, busy.updateControl2, busy.powerStaysOn) + " (0x22 " +
          hexByte(busy.updateControl2) + ")";
 }
 
@@ -68,6 +70,16 @@ struct LineOf {
   }
   std::string operator()(const WindowWrittenEvent &e) const {
     return "window written: " + writtenWindowText(e.window);
+  }
+  std::string operator()(const NoteEvent &e) const {
+    const auto value = static_cast<std::uint16_t>(e.value);
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "note: 0x%s with its first parameter only: the temperature register holds "
+                  "0x%03X (%.4g degrees C), its low four bits as they were",
+                  hexByte(e.code).c_str(), value,
+                  ((value & 0x800) ? int{value} - 0x1000 : int{value}) / 16.0);
+    return text;
   }
 };
 
@@ -141,6 +153,14 @@ std::string once(const WarningEvent &w) {
       return "0x22 value 0x" + hexByte(byte) + " displays in mode " +
              ((byte & update::kDisplayMode2) ? "2" : "1") + " with the waveform loaded for mode " +
              std::to_string(w.expected) + ": the wrong drive for these pixels";
+    case WarningKind::NoWaveformForTemperature: {
+      const auto sixteenths = static_cast<int>(w.expected);
+      const int degrees = ((sixteenths & 0x800) ? sixteenths - 0x1000 : sixteenths) / 16;
+      return "0x22 value 0x" + hexByte(byte) + " displays with the waveform loaded for " +
+             std::to_string(degrees) +
+             " degrees C, which no waveform range holds: the display is not updated (write "
+             "0x1A, or read the sensor with 0x22 bit 0x20, before the load)";
+    }
     case WarningKind::SleepWithAnalogOn:
       return "deep sleep entered with the analog power on: panel makers ask for a power off first "
              "(0x22 with bit 0x02, then 0x20)";

@@ -27,7 +27,9 @@ TEST(BusyWaitOnEmulator, AStuckBusyLineEndsTheWaitAfterTenSecondsWithOneLine) {
               }),
               ElementsAre("Init gpio for wiringpi\r",
                           "ERR:panel busy line still high after 10 s, giving up the wait\r"));
-  EXPECT_GE(waitedNs, 10 * kNsPerSecond);
+  // The wait counts whole milliseconds of millis(), so it may end up to one
+  // millisecond short of ten seconds of virtual time.
+  EXPECT_GE(waitedNs, 10 * kNsPerSecond - kNsPerSecond / 1000);
   EXPECT_LT(waitedNs, 11 * kNsPerSecond);
 }
 

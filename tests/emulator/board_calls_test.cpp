@@ -108,8 +108,8 @@ TEST_F(BoardCalls, BusyPollsAdvanceTheClockInMillisecondSteps) {
   const std::uint64_t reads = panel().counters().busyReads;
   const std::uint64_t busyNs = wire::waitWhileBusy();
 
-  EXPECT_NEAR(static_cast<double>(busyNs), 2000.0 * kMs, 0.01 * kMs);
-  EXPECT_NEAR(static_cast<double>(panel().counters().busyReads - reads), 2001.0, 2.0);
+  EXPECT_NEAR(static_cast<double>(busyNs), 3500.0 * kMs, 0.01 * kMs);
+  EXPECT_NEAR(static_cast<double>(panel().counters().busyReads - reads), 3501.0, 2.0);
 }
 
 TEST(Pacing, RealTimeDoesNotLetVirtualTimeRunAheadOfTheWallClock) {

@@ -130,17 +130,17 @@ TEST(DriverOnPanelSequences, EachActivationIsLoggedByWhatItDidWithoutAWarning) {
   }
   const std::vector<std::string> expected = {
       "0x22 display update control 2: F7 (full refresh)",
-      "busy for 2000.000 ms: full refresh (0x22 F7)",
+      "busy for 3500.000 ms: full refresh (0x22 F7)",
       "0x22 display update control 2: B1 (read temperature, load waveform)",
       "busy for 100.000 ms: read temperature, load waveform (0x22 B1)",
       "0x22 display update control 2: 91 (load waveform for the temperature register)",
       "busy for 100.000 ms: load waveform for the temperature register (0x22 91)",
       "0x22 display update control 2: C7 (fast refresh)",
-      "busy for 1500.000 ms: fast refresh (0x22 C7)",
+      "busy for 1617.000 ms: fast refresh (0x22 C7)",
       "0x22 display update control 2: F7 (full refresh)",
-      "busy for 2000.000 ms: full refresh (0x22 F7)",
+      "busy for 3500.000 ms: full refresh (0x22 F7)",
       "0x22 display update control 2: FF (partial refresh)",
-      "busy for 400.000 ms: partial refresh (0x22 FF)",
+      "busy for 690.000 ms: partial refresh (0x22 FF)",
   };
   EXPECT_EQ(activations, expected);
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;

@@ -75,7 +75,7 @@ TEST(Faults, RefreshSlowdownMultipliesTheBusyTime) {
   wire::powerOnAndSetUp({}, faults);
   wire::waitWhileBusy();
   showBlackFrame();
-  EXPECT_NEAR(static_cast<double>(wire::waitWhileBusy()), 6000.0 * kMs, 0.01 * kMs);
+  EXPECT_NEAR(static_cast<double>(wire::waitWhileBusy()), 3 * 3500.0 * kMs, 0.01 * kMs);
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
   };
   const Expected expected[] = {
       {RefreshKind::PowerOn, "power on", false, 95 + 100},  // it loads the waveform too
-      {RefreshKind::Full, "full refresh, power stays on", true, 2000 - 95 - 140},
-      {RefreshKind::Partial, "partial refresh, power stays on", true, 400 - 95 - 140},
+      {RefreshKind::Full, "full refresh, power stays on", true, 3500 - 95 - 140},
+      {RefreshKind::Partial, "partial refresh, power stays on", true, 690 - 95 - 140},
       {RefreshKind::PowerOff, "power off", false, 140},
   };
   const std::vector<epdemu::RefreshRecord> &records = panel().refreshes();
@@ -99,14 +99,14 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
     }
   }
   const std::vector<std::string> expectedLog = {
-      "busy for 1.000 ms: leaving hardware reset",
-      "busy for 2.000 ms: software reset",
+      "busy for 10.000 ms: leaving hardware reset",
+      "busy for 10.000 ms: software reset",
       "0x22 display update control 2: F8 (power on)",
       "busy for 195.000 ms: power on (0x22 F8)",
       "0x22 display update control 2: F4 (full refresh, power stays on)",
-      "busy for 1765.000 ms: full refresh, power stays on (0x22 F4)",
+      "busy for 3265.000 ms: full refresh, power stays on (0x22 F4)",
       "0x22 display update control 2: FC (partial refresh, power stays on)",
-      "busy for 165.000 ms: partial refresh, power stays on (0x22 FC)",
+      "busy for 455.000 ms: partial refresh, power stays on (0x22 FC)",
       "0x22 display update control 2: 83 (power off)",
       "busy for 140.000 ms: power off (0x22 83)",
   };

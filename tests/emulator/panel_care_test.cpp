@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                 fullRefresh();
                 EPD_DeepSleep();
               },
-              {"panel care: full-screen refresh 7.0 s after the one before; the panel makers "
+              {"panel care: full-screen refresh 8.5 s after the one before; the panel makers "
                "advise at least 180 s between them"}}),
     [](const ::testing::TestParamInfo<Habit> &habit) {
       std::string name = habit.param.name;

@@ -48,7 +48,7 @@ TEST(ProtocolLog, NamesEachCommandWithItsParametersAndEachBusyPeriod) {
 
   const std::vector<std::string> expected = {
       "0x12 software reset",
-      "busy for 2.000 ms: software reset",
+      "busy for 10.000 ms: software reset",
       "0x01 driver output control: F9 00 00 (250 gate lines)",
       "0x11 data entry mode: 01 (X increases, Y decreases, X first)",
       "0x44 RAM X window: 00 0F (bytes 0 to 15)",
@@ -63,7 +63,7 @@ TEST(ProtocolLog, NamesEachCommandWithItsParametersAndEachBusyPeriod) {
       "window written: 0x24 bytes 0-15, lines 0-249 (4000 bytes) = landscape x 0-249, y 0-127",
       "0x22 display update control 2: F7 (full refresh)",
       "0x20 master activation",
-      "busy for 2000.000 ms: full refresh (0x22 F7)",
+      "busy for 3500.000 ms: full refresh (0x22 F7)",
       "0x10 deep sleep mode: 01 (mode 1, memories kept)",
   };
   EXPECT_EQ(logSince(first), expected);

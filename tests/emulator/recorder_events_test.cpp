@@ -61,7 +61,7 @@ TEST(RecorderEvents, LevelsAndBytesArriveInTimeOrderEvenWhenBusyDropsMidByte) {
   panel().attachRecorder(std::make_unique<EventList>(events));
   wire::command(0x22, {0xF7});
   wire::command(0x20);
-  delay(1999);
+  delay(3499);                // the full refresh takes 3.5 s
   wiringPiSPISetup(0, 1000);  // an 8 ms byte, across the refresh's end
   wire::data(0xAB);
 

@@ -67,8 +67,8 @@ TEST_F(Refresh, FullInitialisationFillsFromLine249AndAFullRefreshShowsIt) {
   EXPECT_EQ(glassByte(0, 0), kWhite);
   ASSERT_EQ(panel().refreshes().size(), 1u);
   EXPECT_EQ(panel().refreshes()[0].kind, RefreshKind::Full);
-  EXPECT_EQ(panel().refreshes()[0].endNs - panel().refreshes()[0].startNs, 2000 * kMs);
-  EXPECT_NEAR(static_cast<double>(busyNs), 2000.0 * kMs, 0.01 * kMs);
+  EXPECT_EQ(panel().refreshes()[0].endNs - panel().refreshes()[0].startNs, 3500 * kMs);
+  EXPECT_NEAR(static_cast<double>(busyNs), 3500.0 * kMs, 0.01 * kMs);
 }
 
 struct SequenceCase {
@@ -86,8 +86,9 @@ TEST_P(UpdateSequence, RunsForItsDurationAndShowsWhatItSelects) {
   wire::waitWhileBusy();
   writeFrame(0x26, filled(kWhite));
   writeFrame(0x24, filled(kBlack));
-  // The fast refresh shows with a waveform loaded before, as the fast
-  // initialisation does.
+  // The fast refresh shows with the hot waveform loaded before, as the fast
+  // initialisation loads it.
+  wire::command(0x1A, {0x64, 0x00});
   wire::activate(0x91);
   const std::size_t before = panel().refreshes().size();
 
@@ -106,9 +107,9 @@ TEST_P(UpdateSequence, RunsForItsDurationAndShowsWhatItSelects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refresh, UpdateSequence,
-                         ::testing::Values(SequenceCase{0xF7, RefreshKind::Full, 2000, kBlack},
-                                           SequenceCase{0xC7, RefreshKind::Fast, 1500, kBlack},
-                                           SequenceCase{0xFF, RefreshKind::Partial, 400, kBlack},
+                         ::testing::Values(SequenceCase{0xF7, RefreshKind::Full, 3500, kBlack},
+                                           SequenceCase{0xC7, RefreshKind::Fast, 1617, kBlack},
+                                           SequenceCase{0xFF, RefreshKind::Partial, 690, kBlack},
                                            SequenceCase{0xB1, RefreshKind::LoadOnly, 100, kWhite},
                                            SequenceCase{0x91, RefreshKind::LoadOnly, 100, kWhite}));
 

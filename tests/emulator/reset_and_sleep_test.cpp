@@ -91,8 +91,8 @@ TEST_P(ResetKind, RestoresRegistersKeepsMemoriesAndIsBusyForAWhile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reset, ResetKind,
-                         ::testing::Values(ResetCase{"software", [] { wire::command(0x12); }, 2},
-                                           ResetCase{"hardware", wire::resetPulse, 1}),
+                         ::testing::Values(ResetCase{"software", [] { wire::command(0x12); }, 10},
+                                           ResetCase{"hardware", wire::resetPulse, 10}),
                          [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Reset, BytesDuringASoftwareResetAreIgnoredAndReported) {

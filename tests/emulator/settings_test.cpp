@@ -16,13 +16,26 @@ using epdemu::SecondMemoryAfterRefresh;
 using epdemu::Settings;
 
 // In the order the emulator names them.
-const std::vector<const char *> kVariables = {
-    "EPD_EMU_OUTPUT",        "EPD_EMU_PACING",         "EPD_EMU_TRACE",
-    "EPD_EMU_SCALE",         "EPD_EMU_FULL_MS",        "EPD_EMU_FAST_MS",
-    "EPD_EMU_PARTIAL_MS",    "EPD_EMU_LOAD_MS",        "EPD_EMU_POWER_ON_MS",
-    "EPD_EMU_POWER_OFF_MS",  "EPD_EMU_FIRST_COLUMN",   "EPD_EMU_SECOND_MEMORY",
-    "EPD_EMU_FAULT",         "EPD_EMU_VIEW",           "EPD_EMU_CARE_AWAKE_S",
-    "EPD_EMU_CARE_PARTIALS", "EPD_EMU_CARE_FULL_GAP_S"};
+const std::vector<const char *> kVariables = {"EPD_EMU_OUTPUT",
+                                              "EPD_EMU_PACING",
+                                              "EPD_EMU_TRACE",
+                                              "EPD_EMU_SCALE",
+                                              "EPD_EMU_FULL_MS",
+                                              "EPD_EMU_FAST_MS",
+                                              "EPD_EMU_PARTIAL_MS",
+                                              "EPD_EMU_LOAD_MS",
+                                              "EPD_EMU_POWER_ON_MS",
+                                              "EPD_EMU_POWER_OFF_MS",
+                                              "EPD_EMU_SOFTWARE_RESET_MS",
+                                              "EPD_EMU_HARDWARE_RESET_MS",
+                                              "EPD_EMU_FIRST_COLUMN",
+                                              "EPD_EMU_SECOND_MEMORY",
+                                              "EPD_EMU_POWER_ON_MEMORY",
+                                              "EPD_EMU_FAULT",
+                                              "EPD_EMU_VIEW",
+                                              "EPD_EMU_CARE_AWAKE_S",
+                                              "EPD_EMU_CARE_PARTIALS",
+                                              "EPD_EMU_CARE_FULL_GAP_S"};
 
 class Environment : public ::testing::Test {
  protected:
@@ -39,12 +52,15 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
   EXPECT_EQ(s.pacing, Pacing::RealTime);
   EXPECT_FALSE(s.trace);
   EXPECT_EQ(s.scale, 3);
-  EXPECT_EQ(s.fullRefreshMs, 2000u);
-  EXPECT_EQ(s.fastRefreshMs, 1500u);
-  EXPECT_EQ(s.partialRefreshMs, 400u);
+  EXPECT_EQ(s.fullRefreshMs, 3500u);
+  EXPECT_EQ(s.fastRefreshMs, 1617u);
+  EXPECT_EQ(s.partialRefreshMs, 690u);
   EXPECT_EQ(s.powerOnMs, 95u);
   EXPECT_EQ(s.powerOffMs, 140u);
+  EXPECT_EQ(s.softwareResetMs, 10u);
+  EXPECT_EQ(s.hardwareResetMs, 10u);
   EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::TakesShownImage);
+  EXPECT_EQ(s.powerOnMemory, epdemu::PowerOnMemory::Noise);
   EXPECT_EQ(s.view, epdemu::View::Landscape);
   // The panel makers' advice.
   EXPECT_EQ(s.care.awakeSeconds, 60u);
@@ -67,8 +83,11 @@ TEST_F(Environment, EveryVariableIsRead) {
   setenv("EPD_EMU_LOAD_MS", "13", 1);
   setenv("EPD_EMU_POWER_ON_MS", "14", 1);
   setenv("EPD_EMU_POWER_OFF_MS", "15", 1);
+  setenv("EPD_EMU_SOFTWARE_RESET_MS", "16", 1);
+  setenv("EPD_EMU_HARDWARE_RESET_MS", "17", 1);
+  setenv("EPD_EMU_POWER_ON_MEMORY", "white", 1);
   setenv("EPD_EMU_FIRST_COLUMN", "6", 1);
-  setenv("EPD_EMU_SECOND_MEMORY", "untouched", 1);
+  setenv("EPD_EMU_SECOND_MEMORY", "ping-pong", 1);
   setenv("EPD_EMU_VIEW", "portrait", 1);
   setenv("EPD_EMU_CARE_AWAKE_S", "7", 1);
   setenv("EPD_EMU_CARE_PARTIALS", "0", 1);
@@ -86,8 +105,11 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_EQ(s.loadOnlyMs, 13u);
   EXPECT_EQ(s.powerOnMs, 14u);
   EXPECT_EQ(s.powerOffMs, 15u);
+  EXPECT_EQ(s.softwareResetMs, 16u);
+  EXPECT_EQ(s.hardwareResetMs, 17u);
+  EXPECT_EQ(s.powerOnMemory, epdemu::PowerOnMemory::White);
   EXPECT_EQ(s.firstVisibleColumnAllSources, 6);
-  EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::Untouched);
+  EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::PingPongOption);
   EXPECT_EQ(s.view, epdemu::View::Portrait);
   EXPECT_EQ(s.care.awakeSeconds, 7u);
   EXPECT_EQ(s.care.partialsInARow, 0u);
@@ -152,6 +174,7 @@ TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
   EXPECT_EQ(s.powerOnMs, defaults.powerOnMs);
   EXPECT_EQ(s.trace, defaults.trace);
   EXPECT_EQ(s.secondMemory, defaults.secondMemory);
+  EXPECT_EQ(s.powerOnMemory, defaults.powerOnMemory);
   EXPECT_EQ(s.view, defaults.view);
   EXPECT_EQ(s.firstVisibleColumnAllSources, defaults.firstVisibleColumnAllSources);
   EXPECT_FALSE(f.setupFails || f.noPanel || f.busyStuckHigh);
@@ -159,13 +182,12 @@ TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environment, BadSetting,
-    ::testing::Values(BadValue{"EPD_EMU_PACING", "fast"}, BadValue{"EPD_EMU_TRACE", "yes"},
-                      BadValue{"EPD_EMU_SCALE", "0"}, BadValue{"EPD_EMU_SCALE", "3x"},
-                      BadValue{"EPD_EMU_FULL_MS", "-5"}, BadValue{"EPD_EMU_FIRST_COLUMN", "8"},
-                      BadValue{"EPD_EMU_POWER_ON_MS", "soon"},
-                      BadValue{"EPD_EMU_SECOND_MEMORY", "swap"},
-                      BadValue{"EPD_EMU_VIEW", "sideways"},
-                      BadValue{"EPD_EMU_CARE_PARTIALS", "many"},
-                      BadValue{"EPD_EMU_FAULT", "melted"}));
+    ::testing::Values(
+        BadValue{"EPD_EMU_PACING", "fast"}, BadValue{"EPD_EMU_TRACE", "yes"},
+        BadValue{"EPD_EMU_SCALE", "0"}, BadValue{"EPD_EMU_SCALE", "3x"},
+        BadValue{"EPD_EMU_FULL_MS", "-5"}, BadValue{"EPD_EMU_FIRST_COLUMN", "8"},
+        BadValue{"EPD_EMU_POWER_ON_MS", "soon"}, BadValue{"EPD_EMU_SECOND_MEMORY", "swapped"},
+        BadValue{"EPD_EMU_POWER_ON_MEMORY", "grey"}, BadValue{"EPD_EMU_VIEW", "sideways"},
+        BadValue{"EPD_EMU_CARE_PARTIALS", "many"}, BadValue{"EPD_EMU_FAULT", "melted"}));
 
 }  // namespace

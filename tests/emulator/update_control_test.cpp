@@ -37,7 +37,7 @@ struct ActivationCase {
   RefreshKind kind;
   const char *name;
   bool displayed;
-  std::uint64_t busyMs;  // refreshes 2000/1500/400 with power on 95 and off 140 in them
+  std::uint64_t busyMs;  // refreshes 3500/1617/690 with power on 95 and off 140 in them
   bool analogAfter;
   bool clockAfter;
   const char *warning;  // "" for none
@@ -80,11 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
     Activation, UpdateControl,
     ::testing::Values(
         // Our driver's sequences.
-        ActivationCase{0x00, 0xF7, RefreshKind::Full, "full refresh", true, 2000, false, false,
+        ActivationCase{0x00, 0xF7, RefreshKind::Full, "full refresh", true, 3500, false, false,
                        kNone},
-        ActivationCase{0x91, 0xC7, RefreshKind::Fast, "fast refresh", true, 1500, false, false,
-                       kNone},
-        ActivationCase{0x00, 0xFF, RefreshKind::Partial, "partial refresh", true, 400, false, false,
+        ActivationCase{0x00, 0xFF, RefreshKind::Partial, "partial refresh", true, 690, false, false,
                        kNone},
         ActivationCase{0x00, 0xB1, RefreshKind::LoadOnly, "read temperature, load waveform", false,
                        100, false, false, kNone},
@@ -96,36 +94,88 @@ INSTANTIATE_TEST_SUITE_P(
                        kNone},
         ActivationCase{0x00, 0xC0, RefreshKind::PowerOn, "power on", false, 95, true, true, kNone},
         ActivationCase{0xF8, 0xF4, RefreshKind::Full, "full refresh, power stays on", true,
-                       2000 - 95 - 140, true, true, kNone},
+                       3500 - 95 - 140, true, true, kNone},
         ActivationCase{0xF8, 0xFC, RefreshKind::Partial, "partial refresh, power stays on", true,
-                       400 - 95 - 140, true, true, kNone},
+                       690 - 95 - 140, true, true, kNone},
         ActivationCase{0xF8, 0x83, RefreshKind::PowerOff, "power off", false, 140, false, false,
                        kNone},
         ActivationCase{0x00, 0x83, RefreshKind::PowerOff, "power off", false, 0, false, false,
                        kNone},
-        ActivationCase{0xF8, 0xF7, RefreshKind::Full, "full refresh", true, 2000 - 95, false, false,
+        ActivationCase{0xF8, 0xF7, RefreshKind::Full, "full refresh", true, 3500 - 95, false, false,
                        kNone},
-        ActivationCase{0xF0, 0x04, RefreshKind::Fast, "fast refresh, power stays on", true,
-                       1500 - 95 - 140, true, true, kNone},
+        // F0 read the sensor (25 degrees) and loaded: the display is a full one.
+        ActivationCase{0xF0, 0x04, RefreshKind::Full, "full refresh, power stays on", true,
+                       3500 - 95 - 140, true, true, kNone},
         ActivationCase{0x00, 0xC3, RefreshKind::LoadOnly, "power on and off", false, 95 + 140,
                        false, false, kNone},
         ActivationCase{0x00, 0x80, RefreshKind::LoadOnly, "clock on", false, 0, false, true, kNone},
         // Sequences that cannot work.
-        ActivationCase{0x91, 0x04, RefreshKind::Fast, "fast refresh", false, 0, false, false,
+        ActivationCase{0xB1, 0x04, RefreshKind::Full, "full refresh", false, 0, false, false,
                        "0x22 value 0x04 displays while the analog power is off and does not "
                        "switch it on (0x40): nothing drives the glass"},
-        ActivationCase{0x00, 0x9C, RefreshKind::Partial, "partial refresh", false, 100, false, true,
+        ActivationCase{0xB1, 0x9C, RefreshKind::Partial, "partial refresh", false, 100, false, true,
                        "0x22 value 0x9C displays while the analog power is off and does not "
                        "switch it on (0x40): nothing drives the glass"},
-        ActivationCase{0x00, 0xC7, RefreshKind::Fast, "fast refresh", true, 1500, false, false,
+        ActivationCase{0x00, 0xC7, RefreshKind::Full, "full refresh", true, 3500, false, false,
                        "0x22 value 0xC7 displays with no waveform loaded since reset (0x10 loads "
                        "one); shown as if one were"},
-        ActivationCase{0x91, 0xCF, RefreshKind::Partial, "partial refresh", true, 400, false, false,
+        ActivationCase{0xB1, 0xCF, RefreshKind::Partial, "partial refresh", true, 690, false, false,
                        "0x22 value 0xCF displays in mode 2 with the waveform loaded for mode 1: "
                        "the wrong drive for these pixels"},
-        ActivationCase{0x99, 0xC7, RefreshKind::Fast, "fast refresh", true, 1500, false, false,
+        ActivationCase{0xB9, 0xC7, RefreshKind::Full, "full refresh", true, 3500, false, false,
                        "0x22 value 0xC7 displays in mode 1 with the waveform loaded for mode 2: "
-                       "the wrong drive for these pixels"}));
+                       "the wrong drive for these pixels"},
+        // 91 loads for the register's power-on 0x7FF, which no range holds:
+        // only the power steps run.
+        ActivationCase{0x91, 0xC7, RefreshKind::Full,
+                       "full refresh, nothing displayed: no waveform for the temperature", false,
+                       95 + 140, false, false,
+                       "0x22 value 0xC7 displays with the waveform loaded for 127 degrees C, which "
+                       "no waveform range holds: the display is not updated (write 0x1A, or read "
+                       "the sensor with 0x22 bit 0x20, before the load)"}));
+
+struct TemperatureCase {
+  std::uint8_t temperature[2];  // 0x1A: degrees, then sixteenths in the high nibble
+  std::uint8_t value;           // after 0x91, which loads for the register as written
+  RefreshKind kind;
+  std::uint64_t busyMs;
+};
+
+class WaveformTemperature : public ::testing::TestWithParam<TemperatureCase> {};
+
+// A mode-1 display is full or fast by the class of the temperature its
+// waveform was loaded for: room up to 50 degrees, hot above (the fast refresh
+// drivers get by writing 100 degrees), nothing at or below -25 or above 110.
+TEST_P(WaveformTemperature, NamesAndTimesTheDisplayByTheWaveformLoaded) {
+  const TemperatureCase c = GetParam();
+  wire::powerOnAndSetUp();
+  wire::waitWhileBusy();
+  blackOverWhite();
+  wire::command(0x1A, {c.temperature[0], c.temperature[1]});
+  wire::activate(0x91);
+
+  wire::activate(c.value);
+
+  const epdemu::RefreshRecord &record = panel().refreshes().back();
+  EXPECT_EQ(record.kind, c.kind);
+  EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
+  EXPECT_EQ(record.displayed, c.busyMs > 95 + 140);
+  EXPECT_EQ(panel().warnings().size(), c.busyMs > 95 + 140 ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, WaveformTemperature,
+    ::testing::Values(TemperatureCase{{0x64, 0x00}, 0xC7, RefreshKind::Fast, 1617},
+                      // E7 reads the sensor (25 degrees) but loads nothing: the hot
+                      // waveform loaded before still runs.
+                      TemperatureCase{{0x64, 0x00}, 0xE7, RefreshKind::Fast, 1617},
+                      TemperatureCase{{0x19, 0x00}, 0xC7, RefreshKind::Full, 3500},
+                      TemperatureCase{{0x32, 0x00}, 0xC7, RefreshKind::Full, 3500},
+                      TemperatureCase{{0x32, 0x10}, 0xC7, RefreshKind::Fast, 1617},
+                      TemperatureCase{{0x6E, 0x00}, 0xC7, RefreshKind::Fast, 1617},
+                      TemperatureCase{{0x6E, 0x10}, 0xC7, RefreshKind::Full, 95 + 140},
+                      TemperatureCase{{0xE7, 0x10}, 0xC7, RefreshKind::Full, 3500},
+                      TemperatureCase{{0xE7, 0x00}, 0xC7, RefreshKind::Full, 95 + 140}));
 
 TEST(UpdateControlState, TheWaveformRemembersItsModeAndTheTemperatureItWasLoadedFor) {
   wire::powerOnAndSetUp();
@@ -195,7 +245,7 @@ TEST_P(UpdateControlReset, SwitchesThePowerOffAndForgetsTheWaveform) {
             "0x22 value 0xC7 displays with no waveform loaded since reset (0x10 loads one); "
             "shown as if one were");
   const epdemu::RefreshRecord &last = panel().refreshes().back();
-  EXPECT_EQ(last.endNs - last.startNs, 1500 * kMs);
+  EXPECT_EQ(last.endNs - last.startNs, 3500 * kMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Activation, UpdateControlReset,
