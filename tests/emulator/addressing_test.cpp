@@ -127,11 +127,19 @@ TEST_F(Addressing, AWindowAgainstTheEntryModeOrACounterOutsideItIsReported) {
   wire::command(0x24, {0xFF});
   EXPECT_TRUE(warned("Y decreases but the Y window runs from low to high"));
 
+  // A Y counter past its window, then an X counter past its own.
   wire::command(0x11, {0x03});
+  wire::command(0x45, {0x0A, 0x00, 0x14, 0x00});
+  wire::command(0x4F, {0x1E, 0x00});
+  wire::command(0x24, {0xFF});
+  EXPECT_TRUE(warned("outside the window"));
+
+  wire::command(0x4F, {0x0A, 0x00});
   wire::command(0x44, {0x02, 0x05});
   wire::command(0x4E, {0x09});
   wire::command(0x26, {0xFF});
-  EXPECT_TRUE(warned("outside the window"));
+  ASSERT_EQ(panel().warnings().size(), 3u);
+  EXPECT_EQ(panel().warnings()[2].text, "0x26: the address counter lies outside the window");
 }
 
 }  // namespace

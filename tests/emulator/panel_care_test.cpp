@@ -1,5 +1,7 @@
 // The panel-care checks on runs of the real driver: each habit the panel
 // makers warn against gives its one warning, and a careful run gives none.
+#include "panel_care.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -120,6 +122,33 @@ TEST(PanelCareOnTheConsole, EachKindOfAdviceIsSaidOnce) {
   }
   EXPECT_EQ(said, 1u) << console;
   EXPECT_NE(console.find("(said once here; the protocol log lists every one)"), std::string::npos);
+}
+
+// The checks at their edges, fed refreshes at chosen times: a full refresh
+// starts the count of partial refreshes again, and full refreshes exactly the
+// advised gap apart are far enough.
+TEST(PanelCareEdges, AFullRefreshRestartsThePartialCountAndTheAdvisedGapIsEnough) {
+  constexpr std::uint64_t kSecond = 1'000'000'000;
+  epdemu::PanelCare care;
+  care.start({0, 5, 180});
+  std::vector<epdemu::WarningEvent> warnings;
+  const auto refresh = [&](epdemu::RefreshKind kind, std::uint64_t startNs) {
+    epdemu::RefreshRecord record{kind, 0, startNs, startNs + 1, {}, "", true, {}, {}};
+    for (const epdemu::WarningEvent &w : care.refreshed(record)) warnings.push_back(w);
+  };
+  const auto fivePartials = [&](std::uint64_t fromNs) {
+    for (std::uint64_t i = 1; i <= 5; ++i) refresh(epdemu::RefreshKind::Partial, fromNs + i);
+  };
+
+  refresh(epdemu::RefreshKind::Full, 0);
+  fivePartials(kSecond);
+  refresh(epdemu::RefreshKind::Full, 180 * kSecond);
+  fivePartials(181 * kSecond);
+  EXPECT_TRUE(warnings.empty());
+
+  refresh(epdemu::RefreshKind::Fast, 360 * kSecond - 1);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].kind, epdemu::WarningKind::FullTooSoon);
 }
 
 }  // namespace

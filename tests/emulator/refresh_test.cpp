@@ -138,8 +138,18 @@ TEST_F(Refresh, PartialDrivesOnlyPixelsWhereTheMemoriesDiffer) {
   EXPECT_EQ(glassByte(0, 0), kBlack);
 }
 
+using epdemu::SecondMemoryAfterRefresh;
+
+// 0x37 with the sixth parameter's ping-pong bit set, or clear.
+void displayOption(bool pingPong) {
+  const std::uint8_t f = pingPong ? 0x40 : 0x00;
+  wire::command(0x37, {0x00, 0x00, 0x00, 0x00, 0x00, f, 0x00, 0x00, 0x00, 0x00});
+}
+
 struct SecondMemoryCase {
-  epdemu::SecondMemoryAfterRefresh setting;
+  SecondMemoryAfterRefresh setting;
+  bool pingPong;  // 0x37 turns the controller's ping-pong on
+  std::uint8_t shownAfterFirst;
   std::uint8_t previousAfterFirst;
   std::uint8_t glassAfterSecond;
 };
@@ -153,6 +163,7 @@ TEST_P(SecondMemory, DecidesWhetherAMarkCanBeRemovedByTheNextPartialUpdate) {
   settings.secondMemory = GetParam().setting;
   wire::powerOnAndSetUp(settings);
   wire::waitWhileBusy();
+  displayOption(GetParam().pingPong);
   writeFrame(0x24, filled(kWhite));
   writeFrame(0x26, filled(kWhite));
   wire::activate(0xF7);
@@ -160,6 +171,7 @@ TEST_P(SecondMemory, DecidesWhetherAMarkCanBeRemovedByTheNextPartialUpdate) {
   writeByte(0x24, 10, 3, kBlack);
   wire::activate(0xFF);
   EXPECT_EQ(glassByte(10, 3), kBlack);
+  EXPECT_EQ(panel().memory(epdemu::Ram::Shown)[10 * 16 + 3], GetParam().shownAfterFirst);
   EXPECT_EQ(panel().memory(epdemu::Ram::Previous)[10 * 16 + 3], GetParam().previousAfterFirst);
 
   writeByte(0x24, 10, 3, kWhite);
@@ -170,8 +182,40 @@ TEST_P(SecondMemory, DecidesWhetherAMarkCanBeRemovedByTheNextPartialUpdate) {
 INSTANTIATE_TEST_SUITE_P(
     Refresh, SecondMemory,
     ::testing::Values(
-        SecondMemoryCase{epdemu::SecondMemoryAfterRefresh::TakesShownImage, kBlack, kWhite},
-        SecondMemoryCase{epdemu::SecondMemoryAfterRefresh::Untouched, kWhite, kBlack}));
+        SecondMemoryCase{SecondMemoryAfterRefresh::TakesShownImage, false, kBlack, kBlack, kWhite},
+        SecondMemoryCase{SecondMemoryAfterRefresh::Untouched, false, kBlack, kWhite, kBlack},
+        // The memories exchange roles: 0x24 now holds the image before the mark.
+        SecondMemoryCase{SecondMemoryAfterRefresh::Swapped, false, kWhite, kBlack, kWhite},
+        SecondMemoryCase{SecondMemoryAfterRefresh::PingPongOption, true, kWhite, kBlack, kWhite},
+        SecondMemoryCase{SecondMemoryAfterRefresh::PingPongOption, false, kBlack, kWhite, kBlack}));
+
+class SecondMemoryAfterFull : public ::testing::TestWithParam<SecondMemoryAfterRefresh> {};
+
+// Every model changes the second memory after a mode-2 display only.
+TEST_P(SecondMemoryAfterFull, IsWhatWasWrittenIntoIt) {
+  epdemu::Settings settings;
+  settings.secondMemory = GetParam();
+  wire::powerOnAndSetUp(settings);
+  wire::waitWhileBusy();
+  displayOption(true);
+  writeFrame(0x24, filled(kBlack));
+  writeFrame(0x26, filled(0x5A));
+
+  wire::activate(0xF7);
+
+  Frame pattern;
+  pattern.fill(0x5A);
+  Frame black;
+  black.fill(kBlack);
+  EXPECT_EQ(panel().memory(epdemu::Ram::Previous), pattern);
+  EXPECT_EQ(panel().memory(epdemu::Ram::Shown), black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refresh, SecondMemoryAfterFull,
+                         ::testing::Values(SecondMemoryAfterRefresh::TakesShownImage,
+                                           SecondMemoryAfterRefresh::Untouched,
+                                           SecondMemoryAfterRefresh::Swapped,
+                                           SecondMemoryAfterRefresh::PingPongOption));
 
 struct MemoryOptionCase {
   std::uint8_t updateControl1;  // 0x21's first byte

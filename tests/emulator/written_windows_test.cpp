@@ -51,6 +51,9 @@ TEST(WrittenWindows, EachRefreshNamesTheWindowsWrittenSinceTheLastOneThatDisplay
   wire::resetPulse();
   wire::waitWhileBusy();
   refresh(0xB1);  // loads a waveform, displays nothing
+  // A memory command with no bytes after it stores nothing.
+  writeWindow(0x24, 0, 3, 0, 9, 0);
+  writeWindow(0x26, 0, 3, 0, 9, 0);
   writeWindow(0x24, 8, 15, 100, 131, 256);
   refresh(0xB1);
   // Half the window only: the record is what was stored, not the window set.
