@@ -27,6 +27,7 @@ std::string describeStart(const Settings &settings, const Faults &faults, bool w
                                   : "output in " + settings.outputDir + "/" +
                                         (settings.trace ? " with trace" : "");
   text += settings.pacing == Pacing::Instant ? ", pacing instant" : ", pacing realtime";
+  text += std::string(", link ") + linkCosts(settings.link).name;
   if (faults.setupFails) text += ", fault setup-fails";
   if (faults.noPanel) text += ", fault no-panel";
   if (faults.busyStuckHigh) text += ", fault busy-stuck";
@@ -40,12 +41,14 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   settings_ = settings;
   faults_ = faults;
   clock_.start(settings.pacing);
+  link_.start(settings.link);
   calls_.clear();
   counters_ = {};
   spiOpen_ = false;
   spiClockHz_ = timing::kDefaultSpiClockHz;
-  spiByteNs_ = timing::spiByteNs(spiClockHz_);
+  spiByteNs_ = link_.byteNs(spiClockHz_);
   events_.start(settings);
+  events_.log(NoteEvent{0, NoteKind::LinkModel, 0, static_cast<std::int64_t>(settings.link)});
   texts_.clear();
   lines_.start(0, true, busyOverride(faults));
   controller_.powerOn(settings, faults, 0);
@@ -84,28 +87,29 @@ void Emulator::finish() {
 }
 
 int Emulator::setup() {
-  const auto held = beginCall(timing::kSetupCallNs);
+  const auto held = beginCall([this] { return link_.setup(); });
   const int result = faults_.setupFails ? -1 : 0;
   record(BoardCall::Type::Setup, 0, result);
   return result;
 }
 
 void Emulator::pinMode(int pin, int mode) {
-  const auto held = beginCall(timing::kGpioCallNs);
+  const auto held = beginCall([this] { return link_.setup(); });
   record(BoardCall::Type::PinMode, pin, mode);
   if (pin == PIN_BUSY && mode != INPUT) events_.warn(clock_.nowNs(), WarningKind::BusyAsOutput);
 }
 
 void Emulator::pullUpDown(int pin, int pud) {
-  const auto held = beginCall(timing::kGpioCallNs);
+  const auto held = beginCall([this] { return link_.setup(); });
   record(BoardCall::Type::PullUpDown, pin, pud);
 }
 
 void Emulator::digitalWrite(int pin, int value) {
-  const auto held = beginCall(timing::kGpioCallNs);
+  const std::optional<Line> line = panelLine(pin);
+  const auto held = beginCall(
+      [&] { return line ? link_.lineWrite(*line, lines_.level(*line) != (value != 0)) : 0; });
   record(BoardCall::Type::DigitalWrite, pin, value);
   const std::uint64_t now = clock_.nowNs();
-  const std::optional<Line> line = panelLine(pin);
   if (!line) return events_.warn(now, WarningKind::UnwiredWrite);
   if (*line == Line::Busy) return events_.warn(now, WarningKind::BusyWrite);
   const bool high = value != 0;
@@ -115,7 +119,7 @@ void Emulator::digitalWrite(int pin, int value) {
 }
 
 int Emulator::digitalRead(int pin) {
-  const auto held = beginCall(timing::kGpioCallNs);
+  const auto held = beginCall([this] { return link_.lineRead(); });
   const std::optional<Line> line = panelLine(pin);
   const int level = line ? lines_.level(*line) : 0;
   record(BoardCall::Type::DigitalRead, pin, level);
@@ -134,7 +138,10 @@ int Emulator::digitalRead(int pin) {
 }
 
 void Emulator::delay(unsigned int ms) {
-  const auto held = beginCall(0);
+  const auto held = beginCall([this] {
+    link_.pause();
+    return 0;
+  });
   record(BoardCall::Type::Delay, 0, static_cast<int>(ms));
   clock_.advance(ms * timing::kNsPerMs);
   controller_.catchUp(clock_.nowNs());
@@ -143,7 +150,7 @@ void Emulator::delay(unsigned int ms) {
 }
 
 unsigned int Emulator::millis() {
-  const auto held = beginCall(timing::kMillisCallNs);
+  const auto held = beginCall([this] { return link_.clockRead(); });
   // Wraps after 49.7 days like the board library's counter.
   const auto result = static_cast<unsigned int>(clock_.nowNs() / timing::kNsPerMs);
   record(BoardCall::Type::Millis, 0, static_cast<int>(result));
@@ -151,7 +158,7 @@ unsigned int Emulator::millis() {
 }
 
 int Emulator::spiSetup(int channel, int speed) {
-  const auto held = beginCall(timing::kSetupCallNs);
+  const auto held = beginCall([this] { return link_.setup(); });
   record(BoardCall::Type::SpiSetup, channel, speed);
   const std::uint64_t now = clock_.nowNs();
   if (channel != EPD_SPI_CHANNEL) {
@@ -164,13 +171,13 @@ int Emulator::spiSetup(int channel, int speed) {
   }
   spiOpen_ = true;
   spiClockHz_ = static_cast<std::uint32_t>(speed);
-  spiByteNs_ = timing::spiByteNs(spiClockHz_);
+  spiByteNs_ = link_.byteNs(spiClockHz_);
   events_.log(SpiOpenedEvent{now, spiClockHz_});
   return kSpiFileDescriptor;
 }
 
 int Emulator::spiTransfer(int channel, unsigned char *data, int length) {
-  const auto held = beginCall(timing::kSpiCallOverheadNs);
+  const auto held = beginCall([&] { return link_.transfer(length); });
   if (recording_) {
     BoardCall call{BoardCall::Type::SpiTransfer, channel, length, {}, clock_.nowNs()};
     if (data && length > 0) call.bytes.assign(data, data + length);

@@ -6,6 +6,7 @@
 
 #include "controller.h"
 #include "event_log.h"
+#include "link_model.h"
 #include "panel_emulator.h"
 #include "panel_lines.h"
 #include "protocol_lines.h"
@@ -64,10 +65,12 @@ class Emulator final : public PanelEmulator {
   // did, spend the call's cost, let the controller finish what it finished.
   // The call holds the emulator until it returns, so that a stop signal
   // finishes the outputs between calls, never inside one.
-  [[nodiscard]] CallInProgress beginCall(std::uint64_t costNs) {
+  // The cost is asked once the link of the run is known.
+  template <typename Cost>
+  [[nodiscard]] CallInProgress beginCall(Cost costNs) {
     CallInProgress call(stop_);
     if (!powered_) powerOnFromEnvironment();
-    clock_.advance(costNs);
+    clock_.advance(costNs());
     controller_.catchUp(clock_.nowNs());
     return call;
   }
@@ -90,6 +93,7 @@ class Emulator final : public PanelEmulator {
   Controller controller_;
   StopGate stop_;  // before the clock, which watches it
   VirtualClock clock_;
+  LinkTiming link_;
   Settings settings_;
   Faults faults_;
   bool powered_ = false;

@@ -36,6 +36,7 @@ constexpr std::uint32_t kMostCarePartials = 1000;
 constexpr const char *kSettingPrefix = "EPD_EMU_";
 constexpr const char *kOutput = "EPD_EMU_OUTPUT";
 constexpr const char *kPacing = "EPD_EMU_PACING";
+constexpr const char *kLink = "EPD_EMU_LINK";
 constexpr const char *kTrace = "EPD_EMU_TRACE";
 constexpr const char *kScale = "EPD_EMU_SCALE";
 constexpr const char *kFullMs = "EPD_EMU_FULL_MS";
@@ -55,11 +56,10 @@ constexpr const char *kCareAwake = "EPD_EMU_CARE_AWAKE_S";
 constexpr const char *kCarePartials = "EPD_EMU_CARE_PARTIALS";
 constexpr const char *kCareFullGap = "EPD_EMU_CARE_FULL_GAP_S";
 constexpr const char *kKnownSettings[] = {
-    kOutput,      kPacing,       kTrace,           kScale,
-    kFullMs,      kFastMs,       kPartialMs,       kLoadMs,
-    kPowerOnMs,   kPowerOffMs,   kSoftwareResetMs, kHardwareResetMs,
-    kFirstColumn, kSecondMemory, kPowerOnMemory,   kFault,
-    kView,        kCareAwake,    kCarePartials,    kCareFullGap};
+    kOutput,          kPacing,       kLink,         kTrace,         kScale,      kFullMs,
+    kFastMs,          kPartialMs,    kLoadMs,       kPowerOnMs,     kPowerOffMs, kSoftwareResetMs,
+    kHardwareResetMs, kFirstColumn,  kSecondMemory, kPowerOnMemory, kFault,      kView,
+    kCareAwake,       kCarePartials, kCareFullGap};
 
 const char *variable(const char *name) { return std::getenv(name); }
 
@@ -143,6 +143,9 @@ Settings Settings::fromEnvironment() {
   }
   const int pacing = readWord(kPacing, {"instant", "realtime"}, "realtime");
   if (pacing == 0) settings.pacing = Pacing::Instant;
+  constexpr Link kLinks[] = {Link::KernelChipSelect, Link::BackendChipSelect, Link::Ideal};
+  const int link = readWord(kLink, {"kernel-cs", "gpio-cs", "ideal"}, "kernel-cs");
+  if (link >= 0) settings.link = kLinks[link];
   const int trace = readWord(kTrace, {"0", "1"}, "0");
   if (trace == 1) settings.trace = true;
   readNumber(kScale, settings.scale, 1, kLargestScale);

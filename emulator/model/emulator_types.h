@@ -20,6 +20,9 @@ using Frame = std::array<std::uint8_t, kPanelFrameBytes>;
 
 enum class Pacing { Instant, RealTime };
 
+// The link whose costs the virtual clock charges (see link_model.h).
+enum class Link { KernelChipSelect, BackendChipSelect, Ideal };
+
 // How the pictures hold the glass (see glass_render.h).
 enum class View { Landscape, Portrait };
 
@@ -42,8 +45,9 @@ struct PanelCareLimits {
 struct Settings {
   std::string outputDir;  // empty: no files written
   Pacing pacing = Pacing::Instant;
-  bool trace = false;  // VCD trace of the lines, bit level
-  int scale = 1;       // PNG pixels per panel pixel
+  Link link = Link::KernelChipSelect;  // as the Pi instructions set the board up
+  bool trace = false;                  // VCD trace of the lines, bit level
+  int scale = 1;                       // PNG pixels per panel pixel
   View view = View::Landscape;
   // Whole sequences of power on, refresh and power off (F7, a fast C7, FF),
   // as drivers' authors measured them on panels of this class (see

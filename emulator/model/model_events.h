@@ -59,6 +59,7 @@ struct WindowWrittenEvent {
 // Worth knowing and no fault.
 enum class NoteKind {
   ShortTemperatureWrite,  // value: the temperature register after it
+  LinkModel,              // value: the Link the virtual clock charges
 };
 
 struct NoteEvent {

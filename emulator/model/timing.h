@@ -11,11 +11,6 @@ namespace epdemu::timing {
 constexpr std::uint64_t kNsPerMs = 1'000'000;
 constexpr std::uint64_t kNsPerSecond = 1000 * kNsPerMs;
 
-constexpr std::uint64_t kGpioCallNs = 100;  // pinMode, pull, digitalWrite, digitalRead
-constexpr std::uint64_t kMillisCallNs = 50;
-constexpr std::uint64_t kSetupCallNs = 100'000;      // wiringPiSetup, wiringPiSPISetup
-constexpr std::uint64_t kSpiCallOverheadNs = 2'000;  // one transfer call, before its bits
-
 // A busy read never moves the clock on by more than this, so a time-out based
 // on millis() still advances through a busy line that never drops.
 constexpr std::uint64_t kLongestBusyReadNs = kNsPerMs;

@@ -5,6 +5,7 @@
 
 #include "command_table.h"
 #include "controller_commands.h"
+#include "link_model.h"
 #include "output_text.h"
 #include "ram.h"
 #include "update_kind.h"
@@ -72,6 +73,10 @@ struct LineOf {
     return "window written: " + writtenWindowText(e.window);
   }
   std::string operator()(const NoteEvent &e) const {
+    if (e.kind == NoteKind::LinkModel) {
+      const LinkCosts &link = linkCosts(static_cast<Link>(e.value));
+      return std::string("link ") + link.name + ": " + link.description;
+    }
     const auto value = static_cast<std::uint16_t>(e.value);
     char text[160];
     std::snprintf(text, sizeof text,

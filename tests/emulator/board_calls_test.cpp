@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "panel_emulator.h"
@@ -77,18 +78,25 @@ TEST_F(BoardCalls, TransferBeforeSpiSetupSendsNothing) {
   EXPECT_EQ(panel().counters().ignoredBytes + panel().counters().commandBytes, 0u);
 }
 
-TEST_F(BoardCalls, EachByteTakesEightClockPeriods) {
-  std::vector<unsigned char> bytes(100, 0xFF);
-  const std::uint64_t at8MHz = panel().nowNs();
-  wiringPiSPIDataRW(0, bytes.data(), 100);
-  const std::uint64_t fastNs = panel().nowNs() - at8MHz;
+// Eight clock periods on an ideal link, nine on the Pi's SPI controller.
+TEST(BoardCallTimes, EachByteTakesTheClockPeriodsOfItsLink) {
+  for (const auto &[link, clocks] :
+       {std::pair{epdemu::Link::Ideal, 8u}, std::pair{epdemu::Link::KernelChipSelect, 9u}}) {
+    epdemu::Settings settings;
+    settings.link = link;
+    wire::powerOnAndSetUp(settings);
+    std::vector<unsigned char> bytes(100, 0xFF);
+    const std::uint64_t at8MHz = panel().nowNs();
+    wiringPiSPIDataRW(0, bytes.data(), 100);
+    const std::uint64_t fastNs = panel().nowNs() - at8MHz;
 
-  wiringPiSPISetup(0, 1000000);
-  const std::uint64_t at1MHz = panel().nowNs();
-  wiringPiSPIDataRW(0, bytes.data(), 100);
-  const std::uint64_t slowNs = panel().nowNs() - at1MHz;
+    wiringPiSPISetup(0, 1000000);
+    const std::uint64_t at1MHz = panel().nowNs();
+    wiringPiSPIDataRW(0, bytes.data(), 100);
+    const std::uint64_t slowNs = panel().nowNs() - at1MHz;
 
-  EXPECT_EQ(slowNs - fastNs, 100u * (8000 - 1000));
+    EXPECT_EQ(slowNs - fastNs, 100u * clocks * (1000 - 125)) << clocks;
+  }
 }
 
 TEST_F(BoardCalls, DelayAndMillisFollowTheVirtualClock) {
@@ -101,7 +109,8 @@ TEST_F(BoardCalls, DelayAndMillisFollowTheVirtualClock) {
 }
 
 // A busy read moves the clock on by at most a millisecond, so that a wait
-// bounded by millis() runs out even when busy never drops.
+// bounded by millis() runs out even when busy never drops. Link kernel-cs:
+// each read costs 3 us before its step.
 TEST_F(BoardCalls, BusyPollsAdvanceTheClockInMillisecondSteps) {
   wire::command(0x22, {0xF7});
   wire::command(0x20);
@@ -109,7 +118,7 @@ TEST_F(BoardCalls, BusyPollsAdvanceTheClockInMillisecondSteps) {
   const std::uint64_t busyNs = wire::waitWhileBusy();
 
   EXPECT_NEAR(static_cast<double>(busyNs), 3500.0 * kMs, 0.01 * kMs);
-  EXPECT_NEAR(static_cast<double>(panel().counters().busyReads - reads), 3501.0, 2.0);
+  EXPECT_NEAR(static_cast<double>(panel().counters().busyReads - reads), 3500 / 1.003, 2.0);
 }
 
 TEST(Pacing, RealTimeDoesNotLetVirtualTimeRunAheadOfTheWallClock) {

@@ -18,6 +18,7 @@ using epdemu::Settings;
 // In the order the emulator names them.
 const std::vector<const char *> kVariables = {"EPD_EMU_OUTPUT",
                                               "EPD_EMU_PACING",
+                                              "EPD_EMU_LINK",
                                               "EPD_EMU_TRACE",
                                               "EPD_EMU_SCALE",
                                               "EPD_EMU_FULL_MS",
@@ -50,6 +51,7 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
   const Settings s = Settings::fromEnvironment();
   EXPECT_EQ(s.outputDir, "emulator-output");
   EXPECT_EQ(s.pacing, Pacing::RealTime);
+  EXPECT_EQ(s.link, epdemu::Link::KernelChipSelect);
   EXPECT_FALSE(s.trace);
   EXPECT_EQ(s.scale, 3);
   EXPECT_EQ(s.fullRefreshMs, 3500u);
@@ -75,6 +77,7 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
 TEST_F(Environment, EveryVariableIsRead) {
   setenv("EPD_EMU_OUTPUT", "/tmp/out", 1);
   setenv("EPD_EMU_PACING", "instant", 1);
+  setenv("EPD_EMU_LINK", "gpio-cs", 1);
   setenv("EPD_EMU_TRACE", "1", 1);
   setenv("EPD_EMU_SCALE", "5", 1);
   setenv("EPD_EMU_FULL_MS", "10", 1);
@@ -97,6 +100,7 @@ TEST_F(Environment, EveryVariableIsRead) {
   const Settings s = Settings::fromEnvironment();
   EXPECT_EQ(s.outputDir, "/tmp/out");
   EXPECT_EQ(s.pacing, Pacing::Instant);
+  EXPECT_EQ(s.link, epdemu::Link::BackendChipSelect);
   EXPECT_TRUE(s.trace);
   EXPECT_EQ(s.scale, 5);
   EXPECT_EQ(s.fullRefreshMs, 10u);
@@ -169,6 +173,7 @@ TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
     return Settings::fromEnvironment();
   }();
   EXPECT_EQ(s.pacing, defaults.pacing);
+  EXPECT_EQ(s.link, defaults.link);
   EXPECT_EQ(s.scale, defaults.scale);
   EXPECT_EQ(s.fullRefreshMs, defaults.fullRefreshMs);
   EXPECT_EQ(s.powerOnMs, defaults.powerOnMs);
@@ -183,11 +188,12 @@ TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Environment, BadSetting,
     ::testing::Values(
-        BadValue{"EPD_EMU_PACING", "fast"}, BadValue{"EPD_EMU_TRACE", "yes"},
-        BadValue{"EPD_EMU_SCALE", "0"}, BadValue{"EPD_EMU_SCALE", "3x"},
-        BadValue{"EPD_EMU_FULL_MS", "-5"}, BadValue{"EPD_EMU_FIRST_COLUMN", "8"},
-        BadValue{"EPD_EMU_POWER_ON_MS", "soon"}, BadValue{"EPD_EMU_SECOND_MEMORY", "swapped"},
-        BadValue{"EPD_EMU_POWER_ON_MEMORY", "grey"}, BadValue{"EPD_EMU_VIEW", "sideways"},
-        BadValue{"EPD_EMU_CARE_PARTIALS", "many"}, BadValue{"EPD_EMU_FAULT", "melted"}));
+        BadValue{"EPD_EMU_PACING", "fast"}, BadValue{"EPD_EMU_LINK", "usb"},
+        BadValue{"EPD_EMU_TRACE", "yes"}, BadValue{"EPD_EMU_SCALE", "0"},
+        BadValue{"EPD_EMU_SCALE", "3x"}, BadValue{"EPD_EMU_FULL_MS", "-5"},
+        BadValue{"EPD_EMU_FIRST_COLUMN", "8"}, BadValue{"EPD_EMU_POWER_ON_MS", "soon"},
+        BadValue{"EPD_EMU_SECOND_MEMORY", "swapped"}, BadValue{"EPD_EMU_POWER_ON_MEMORY", "grey"},
+        BadValue{"EPD_EMU_VIEW", "sideways"}, BadValue{"EPD_EMU_CARE_PARTIALS", "many"},
+        BadValue{"EPD_EMU_FAULT", "melted"}));
 
 }  // namespace

@@ -17,7 +17,8 @@ constexpr std::uint64_t kMs = 1'000'000;  // virtual time is counted in ns
 constexpr std::uint8_t kWhite = 0xFF;
 constexpr std::uint8_t kBlack = 0x00;
 
-// A fresh panel (instant pacing, no files) with the board set up as a driver
+// A fresh panel (instant pacing, no files, link kernel-cs unless the settings
+// say otherwise) with the board set up as a driver
 // does it: pins, pull-down and SPI channel 0 at 8 MHz.
 void powerOnAndSetUp(const epdemu::Settings &settings = {}, const epdemu::Faults &faults = {});
 

@@ -222,7 +222,7 @@ TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
   const std::string told = readFile(folder + "-second.stderr");
   EXPECT_THAT(told,
               HasSubstr("epd-emulator: output folder '" + folder + "' is in use by process "));
-  EXPECT_THAT(told, HasSubstr("epd-emulator: no output files, pacing instant\n"));
+  EXPECT_THAT(told, HasSubstr("epd-emulator: no output files, pacing instant, link kernel-cs\n"));
   EXPECT_EQ(readFile(folder + "/protocol.log"), logBefore);
   EXPECT_FALSE(fs::exists(folder + "/glass-001-full.png"));
 }
