@@ -73,7 +73,9 @@ void EPD_Dis_Part_Rect_Both(const uint8_t *frame, EPD_LandscapeRect rect) {
   EPD_Dis_Part(window.x, window.y, data.data(), window.lines, window.pixels);
   const WindowPlan plan =
       planWindow(window.x, window.y, window.lines, window.pixels, data.data(), WindowStart::AtY);
-  // The refresh has ended; the controller takes the window again as it is.
+  // The refresh has ended; both memories take the window again, so that they
+  // hold the glass whether the panel kept, left or exchanged them.
+  sendWindow(kWriteShownMemory, plan.window, data.data());
   sendWindow(kWritePreviousMemory, plan.window, data.data());
 }
 
@@ -96,7 +98,9 @@ void EPD_Dis_Part_myself_Both(unsigned int xA, unsigned int yA, const uint8_t *d
     // A refused window was named by the call above and is left out here too.
     const WindowPlan plan =
         planWindow(w.x, w.y, lines, pixels, w.data, WindowStart::OneLineBeforeY);
-    if (!plan.problem) sendWindow(kWritePreviousMemory, plan.window, w.data);
+    if (plan.problem) continue;
+    sendWindow(kWriteShownMemory, plan.window, w.data);
+    sendWindow(kWritePreviousMemory, plan.window, w.data);
   }
 }
 

@@ -61,7 +61,7 @@ TEST_P(FiveWindowsTwice, ShowTheSecondTickAsAPanelThatKeepsTheShownImageDoes) {
       glassAfterTwoTicks(EPD_Dis_Part_myself, SecondMemoryAfterRefresh::TakesShownImage);
   const epdemu::Frame glass = glassAfterTwoTicks(GetParam().send, GetParam().secondMemory);
   EXPECT_EQ(glass == clean, GetParam().clean);
-  if (GetParam().clean) {
+  if (GetParam().clean && GetParam().send == EPD_Dis_Part_myself_Both) {
     EXPECT_TRUE(panel().memory(epdemu::Ram::Previous) == panel().memory(epdemu::Ram::Shown));
   }
 }
@@ -73,7 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"HelperOnAPanelThatLeavesIt", EPD_Dis_Part_myself_Both,
                          SecondMemoryAfterRefresh::Untouched, true},
                     Case{"HelperOnAPanelThatKeepsTheShownImage", EPD_Dis_Part_myself_Both,
-                         SecondMemoryAfterRefresh::TakesShownImage, true}),
+                         SecondMemoryAfterRefresh::TakesShownImage, true},
+                    // Every tick rewrites all five windows, so the exchange is unseen.
+                    Case{"PlainOnAPanelThatSwaps", EPD_Dis_Part_myself,
+                         SecondMemoryAfterRefresh::Swapped, true},
+                    Case{"HelperOnAPanelThatSwaps", EPD_Dis_Part_myself_Both,
+                         SecondMemoryAfterRefresh::Swapped, true},
+                    Case{"HelperOnAPanelWithPingPongOff", EPD_Dis_Part_myself_Both,
+                         SecondMemoryAfterRefresh::PingPongOption, true}),
     [](const testing::TestParamInfo<Case> &testCase) { return testCase.param.name; });
 
 }  // namespace

@@ -160,14 +160,19 @@ TEST_P(SecondUpdate, OfTheSameWindowShowsWhatThePanelKeepsInItsSecondMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, SecondUpdate,
-    testing::Values(StaleCase{"PanelKeepsTheShownImage",
-                              epdemu::SecondMemoryAfterRefresh::TakesShownImage, EPD_Dis_Part_Rect,
-                              false},
-                    StaleCase{"PanelLeavesTheSecondMemory",
-                              epdemu::SecondMemoryAfterRefresh::Untouched, EPD_Dis_Part_Rect, true},
-                    StaleCase{"HelperWritesTheSecondMemoryToo",
-                              epdemu::SecondMemoryAfterRefresh::Untouched, EPD_Dis_Part_Rect_Both,
-                              false}),
+    testing::Values(
+        StaleCase{"PanelKeepsTheShownImage", epdemu::SecondMemoryAfterRefresh::TakesShownImage,
+                  EPD_Dis_Part_Rect, false},
+        StaleCase{"PanelLeavesTheSecondMemory", epdemu::SecondMemoryAfterRefresh::Untouched,
+                  EPD_Dis_Part_Rect, true},
+        StaleCase{"HelperWritesTheSecondMemoryToo", epdemu::SecondMemoryAfterRefresh::Untouched,
+                  EPD_Dis_Part_Rect_Both, false},
+        StaleCase{"PanelSwapsItsMemories", epdemu::SecondMemoryAfterRefresh::Swapped,
+                  EPD_Dis_Part_Rect, false},
+        StaleCase{"HelperOnAPanelThatSwaps", epdemu::SecondMemoryAfterRefresh::Swapped,
+                  EPD_Dis_Part_Rect_Both, false},
+        StaleCase{"HelperOnAPanelWithPingPongOff", epdemu::SecondMemoryAfterRefresh::PingPongOption,
+                  EPD_Dis_Part_Rect_Both, false}),
     [](const testing::TestParamInfo<StaleCase> &testCase) { return testCase.param.name; });
 
 }  // namespace

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Rows 11 and 10, bytes 1 and 2: the rightmost column first, as the window
 // fills its lines upwards; then, after the refresh, the same into 0x26.
-TEST(PartWindowSend, WritesTheWindowIntoTheSecondMemoryAfterItsRefresh) {
+TEST(PartWindowSend, WritesTheWindowIntoBothMemoriesAgainAfterItsRefresh) {
   fake::freshBoard();
   EXPECT_THAT(consoleLinesOf([] {
                 EPD_Dis_Part_Rect_Both(kFrame.data(), {10, 8, 2, 16});
@@ -78,6 +78,7 @@ TEST(PartWindowSend, WritesTheWindowIntoTheSecondMemoryAfterItsRefresh) {
       fake::golden("reset C3C D80 "
                    "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C24 DB1 DB2 DA1 DA2 "
                    "C22 DFF C20 busy "
+                   "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C24 DB1 DB2 DA1 DA2 "
                    "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C26 DB1 DB2 DA1 DA2")));
 }
 

@@ -263,4 +263,28 @@ TEST_F(Refresh, OnlyASequenceThatReadsTheSensorReplacesTheTemperatureWritten) {
   EXPECT_EQ(panel().registers().temperature, 25 * 16) << "room temperature, in 1/16 degrees";
 }
 
+// A refresh of memory never written shows what the memories powered up with:
+// one colour, or the same speckle on every run.
+TEST(PowerOnMemory, IsWhatARefreshOfUnwrittenMemoryShows) {
+  const auto glassOfUnwritten = [](epdemu::PowerOnMemory memory) {
+    epdemu::Settings settings;
+    settings.powerOnMemory = memory;
+    wire::powerOnAndSetUp(settings);
+    wire::waitWhileBusy();
+    wire::activate(0xF7);
+    return panel().glass().pixels;
+  };
+  Frame white;
+  white.fill(kWhite);
+  Frame black;
+  black.fill(kBlack);
+  EXPECT_EQ(glassOfUnwritten(epdemu::PowerOnMemory::White), white);
+  EXPECT_EQ(glassOfUnwritten(epdemu::PowerOnMemory::Black), black);
+  const Frame noise = glassOfUnwritten(epdemu::PowerOnMemory::Noise);
+  EXPECT_NE(noise, white);
+  EXPECT_NE(noise, black);
+  EXPECT_NE(noise[0], noise[1]);
+  EXPECT_EQ(glassOfUnwritten(epdemu::PowerOnMemory::Noise), noise);
+}
+
 }  // namespace

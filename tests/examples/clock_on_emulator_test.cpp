@@ -71,9 +71,11 @@ epdemu::Frame glassOfFullFrame(const std::uint8_t *frame) {
 }
 
 // The refreshes that changed the glass, in order.
-std::vector<RefreshRecord> runClock(SecondMemoryAfterRefresh secondMemory) {
+std::vector<RefreshRecord> runClock(SecondMemoryAfterRefresh secondMemory,
+                                    epdemu::PowerOnMemory powerOnMemory = {}) {
   epdemu::Settings settings;
   settings.secondMemory = secondMemory;
+  settings.powerOnMemory = powerOnMemory;
   panel().powerOn(settings);
   consoleLinesOf([] { Clock_Run(kStart, kTicks); });
   EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
@@ -127,12 +129,39 @@ TEST_P(ClockOnEmulator, EveryTickShowsItsTimeAndTheLastFullRefreshTheCleanFace) 
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, ClockOnEmulator,
                          testing::Values(SecondMemoryAfterRefresh::TakesShownImage,
-                                         SecondMemoryAfterRefresh::Untouched),
+                                         SecondMemoryAfterRefresh::Untouched,
+                                         SecondMemoryAfterRefresh::Swapped,
+                                         SecondMemoryAfterRefresh::PingPongOption),
                          [](const testing::TestParamInfo<SecondMemoryAfterRefresh> &p) {
-                           return p.param == SecondMemoryAfterRefresh::Untouched
-                                      ? "SecondMemoryUntouched"
-                                      : "SecondMemoryTakesShownImage";
+                           switch (p.param) {
+                             case SecondMemoryAfterRefresh::Untouched:
+                               return "SecondMemoryUntouched";
+                             case SecondMemoryAfterRefresh::Swapped:
+                               return "SecondMemorySwapped";
+                             case SecondMemoryAfterRefresh::PingPongOption:
+                               return "SecondMemoryPingPongOption";
+                             case SecondMemoryAfterRefresh::TakesShownImage:
+                               break;
+                           }
+                           return "SecondMemoryTakesShownImage";
                          });
+
+// The clock writes whole frames before its first window, so whatever the
+// memories held at power-on never reaches the glass.
+TEST(ClockOnEmulatorPowerOn, ShowsTheSameGlassWhateverTheMemoriesHeldAtPowerOn) {
+  std::vector<epdemu::Frame> onBlack;
+  for (const RefreshRecord &r : runClock(SecondMemoryAfterRefresh::TakesShownImage)) {
+    onBlack.push_back(r.glass.pixels);
+  }
+  for (const epdemu::PowerOnMemory memory :
+       {epdemu::PowerOnMemory::White, epdemu::PowerOnMemory::Noise}) {
+    std::vector<epdemu::Frame> glasses;
+    for (const RefreshRecord &r : runClock(SecondMemoryAfterRefresh::TakesShownImage, memory)) {
+      glasses.push_back(r.glass.pixels);
+    }
+    EXPECT_TRUE(glasses == onBlack) << static_cast<int>(memory);
+  }
+}
 
 TEST(ClockTime, CarriesSecondsIntoTheDateAndReadsOnlyRealTimes) {
   const GuiTime later = Clock_Later({2024, 2, 28, 23, 59, 59}, 1);
