@@ -41,14 +41,14 @@ bool EPD_Part_Window(const uint8_t *frame, EPD_LandscapeRect rect, EPD_PartWindo
 // rect of frame through EPD_Dis_Part: only that part of the glass changes.
 void EPD_Dis_Part_Rect(const uint8_t *frame, EPD_LandscapeRect rect);
 
-// The same, then the window into the second memory (0x26) too, so that the
-// next partial refresh compares against what the glass now shows even on a
-// panel that keeps 0x26 as it was.
+// The same, then the window into both memories again, so that they hold what
+// the glass now shows on a panel that keeps 0x26 as it was, or one that
+// exchanges its memories after a partial refresh.
 void EPD_Dis_Part_Rect_Both(const uint8_t *frame, EPD_LandscapeRect rect);
 
-// EPD_Dis_Part_myself, then each window that was sent into the second memory
-// (0x26) too, for the same reason: a five-window clock tick that stays clean
-// on either kind of panel.
+// EPD_Dis_Part_myself, then each window that was sent into both memories
+// again, for the same reason: a five-window clock tick that stays clean on
+// every kind of panel.
 void EPD_Dis_Part_myself_Both(unsigned int xA, unsigned int yA, const uint8_t *dataA,
                               unsigned int xB, unsigned int yB, const uint8_t *dataB,
                               unsigned int xC, unsigned int yC, const uint8_t *dataC,
