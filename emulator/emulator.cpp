@@ -82,6 +82,7 @@ ControllerState Emulator::state() const {
 void Emulator::flush() { events_.flush(clock_.nowNs()); }
 
 void Emulator::finish() {
+  if (powered_) controller_.noteRunCharge(clock_.nowNs());
   events_.flush(clock_.nowNs());
   events_.closeOutputs();
 }

@@ -55,11 +55,22 @@ constexpr const char *kView = "EPD_EMU_VIEW";
 constexpr const char *kCareAwake = "EPD_EMU_CARE_AWAKE_S";
 constexpr const char *kCarePartials = "EPD_EMU_CARE_PARTIALS";
 constexpr const char *kCareFullGap = "EPD_EMU_CARE_FULL_GAP_S";
+constexpr const char *kSleepMicroAmps = "EPD_EMU_SLEEP_UA";
+constexpr const char *kIdleMicroAmps = "EPD_EMU_IDLE_UA";
+constexpr const char *kClockMicroAmps = "EPD_EMU_CLOCK_UA";
+constexpr const char *kAnalogMicroAmps = "EPD_EMU_ANALOG_UA";
+constexpr const char *kDriveMicroAmps = "EPD_EMU_DRIVE_UA";
+constexpr const char *kBattery = "EPD_EMU_BATTERY_MAH";
+constexpr long long kLargestCurrentMicroAmps = 1'000'000;
+constexpr long long kLargestBatteryMilliAmpHours = 1'000'000;
 constexpr const char *kKnownSettings[] = {
-    kOutput,          kPacing,       kLink,         kTrace,         kScale,      kFullMs,
-    kFastMs,          kPartialMs,    kLoadMs,       kPowerOnMs,     kPowerOffMs, kSoftwareResetMs,
-    kHardwareResetMs, kFirstColumn,  kSecondMemory, kPowerOnMemory, kFault,      kView,
-    kCareAwake,       kCarePartials, kCareFullGap};
+    kOutput,          kPacing,         kLink,          kTrace,
+    kScale,           kFullMs,         kFastMs,        kPartialMs,
+    kLoadMs,          kPowerOnMs,      kPowerOffMs,    kSoftwareResetMs,
+    kHardwareResetMs, kFirstColumn,    kSecondMemory,  kPowerOnMemory,
+    kFault,           kView,           kCareAwake,     kCarePartials,
+    kCareFullGap,     kSleepMicroAmps, kIdleMicroAmps, kClockMicroAmps,
+    kAnalogMicroAmps, kDriveMicroAmps, kBattery};
 
 const char *variable(const char *name) { return std::getenv(name); }
 
@@ -161,6 +172,13 @@ Settings Settings::fromEnvironment() {
   readNumber(kCareAwake, settings.care.awakeSeconds, 0, kLongestCareSeconds);
   readNumber(kCarePartials, settings.care.partialsInARow, 0, kMostCarePartials);
   readNumber(kCareFullGap, settings.care.fullGapSeconds, 0, kLongestCareSeconds);
+  PanelCurrents &currents = settings.currents;
+  readNumber(kSleepMicroAmps, currents.deepSleepMicroAmps, 0, kLargestCurrentMicroAmps);
+  readNumber(kIdleMicroAmps, currents.idleMicroAmps, 0, kLargestCurrentMicroAmps);
+  readNumber(kClockMicroAmps, currents.clockOnMicroAmps, 0, kLargestCurrentMicroAmps);
+  readNumber(kAnalogMicroAmps, currents.analogOnMicroAmps, 0, kLargestCurrentMicroAmps);
+  readNumber(kDriveMicroAmps, currents.drivingMicroAmps, 0, kLargestCurrentMicroAmps);
+  readNumber(kBattery, settings.batteryMilliAmpHours, 1, kLargestBatteryMilliAmpHours);
   if (readWord(kView, {"landscape", "portrait"}, "landscape") == 1) settings.view = View::Portrait;
   constexpr SecondMemoryAfterRefresh kSecondMemories[] = {
       SecondMemoryAfterRefresh::TakesShownImage, SecondMemoryAfterRefresh::Untouched,

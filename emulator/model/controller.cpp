@@ -52,6 +52,7 @@ void Controller::powerOn(const Settings &settings, const Faults &faults, std::ui
   sequencer_.reset();
   softwareResetAtFrameEnd_ = false;
   shortWriteTold_ = false;
+  energy_.start(settings.currents, atNs);
   enter(Phase::LeavingReset, atNs, settings_.hardwareResetMs * timing::kNsPerMs);
 }
 
@@ -123,6 +124,7 @@ void Controller::resetLine(bool high, std::uint64_t atNs) {
     registers_ = kPowerOnRegisters;
     sequencer_.reset();
     resetLowSinceNs_ = atNs;
+    energy_.enter(PanelState::Idle, atNs);
     enter(Phase::InReset, atNs);
     return;
   }
@@ -305,6 +307,14 @@ void Controller::startUpdate(std::uint64_t atNs) {
   for (const WarningEvent &problem : running_.problems) events_.warn(problem);
   events_.log(BusyEvent{atNs, running_.durationNs, BusyReason::Update, running_.kind, value,
                         sequencer_.power().analog});
+  const std::uint64_t drawn = energy_.activation(atNs, atNs + running_.durationNs, running_.steps);
+  const UpdatePower &after = sequencer_.power();
+  energy_.enter(after.analog  ? PanelState::AnalogOn
+                : after.clock ? PanelState::ClockOn
+                              : PanelState::Idle,
+                atNs + running_.durationNs);
+  events_.log(NoteEvent{atNs, NoteKind::ActivationCharge, 0, static_cast<std::int64_t>(drawn),
+                        static_cast<std::int64_t>(energy_.totalNanoCoulombs(atNs))});
   enter(Phase::Updating, atNs, running_.durationNs);
 }
 
@@ -347,7 +357,14 @@ void Controller::enterDeepSleep(std::uint8_t value, std::uint64_t atNs) {
   }
   if (sequencer_.power().analog) events_.warn(atNs, WarningKind::SleepWithAnalogOn);
   if (mode == sleep::kLoseMemory) loseMemories();
+  energy_.enter(PanelState::DeepSleep, atNs);
   enter(Phase::DeepSleep, atNs);
+}
+
+void Controller::noteRunCharge(std::uint64_t atNs) {
+  events_.log(NoteEvent{atNs, NoteKind::RunCharge, 0,
+                        static_cast<std::int64_t>(energy_.totalNanoCoulombs(atNs)),
+                        static_cast<std::int64_t>(atNs), settings_.batteryMilliAmpHours});
 }
 
 }  // namespace epdemu

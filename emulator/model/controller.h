@@ -9,6 +9,7 @@
 
 #include "command_table.h"
 #include "emulator_types.h"
+#include "energy_meter.h"
 #include "event_log.h"
 #include "panel_lines.h"
 #include "ram.h"
@@ -47,6 +48,8 @@ class Controller {
 
   // Logs the command still collecting parameters (a reset or the next command).
   void endCommand();
+  // Tells the charge the panel drew from power-on to atNs.
+  void noteRunCharge(std::uint64_t atNs);
 
   ControllerState state() const;
   std::uint64_t busyUntilNs() const { return busyUntilNs_; }
@@ -111,6 +114,7 @@ class Controller {
   std::uint64_t busyUntilNs_ = kNever;
   std::uint64_t resetLowSinceNs_ = 0;
   UpdateSequencer sequencer_;
+  EnergyMeter energy_;
   bool softwareResetAtFrameEnd_ = false;
   bool shortWriteTold_ = false;  // a short write is told once a run
 

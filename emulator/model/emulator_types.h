@@ -42,6 +42,23 @@ struct PanelCareLimits {
   std::uint32_t fullGapSeconds = 0;  // between the starts of full-screen refreshes
 };
 
+// Typical currents of the panel in each state, in uA (see
+// docs/emulator-model.md for their sources).
+struct PanelCurrents {
+  std::uint32_t deepSleepMicroAmps = 1;    // deep sleep mode 1
+  std::uint32_t idleMicroAmps = 20;        // awake, clocks and analog power off
+  std::uint32_t clockOnMicroAmps = 1000;   // the controller running, analog power off
+  std::uint32_t analogOnMicroAmps = 1500;  // the analog power on, the glass not driven
+  std::uint32_t drivingMicroAmps = 4500;   // the glass being driven
+};
+
+// How long an activation spent in each of its kinds of step, in ms.
+struct StepTimes {
+  std::uint64_t clockMs = 0;    // loads and temperature reads
+  std::uint64_t analogMs = 0;   // switching the analog power on or off
+  std::uint64_t drivingMs = 0;  // the display step
+};
+
 struct Settings {
   std::string outputDir;  // empty: no files written
   Pacing pacing = Pacing::Instant;
@@ -72,6 +89,8 @@ struct Settings {
   // run keeps only the latest, so that a long run's memory stays flat.
   bool keepRecords = true;
   PanelCareLimits care;  // all off here; a program run takes the makers' advice
+  PanelCurrents currents;
+  std::uint32_t batteryMilliAmpHours = 2000;  // for the battery life a run implies
 
   // EPD_EMU_* environment variables over the defaults above (see README).
   static Settings fromEnvironment();

@@ -34,8 +34,7 @@ constexpr LinkCosts kBackendChipSelect{
     kSpiMessageNs,    kCsChangeDelayNs,
     kPiClocksPerByte, false};
 constexpr LinkCosts kIdeal{
-    "ideal", "the bytes at the bus clock, nothing else", 0, 0, 0, 0, 0, 0, kBitsPerByte,
-    true};
+    "ideal", "the bytes at the bus clock, nothing else", 0, 0, 0, 0, 0, 0, kBitsPerByte, true};
 
 }  // namespace
 

@@ -60,6 +60,8 @@ struct WindowWrittenEvent {
 enum class NoteKind {
   ShortTemperatureWrite,  // value: the temperature register after it
   LinkModel,              // value: the Link the virtual clock charges
+  ActivationCharge,       // value: its charge in nC, total: since power-on
+  RunCharge,              // value: the charge since power-on in nC, total: the run's ns
 };
 
 struct NoteEvent {
@@ -67,6 +69,8 @@ struct NoteEvent {
   NoteKind kind = NoteKind::ShortTemperatureWrite;
   std::uint8_t code = 0;
   std::int64_t value = 0;
+  std::int64_t total = 0;
+  std::uint32_t batteryMilliAmpHours = 0;  // for a run's charge
 };
 
 using ProtocolEvent = std::variant<CommandEvent, HardwareResetEvent, BusyEvent, SpiOpenedEvent,

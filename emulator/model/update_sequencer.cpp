@@ -73,12 +73,12 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
                                 const Settings &settings, std::uint32_t slowdown) {
   Activation activation;
   const bool mode2 = has(value, update::kDisplayMode2);
-  std::uint64_t ms = 0;
 
   if (has(value, update::kEnableClock)) power_.clock = true;
+  StepTimes &steps = activation.steps;
   if (has(value, update::kEnableAnalog) && !power_.analog) {
     power_.analog = true;
-    ms += settings.powerOnMs;
+    steps.analogMs += settings.powerOnMs;
   }
   if (has(value, update::kLoadTemperature)) temperature = kMeasuredTemperature;
   if (has(value, update::kLoadWaveform)) waveform_ = {true, mode2, temperature};
@@ -93,13 +93,13 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
     activation.drivesGlass = power_.analog && range != WaveformRange::None;
   }
   if (activation.drivesGlass) {
-    ms += displayMs(activation.kind, settings);
+    steps.drivingMs += displayMs(activation.kind, settings);
   } else if (has(value, update::kLoadTemperature) || has(value, update::kLoadWaveform)) {
-    ms += settings.loadOnlyMs;
+    steps.clockMs += settings.loadOnlyMs;
   }
   if (has(value, update::kDisableAnalog) && power_.analog) {
     power_.analog = false;
-    ms += settings.powerOffMs;
+    steps.analogMs += settings.powerOffMs;
   }
   if (has(value, update::kDisableClock)) power_.clock = false;
 
@@ -107,7 +107,9 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
   if (range == WaveformRange::None && has(value, update::kDisplay)) {
     activation.name += ", nothing displayed: no waveform for the temperature";
   }
-  activation.durationNs = ms * std::max<std::uint32_t>(slowdown, 1) * timing::kNsPerMs;
+  const std::uint64_t times = std::max<std::uint32_t>(slowdown, 1);
+  steps = {steps.clockMs * times, steps.analogMs * times, steps.drivingMs * times};
+  activation.durationNs = (steps.clockMs + steps.analogMs + steps.drivingMs) * timing::kNsPerMs;
   return activation;
 }
 

@@ -18,6 +18,7 @@ struct Activation {
   std::string name;
   bool drivesGlass = false;  // displays, with the analog power to do it
   std::uint64_t durationNs = 0;
+  StepTimes steps;  // durationNs by kind of step, for the energy estimate
   // Where the sequence cannot work on the controller.
   std::vector<WarningEvent> problems;
 };

@@ -58,6 +58,33 @@ std::string busyReasonText(const BusyEvent &busy) {
          hexByte(busy.updateControl2) + ")";
 }
 
+// nC as mC with three decimals, and as uAh.
+std::string charge(std::int64_t nanoCoulombs) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f mC (%.2f uAh)", static_cast<double>(nanoCoulombs) / 1e6,
+                static_cast<double>(nanoCoulombs) / 3.6e6);
+  return text;
+}
+
+std::string chargeText(const NoteEvent &e) {
+  if (e.kind == NoteKind::ActivationCharge) {
+    return "energy estimate: this activation draws " + charge(e.value) + "; " + charge(e.total) +
+           " since power-on";
+  }
+  const double seconds = static_cast<double>(e.total) / 1e9;
+  std::string text = "energy estimate: " + charge(e.value) + " in " +
+                     secondsText(static_cast<std::uint64_t>(e.total), 1) + " s";
+  if (seconds <= 0 || e.value <= 0) return text;
+  const double averageMilliAmps = static_cast<double>(e.value) / 1e6 / seconds;
+  const double days = e.batteryMilliAmpHours / averageMilliAmps / 24;
+  char tail[200];
+  std::snprintf(tail, sizeof tail,
+                ", on average %.3f mA: repeated at this pace a %u mAh battery lasts %.0f days "
+                "(the panel alone; the Pi's own consumption is left out)",
+                averageMilliAmps, e.batteryMilliAmpHours, days);
+  return text + tail;
+}
+
 struct LineOf {
   std::string operator()(const CommandEvent &e) const { return describeCommand(e); }
   std::string operator()(const HardwareResetEvent &e) const {
@@ -73,6 +100,9 @@ struct LineOf {
     return "window written: " + writtenWindowText(e.window);
   }
   std::string operator()(const NoteEvent &e) const {
+    if (e.kind == NoteKind::ActivationCharge || e.kind == NoteKind::RunCharge) {
+      return chargeText(e);
+    }
     if (e.kind == NoteKind::LinkModel) {
       const LinkCosts &link = linkCosts(static_cast<Link>(e.value));
       return std::string("link ") + link.name + ": " + link.description;

@@ -64,6 +64,8 @@ TEST(ProtocolLog, NamesEachCommandWithItsParametersAndEachBusyPeriod) {
       "0x22 display update control 2: F7 (full refresh)",
       "0x20 master activation",
       "busy for 3500.000 ms: full refresh (0x22 F7)",
+      "energy estimate: this activation draws 15.045 mC (4.18 uAh); 15.046 mC (4.18 uAh) since "
+      "power-on",
       "0x10 deep sleep mode: 01 (mode 1, memories kept)",
   };
   EXPECT_EQ(logSince(first), expected);

@@ -2,10 +2,13 @@
 // shows afterwards and what is left in the second memory.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "emulator.h"
 #include "panel_emulator.h"
 #include "wire.h"
+#include "wiringPi.h"
 
 namespace {
 
@@ -285,6 +288,36 @@ TEST(PowerOnMemory, IsWhatARefreshOfUnwrittenMemoryShows) {
   EXPECT_NE(noise, black);
   EXPECT_NE(noise[0], noise[1]);
   EXPECT_EQ(glassOfUnwritten(epdemu::PowerOnMemory::Noise), noise);
+}
+
+// Currents chosen so that the charge is easy to check by hand: 1 mA while
+// the glass is driven, 10 uA in deep sleep, nothing otherwise. Link
+// kernel-cs: the set-up and the bytes add some 30 ms to the run.
+TEST(EnergyEstimate, ChargesEachStateForItsTimeAndTellsEachRefreshAndTheRun) {
+  epdemu::Settings settings;
+  settings.currents = {10, 0, 0, 0, 1000};
+  settings.fullRefreshMs = 1000;
+  settings.powerOnMs = 0;
+  settings.powerOffMs = 0;
+  wire::powerOnAndSetUp(settings);
+  wire::waitWhileBusy();
+  wire::activate(0xF7);  // 1 s driving: 1 mC
+  wire::command(0x10, {0x01});
+  delay(100 * 1000);  // 100 s asleep: 1 mC
+  epdemu::emulator().finish();
+
+  std::vector<std::string> estimates;
+  for (const epdemu::LogLine &line : panel().protocolLog()) {
+    if (line.text.rfind("energy estimate: ", 0) == 0) estimates.push_back(line.text);
+  }
+  ASSERT_EQ(estimates.size(), 2u);
+  EXPECT_EQ(estimates[0],
+            "energy estimate: this activation draws 1.000 mC (0.28 uAh); 1.000 mC (0.28 uAh) "
+            "since power-on");
+  EXPECT_EQ(estimates[1],
+            "energy estimate: 2.000 mC (0.56 uAh) in 101.0 s, on average 0.020 mA: repeated at "
+            "this pace a 2000 mAh battery lasts 4209 days (the panel alone; the Pi's own "
+            "consumption is left out)");
 }
 
 }  // namespace

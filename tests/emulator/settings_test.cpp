@@ -36,7 +36,13 @@ const std::vector<const char *> kVariables = {"EPD_EMU_OUTPUT",
                                               "EPD_EMU_VIEW",
                                               "EPD_EMU_CARE_AWAKE_S",
                                               "EPD_EMU_CARE_PARTIALS",
-                                              "EPD_EMU_CARE_FULL_GAP_S"};
+                                              "EPD_EMU_CARE_FULL_GAP_S",
+                                              "EPD_EMU_SLEEP_UA",
+                                              "EPD_EMU_IDLE_UA",
+                                              "EPD_EMU_CLOCK_UA",
+                                              "EPD_EMU_ANALOG_UA",
+                                              "EPD_EMU_DRIVE_UA",
+                                              "EPD_EMU_BATTERY_MAH"};
 
 class Environment : public ::testing::Test {
  protected:
@@ -95,6 +101,12 @@ TEST_F(Environment, EveryVariableIsRead) {
   setenv("EPD_EMU_CARE_AWAKE_S", "7", 1);
   setenv("EPD_EMU_CARE_PARTIALS", "0", 1);
   setenv("EPD_EMU_CARE_FULL_GAP_S", "9", 1);
+  setenv("EPD_EMU_SLEEP_UA", "2", 1);
+  setenv("EPD_EMU_IDLE_UA", "21", 1);
+  setenv("EPD_EMU_CLOCK_UA", "22", 1);
+  setenv("EPD_EMU_ANALOG_UA", "23", 1);
+  setenv("EPD_EMU_DRIVE_UA", "24", 1);
+  setenv("EPD_EMU_BATTERY_MAH", "25", 1);
   setenv("EPD_EMU_FAULT", "setup-fails,no-panel,busy-stuck,slow-refresh", 1);
 
   const Settings s = Settings::fromEnvironment();
@@ -118,6 +130,12 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_EQ(s.care.awakeSeconds, 7u);
   EXPECT_EQ(s.care.partialsInARow, 0u);
   EXPECT_EQ(s.care.fullGapSeconds, 9u);
+  EXPECT_EQ(s.currents.deepSleepMicroAmps, 2u);
+  EXPECT_EQ(s.currents.idleMicroAmps, 21u);
+  EXPECT_EQ(s.currents.clockOnMicroAmps, 22u);
+  EXPECT_EQ(s.currents.analogOnMicroAmps, 23u);
+  EXPECT_EQ(s.currents.drivingMicroAmps, 24u);
+  EXPECT_EQ(s.batteryMilliAmpHours, 25u);
   const Faults f = Faults::fromEnvironment();
   EXPECT_TRUE(f.setupFails && f.noPanel && f.busyStuckHigh);
   EXPECT_GT(f.refreshSlowdown, 1u);
