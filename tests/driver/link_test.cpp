@@ -9,12 +9,13 @@
 
 namespace {
 
+using namespace epd_test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-std::vector<std::string> described(const std::vector<fake::BoardCall> &calls) {
+std::vector<std::string> described(const std::vector<BoardCall> &calls) {
   std::vector<std::string> text;
-  for (const fake::BoardCall &call : calls) text.push_back(fake::describe(call));
+  for (const BoardCall &call : calls) text.push_back(describe(call));
   return text;
 }
 
@@ -29,11 +30,11 @@ void PrintTo(const SetupCase &c, std::ostream *os) { *os << c.name; }
 class GpioInit : public testing::TestWithParam<SetupCase> {};
 
 TEST_P(GpioInit, PrintsItsLinesAndSetsUpEveryPinAndTheSpiChannel) {
-  fake::freshBoard().setupResult = GetParam().setupResult;
+  freshBoard().setupResult = GetParam().setupResult;
   EXPECT_THAT(consoleLinesOf(EPD_GPIO_Init), ElementsAreArray(GetParam().console));
   // Chip select, reset and data/command out; busy in with its pull-down; SPI
   // channel 0 at 8 MHz, whether or not the library set-up worked.
-  EXPECT_THAT(described(fake::board().calls),
+  EXPECT_THAT(described(fakeBoard().calls),
               ElementsAre("setup()", "pinMode(10,1)", "pinMode(0,1)", "pinMode(6,1)",
                           "pinMode(5,0)", "pull(5,1)", "spiSetup(0,8000000)"));
 }
@@ -61,9 +62,9 @@ TEST(Framing, EachByteIsItsOwnChipSelectFrameWithDataCommandSetInside) {
        {"write(10,1)", "write(10,0)", "write(6,1)", "spi(0,[F9])", "write(10,1)"}},
   };
   for (const Case &c : cases) {
-    fake::freshBoard();
+    freshBoard();
     c.send(c.byte);
-    EXPECT_THAT(described(fake::board().calls), ElementsAreArray(c.calls));
+    EXPECT_THAT(described(fakeBoard().calls), ElementsAreArray(c.calls));
   }
 }
 
@@ -80,14 +81,14 @@ class BusyWait : public testing::TestWithParam<BusyCase> {};
 
 // The board clock moves 1 ms at each read of it.
 TEST_P(BusyWait, PollsUntilTheLineDropsOrTenSecondsPass) {
-  fake::Board &board = fake::freshBoard();
+  FakeBoard &board = freshBoard();
   board.msPerMillisCall = 1;
   board.busyLevel = GetParam().busyLevel;
   EXPECT_THAT(consoleLinesOf(Epaper_READBUSY), ElementsAreArray(GetParam().console));
   // Nothing but busy reads and clock reads: no pause, no other line touched,
   // and the last call is the read that ended the wait or the clock read that
   // gave up.
-  EXPECT_TRUE(fake::sameStream(fake::wireView(board.calls), {"busy"}));
+  EXPECT_TRUE(sameStream(wireView(board.calls), {"busy"}));
   if (GetParam().expectedReads) {
     EXPECT_EQ(board.busyReads, GetParam().expectedReads);
   }
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BusyWaitBound, GivesUpTenSecondsAfterItStartedEvenWhenTheClockWrapsAround) {
   for (unsigned int startMs : {0u, 0xFFFFFFFFu - 3000u}) {
-    fake::Board &board = fake::freshBoard();
+    FakeBoard &board = freshBoard();
     board.nowMs = startMs;
     board.msPerMillisCall = 1;
     board.busyLevel = [](int, unsigned int) { return 1; };

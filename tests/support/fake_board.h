@@ -10,11 +10,11 @@
 
 #include "board_call.h"
 
-namespace fake {
+namespace epd_test {
 
 using BoardCall = ::board::BoardCall;
 
-struct Board {
+struct FakeBoard {
   std::vector<BoardCall> calls;
   int setupResult = 0;
   // Level of the busy line at each read, given how many busy reads came before
@@ -28,14 +28,14 @@ struct Board {
 };
 
 // The one board behind the board calls, returned to its defaults.
-Board &freshBoard();
-Board &board();
+FakeBoard &freshBoard();
+FakeBoard &fakeBoard();
 
 // "write(10,1)", "spi(0,[12])", "read(5)->0", ...: one call as a test reads it,
 // without spaces so that it is one token of a golden text. The emulator's
 // record reads the same.
 std::string describe(const BoardCall &call);
 
-}  // namespace fake
+}  // namespace epd_test
 
 #endif
