@@ -174,13 +174,15 @@ TEST(EpdImage, FitScalesToTheFrameCentredOnWhite) {
   ASSERT_EQ(fitted.status, 0) << fitted.err;
   ASSERT_EQ(runTool({"to-png", folder + "/a.cpp", "--frame", folder + "/a.png"}).status, 0);
   const epd::GrayPicture shown = readBack(folder + "/a.png");
-  // 50 x 50 scaled to 128 x 128, columns 61 to 188.
-  for (int y : {0, 64, 127}) {
-    EXPECT_EQ(shown.at(60, y), 255) << y;
-    EXPECT_EQ(shown.at(61, y), 0) << y;
-    EXPECT_EQ(shown.at(188, y), 0) << y;
-    EXPECT_EQ(shown.at(189, y), 255) << y;
+  // 50 x 50 scaled to the glass's 122 rows, columns 64 to 185; the hidden
+  // rows below stay white.
+  for (int y : {0, 64, 121}) {
+    EXPECT_EQ(shown.at(63, y), 255) << y;
+    EXPECT_EQ(shown.at(64, y), 0) << y;
+    EXPECT_EQ(shown.at(185, y), 0) << y;
+    EXPECT_EQ(shown.at(186, y), 255) << y;
   }
+  for (int y = 122; y < 128; ++y) EXPECT_EQ(shown.at(125, y), 255) << y;
 }
 
 TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShows) {
@@ -243,7 +245,8 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
       {"wrong size",
        {"to-source", small, "--name", "a", "--frame", "-o", out},
        1,
-       "small.png is 32 x 32; a frame takes 250 x 128 (or give --fit to scale it)"},
+       "small.png is 32 x 32; a frame takes 250 x 122 (or 250 x 128 with the hidden rows); --fit "
+       "scales it"},
       {"wrong strip height",
        {"preview", good, "--window", "25x64", "--strip", out},
        1,

@@ -6,6 +6,7 @@
 #include "array_source.h"
 #include "atomic_output.h"
 #include "fit.h"
+#include "frame_conversion.h"
 #include "options.h"
 
 namespace epd_image {
@@ -13,6 +14,12 @@ namespace {
 
 constexpr std::uint8_t kPreviewGap = 160;
 constexpr int kPreviewGapWidth = 8;
+
+struct Conversion {
+  std::vector<std::uint8_t> bytes;  // in the destination's memory order
+  epd::GrayPicture placed;          // what they were made from, fitted
+  bool thinLinesLost = false;
+};
 
 std::string sizeText(int width, int height) {
   return std::to_string(width) + " x " + std::to_string(height);
@@ -23,45 +30,75 @@ bool endsWith(const std::string &text, const std::string &ending) {
          text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-// Brings the PNG to the destination's size (or learns a strip's length);
-// false with the reason otherwise.
-bool toDestinationSize(epd::GrayPicture &picture, Options &options, std::string &error) {
+// The bytes for the window (or strip of windows) and the grey picture they
+// were made from; false with the reason otherwise.
+bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conversion,
+                   std::string &error) {
   Layout &layout = options.layout;
-  const std::string what = layout.destination == Destination::Frame ? "a frame" : "the window";
   if (layout.count == 0) {
-    if (picture.height == layout.height && picture.width > 0 && picture.width % layout.width == 0) {
-      layout.count = picture.width / layout.width;
-      return true;
+    if (picture.height != layout.height || picture.width <= 0 ||
+        picture.width % layout.width != 0) {
+      error = options.input + " is " + sizeText(picture.width, picture.height) + "; a strip of " +
+              sizeText(layout.width, layout.height) +
+              " windows must be a whole number of them wide and " + std::to_string(layout.height) +
+              " tall";
+      return false;
     }
-    error = options.input + " is " + sizeText(picture.width, picture.height) + "; a strip of " +
-            sizeText(layout.width, layout.height) +
-            " windows must be a whole number of them wide and " + std::to_string(layout.height) +
-            " tall";
-    return false;
-  }
-  if (picture.width == layout.width && picture.height == layout.height) return true;
-  if (options.fit) {
-    picture = fitInto(picture, layout.width, layout.height);
+    layout.count = picture.width / layout.width;
+  } else if (picture.width != layout.width || picture.height != layout.height) {
+    if (!options.fit) {
+      error = options.input + " is " + sizeText(picture.width, picture.height) +
+              "; the window takes " + sizeText(layout.width, layout.height) +
+              " (or give --fit to scale it)";
+      return false;
+    }
+    const Placement placement = placementIn(picture, layout.width, layout.height);
+    const epd::GrayPicture fitted = fitInto(picture, layout.width, layout.height);
+    const Bits bits = toBits(fitted, options.quantise);
+    conversion.thinLinesLost = fitLostLines(picture, placement, bits, options.quantise);
+    conversion.bytes = toMemoryOrder(bits, layout);
+    conversion.placed = fitted;
     return true;
   }
-  error = options.input + " is " + sizeText(picture.width, picture.height) + "; " + what +
-          " takes " + sizeText(layout.width, layout.height) + " (or give --fit to scale it)";
-  return false;
+  conversion.bytes = toMemoryOrder(toBits(picture, options.quantise), layout);
+  conversion.placed = std::move(picture);
+  return true;
 }
 
-bool readInputPicture(Options &options, epd::GrayPicture &picture, std::string &error) {
-  return epd::readGrayPng(options.input, picture, &error) &&
-         toDestinationSize(picture, options, error);
-}
-
-int toSource(Options &options, std::ostream &out, std::string &error) {
+bool convertInput(Options &options, Conversion &conversion, std::string &error) {
   epd::GrayPicture picture;
-  if (!readInputPicture(options, picture, error)) return kExitUnusableInput;
+  if (!epd::readGrayPng(options.input, picture, &error)) return false;
+  if (options.layout.destination == Destination::Window) {
+    return convertWindow(picture, options, conversion, error);
+  }
+  ConvertedFrame frame = convertToFrame(picture, {options.quantise, options.fit});
+  if (frame.status != FrameStatus::Done) {
+    error = options.input + " " + frame.problem + "; --fit scales it";
+    return false;
+  }
+  conversion.bytes = std::move(frame.bytes);
+  conversion.placed = std::move(frame.placed);
+  conversion.thinLinesLost = frame.thinLinesLost;
+  return true;
+}
+
+// Shrinking keeps an area's mean grey, which a threshold cannot show for a
+// line much thinner than the step.
+void noteLostLines(const Options &options, const Conversion &conversion, std::ostream &err) {
+  if (!conversion.thinLinesLost) return;
+  err << "epd-image: note: --fit shrank " << options.input
+      << " and most of its thin dark lines faded to greys that turned white; "
+         "--dither floyd-steinberg keeps them as dots\n";
+}
+
+int toSource(Options &options, std::ostream &out, std::ostream &err, std::string &error) {
+  Conversion conversion;
+  if (!convertInput(options, conversion, error)) return kExitUnusableInput;
+  noteLostLines(options, conversion, err);
   const std::string source =
       options.header
           ? arrayHeader({options.name, options.madeBy + " --header", &options.layout})
-          : arraySource({options.name, options.madeBy, &options.layout},
-                        toMemoryOrder(toBits(picture, options.quantise), options.layout));
+          : arraySource({options.name, options.madeBy, &options.layout}, conversion.bytes);
   if (options.output.empty()) {
     out << source << std::flush;
     if (out) return kExitDone;
@@ -125,15 +162,15 @@ epd::GrayPicture sideBySide(const epd::GrayPicture &source, const epd::GrayPictu
   return both;
 }
 
-int preview(Options &options, std::string &error) {
-  epd::GrayPicture picture;
-  if (!readInputPicture(options, picture, error)) return kExitUnusableInput;
-  // Through the memory order and back, so the right half is what the panel
-  // is sent, not what the converter meant to send.
-  const std::vector<std::uint8_t> bytes =
-      toMemoryOrder(toBits(picture, options.quantise), options.layout);
-  return writePngAtomically(options.output, sideBySide(picture, toLandscape(bytes, options.layout)),
-                            error)
+int preview(Options &options, std::ostream &err, std::string &error) {
+  Conversion conversion;
+  if (!convertInput(options, conversion, error)) return kExitUnusableInput;
+  noteLostLines(options, conversion, err);
+  // Back from the memory order, so the right half is what the panel is sent,
+  // not what the converter meant to send.
+  return writePngAtomically(
+             options.output,
+             sideBySide(conversion.placed, toLandscape(conversion.bytes, options.layout)), error)
              ? kExitDone
              : kExitUnusableInput;
 }
@@ -153,13 +190,13 @@ int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::os
       out << kUsage;
       return kExitDone;
     case Command::ToSource:
-      status = toSource(options, out, error);
+      status = toSource(options, out, err, error);
       break;
     case Command::ToPng:
       status = toPng(options, error);
       break;
     case Command::Preview:
-      status = preview(options, error);
+      status = preview(options, err, error);
       break;
   }
   if (status != kExitDone) err << "epd-image: " << error << "\n";
