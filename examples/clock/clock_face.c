@@ -9,8 +9,6 @@
 #include "pictures.h"
 
 enum {
-  WHITE = 255,
-  BLACK = 0,
   PIXELS_PER_BYTE = 8,
   DATE_TOP = CLOCK_NUMBERS_TOP + 4,
   TIME_TOP = CLOCK_NUMBERS_TOP + 22,
@@ -59,25 +57,25 @@ void Clock_ShowDigits(const GuiTime *time) {
 /* Month and day with a leading zero, so that the date keeps its width. */
 static void drawTwoDigits(uint16_t x, uint16_t y, unsigned value, const GuiFont *font) {
   if (value < 10) {
-    Gui_Draw_Char(x, y, '0', font, WHITE, BLACK);
+    Gui_Draw_Char(x, y, '0', font, EPD_TRANSPARENT, EPD_BLACK);
     x += font->width;
   }
-  Gui_Draw_Num(x, y, (int32_t)value, font, WHITE, BLACK);
+  Gui_Draw_Num(x, y, (int32_t)value, font, EPD_TRANSPARENT, EPD_BLACK);
 }
 
 void Clock_DrawNumbers(const GuiTime *time) {
   const GuiFont *font = &Font12;
   Gui_ClearWindows(CLOCK_NUMBERS_LEFT, CLOCK_NUMBERS_TOP, CLOCK_NUMBERS_LEFT + CLOCK_NUMBERS_WIDTH,
-                   CLOCK_NUMBERS_TOP + CLOCK_NUMBERS_HEIGHT, WHITE);
+                   CLOCK_NUMBERS_TOP + CLOCK_NUMBERS_HEIGHT, EPD_WHITE);
   const uint16_t yearLeft = CLOCK_NUMBERS_LEFT;
   const uint16_t monthLeft = yearLeft + 4 * font->width + DATE_GAP;
   const uint16_t dayLeft = monthLeft + 2 * font->width + DATE_GAP;
-  Gui_Draw_Num(yearLeft, DATE_TOP, time->year, font, WHITE, BLACK);
+  Gui_Draw_Num(yearLeft, DATE_TOP, time->year, font, EPD_TRANSPARENT, EPD_BLACK);
   drawTwoDigits(monthLeft, DATE_TOP, time->month, font);
   drawTwoDigits(dayLeft, DATE_TOP, time->day, font);
   const uint16_t timeLeft =
       CLOCK_NUMBERS_LEFT + (CLOCK_NUMBERS_WIDTH - TIME_CELLS * font->width) / 2;
-  Gui_draw_time(timeLeft, TIME_TOP, time, font, WHITE, BLACK);
+  Gui_draw_time(timeLeft, TIME_TOP, time, font, EPD_TRANSPARENT, EPD_BLACK);
 }
 
 void Clock_PasteDigits(uint8_t *frame, const GuiTime *time) {
