@@ -40,7 +40,8 @@ const char kConversionHelp[] = R"(CONVERSION:
   --invert        swap black and white
 )";
 
-const char kShowUsage[] = R"(Usage: epd show PICTURE [--refresh full|fast] [--portrait] [--fit] [CONVERSION]
+const char kShowUsage[] =
+    R"(Usage: epd show PICTURE [--refresh full|fast] [--portrait] [--fit] [CONVERSION]
 
 The PNG on the whole glass, then deep sleep. A landscape picture is 250 x 122
 (or 250 x 128 with the memory's hidden rows); with --portrait, 122 x 250 drawn
@@ -289,8 +290,7 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
     return kExitDone;
   }
   if (args[0] == "image") {
-    return epd_image::runEpdImage(std::vector<std::string>(args.begin() + 1, args.end()), out,
-                                  err);
+    return epd_image::runEpdImage(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   }
   Request request;
   if (!commandNamed(args[0], request.command)) {

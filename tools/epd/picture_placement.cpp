@@ -17,10 +17,9 @@ bool placePicture(const epd::GrayPicture &picture, int x, int y,
     return false;
   }
   const epd_image::Bits ink = epd_image::toBits(picture, quantise);
-  epd_image::Bits whole{frame.width, frame.height,
-                        std::vector<std::uint8_t>(static_cast<std::size_t>(frame.width) *
-                                                      frame.height,
-                                                  1)};
+  epd_image::Bits whole{
+      frame.width, frame.height,
+      std::vector<std::uint8_t>(static_cast<std::size_t>(frame.width) * frame.height, 1)};
   for (int row = 0; row < picture.height; ++row) {
     for (int column = 0; column < picture.width; ++column) {
       whole.white[static_cast<std::size_t>(y + row) * whole.width + x + column] =
