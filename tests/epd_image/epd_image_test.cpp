@@ -1,5 +1,6 @@
 // epd-image as a user runs it: conversions both ways, every kind of PNG, and
 // what it does with input it cannot use.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -331,7 +332,8 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
   std::ofstream(folder + "/words.cpp") << "const uint8_t a[2] = {0x00, oops};\n";
   std::ofstream(folder + "/octal.cpp") << "const uint8_t a[] = {\n  07, 08};\n";
   std::ofstream(folder + "/three.bin") << "abc";
-  std::ofstream(folder + "/wide_strip.bin") << std::string(8 * 1025, '\xFF');
+  // Past the million pixels a row that libpng writes at most.
+  std::ofstream(folder + "/wide_strip.bin") << std::string(8 * 125001, '\xFF');
   std::filesystem::create_directories(folder + "/folder.png");
   ASSERT_EQ(mkfifo((folder + "/fifo.png").c_str(), 0600), 0);
   // One byte past what is read, without writing 64 MiB.
@@ -411,8 +413,8 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
       {"a strip wider than a PNG is written",
        {"to-png", folder + "/wide_strip.bin", "--window", "8x8", "--strip", out},
        1,
-       "wide_strip.bin holds 1025 windows of 8 x 8 side by side (8200 x 8); pictures up to 8192 "
-       "pixels wide are written"},
+       "wide_strip.bin holds 125001 windows of 8 x 8 side by side (1000008 x 8); pictures up to "
+       "8192 pixels wide are written"},
       {"a link to nothing as the output",
        {"to-source", good, "--name", "a", "--frame", "-o", folder + "/dangling.cpp"},
        1,
@@ -513,6 +515,70 @@ TEST(EpdImage, FailureKeepsTheOldOutputAndLeavesNoTemporaryFile) {
   std::getline(kept, line);
   EXPECT_EQ(line, "earlier");
   EXPECT_EQ(filesIn(folder).size(), 4u) << "no temporary file left";
+}
+
+std::string contentsOf(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(EpdImage, OutputsGoWhereTheyPoint) {
+  const std::string folder = scratchFolder("outputs");
+  const std::string in = written(folder + "/in.png", asymmetricPicture(250, 122));
+  const std::vector<std::string> toSource = {"to-source", in, "--name", "a", "--frame"};
+  auto withOutput = [&](const std::string &output) {
+    std::vector<std::string> args = toSource;
+    args.insert(args.end(), {"-o", output});
+    return runTool(args);
+  };
+  const ToolRun plain = runTool(toSource);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+
+  SCOPED_TRACE("- is standard output, for the array and for a PNG");
+  EXPECT_EQ(withOutput("-").out, plain.out);
+  const ToolRun png = runTool({"preview", in, "--frame", "-"});
+  ASSERT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(png.out.substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+  SCOPED_TRACE("a FIFO is written into and stays a FIFO");
+  const std::string fifo = folder + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Opened first, so the tool finds a reader; the array fits the pipe's buffer.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(withOutput(fifo).status, 0);
+  std::string through;
+  char chunk[4096];
+  for (ssize_t got; (got = read(reader, chunk, sizeof chunk)) > 0;) {
+    through.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(reader);
+  EXPECT_EQ(through, plain.out);
+  struct stat status {};
+  ASSERT_EQ(lstat(fifo.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+
+  SCOPED_TRACE("a symbolic link is followed: its file is replaced, the link stays");
+  std::filesystem::create_directories(folder + "/real");
+  std::ofstream(folder + "/real/art.cpp") << "earlier\n";
+  ASSERT_EQ(symlink("real/art.cpp", (folder + "/link.cpp").c_str()), 0);
+  EXPECT_EQ(withOutput(folder + "/link.cpp").status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link.cpp"));
+  EXPECT_EQ(contentsOf(folder + "/real/art.cpp"), plain.out);
+  EXPECT_EQ(filesIn(folder + "/real").size(), 1u) << "no temporary file left";
+
+  SCOPED_TRACE("a new file is readable by others as far as the umask lets it");
+  for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+    const mode_t before = umask(mask);
+    const std::string made = folder + "/made" + std::to_string(mask) + ".cpp";
+    EXPECT_EQ(withOutput(made).status, 0);
+    EXPECT_EQ(runTool({"preview", in, "--frame", made + ".png"}).status, 0);
+    umask(before);
+    for (const std::string &path : {made, made + ".png"}) {
+      ASSERT_EQ(stat(path.c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << path;
+    }
+  }
 }
 
 TEST(EpdImage, HelpListsTheCommands) {

@@ -328,11 +328,10 @@ bool parseArraySource(const std::string &text, const std::string &name,
     bytes.push_back(static_cast<std::uint8_t>(number));
     if (!in.advance()) return false;
     if (in.is("}")) break;
+    if (in.token_.kind == Kind::End) return in.fail(open, "the array's { has no closing }");
     if (!in.is(",")) {
-      return in.fail(in.token_, in.token_.kind == Kind::End
-                                    ? "the array's { has no closing }"
-                                    : "expected , or } after " + quoted(value.text) + ", found " +
-                                          quoted(in.token_.text));
+      return in.fail(in.token_, "expected , or } after " + quoted(value.text) + ", found " +
+                                    quoted(in.token_.text));
     }
   }
   if (size.kind == Kind::Number) {
