@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "panel_state_file.h"
+#include "recorders.h"
 #include "replaced_file.h"
 #include "stop_signals.h"
 #include "timing.h"
@@ -48,6 +49,7 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   spiClockHz_ = timing::kDefaultSpiClockHz;
   spiByteNs_ = timing::spiByteNs(spiClockHz_);
   events_.start(settings);
+  for (auto &recorder : makeRecorders(settings)) events_.attach(std::move(recorder));
   texts_.clear();
   lines_.start(0, true, busyOverride(faults));
   controller_.powerOn(settings, faults, 0);

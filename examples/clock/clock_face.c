@@ -39,11 +39,14 @@ void Clock_DigitPictures(const GuiTime *time, const uint8_t *pictures[]) {
   pictures[4] = digitPicture(time->second % 10);
 }
 
-/* The window's y for EPD_Dis_Part_myself: a window fills its lines upwards
- * from there, and this form opens it one line before its y. */
-static unsigned windowLine(unsigned i) {
-  return EPD_HEIGHT - CLOCK_WINDOW_LEFT(i) - CLOCK_DIGIT_WIDTH + 1;
+static EPD_LandscapeWindow digitWindow(unsigned i) {
+  const EPD_LandscapeRect digit = {CLOCK_WINDOW_LEFT(i), CLOCK_DIGIT_TOP, CLOCK_DIGIT_WIDTH,
+                                   CLOCK_DIGIT_HEIGHT};
+  return EPD_Landscape_Window(digit);
 }
+
+/* The window's y for EPD_Dis_Part_myself, which opens it one line before its y. */
+static unsigned windowLine(unsigned i) { return digitWindow(i).window.y + 1; }
 
 void Clock_ShowDigits(const GuiTime *time) {
   const uint8_t *p[CLOCK_WINDOWS];
@@ -83,9 +86,9 @@ void Clock_PasteDigits(uint8_t *frame, const GuiTime *time) {
   Clock_DigitPictures(time, p);
   const unsigned bytesPerLine = CLOCK_DIGIT_HEIGHT / PIXELS_PER_BYTE;
   for (unsigned i = 0; i < CLOCK_WINDOWS; ++i) {
-    /* Window line k is landscape column left + width - 1 - k, which is frame row. */
+    const unsigned firstRow = digitWindow(i).firstRow;
     for (unsigned k = 0; k < CLOCK_DIGIT_WIDTH; ++k) {
-      const unsigned row = CLOCK_WINDOW_LEFT(i) + CLOCK_DIGIT_WIDTH - 1 - k;
+      const unsigned row = firstRow - k;
       memcpy(frame + row * EPD_WIDTH_BYTES + CLOCK_DIGIT_TOP / PIXELS_PER_BYTE,
              p[i] + k * bytesPerLine, bytesPerLine);
     }
