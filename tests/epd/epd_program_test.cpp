@@ -174,9 +174,47 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
   }
 }
 
+// The emulator's faults stand for what goes wrong on a Pi; each is named by
+// the check it fails, with what to do.
+TEST_F(EpdProgram, DoctorNamesTheFailingPartForEachFault) {
+  struct Case {
+    const char *fault;
+    const char *words;
+    int status;
+    const char *said;
+  } cases[] = {
+      {"", "doctor", 0, "--    a panel answers: not tried"},
+      {"", "doctor --probe", 0,
+       "ok    a panel answers a reset with its busy line\nevery check passed"},
+      {"setup-fails", "doctor --probe", 1,
+       "FAIL  the board library sets up (GPIO chip found)\n      what to do: the board library "
+       "could not open the GPIO chip"},
+      {"no-panel", "doctor --probe", 1,
+       "FAIL  a panel answers a reset with its busy line\n      what to do: busy never rose"},
+      {"busy-stuck", "doctor --probe", 1,
+       "FAIL  a panel answers a reset with its busy line\n      what to do: busy stays high"},
+      {"", "doctor --wiring", 2, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.fault) + " " + c.words);
+    const std::string command = "EPD_EMU_PACING=instant EPD_EMU_FAULT='" + std::string(c.fault) +
+                                "' " + EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " + c.words +
+                                " 2>/dev/null";
+    FILE *pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char chunk[512];
+    while (fgets(chunk, sizeof chunk, pipe)) out += chunk;
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+    EXPECT_NE(out.find(c.said), std::string::npos) << out;
+    EXPECT_EQ(out.find("FAIL") == std::string::npos, c.status != 1) << out;
+  }
+}
+
 TEST_F(EpdProgram, EveryCommandExplainsItselfAndExitsZero) {
-  for (const char *words :
-       {"--help", "show --help", "update --help", "clear --help", "sleep --help", "image --help"}) {
+  for (const char *words : {"--help", "show --help", "update --help", "clear --help",
+                            "sleep --help", "image --help", "doctor --help"}) {
     SCOPED_TRACE(words);
     const std::string command =
         std::string(EPD_TEST_EMULATOR) + " '" + EPD_PROGRAM + "' " + words + " 2>/dev/null";

@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "commands.h"
+#include "doctor.h"
 #include "frame_conversion.h"
 #include "panel_steps.h"
+#include "picture_input.h"
 #include "picture_placement.h"
 
 namespace epd_shell {
@@ -22,12 +24,14 @@ Usage:
   epd clear
   epd sleep
   epd image COMMAND ...   the epd-image commands (epd image --help)
+  epd doctor [--probe]
   epd COMMAND --help
 
 show     the picture on the whole glass, then deep sleep
 update   a smaller picture as a partial window over what the glass shows
 clear    the glass white with a full refresh, then deep sleep
 sleep    the panel into deep sleep
+doctor   checks the board, the SPI device and the panel's lines one by one
 
 Exit status: 0 done, 1 the input could not be used (nothing was sent to the
 panel), 2 wrong usage.
@@ -72,6 +76,31 @@ const char kSleepUsage[] = R"(Usage: epd sleep
 
 The panel into deep sleep (mode 1: the memories are kept).
 )";
+
+const char kDoctorUsage[] = R"(Usage: epd doctor [--probe]
+
+Checks one by one, each with what to do when it fails: the board library's
+set-up (the GPIO chip), the SPI device, and that each of the panel's four
+lines can be claimed. With --probe, also pulses reset and watches whether the
+busy line rises and falls after a software reset, as a connected panel's
+does. Exit status 0 only when every check passed.
+)";
+
+int doctor(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
+  bool probe = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      out << kDoctorUsage;
+      return kExitDone;
+    }
+    if (args[i] != "--probe") {
+      err << "epd doctor: takes only --probe, not \"" << args[i] << "\"\n";
+      return kExitUsage;
+    }
+    probe = true;
+  }
+  return runDoctor(probe, out) == 0 ? kExitDone : kExitUnusableInput;
+}
 
 enum class Command { Show, Update, Clear, Sleep };
 
@@ -243,7 +272,7 @@ bool parseRequest(const std::vector<std::string> &args, Request &request, bool &
 // picture that cannot be used leaves the panel untouched.
 int run(const Request &request, std::string &error) {
   epd::GrayPicture picture;
-  if (takesPicture(request.command) && !epd::readGrayPng(request.picture, picture, &error)) {
+  if (takesPicture(request.command) && !epd_image::readPicture(request.picture, picture, error)) {
     return kExitUnusableInput;
   }
   switch (request.command) {
@@ -292,10 +321,11 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
   if (args[0] == "image") {
     return epd_image::runEpdImage(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   }
+  if (args[0] == "doctor") return doctor(args, out, err);
   Request request;
   if (!commandNamed(args[0], request.command)) {
     err << "epd: unknown command \"" << args[0]
-        << "\"; the commands are show, update, clear, sleep and image\n";
+        << "\"; the commands are show, update, clear, sleep, image and doctor\n";
     return kExitUsage;
   }
   bool help = false;
