@@ -61,9 +61,9 @@ void Emulator::powerOnFromEnvironment() {
   const Faults faults = Faults::fromEnvironment();
   powerOn(settings, faults);
   // Only a run that holds the folder reads and leaves the panel's state.
-  if (settings.keepPanel && events_.writesFiles()) {
+  if (events_.writesFiles()) {
     panelStatePath_ = settings.outputDir + "/" + kPanelStateFileName;
-    resumePanel();
+    if (settings.panelFromLastRun) resumePanel();
   }
   // After the folder was tried, so that the line says what really happens.
   std::fprintf(stderr, "epd-emulator: %s\n",

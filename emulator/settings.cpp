@@ -125,7 +125,7 @@ Settings Settings::fromEnvironment() {
   settings.pacing = Pacing::RealTime;
   settings.scale = kDefaultScale;
   settings.echoWarnings = true;
-  settings.keepPanel = true;
+  settings.panelFromLastRun = true;
   settings.keepRecords = false;
   settings.care = {kAdvisedAwakeSeconds, kAdvisedPartialsInARow, kAdvisedFullGapSeconds};
 
@@ -150,7 +150,7 @@ Settings Settings::fromEnvironment() {
   readNumber(kCarePartials, settings.care.partialsInARow, 0, kMostCarePartials);
   readNumber(kCareFullGap, settings.care.fullGapSeconds, 0, kLongestCareSeconds);
   if (readWord(kView, {"landscape", "portrait"}, "landscape") == 1) settings.view = View::Portrait;
-  if (readWord(kPanel, {"kept", "new"}, "kept") == 1) settings.keepPanel = false;
+  if (readWord(kPanel, {"kept", "new"}, "kept") == 1) settings.panelFromLastRun = false;
   const int second = readWord(kSecondMemory, {"shown", "untouched"}, "shown");
   if (second == 1) settings.secondMemory = SecondMemoryAfterRefresh::Untouched;
   return settings;

@@ -53,7 +53,7 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
   EXPECT_EQ(s.care.partialsInARow, 5u);
   EXPECT_EQ(s.care.fullGapSeconds, 180u);
   EXPECT_FALSE(s.keepRecords);
-  EXPECT_TRUE(s.keepPanel);
+  EXPECT_TRUE(s.panelFromLastRun);
   const Faults f = Faults::fromEnvironment();
   EXPECT_FALSE(f.setupFails || f.noPanel || f.busyStuckHigh);
   EXPECT_EQ(f.refreshSlowdown, 1u);
@@ -96,7 +96,7 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_EQ(s.care.awakeSeconds, 7u);
   EXPECT_EQ(s.care.partialsInARow, 0u);
   EXPECT_EQ(s.care.fullGapSeconds, 9u);
-  EXPECT_FALSE(s.keepPanel);
+  EXPECT_FALSE(s.panelFromLastRun);
   const Faults f = Faults::fromEnvironment();
   EXPECT_TRUE(f.setupFails && f.noPanel && f.busyStuckHigh);
   EXPECT_GT(f.refreshSlowdown, 1u);
