@@ -1,7 +1,9 @@
 // A stand-in for the kernel's GPIO and SPI drivers behind two ordinary files:
 // ioctl calls on them are answered here and written down as readable lines,
 // and what they do to the panel's lines is kept as the wire tokens of the
-// golden streams; every other ioctl goes to the real kernel.
+// golden streams; every other ioctl goes to the real kernel. A line one process
+// requested is busy for every other process on the same chip file until the
+// line is closed or the process ends, as the kernel keeps it.
 #ifndef EPDLINUX_TEST_FAKE_KERNEL_H
 #define EPDLINUX_TEST_FAKE_KERNEL_H
 
@@ -27,7 +29,8 @@ struct FakeKernel {
   std::string chipPath;
   std::string chipLabel = "pinctrl-bcm2711";
   std::string spiPath;
-  // Lines another driver holds, with the name the kernel gives their holder.
+  // Lines held outside the test (a kernel driver, another program), with the
+  // name the kernel gives their holder.
   std::map<unsigned, std::string> heldLines;
   std::map<unsigned, bool> inputLevels;
   std::uint8_t spiReply = 0;
@@ -61,6 +64,9 @@ struct FakeKernel {
   bool stillClock = false;
   std::int64_t clockNs = 0;
   std::map<int, unsigned> lineOfFd;
+  // This process's claim on each line it requested, shared with other
+  // processes through the chip file.
+  std::map<unsigned, int> claimOfLine;
   std::map<unsigned, int> eventWriterOf;
   std::map<unsigned, bool> outputLevels;
   int bytesSinceSelect = 0;
