@@ -182,6 +182,13 @@ bool readLevel(FakeKernel &kernel, unsigned offset) {
   return kernel.inputLevels[offset];
 }
 
+void queueFallingEdge(int eventWriter, unsigned offset) {
+  gpio_v2_line_event event{};
+  event.id = GPIO_V2_LINE_EVENT_FALLING_EDGE;
+  event.offset = offset;
+  if (::write(eventWriter, &event, sizeof event) < 0) std::perror("fake kernel: edge event");
+}
+
 int answerChip(FakeKernel &kernel, unsigned long request, void *argument) {
   if (request == GPIO_GET_CHIPINFO_IOCTL) {
     auto *info = static_cast<gpiochip_info *>(argument);
@@ -253,6 +260,11 @@ int answerLine(FakeKernel &kernel, unsigned offset, unsigned long request, void 
       kernel.wire.push_back("busy");
     }
     values->bits = readLevel(kernel, offset) ? 1 : 0;
+    if (kernel.fallsAfterNextRead[offset]) {
+      kernel.fallsAfterNextRead[offset] = false;
+      kernel.inputLevels[offset] = false;
+      queueFallingEdge(kernel.eventWriterOf.at(offset), offset);
+    }
     return 0;
   }
   errno = EINVAL;
@@ -270,7 +282,9 @@ int answerSpiMessage(FakeKernel &kernel, unsigned long request, void *argument) 
   ++kernel.spiMessages;
   const bool kernelFrames = kernelFramesChipSelect(kernel);
   std::string line = "spi transfer";
-  std::vector<std::uint8_t> frame;
+  // A frame the last message left open goes on with this one's bytes.
+  std::vector<std::uint8_t> frame = std::move(kernel.openFrame);
+  kernel.openFrame.clear();
   int total = 0;
   for (std::size_t t = 0; t < count; ++t) {
     const spi_ioc_transfer &transfer = transfers[t];
@@ -292,6 +306,10 @@ int answerSpiMessage(FakeKernel &kernel, unsigned long request, void *argument) 
         ++kernel.bytesSinceSelect;
       }
       frame.clear();
+    } else if (last && transfer.cs_change != 0) {
+      // A change asked for at the message's end keeps chip select low after it.
+      kernel.openFrame = std::move(frame);
+      frame.clear();
     } else if (last || transfer.cs_change != 0) {
       frameOnWire(kernel, frame, true);
       frame.clear();
@@ -300,6 +318,7 @@ int answerSpiMessage(FakeKernel &kernel, unsigned long request, void *argument) 
   }
   line += " at " + std::to_string(transfers[0].speed_hz) + " Hz, " +
           std::to_string(transfers[0].bits_per_word) + " bits";
+  if (count > 0 && transfers[count - 1].cs_change != 0) line += ", chip select held";
   recordSend(kernel, line);
   return total;
 }
@@ -342,11 +361,13 @@ void FakeKernel::fallAfter(unsigned offset, std::chrono::milliseconds delay) {
     std::this_thread::sleep_until(fallsAt);
     fellAt = std::chrono::steady_clock::now();
     fallen = true;  // the level first, then the event, as the kernel sees them
-    gpio_v2_line_event event{};
-    event.id = GPIO_V2_LINE_EVENT_FALLING_EDGE;
-    event.offset = offset;
-    if (::write(writer, &event, sizeof event) < 0) std::perror("fake kernel: edge event");
+    queueFallingEdge(writer, offset);
   });
+}
+
+void FakeKernel::fallAfterNextRead(unsigned offset) {
+  inputLevels[offset] = true;
+  fallsAfterNextRead[offset] = true;
 }
 
 void FakeKernel::useStillClock() {

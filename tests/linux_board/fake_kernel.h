@@ -40,7 +40,9 @@ struct FakeKernel {
 
   // "request 24 input falling-edges as epaper (pid 12)", "set 25 high",
   // "spi transfer 12 | 00 at 8000000 Hz, 8 bits" (| : chip select rises
-  // between the transfers), ...
+  // between the transfers; a message whose last transfer asks for a change
+  // ends in ", chip select held": the kernel's SPI driver then leaves chip
+  // select low until the next message), ...
   std::vector<std::string> calls;
   // What the panel sees: "C12", "DF9", "reset", "busy" as in the golden
   // streams; a byte sent outside a chip-select frame of its own is "unframed(12)".
@@ -60,6 +62,10 @@ struct FakeKernel {
   void fallAfter(unsigned offset, std::chrono::milliseconds delay);
   // When the line last fell.
   std::chrono::steady_clock::time_point fellAt;
+  // The input reads high once more, then falls, its falling-edge event queued
+  // as that read returns: the panel finishing between a read and the wait for
+  // the edge. The line must be requested already.
+  void fallAfterNextRead(unsigned offset);
 
   bool stillClock = false;
   std::int64_t clockNs = 0;
@@ -70,6 +76,9 @@ struct FakeKernel {
   std::map<unsigned, int> eventWriterOf;
   std::map<unsigned, bool> outputLevels;
   int bytesSinceSelect = 0;
+  // Bytes of a chip-select frame that a message left open.
+  std::vector<std::uint8_t> openFrame;
+  std::map<unsigned, bool> fallsAfterNextRead;
   unsigned fallingLine = 0;
   std::atomic<bool> fallScheduled{false};
   std::atomic<bool> fallen{false};
