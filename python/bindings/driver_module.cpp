@@ -34,10 +34,10 @@ void defineFrameWrite(py::module_ &m, const char *name, void (*write)(const uint
 }
 
 using FiveWindows = void (*)(unsigned int, unsigned int, const uint8_t *, unsigned int,
-                            unsigned int, const uint8_t *, unsigned int, unsigned int,
-                            const uint8_t *, unsigned int, unsigned int, const uint8_t *,
-                            unsigned int, unsigned int, const uint8_t *, unsigned int,
-                            unsigned int);
+                             unsigned int, const uint8_t *, unsigned int, unsigned int,
+                             const uint8_t *, unsigned int, unsigned int, const uint8_t *,
+                             unsigned int, unsigned int, const uint8_t *, unsigned int,
+                             unsigned int);
 
 void defineFiveWindows(py::module_ &m, const char *name, FiveWindows send, const char *doc) {
   m.def(
@@ -56,8 +56,8 @@ void defineFiveWindows(py::module_ &m, const char *name, FiveWindows send, const
         const std::uint8_t *bytesD = sizedBytes(d, expected, "dataD");
         const std::uint8_t *bytesE = sizedBytes(e, expected, "dataE");
         py::gil_scoped_release release;
-        send(xA, yA, bytesA, xB, yB, bytesB, xC, yC, bytesC, xD, yD, bytesD, xE, yE, bytesE,
-             lines, pixels);
+        send(xA, yA, bytesA, xB, yB, bytesB, xC, yC, bytesC, xD, yD, bytesD, xE, yE, bytesE, lines,
+             pixels);
       },
       py::arg("xA"), py::arg("yA"), py::arg("dataA"), py::arg("xB"), py::arg("yB"),
       py::arg("dataB"), py::arg("xC"), py::arg("yC"), py::arg("dataC"), py::arg("xD"),
@@ -118,10 +118,10 @@ void definePartialWindows(py::module_ &m) {
       "One window in memory terms (data: lines * pixels / 8 bytes), then a partial refresh.");
 
   defineFiveWindows(m, "EPD_Dis_Part_myself", EPD_Dis_Part_myself,
-                 "Five windows of one size (each opens one line before its y), then one "
-                 "partial refresh.");
+                    "Five windows of one size (each opens one line before its y), then one "
+                    "partial refresh.");
   defineFiveWindows(m, "EPD_Dis_Part_myself_Both", EPD_Dis_Part_myself_Both,
-                 "EPD_Dis_Part_myself, then each window into memory 0x26 too.");
+                    "EPD_Dis_Part_myself, then each window into memory 0x26 too.");
 }
 
 void defineLandscapeWindows(py::module_ &m) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "emulator.h"
 #include "glass_render.h"
 #include "output_text.h"
 #include "panel_emulator.h"
@@ -60,6 +61,9 @@ void defineEmulatorModule(py::module_ &emulator) {
   emulator.def("refresh_kinds", refreshKinds);
   emulator.def("counters", counters);
   emulator.def("power_on", powerOn, py::call_guard<py::gil_scoped_release>());
+  // Python ends on Ctrl-C by raising SIGINT again after its exit functions,
+  // past the emulator's own end of the run: its files are finished here.
+  emulator.def("finish_outputs", [] { epdemu::emulator().finish(); });
 }
 
 }  // namespace epd_python

@@ -64,8 +64,8 @@ void defineTarget(py::module_ &m) {
   m.def("Gui_SetMirror", Gui_SetMirror, py::arg("mirror"), "0 none, 1 x, 2 y, 3 both.");
   m.def("Gui_SetPixel", Gui_SetPixel, py::arg("x"), py::arg("y"), py::arg("color"));
   m.def("Gui_Clear", Gui_Clear, py::arg("color"), "Fills the buffer with the colour's low byte.");
-  m.def("Gui_ClearWindows", Gui_ClearWindows, py::arg("xStart"), py::arg("yStart"),
-        py::arg("xEnd"), py::arg("yEnd"), py::arg("color"));
+  m.def("Gui_ClearWindows", Gui_ClearWindows, py::arg("xStart"), py::arg("yStart"), py::arg("xEnd"),
+        py::arg("yEnd"), py::arg("color"));
   m.def(
       "Gui_DrawBitMap",
       [](const py::object &picture) {
@@ -112,12 +112,10 @@ void defineText(py::module_ &m) {
         py::arg("background"), py::arg("foreground"), "c is a character code, such as ord('A').");
   m.def(
       "Gui_Draw_Str",
-      [](uint16_t x, uint16_t y, const std::string &text, const GuiFont &font,
-         uint16_t background, uint16_t foreground) {
-        Gui_Draw_Str(x, y, text.c_str(), &font, background, foreground);
-      },
-      py::arg("xStart"), py::arg("yStart"), py::arg("text"), py::arg("font"),
-      py::arg("background"), py::arg("foreground"),
+      [](uint16_t x, uint16_t y, const std::string &text, const GuiFont &font, uint16_t background,
+         uint16_t foreground) { Gui_Draw_Str(x, y, text.c_str(), &font, background, foreground); },
+      py::arg("xStart"), py::arg("yStart"), py::arg("text"), py::arg("font"), py::arg("background"),
+      py::arg("foreground"),
       "Draws the text's bytes (UTF-8 for a str); codes outside 32 to 126 are blank cells.");
   m.def("Gui_Draw_Num", Gui_Draw_Num, py::arg("x"), py::arg("y"), py::arg("number"),
         py::arg("font"), py::arg("background"), py::arg("foreground"));

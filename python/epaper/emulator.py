@@ -5,11 +5,15 @@ panel has been sent; power_on() starts a fresh board and panel. With any other
 board each of them raises RuntimeError.
 """
 
+import atexit
+
 from . import _epaper
 
 _emulator = _epaper.emulator
 
 AVAILABLE = _emulator.AVAILABLE
+if AVAILABLE:
+    atexit.register(_emulator.finish_outputs)
 
 
 def _require():

@@ -8,19 +8,23 @@ DITHERS = ("floyd-steinberg", "atkinson", "threshold")
 _PAPER = 255
 
 
-def grey_of(image):
-    """The image (a Pillow image or a path) in grey, transparency on white."""
+def pixels_of(image):
+    """The image (a Pillow image or a path) in grey ("L") or colour ("RGB"),
+    transparency on white."""
     from PIL import Image  # only here: the driver and the drawing library need no Pillow
 
     if not isinstance(image, Image.Image):
         with Image.open(image) as opened:
             opened.load()
             image = opened
-    if image.mode in ("RGBA", "LA", "PA") or "transparency" in image.info:
+    if image.mode in ("L", "RGB"):
+        return image
+    if image.mode in ("RGBA", "LA", "PA", "RGBa", "La") or "transparency" in image.info:
         image = image.convert("RGBA")
         paper = Image.new("RGBA", image.size, (_PAPER, _PAPER, _PAPER, 255))
-        image = Image.alpha_composite(paper, image)
-    return image if image.mode == "L" else image.convert("L")
+        return Image.alpha_composite(paper, image).convert("RGB")
+    colour = image.mode in ("P", "CMYK", "YCbCr", "LAB", "HSV")
+    return image.convert("RGB" if colour else "L")
 
 
 def to_frame(image, *, fit=False, dither=DITHERS[0]):
@@ -30,11 +34,13 @@ def to_frame(image, *, fit=False, dither=DITHERS[0]):
     Landscape pictures are 250 x 122 (or 250 x 128 with the memory rows below
     the glass), portrait ones 122 x 250 (or 128 x 250) and are turned; with
     fit=True a picture of any size is scaled into the glass, aspect kept,
-    centred on white. dither is one of DITHERS: "floyd-steinberg" agrees pixel
-    for pixel with Pillow's own convert("1"). ValueError for a picture of
-    another size or an unknown dither.
+    centred on white. Transparent pixels show the white paper. dither is one
+    of DITHERS: "floyd-steinberg" agrees pixel for pixel with Pillow's own
+    convert("1"), and "threshold" with convert("1", dither=Image.Dither.NONE).
+    ValueError for a picture of another size or an unknown dither.
     """
     if dither not in DITHERS:
         raise ValueError(f"dither must be one of {', '.join(map(repr, DITHERS))}, not {dither!r}")
-    grey = grey_of(image)
-    return _epaper.frame_of_grey(grey.tobytes(), grey.width, grey.height, dither, fit)
+    pixels = pixels_of(image)
+    channels = len(pixels.mode)
+    return _epaper.frame_of_pixels(pixels.tobytes(), pixels.width, pixels.height, channels, dither, fit)

@@ -3,7 +3,7 @@
 import threading
 
 from . import _epaper
-from .frames import DITHERS, grey_of, to_frame
+from .frames import DITHERS, pixels_of, to_frame
 
 _driver = _epaper.driver
 
@@ -90,10 +90,10 @@ class Panel:
         left, top, right, bottom = _glass_box(box)
         if dither not in DITHERS:
             raise ValueError(f"dither must be one of {', '.join(map(repr, DITHERS))}, not {dither!r}")
-        grey = grey_of(image)
-        if grey.width < grey.height:
+        picture = pixels_of(image)
+        if picture.width < picture.height:
             raise ValueError("update takes a landscape picture (250 x 122), not a portrait one")
-        frame = to_frame(grey, dither=dither)
+        frame = to_frame(picture, dither=dither)
         with _panel_lock:
             if self._shown is None:
                 composite = frame
