@@ -32,9 +32,9 @@ class Panel:
     The panel keeps track of what it holds: what the glass shows, whether that
     picture is also in the controller's second memory (the base map partial
     refreshes compare against), and how many partial updates came since the
-    last full refresh. update() needs the base map: the first update after
-    show() or clear() is a full refresh that writes it, the later ones are
-    partial. After full_refresh_every partial updates in a row (10 by default,
+    last full refresh. show() with the full refresh writes the base map too,
+    so the updates after it are partial; after a fast show() or clear() the
+    first update is a full refresh that writes it. After full_refresh_every partial updates in a row (10 by default,
     as the clock example does) the next update is a full refresh, which clears
     the faint ghost that partial refreshes leave; None never does.
 
@@ -61,7 +61,8 @@ class Panel:
         return self._partial_updates
 
     def show(self, image, refresh="full", fit=False, dither=DITHERS[0]):
-        """Shows the whole image with a full ("full") or fast ("fast") refresh.
+        """Shows the whole image with a full ("full") or fast ("fast") refresh;
+        the full one puts it into both memories, as the base for update().
 
         fit=True scales a picture of any size into the glass; dither is one of
         epaper.DITHERS. ValueError for another refresh, dither or size.
@@ -73,11 +74,11 @@ class Panel:
         with _panel_lock:
             if refresh == "full":
                 _driver.EPD_HW_Init()
-                _driver.EPD_WhiteScreen_ALL(frame)
+                _driver.EPD_SetRAMValue_BaseMap(frame)
             else:
                 _driver.EPD_HW_Init_Fast()
                 _driver.EPD_WhiteScreen_ALL_Fast(frame)
-            self._shown_in_full(frame, base_map=False)
+            self._shown_in_full(frame, base_map=refresh == "full")
 
     def update(self, image, box, dither=DITHERS[0]):
         """Shows box = (left, top, right, bottom) of the landscape image over

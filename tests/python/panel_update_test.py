@@ -43,7 +43,7 @@ def test_only_the_box_changes(monkeypatch, second_memory):
             panel.update(picture, BOX, dither="threshold")
             expected = pasted(expected, picture, BOX)
             assert same_picture(epaper.emulator.glass(), expected, f"update-{second_memory}-{n}")
-        assert epaper.emulator.refresh_kinds() == ["full", "full", "partial", "partial"]
+        assert epaper.emulator.refresh_kinds() == ["full", "partial", "partial", "partial"]
 
     epaper.emulator.power_on()
     with epaper.Panel() as panel:
@@ -52,17 +52,19 @@ def test_only_the_box_changes(monkeypatch, second_memory):
 
 
 @pytest.mark.parametrize(
-    "every, kinds",
+    "every, refresh, kinds",
     [
-        (None, ["full", "full"] + ["partial"] * 12),
-        (3, ["full", "full"] + (["partial"] * 3 + ["full"]) * 3),
-        ("default, as the clock example", ["full", "full"] + ["partial"] * 10 + ["full", "partial"]),
+        (None, "full", ["full"] + ["partial"] * 13),
+        (3, "full", ["full"] + (["partial"] * 3 + ["full"]) * 3 + ["partial"]),
+        ("default, as the clock example", "full", ["full"] + ["partial"] * 10 + ["full"] + ["partial"] * 2),
+        # The fast refresh leaves the second memory as it was: no base map yet.
+        (None, "fast", ["fast", "full"] + ["partial"] * 12),
     ],
 )
-def test_a_full_refresh_after_so_many_partial_updates(fresh_emulator, every, kinds):
+def test_a_full_refresh_after_so_many_partial_updates(fresh_emulator, every, refresh, kinds):
     chosen = {} if isinstance(every, str) else {"full_refresh_every": every}
     with epaper.Panel(**chosen) as panel:
-        panel.show(landmarks(GLASS))
+        panel.show(landmarks(GLASS), refresh=refresh)
         for n in range(13):
             panel.update(with_value((150, 60, 230, 100), (150 + n, 60, 170 + n, 100)), (150, 60, 230, 100))
     assert epaper.emulator.refresh_kinds() == kinds

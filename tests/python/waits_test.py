@@ -56,7 +56,6 @@ def test_other_threads_run_during_a_refresh(monkeypatch, name, call):
     epaper.emulator.power_on()
     with epaper.Panel(full_refresh_every=None) as panel:
         panel.show(landmarks(GLASS))
-        panel.update(landmarks(GLASS), (0, 0, 8, 8))  # the base map
         with Ticker() as ticker:
             time.sleep(0.05)
             before = ticker.ticks
