@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include <algorithm>
+#include <new>
 
 #include "2in13_epd.h"
 #include "array_reader.h"
@@ -181,19 +182,25 @@ int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::os
     return kExitUsage;
   }
   int status = kExitDone;
-  switch (options.command) {
-    case Command::Help:
-      out << kUsage;
-      return kExitDone;
-    case Command::ToSource:
-      status = toSource(options, out, err, error);
-      break;
-    case Command::ToPng:
-      status = toPng(options, out, error);
-      break;
-    case Command::Preview:
-      status = preview(options, out, err, error);
-      break;
+  // The largest pictures read take some hundreds of megabytes on the way.
+  try {
+    switch (options.command) {
+      case Command::Help:
+        out << kUsage;
+        return kExitDone;
+      case Command::ToSource:
+        status = toSource(options, out, err, error);
+        break;
+      case Command::ToPng:
+        status = toPng(options, out, error);
+        break;
+      case Command::Preview:
+        status = preview(options, out, err, error);
+        break;
+    }
+  } catch (const std::bad_alloc &) {
+    error = options.input + ": not enough memory to convert it";
+    status = kExitUnusableInput;
   }
   if (status != kExitDone) err << "epd-image: " << error << "\n";
   return status;

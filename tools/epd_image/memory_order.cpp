@@ -36,15 +36,18 @@ std::string Layout::describe() const {
 
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) {
   std::vector<std::uint8_t> bytes(layout.totalBytes(), 0);
-  for (int y = 0; y < layout.height; ++y) {
-    const std::uint8_t bit = bitOf(y);
-    const std::size_t byteInLine = static_cast<std::size_t>(y / kBitsPerByte);
-    const std::uint8_t *row = &bits.white[static_cast<std::size_t>(y) * bits.width];
-    for (int index = 0; index < layout.count; ++index) {
-      for (int x = 0; x < layout.width; ++x) {
-        if (row[index * layout.width + x] != 0) {
-          bytes[lineOf(layout, index, x) * layout.lineBytes() + byteInLine] |= bit;
+  const std::size_t rowStride = static_cast<std::size_t>(bits.width);
+  for (int index = 0; index < layout.count; ++index) {
+    for (int x = 0; x < layout.width; ++x) {
+      std::uint8_t *line = &bytes[lineOf(layout, index, x) * layout.lineBytes()];
+      // Down the landscape column: eight rows to a byte, the top one first.
+      const std::uint8_t *pixel = &bits.white[static_cast<std::size_t>(index) * layout.width + x];
+      for (int b = 0; b < layout.lineBytes(); ++b) {
+        unsigned byte = 0;
+        for (int bit = 0; bit < kBitsPerByte; ++bit, pixel += rowStride) {
+          byte = byte << 1 | (*pixel != 0);
         }
+        line[b] = static_cast<std::uint8_t>(byte);
       }
     }
   }

@@ -57,7 +57,6 @@ constexpr int kBitsPerByte = 8;
 constexpr int kLargestThreshold = 256;
 constexpr int kLargestScale = kLargestPreviewScale;
 constexpr int kLargestWindowSide = 4096;
-constexpr std::size_t kMostDigits = 4;
 
 struct DitherName {
   const char *name;
