@@ -8,6 +8,8 @@ int main() {
   // otherwise wait in the buffer for ever.
   setvbuf(stdout, nullptr, _IOLBF, 0);
   Demo_Run();
+  // Standard output carries only the demo's own console lines.
+  fputs("epd_demo: the script is done; idling until stopped (Ctrl-C)\n", stderr);
   // Idle until stopped from outside, without touching the panel or a processor.
   for (;;) pause();
 }
