@@ -7,9 +7,9 @@
 namespace {
 
 TEST(FontSpecimen, CommittedPictureShowsTheCurrentGlyphs) {
-  EXPECT_EQ(differenceFromReference(fontSpecimen(), EPD_SPECIMEN_PNG, EPD_TEST_OUTPUT_DIR,
-                                    "font-specimen",
-                                    "Run: cmake --build build/default --target specimen"),
+  EXPECT_EQ(differenceFromReference(
+                fontSpecimen(), EPD_SPECIMEN_PNG, EPD_TEST_OUTPUT_DIR, "font-specimen",
+                "Run: cmake --preset default && cmake --build --preset default --target specimen"),
             "");
 }
 
