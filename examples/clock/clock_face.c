@@ -1,5 +1,6 @@
 #include "clock_face.h"
 
+#include <stdbool.h>
 #include <stdio.h>
 
 #include "2in13_epd.h"
