@@ -6,7 +6,7 @@
 #include "epd_part_window.h"
 #include "wiringPi.h"
 
-enum { WHITE = 255, LANDSCAPE = 90, SECONDS_PER_MINUTE = 60, MS_PER_SECOND = 1000 };
+enum { SECONDS_PER_MINUTE = 60, MS_PER_SECOND = 1000 };
 
 /* The face as the glass shows it after the last update. */
 static uint8_t face[EPD_FRAME_BYTES];
@@ -31,7 +31,7 @@ static void waitUntil(unsigned int deadlineMs) {
 void Clock_Run(GuiTime start, unsigned updates) {
   const unsigned int startMs = millis();
   EPD_GPIO_Init();
-  Image_Init(face, EPD_WIDTH, EPD_HEIGHT, LANDSCAPE, WHITE);
+  Image_Init(face, EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, EPD_WHITE);
   Clock_DrawFace(&start);
   fullRefresh();
   EPD_DeepSleep();

@@ -9,8 +9,6 @@
 #include "pictures.h"
 
 enum {
-  WHITE = 255,
-  BLACK = 0,
   PIXELS_PER_BYTE = 8,
   /* Year over month and day, each line centred in the numbers window. */
   DATE_LINE_GAP = 4,
@@ -44,11 +42,14 @@ void Clock_DigitPictures(const GuiTime *time, const uint8_t *pictures[]) {
   pictures[4] = digitPicture(time->minute % 10);
 }
 
-/* The window's y for EPD_Dis_Part_myself: a window fills its lines upwards
- * from there, and this form opens it one line before its y. */
-static unsigned windowLine(unsigned i) {
-  return EPD_HEIGHT - CLOCK_WINDOW_LEFT(i) - CLOCK_DIGIT_WIDTH + 1;
+static EPD_LandscapeWindow digitWindow(unsigned i) {
+  const EPD_LandscapeRect digit = {CLOCK_WINDOW_LEFT(i), CLOCK_DIGIT_TOP, CLOCK_DIGIT_WIDTH,
+                                   CLOCK_DIGIT_HEIGHT};
+  return EPD_Landscape_Window(digit);
 }
+
+/* The window's y for EPD_Dis_Part_myself, which opens it one line before its y. */
+static unsigned windowLine(unsigned i) { return digitWindow(i).window.y + 1; }
 
 void Clock_ShowDigits(const GuiTime *time) {
   const uint8_t *p[CLOCK_WINDOWS];
@@ -68,15 +69,16 @@ static uint16_t centredIn(unsigned left, unsigned width, unsigned characters, co
 static void drawDate(const GuiTime *time) {
   const GuiFont *font = &Font16;
   Gui_ClearWindows(CLOCK_NUMBERS_LEFT, CLOCK_NUMBERS_TOP, CLOCK_NUMBERS_LEFT + CLOCK_NUMBERS_WIDTH,
-                   CLOCK_NUMBERS_TOP + CLOCK_NUMBERS_HEIGHT, WHITE);
+                   CLOCK_NUMBERS_TOP + CLOCK_NUMBERS_HEIGHT, EPD_WHITE);
   const uint16_t yearTop =
       CLOCK_NUMBERS_TOP + (CLOCK_NUMBERS_HEIGHT - 2 * font->height - DATE_LINE_GAP) / 2;
   Gui_Draw_Num(centredIn(CLOCK_NUMBERS_LEFT, CLOCK_NUMBERS_WIDTH, YEAR_DIGITS, font), yearTop,
-               time->year, font, WHITE, BLACK);
+               time->year, font, EPD_TRANSPARENT, EPD_BLACK);
   char monthDay[sizeof "255-255"];
   snprintf(monthDay, sizeof monthDay, "%02u-%02u", (unsigned)time->month, (unsigned)time->day);
   Gui_Draw_Str(centredIn(CLOCK_NUMBERS_LEFT, CLOCK_NUMBERS_WIDTH, MONTH_DAY_CHARACTERS, font),
-               (uint16_t)(yearTop + font->height + DATE_LINE_GAP), monthDay, font, WHITE, BLACK);
+               (uint16_t)(yearTop + font->height + DATE_LINE_GAP), monthDay, font, EPD_TRANSPARENT,
+               EPD_BLACK);
 }
 
 static bool pictureBitIsWhite(const uint8_t *picture, unsigned line, unsigned pixel) {
@@ -96,7 +98,7 @@ void Clock_DrawFace(const GuiTime *time) {
       for (unsigned row = 0; row < CLOCK_DIGIT_HEIGHT; ++row) {
         const bool white = pictureBitIsWhite(p[i], CLOCK_DIGIT_WIDTH - 1 - column, row);
         Gui_SetPixel((uint16_t)(CLOCK_WINDOW_LEFT(i) + column), (uint16_t)(CLOCK_DIGIT_TOP + row),
-                     white ? WHITE : BLACK);
+                     white ? EPD_WHITE : EPD_BLACK);
       }
     }
   }

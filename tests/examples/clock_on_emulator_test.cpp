@@ -20,6 +20,7 @@
 
 namespace {
 
+using namespace epd_test;
 using epdemu::panel;
 using epdemu::RefreshKind;
 using epdemu::RefreshRecord;

@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace epd_test;
 struct Picture {
   const char *docsName;
   const char *glassName;
@@ -49,7 +50,7 @@ TEST(ClockProgram, TheReadmePicturesAreThoseOfItsRun) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string folder = pattern;
   const ProgramRun pictures = run("EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "'",
-                           EPD_CLOCK_PICTURE_ARGS, ">/dev/null 2>&1");
+                                  EPD_CLOCK_PICTURE_ARGS, ">/dev/null 2>&1");
   ASSERT_EQ(pictures.status, 0);
   for (const Picture &picture : kPictures) {
     SCOPED_TRACE(picture.docsName);
@@ -68,9 +69,9 @@ TEST(ClockProgram, TheReadmePicturesAreThoseOfItsRun) {
 // With the panel-care limits a program run takes by default.
 TEST(ClockProgram, ADayOfUpdatesGetsNoPanelCareAdvice) {
   const ProgramRun day = run(std::string("env -u EPD_EMU_CARE_AWAKE_S -u EPD_EMU_CARE_PARTIALS "
-                                  "-u EPD_EMU_CARE_FULL_GAP_S ") +
-                          kNoFiles,
-                      "--ticks 1440 --start 2026-12-31T12:34:56", kStderrOnly);
+                                         "-u EPD_EMU_CARE_FULL_GAP_S ") +
+                                 kNoFiles,
+                             "--ticks 1440 --start 2026-12-31T12:34:56", kStderrOnly);
   EXPECT_EQ(day.status, 0);
   EXPECT_EQ(day.output.find("warning"), std::string::npos) << day.output;
 }
