@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "external_tool.h"
 #include "memory_order.h"
 #include "tool_run.h"
 
@@ -579,6 +580,18 @@ TEST(EpdImage, OutputsGoWhereTheyPoint) {
       EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << path;
     }
   }
+}
+
+TEST(EpdImage, StandardInputAndOutputThroughTheShell) {
+  const std::string folder = scratchFolder("standard_streams");
+  const std::string in = written(folder + "/in.png", asymmetricPicture(250, 122));
+  ASSERT_EQ(runTool({"preview", in, "--frame", folder + "/direct.png"}).status, 0);
+  using epdemu::testing::shellQuoted;
+  const epdemu::testing::CommandResult piped = epdemu::testing::runCommand(
+      std::string(EPD_TEST_EMULATOR) + " " + shellQuoted(EPD_IMAGE_PROGRAM) +
+      " preview - --frame - < " + shellQuoted(in));
+  ASSERT_EQ(piped.exitCode, 0);
+  EXPECT_EQ(piped.output, contentsOf(folder + "/direct.png"));
 }
 
 TEST(EpdImage, HelpListsTheCommands) {
