@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace epd_test;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 using BusyWait = OnFakeKernel;

@@ -11,6 +11,8 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
+namespace epd_test {
+
 namespace {
 
 // What spidev's bufsiz parameter is unless the module is loaded with another.
@@ -64,3 +66,5 @@ FakeDevices::~FakeDevices() {
 void FakeDevices::setSpiBufferSize(const std::string &bytes) {
   std::ofstream(spiBufferSizeFile_) << bytes << "\n";
 }
+
+}  // namespace epd_test

@@ -15,6 +15,8 @@
 
 namespace {
 
+using epd_test::FakeKernel;
+
 // The panel's lines as Broadcom GPIOs.
 constexpr unsigned kChipSelectLine = 8;
 constexpr unsigned kResetLine = 17;
@@ -258,6 +260,8 @@ int answerSpi(FakeKernel &kernel, unsigned long request, void *argument) {
 
 }  // namespace
 
+namespace epd_test {
+
 FakeKernel::~FakeKernel() {
   if (faller.joinable()) faller.join();
   for (const auto &writer : eventWriterOf) ::close(writer.second);
@@ -292,6 +296,8 @@ void FakeKernel::advanceClock(std::chrono::nanoseconds by) { clockNs += by.count
 
 void installFakeKernel(FakeKernel *kernel) { installed = kernel; }
 void uninstallFakeKernel() { installed = nullptr; }
+
+}  // namespace epd_test
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept {
   va_list arguments;

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+namespace epd_test {
+
 // How the kernel's SPI core names the holder of channel 0's chip select.
 constexpr char kSpiDriverChipSelect[] = "spi0 CS0";
 
@@ -71,5 +73,7 @@ struct FakeKernel {
 // Installs the fake until uninstalled; ioctl passes straight through otherwise.
 void installFakeKernel(FakeKernel *kernel);
 void uninstallFakeKernel();
+
+}  // namespace epd_test
 
 #endif

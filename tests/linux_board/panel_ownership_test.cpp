@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace epd_test;
 using ::testing::ExitedWithCode;
 
 constexpr unsigned kResetLine = 17;

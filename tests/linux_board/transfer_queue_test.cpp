@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace epd_test;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;

@@ -1,6 +1,7 @@
 #include "memory_order.h"
 
 #include "2in13_epd.h"
+#include "epd_part_window.h"
 
 namespace epd_image {
 namespace {
@@ -12,7 +13,11 @@ constexpr int kFrameRows = EPD_WIDTH;
 
 // The memory line that holds landscape column x of picture `index`.
 std::size_t lineOf(const Layout &layout, int index, int x) {
-  const int line = layout.destination == Destination::Frame ? x : layout.width - 1 - x;
+  const EPD_LandscapeRect window = {0, 0, static_cast<std::uint16_t>(layout.width),
+                                    static_cast<std::uint16_t>(layout.height)};
+  const int line = layout.destination == Destination::Frame
+                       ? x
+                       : static_cast<int>(EPD_Landscape_Window(window).firstRow) - x;
   return static_cast<std::size_t>(index) * layout.width + line;
 }
 
