@@ -8,7 +8,7 @@
 namespace epd_image {
 
 const char kUsage[] =
-    R"(epd-image: pictures for the 2.13-inch panel, from PNG or JPEG to byte arrays and back.
+    R"(epd-image: pictures for the 2.13-inch panel: PNG or JPEG to arrays, and back.
 
 Usage:
   epd-image to-source IN --name NAME DESTINATION [OPTIONS] [-o OUT.cpp]
