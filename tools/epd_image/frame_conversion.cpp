@@ -20,8 +20,8 @@ struct Size {
   int height;
 };
 
-// The sizes a picture may have without --fit: the visible area, and the
-// memory with its hidden rows; then the visible area alone, which --fit fills.
+// The sizes a picture may have without fitting: the visible area (which a
+// fitted picture fills), or the whole memory with its hidden rows.
 Size visibleSize(Orientation orientation) {
   return orientation == Orientation::Landscape ? Size{kLandscapeWidth, kVisibleRows}
                                                : Size{kVisibleRows, kLandscapeWidth};
@@ -40,10 +40,10 @@ std::string sizeText(Size size) {
   return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
-// A portrait raster (width x height, row-major) as the landscape frame holds
-// it: the panel turned back a quarter anticlockwise, so portrait column x is
-// landscape row width - 1 - x and portrait row y is landscape column y.
-// Landscape rows past width are `paper`, up to the memory's 128.
+// A raster (width x height, row-major) as the landscape frame holds it, 250 x
+// 128, `paper` where it does not reach. A portrait one is the panel turned
+// back a quarter anticlockwise: portrait column x is landscape row
+// width - 1 - x and portrait row y is landscape column y.
 std::vector<std::uint8_t> inLandscape(const std::vector<std::uint8_t> &raster, int width,
                                       int height, Orientation orientation, std::uint8_t paper) {
   std::vector<std::uint8_t> landscape(static_cast<std::size_t>(kLandscapeWidth) * kMemoryRows,
@@ -86,7 +86,7 @@ ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConver
   // Black and white in the picture's own orientation, so that diffusion runs
   // over it as it would in any other program that dithers it.
   Bits bits = toBits(*upright, how.quantise);
-  result.thinLinesLost = how.fit && fitLostLines(picture, placement, bits, how.quantise);
+  result.thinLinesLost = upright == &fitted && fitLostLines(picture, placement, bits, how.quantise);
   if (how.orientation == Orientation::Portrait) {
     bits.white =
         inLandscape(bits.white, upright->width, upright->height, how.orientation, kWhiteBit);
