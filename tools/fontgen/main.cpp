@@ -1,8 +1,12 @@
 // fontgen ART OUTPUT: turns a text-art font into the C++ source of its table.
+// fontgen --extension EXTENSION_ART ART OUTPUT: the same for the glyphs
+// beyond codes 32 to 126, built against the font's own art.
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "extension_art.h"
+#include "extension_source.h"
 #include "font_art.h"
 #include "font_source.h"
 
@@ -14,23 +18,41 @@ std::string repositoryPath(const std::string &path) {
   return "fonts/" + (slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
+int usage() {
+  std::cerr << "usage: fontgen ART_FILE OUTPUT_CPP\n"
+               "       fontgen --extension EXTENSION_ART ART_FILE OUTPUT_CPP\n";
+  return 2;
+}
+
+bool openArt(std::ifstream &in, const std::string &path) {
+  in.open(path);
+  if (!in) std::cerr << "fontgen: cannot read " << path << "\n";
+  return static_cast<bool>(in);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 3) {
-    std::cerr << "usage: fontgen ART_FILE OUTPUT_CPP\n";
-    return 2;
-  }
-  const std::string artPath = argv[1];
-  const std::string outputPath = argv[2];
-  std::ifstream art(artPath);
-  if (!art) {
-    std::cerr << "fontgen: cannot read " << artPath << "\n";
-    return 1;
-  }
+  const bool extension = argc > 1 && std::string(argv[1]) == "--extension";
+  if (argc != (extension ? 5 : 3)) return usage();
+  const int first = extension ? 2 : 1;
+  const std::string artPath = argv[extension ? first + 1 : first];
+  const std::string outputPath = argv[argc - 1];
+  std::ifstream art;
+  if (!openArt(art, artPath)) return 1;
   std::string source;
   try {
-    source = fontgen::fontSource(fontgen::readFontArt(art, artPath), repositoryPath(artPath));
+    const fontgen::FontArt font = fontgen::readFontArt(art, artPath);
+    if (extension) {
+      const std::string extensionPath = argv[first];
+      std::ifstream extensionArt;
+      if (!openArt(extensionArt, extensionPath)) return 1;
+      source =
+          fontgen::extensionSource(fontgen::readExtensionArt(extensionArt, extensionPath, font),
+                                   font, repositoryPath(extensionPath));
+    } else {
+      source = fontgen::fontSource(font, repositoryPath(artPath));
+    }
   } catch (const fontgen::FontArtError &error) {
     std::cerr << "fontgen: " << error.what() << "\n";
     return 1;
