@@ -2,6 +2,7 @@
 
 #include "gui_dots.h"
 #include "gui_glyph.h"
+#include "gui_text_box.h"
 #include "gui_utf8_font.h"
 
 using namespace gui;
@@ -40,4 +41,41 @@ uint32_t Gui_Text_Width(const char *text, const GuiUtf8Font *font) {
     }
   }
   return widest * font->ascii->width;
+}
+
+namespace {
+
+// The glyphs of [text, end) in cells from (x, y) rightwards.
+void drawLine(uint16_t x, uint16_t y, const char *text, const char *end, const GuiUtf8Font &font,
+              uint16_t background, uint16_t foreground) {
+  const GuiFont &cell = *font.ascii;
+  while (text < end) {
+    const TextPiece piece = nextPiece(text, font);
+    if (piece.kind != TextPiece::kGlyph) continue;
+    if (insideArea(x, y)) drawGlyph(x, y, piece.glyph, cell, background, foreground);
+    x = static_cast<uint16_t>(x + cell.width);
+  }
+}
+
+}  // namespace
+
+uint32_t Gui_Draw_Utf8_Box(uint16_t x, uint16_t y, uint16_t width, uint16_t height,
+                           const char *text, const GuiUtf8Font *font, uint16_t align,
+                           uint16_t background, uint16_t foreground) {
+  if (text == nullptr || font == nullptr) return 0;
+  const GuiFont &cell = *font->ascii;
+  const uint32_t cells = width / cell.width;
+  const uint32_t lines = height / cell.height;
+  const char *p = text;
+  for (uint32_t line = 0; line < lines && cells > 0 && *p != '\0'; ++line) {
+    const BoxLine fitted = nextBoxLine(p, cells, *font);
+    const uint32_t spare = width - fitted.cells * cell.width;
+    uint32_t indent = 0;
+    if (align == EPD_ALIGN_CENTRE) indent = spare / 2;
+    if (align == EPD_ALIGN_RIGHT) indent = spare;
+    drawLine(static_cast<uint16_t>(x + indent), static_cast<uint16_t>(y + line * cell.height), p,
+             fitted.end, *font, background, foreground);
+    p = fitted.next;
+  }
+  return static_cast<uint32_t>(p - text);
 }

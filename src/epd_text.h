@@ -39,6 +39,18 @@ void Gui_Draw_Utf8(uint16_t xStart, uint16_t yStart, const char *text, const Gui
 // centre it or align it to the right.
 uint32_t Gui_Text_Width(const char *text, const GuiUtf8Font *font);
 
+// How Gui_Draw_Utf8_Box places each line in its box.
+enum { EPD_ALIGN_LEFT = 0, EPD_ALIGN_CENTRE = 1, EPD_ALIGN_RIGHT = 2 };
+
+// Draws `text` into the box of `width` x `height` pixels whose top-left corner
+// is (x, y), in as many whole lines as the box holds. Lines break at spaces,
+// which the break takes; a word longer than a line breaks between characters;
+// a newline always breaks. Returns how many bytes of `text` were laid out, so
+// that `text + returned` is what did not fit (at its zero, all of it fitted).
+uint32_t Gui_Draw_Utf8_Box(uint16_t x, uint16_t y, uint16_t width, uint16_t height,
+                           const char *text, const GuiUtf8Font *font, uint16_t align,
+                           uint16_t background, uint16_t foreground);
+
 #ifdef __cplusplus
 }
 #endif

@@ -196,4 +196,88 @@ TEST_F(Utf8Text, NullTextOrFontDrawsNothing) {
   EXPECT_EQ(Gui_Text_Width("a", nullptr), 0u);
 }
 
+std::vector<int> glyphs(const std::string &ascii) {
+  std::vector<int> numbers;
+  for (char c : ascii) numbers.push_back(glyph(c));
+  return numbers;
+}
+
+// A box of five cells by two lines at (7, 0).
+constexpr uint16_t kBoxX = 7;
+constexpr uint16_t kBoxWidth = 5 * kWidth;
+constexpr uint16_t kBoxHeight = 2 * kHeight;
+
+TEST_F(Utf8Text, BoxBreaksAtSpacesAndReturnsWhatFitted) {
+  struct BoxCase {
+    const char *what;
+    std::string text;
+    std::string first, second;  // the lines as drawn
+    size_t fitted;              // bytes laid out
+  };
+  const BoxCase cases[] = {
+      {"one line that fills the box", "ab cd", "ab cd", "", 5},
+      {"a word that does not fit moves down", "ab cde", "ab", "cde", 6},
+      {"the last run of spaces is the break", "a b  cde", "a b", "cde", 8},
+      {"spaces at the end of a full line go with the break", "abcde   fg", "abcde", "fg", 10},
+      {"a word longer than a line breaks between characters", "abcdefgh", "abcde", "fgh", 8},
+      {"a long word after a short one starts on its own line", "a bcdefgh", "a", "bcdef", 7},
+      {"a newline breaks", "ab\ncd", "ab", "cd", 5},
+      {"an empty line from two newlines", "ab\n\ncd", "ab", "", 4},
+      {"what does not fit is left", "ab cd ef gh", "ab cd", "ef gh", 11},
+      {"the third line is left from its first byte", "abc def ghi", "abc", "def", 8},
+      {"empty", "", "", "", 0},
+  };
+  for (const BoxCase &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const auto text = exactText(c.text);
+    EXPECT_EQ(Gui_Draw_Utf8_Box(kBoxX, 0, kBoxWidth, kBoxHeight, text.get(), &font_, EPD_ALIGN_LEFT,
+                                255, 0),
+              c.fitted);
+    EXPECT_EQ(cellsFrom(kBoxX, 0), glyphs(c.first));
+    EXPECT_EQ(cellsFrom(kBoxX, kHeight), glyphs(c.second));
+    EXPECT_FALSE(black(kBoxX - 1, 0) || black(kBoxX + kBoxWidth, 0)) << "nothing outside the box";
+  }
+}
+
+TEST_F(Utf8Text, BoxAlignsEachLineWithoutItsTrailingSpaces) {
+  struct AlignCase {
+    uint16_t align;
+    int firstLineX, secondLineX;
+  };
+  // "ab" leaves 3 cells (21 pixels) spare, "cde" 2 cells (14 pixels).
+  const AlignCase cases[] = {
+      {EPD_ALIGN_LEFT, kBoxX, kBoxX},
+      {EPD_ALIGN_CENTRE, kBoxX + 10, kBoxX + 7},
+      {EPD_ALIGN_RIGHT, kBoxX + 21, kBoxX + 14},
+  };
+  for (const AlignCase &c : cases) {
+    SCOPED_TRACE(c.align);
+    SetUp();
+    const auto text = exactText("ab   cde  ");
+    EXPECT_EQ(
+        Gui_Draw_Utf8_Box(kBoxX, 0, kBoxWidth, kBoxHeight, text.get(), &font_, c.align, 255, 0),
+        10u);
+    EXPECT_EQ(cellsFrom(c.firstLineX, 0), glyphs("ab"));
+    EXPECT_EQ(cellsFrom(c.secondLineX, kHeight), glyphs("cde"));
+  }
+}
+
+TEST_F(Utf8Text, BoxCountsBytesOfUtf8AndFitsNothingInATooSmallBox) {
+  const auto text = exactText("\xC3\xA9t\xC3\xA9 caf\xC3\xA9 \xE2\x82\xAC");
+  EXPECT_EQ(
+      Gui_Draw_Utf8_Box(kBoxX, 0, kBoxWidth, kHeight, text.get(), &font_, EPD_ALIGN_LEFT, 255, 0),
+      6u)
+      << "\"\xC3\xA9t\xC3\xA9\" and its space";
+  EXPECT_EQ(cellsFrom(kBoxX, 0), (std::vector<int>{kEAcute, glyph('t'), kEAcute}));
+  SetUp();
+  EXPECT_EQ(Gui_Draw_Utf8_Box(kBoxX, 0, kWidth - 1, kBoxHeight, text.get(), &font_, EPD_ALIGN_LEFT,
+                              255, 0),
+            0u);
+  EXPECT_EQ(Gui_Draw_Utf8_Box(kBoxX, 0, kBoxWidth, kHeight - 1, text.get(), &font_, EPD_ALIGN_LEFT,
+                              255, 0),
+            0u);
+  EXPECT_EQ(cellsFrom(kBoxX, 0), std::vector<int>{});
+}
+
 }  // namespace
