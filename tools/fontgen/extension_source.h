@@ -13,6 +13,10 @@ namespace fontgen {
 std::string extensionSource(const ExtensionArt &art, const FontArt &font,
                             const std::string &artPath);
 
+// Only the index, the glyphs and the record, for a source that says itself
+// how it was made.
+std::string extensionDefinitions(const ExtensionArt &art, const FontArt &font);
+
 }  // namespace fontgen
 
 #endif
