@@ -2,20 +2,18 @@
 
 #include <stddef.h>
 
-#include "gui_codes.h"
+#include "epd_gui.h"
 #include "gui_fill.h"
 
 using namespace gui;
 
 namespace {
 
-constexpr uint16_t kWhite = 255;
-
 void drawIcon(uint16_t x, uint16_t y, const uint8_t *icon, uint16_t width, uint16_t height,
               bool paintWhite) {
   if (icon == nullptr) return;
-  const PixelWriter black(kBlack);
-  const PixelWriter white(kWhite);
+  const PixelWriter black(EPD_BLACK);
+  const PixelWriter white(EPD_WHITE);
   const size_t rowBytes = (width + 7u) / 8u;
   for (uint16_t r = 0; r < height; ++r) {
     const uint8_t *row = icon + r * rowBytes;

@@ -15,7 +15,7 @@ void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font
       const uint16_t py = static_cast<uint16_t>(y + r);
       if (ink) {
         Gui_SetPixel(px, py, foreground);
-      } else if (background != kTransparentBackground) {
+      } else if (background != EPD_TRANSPARENT) {
         Gui_SetPixel(px, py, background);
       }
     }

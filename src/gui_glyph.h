@@ -15,9 +15,6 @@ namespace gui {
 constexpr uint8_t kFirstGlyphCode = 32;
 constexpr uint8_t kLastGlyphCode = 126;
 
-// As a text background, 255 leaves the cell's paper untouched.
-constexpr uint16_t kTransparentBackground = 255;
-
 inline size_t bytesPerGlyphRow(uint16_t pixelWidth) { return (pixelWidth + 7u) / 8u; }
 
 inline size_t bytesPerGlyph(const GuiFont &font) {

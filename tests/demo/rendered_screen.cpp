@@ -6,7 +6,7 @@
 
 std::vector<std::uint8_t> renderedTestScreen() {
   epdemu::panel().powerOn(epdemu::Settings{});
-  consoleLinesOf([] {
+  epd_test::consoleLinesOf([] {
     EPD_GPIO_Init();
     Demo_TestScreen();
   });

@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace epd_test;
 struct Picture {
   const char *docsName;
   const char *glassName;

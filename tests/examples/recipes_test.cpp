@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace epd_test;
 struct Recipe {
   const char *name;
   const char *program;

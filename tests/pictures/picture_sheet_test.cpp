@@ -7,6 +7,7 @@
 
 namespace {
 
+using namespace epd_test;
 TEST(PictureSheet, CommittedSheetShowsTheCurrentPictures) {
   EXPECT_EQ(
       differenceFromReference(pictureSheet(), EPD_PICTURES_PNG, EPD_TEST_OUTPUT_DIR, "pictures",

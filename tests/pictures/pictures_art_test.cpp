@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace epd_test;
 TEST(PictureArt, CommittedAssetsAreTheCurrentDrawings) {
   for (const picture_art::Artwork &art : picture_art::builtInArtwork()) {
     EXPECT_EQ(differenceFromReference(art.picture, EPD_ASSETS_DIR "/" + art.name + ".png",

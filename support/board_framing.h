@@ -1,12 +1,12 @@
 // The panel's lines driven through the board calls as the driver drives them,
 // for the tests, benchmarks and fuzz target that talk to a panel without it.
-#ifndef PANEL_WIRE_H
-#define PANEL_WIRE_H
+#ifndef EPD_BOARD_FRAMING_H
+#define EPD_BOARD_FRAMING_H
 
 #include <cstdint>
 #include <initializer_list>
 
-namespace panel_wire {
+namespace board_framing {
 
 // Board set-up as the driver does it: pins, the busy pull-down, the SPI channel.
 void setUpBoard();
@@ -20,6 +20,6 @@ inline void command(std::uint8_t code, std::initializer_list<std::uint8_t> param
   for (std::uint8_t value : parameters) framedByte(true, value);
 }
 
-}  // namespace panel_wire
+}  // namespace board_framing
 
 #endif

@@ -1,24 +1,24 @@
-#include "wire.h"
+#include "panel_driving.h"
 
+#include "board_framing.h"
 #include "panel_emulator.h"
-#include "panel_wire.h"
 #include "wiringPi.h"
 
-namespace wire {
+namespace epd_test {
 
 void powerOnAndSetUp(const epdemu::Settings &settings, const epdemu::Faults &faults) {
   epdemu::panel().powerOn(settings, faults);
-  panel_wire::setUpBoard();
+  board_framing::setUpBoard();
 }
 
-void command(std::uint8_t code) { panel_wire::framedByte(false, code); }
-void data(std::uint8_t value) { panel_wire::framedByte(true, value); }
+void command(std::uint8_t code) { board_framing::framedByte(false, code); }
+void data(std::uint8_t value) { board_framing::framedByte(true, value); }
 
 void command(std::uint8_t code, std::initializer_list<std::uint8_t> parameters) {
-  panel_wire::command(code, parameters);
+  board_framing::command(code, parameters);
 }
 
-void data(const std::vector<std::uint8_t> &bytes) {
+void dataBytes(const std::vector<std::uint8_t> &bytes) {
   for (std::uint8_t value : bytes) data(value);
 }
 
@@ -48,4 +48,4 @@ std::uint64_t activate(std::uint8_t updateControl2) {
   return waitWhileBusy();
 }
 
-}  // namespace wire
+}  // namespace epd_test

@@ -1,10 +1,10 @@
-#include "panel_wire.h"
+#include "board_framing.h"
 
 #include "panel_wiring.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
-namespace panel_wire {
+namespace board_framing {
 
 void setUpBoard() {
   wiringPiSetup();
@@ -25,4 +25,4 @@ void framedByte(bool isData, std::uint8_t value) {
   digitalWrite(PIN_CS, HIGH);
 }
 
-}  // namespace panel_wire
+}  // namespace board_framing

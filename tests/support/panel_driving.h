@@ -1,21 +1,18 @@
 // Drives the emulated panel through the board calls the way a driver frames
 // its bytes: chip select high, low, data/command, one-byte transfer, chip
 // select high.
-#ifndef EPDEMU_TESTS_WIRE_H
-#define EPDEMU_TESTS_WIRE_H
+#ifndef EPD_TESTS_PANEL_DRIVING_H
+#define EPD_TESTS_PANEL_DRIVING_H
 
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
 #include "emulator_types.h"
+#include "panel_terms.h"
 #include "panel_wiring.h"
 
-namespace wire {
-
-constexpr std::uint64_t kMs = 1'000'000;  // virtual time is counted in ns
-constexpr std::uint8_t kWhite = 0xFF;
-constexpr std::uint8_t kBlack = 0x00;
+namespace epd_test {
 
 // A fresh panel (instant pacing, no files) with the board set up as a driver
 // does it: pins, pull-down and SPI channel 0 at 8 MHz.
@@ -24,7 +21,7 @@ void powerOnAndSetUp(const epdemu::Settings &settings = {}, const epdemu::Faults
 void command(std::uint8_t code);
 void data(std::uint8_t value);
 void command(std::uint8_t code, std::initializer_list<std::uint8_t> parameters);
-void data(const std::vector<std::uint8_t> &bytes);
+void dataBytes(const std::vector<std::uint8_t> &bytes);
 void resetPulse();
 // Entry mode, window and counters of the full initialisation: X increasing
 // first from byte 0, lines decreasing from 249.
@@ -34,6 +31,6 @@ std::uint64_t waitWhileBusy();
 // 0x22 with the value, 0x20, and the wait; returns how long busy was high.
 std::uint64_t activate(std::uint8_t updateControl2);
 
-}  // namespace wire
+}  // namespace epd_test
 
 #endif
