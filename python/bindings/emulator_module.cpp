@@ -9,6 +9,7 @@
 #include "glass_render.h"
 #include "output_text.h"
 #include "panel_emulator.h"
+#include "update_kind.h"
 
 namespace py = pybind11;
 
