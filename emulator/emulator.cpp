@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "recorders.h"
 #include "stop_signals.h"
 #include "timing.h"
 #include "wiringPi.h"
@@ -46,6 +47,7 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   spiClockHz_ = timing::kDefaultSpiClockHz;
   spiByteNs_ = timing::spiByteNs(spiClockHz_);
   events_.start(settings);
+  for (auto &recorder : makeRecorders(settings)) events_.attach(std::move(recorder));
   texts_.clear();
   lines_.start(0, true, busyOverride(faults));
   controller_.powerOn(settings, faults, 0);

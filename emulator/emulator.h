@@ -16,7 +16,10 @@ namespace epdemu {
 
 class Emulator final : public PanelEmulator {
  public:
-  Emulator() : lines_(events_), controller_(events_, lines_, counters_), clock_(stop_) {}
+  Emulator()
+      : lines_(events_),
+        controller_(events_, lines_, counters_),
+        clock_([this] { return stop_.closing(); }) {}
   // At the program's end (a return from main or exit): whatever the outputs
   // still hold reaches the files and the console.
   ~Emulator() { finish(); }
@@ -88,7 +91,7 @@ class Emulator final : public PanelEmulator {
   PanelLines lines_;
   Counters counters_;
   Controller controller_;
-  StopGate stop_;  // before the clock, which watches it
+  StopGate stop_;
   VirtualClock clock_;
   Settings settings_;
   Faults faults_;

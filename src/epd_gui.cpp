@@ -4,7 +4,6 @@
 #include <string.h>
 
 #include "gui_circle.h"
-#include "gui_codes.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
 #include "gui_line.h"
@@ -14,8 +13,6 @@ using namespace gui;
 GuiImage Image;
 
 namespace {
-
-constexpr uint16_t kTransparentBackground = 255;
 
 constexpr uint8_t kFirstGlyphCode = 32;
 constexpr uint8_t kLastGlyphCode = 126;
@@ -39,7 +36,7 @@ void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font
       const uint16_t py = static_cast<uint16_t>(y + r);
       if (ink) {
         Gui_SetPixel(px, py, foreground);
-      } else if (background != kTransparentBackground) {
+      } else if (background != EPD_TRANSPARENT) {
         Gui_SetPixel(px, py, background);
       }
     }
@@ -56,8 +53,8 @@ void Image_Init(uint8_t *buffer, uint16_t width, uint16_t height, uint16_t rotat
   Image.bytesPerRow = static_cast<uint16_t>(width % 8 == 0 ? width / 8 : width / 8 + 1);
   Image.rowCount = height;
   Image.rotate = rotate;
-  Image.mirror = kMirrorX;
-  const bool upright = rotate == kRotate0 || rotate == kRotate180;
+  Image.mirror = EPD_MIRROR_X;
+  const bool upright = rotate == EPD_ROTATE_0 || rotate == EPD_ROTATE_180;
   Image.width = upright ? width : height;
   Image.height = upright ? height : width;
 }
@@ -65,13 +62,14 @@ void Image_Init(uint8_t *buffer, uint16_t width, uint16_t height, uint16_t rotat
 void Gui_SelectImage(uint8_t *buffer) { Image.buffer = buffer; }
 
 void Gui_SetRotate(uint16_t rotate) {
-  if (rotate == kRotate0 || rotate == kRotate90 || rotate == kRotate180 || rotate == kRotate270) {
+  if (rotate == EPD_ROTATE_0 || rotate == EPD_ROTATE_90 || rotate == EPD_ROTATE_180 ||
+      rotate == EPD_ROTATE_270) {
     Image.rotate = rotate;
   }
 }
 
 void Gui_SetMirror(uint8_t mirror) {
-  if (mirror <= kMirrorBoth) Image.mirror = mirror;
+  if (mirror <= EPD_MIRROR_BOTH) Image.mirror = mirror;
 }
 
 void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
@@ -83,19 +81,19 @@ void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
   uint16_t bx;
   uint16_t by;
   switch (Image.rotate) {
-    case kRotate0:
+    case EPD_ROTATE_0:
       bx = x;
       by = y;
       break;
-    case kRotate90:
+    case EPD_ROTATE_90:
       bx = lastX - y;
       by = x;
       break;
-    case kRotate180:
+    case EPD_ROTATE_180:
       bx = lastX - x;
       by = lastY - y;
       break;
-    case kRotate270:
+    case EPD_ROTATE_270:
       bx = y;
       by = lastY - x;
       break;
@@ -103,15 +101,15 @@ void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
       return;
   }
   switch (Image.mirror) {
-    case kMirrorNone:
+    case EPD_MIRROR_NONE:
       break;
-    case kMirrorX:
+    case EPD_MIRROR_X:
       bx = lastX - bx;
       break;
-    case kMirrorY:
+    case EPD_MIRROR_Y:
       by = lastY - by;
       break;
-    case kMirrorBoth:
+    case EPD_MIRROR_BOTH:
       bx = lastX - bx;
       by = lastY - by;
       break;
@@ -122,7 +120,7 @@ void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
 
   uint8_t &byte = Image.buffer[bx / 8 + static_cast<size_t>(by) * Image.bytesPerRow];
   const uint8_t bit = static_cast<uint8_t>(0x80 >> (bx % 8));
-  if (color == kBlack) {
+  if (color == EPD_BLACK) {
     byte = static_cast<uint8_t>(byte & ~bit);
   } else {
     byte = static_cast<uint8_t>(byte | bit);
@@ -162,18 +160,18 @@ void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEn
 void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
                         uint16_t color, uint32_t fill, uint32_t width) {
   if (outsideArea(xStart, yStart) || outsideArea(xEnd, yEnd)) return;
-  if (fill == kFilled) {
+  if (fill == EPD_FILLED) {
     // One solid line per row from yStart up to yEnd: together, one block of dots.
     if (yStart < yEnd) {
       drawDots(between(xStart, xEnd), Run{yStart, uint64_t{yEnd} - yStart}, color, width,
-               kCentredDot);
+               EPD_DOT_CENTRED);
     }
     return;
   }
-  drawLine(xStart, yStart, xEnd, yStart, color, width, kSolidLine);
-  drawLine(xStart, yStart, xStart, yEnd, color, width, kSolidLine);
-  drawLine(xEnd, yStart, xEnd, yEnd, color, width, kSolidLine);
-  drawLine(xStart, yEnd, xEnd, yEnd, color, width, kSolidLine);
+  drawLine(xStart, yStart, xEnd, yStart, color, width, EPD_LINE_SOLID);
+  drawLine(xStart, yStart, xStart, yEnd, color, width, EPD_LINE_SOLID);
+  drawLine(xEnd, yStart, xEnd, yEnd, color, width, EPD_LINE_SOLID);
+  drawLine(xStart, yEnd, xEnd, yEnd, color, width, EPD_LINE_SOLID);
 }
 
 void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16_t color,
@@ -182,9 +180,9 @@ void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16
     puts(kCircleCentreOutside);
     return;
   }
-  if (fill == kOutline) {
+  if (fill == EPD_OUTLINE) {
     drawCircleOutline(xCenter, yCenter, radius, color, width);
-  } else if (fill == kFilled) {
+  } else if (fill == EPD_FILLED) {
     drawFilledCircle(xCenter, yCenter, radius, color, width);
   }
 }

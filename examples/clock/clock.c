@@ -8,7 +8,7 @@
 #include "pictures.h"
 #include "wiringPi.h"
 
-enum { WHITE = 255, LANDSCAPE = 90, PARTIAL_UPDATES_PER_TICK = 2 };
+enum { PARTIAL_UPDATES_PER_TICK = 2 };
 
 static const EPD_LandscapeRect kNumbersWindow = {CLOCK_NUMBERS_LEFT, CLOCK_NUMBERS_TOP,
                                                  CLOCK_NUMBERS_WIDTH, CLOCK_NUMBERS_HEIGHT};
@@ -44,7 +44,7 @@ void Clock_Run(GuiTime start, unsigned ticks) {
   EPD_HW_Init();
   EPD_SetRAMValue_BaseMap(gImage_basemap);
 
-  Image_Init(numbers, EPD_WIDTH, EPD_HEIGHT, LANDSCAPE, WHITE);
+  Image_Init(numbers, EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, EPD_WHITE);
   Gui_DrawBitMap(gImage_basemap);
   const unsigned int startMs = millis();
   unsigned partialUpdates = 0;

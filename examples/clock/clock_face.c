@@ -9,8 +9,6 @@
 #include "pictures.h"
 
 enum {
-  WHITE = 255,
-  BLACK = 0,
   PIXELS_PER_BYTE = 8,
   DATE_TOP = CLOCK_NUMBERS_TOP + 4,
   TIME_TOP = CLOCK_NUMBERS_TOP + 22,
@@ -41,11 +39,14 @@ void Clock_DigitPictures(const GuiTime *time, const uint8_t *pictures[]) {
   pictures[4] = digitPicture(time->second % 10);
 }
 
-/* The window's y for EPD_Dis_Part_myself: a window fills its lines upwards
- * from there, and this form opens it one line before its y. */
-static unsigned windowLine(unsigned i) {
-  return EPD_HEIGHT - CLOCK_WINDOW_LEFT(i) - CLOCK_DIGIT_WIDTH + 1;
+static EPD_LandscapeWindow digitWindow(unsigned i) {
+  const EPD_LandscapeRect digit = {CLOCK_WINDOW_LEFT(i), CLOCK_DIGIT_TOP, CLOCK_DIGIT_WIDTH,
+                                   CLOCK_DIGIT_HEIGHT};
+  return EPD_Landscape_Window(digit);
 }
+
+/* The window's y for EPD_Dis_Part_myself, which opens it one line before its y. */
+static unsigned windowLine(unsigned i) { return digitWindow(i).window.y + 1; }
 
 void Clock_ShowDigits(const GuiTime *time) {
   const uint8_t *p[CLOCK_WINDOWS];
@@ -59,25 +60,25 @@ void Clock_ShowDigits(const GuiTime *time) {
 /* Month and day with a leading zero, so that the date keeps its width. */
 static void drawTwoDigits(uint16_t x, uint16_t y, unsigned value, const GuiFont *font) {
   if (value < 10) {
-    Gui_Draw_Char(x, y, '0', font, WHITE, BLACK);
+    Gui_Draw_Char(x, y, '0', font, EPD_TRANSPARENT, EPD_BLACK);
     x += font->width;
   }
-  Gui_Draw_Num(x, y, (int32_t)value, font, WHITE, BLACK);
+  Gui_Draw_Num(x, y, (int32_t)value, font, EPD_TRANSPARENT, EPD_BLACK);
 }
 
 void Clock_DrawNumbers(const GuiTime *time) {
   const GuiFont *font = &Font12;
   Gui_ClearWindows(CLOCK_NUMBERS_LEFT, CLOCK_NUMBERS_TOP, CLOCK_NUMBERS_LEFT + CLOCK_NUMBERS_WIDTH,
-                   CLOCK_NUMBERS_TOP + CLOCK_NUMBERS_HEIGHT, WHITE);
+                   CLOCK_NUMBERS_TOP + CLOCK_NUMBERS_HEIGHT, EPD_WHITE);
   const uint16_t yearLeft = CLOCK_NUMBERS_LEFT;
   const uint16_t monthLeft = yearLeft + 4 * font->width + DATE_GAP;
   const uint16_t dayLeft = monthLeft + 2 * font->width + DATE_GAP;
-  Gui_Draw_Num(yearLeft, DATE_TOP, time->year, font, WHITE, BLACK);
+  Gui_Draw_Num(yearLeft, DATE_TOP, time->year, font, EPD_TRANSPARENT, EPD_BLACK);
   drawTwoDigits(monthLeft, DATE_TOP, time->month, font);
   drawTwoDigits(dayLeft, DATE_TOP, time->day, font);
   const uint16_t timeLeft =
       CLOCK_NUMBERS_LEFT + (CLOCK_NUMBERS_WIDTH - TIME_CELLS * font->width) / 2;
-  Gui_draw_time(timeLeft, TIME_TOP, time, font, WHITE, BLACK);
+  Gui_draw_time(timeLeft, TIME_TOP, time, font, EPD_TRANSPARENT, EPD_BLACK);
 }
 
 void Clock_PasteDigits(uint8_t *frame, const GuiTime *time) {
@@ -85,9 +86,9 @@ void Clock_PasteDigits(uint8_t *frame, const GuiTime *time) {
   Clock_DigitPictures(time, p);
   const unsigned bytesPerLine = CLOCK_DIGIT_HEIGHT / PIXELS_PER_BYTE;
   for (unsigned i = 0; i < CLOCK_WINDOWS; ++i) {
-    /* Window line k is landscape column left + width - 1 - k, which is frame row. */
+    const unsigned firstRow = digitWindow(i).firstRow;
     for (unsigned k = 0; k < CLOCK_DIGIT_WIDTH; ++k) {
-      const unsigned row = CLOCK_WINDOW_LEFT(i) + CLOCK_DIGIT_WIDTH - 1 - k;
+      const unsigned row = firstRow - k;
       memcpy(frame + row * EPD_WIDTH_BYTES + CLOCK_DIGIT_TOP / PIXELS_PER_BYTE,
              p[i] + k * bytesPerLine, bytesPerLine);
     }

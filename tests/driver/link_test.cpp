@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "2in13_epd.h"
 #include "console_capture.h"
 #include "fake_board.h"
@@ -120,6 +123,40 @@ INSTANTIATE_TEST_SUITE_P(
                              0,
                              {"ERR:panel busy line still high after 10 s, giving up the wait\r"}}),
     [](const testing::TestParamInfo<BusyCase> &testCase) { return testCase.param.name; });
+
+// The pulse is timed by the driver's spin wait alone, so only real time shows
+// its length: the line stays low for 10 counts of delay_xms and then high for
+// 10 more before anything else happens. Each round times 10 counts and then a
+// pulse, so that both run at the same processor speed; being descheduled only
+// lengthens a gap, so one round in which the pulse's halves last half of the
+// 10 counts or more is enough, and a pulse of fewer counts has none.
+TEST(ResetPulse, HoldsTheLineLowThenHighForTenCountsOfTheSpinWaitEach) {
+  constexpr unsigned int kPulseCounts = 10;
+  constexpr int kRounds = 5;
+  using Clock = std::chrono::steady_clock;
+  auto isResetWrite = [](const BoardCall &call, int level) {
+    return call.type == BoardCall::Type::DigitalWrite && call.pin == PIN_RST && call.value == level;
+  };
+  double longestLow = 0;
+  double longestHigh = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const Clock::time_point start = Clock::now();
+    delay_xms(kPulseCounts);
+    const double tenCounts = static_cast<double>((Clock::now() - start).count());
+    FakeBoard &board = freshBoard();
+    const uint8_t oneLine[1] = {0xFF};
+    EPD_Dis_Part(0, 10, oneLine, 1, 8);
+    ASSERT_GE(board.calls.size(), 3u);
+    ASSERT_TRUE(isResetWrite(board.calls[0], 0));
+    ASSERT_TRUE(isResetWrite(board.calls[1], 1));
+    const double low = static_cast<double>((board.callTimes[1] - board.callTimes[0]).count());
+    const double high = static_cast<double>((board.callTimes[2] - board.callTimes[1]).count());
+    longestLow = std::max(longestLow, low / tenCounts);
+    longestHigh = std::max(longestHigh, high / tenCounts);
+  }
+  EXPECT_GE(longestLow, 0.5) << "low for at most this share of 10 counts";
+  EXPECT_GE(longestHigh, 0.5) << "high, before the next call, for at most this share of 10 counts";
+}
 
 TEST(BusyWaitBound, GivesUpTenSecondsAfterItStartedEvenWhenTheClockWrapsAround) {
   for (unsigned int startMs : {0u, 0xFFFFFFFFu - 3000u}) {

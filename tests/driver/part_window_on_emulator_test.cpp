@@ -21,19 +21,16 @@ using namespace epd_test;
 using epdemu::panel;
 using Frame = std::array<std::uint8_t, EPD_FRAME_BYTES>;
 
-constexpr std::uint16_t kBlack = 0;
-constexpr std::uint16_t kWhite = 255;
-
 // A base picture with something in every part of the glass, so that a window
 // that lands elsewhere or spills over shows.
 const Frame &basePicture() {
   static const Frame frame = [] {
     Frame drawn;
-    Image_Init(drawn.data(), 128, 250, 90, kWhite);
-    Gui_Clear(kWhite);
-    Gui_Draw_Rectangle(2, 2, 247, 119, kBlack, 0, 1);
-    Gui_Draw_Line(2, 2, 247, 119, kBlack, 1, 0);
-    Gui_Draw_Str(10, 60, "BASE PICTURE 0123", &Font16, kWhite, kBlack);
+    Image_Init(drawn.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+    Gui_Clear(EPD_WHITE);
+    Gui_Draw_Rectangle(2, 2, 247, 119, EPD_BLACK, EPD_OUTLINE, 1);
+    Gui_Draw_Line(2, 2, 247, 119, EPD_BLACK, 1, EPD_LINE_SOLID);
+    Gui_Draw_Str(10, 60, "BASE PICTURE 0123", &Font16, EPD_TRANSPARENT, EPD_BLACK);
     return drawn;
   }();
   return frame;
@@ -42,9 +39,9 @@ const Frame &basePicture() {
 // The base with new content drawn inside rect only.
 Frame withDigits(const Frame &base, EPD_LandscapeRect rect, const char *digits) {
   Frame frame = base;
-  Image_Init(frame.data(), 128, 250, 90, kWhite);
-  Gui_ClearWindows(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, kWhite);
-  Gui_Draw_Str(rect.x + 2, rect.y + 2, digits, &Font20, kWhite, kBlack);
+  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Gui_ClearWindows(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, EPD_WHITE);
+  Gui_Draw_Str(rect.x + 2, rect.y + 2, digits, &Font20, EPD_TRANSPARENT, EPD_BLACK);
   return frame;
 }
 

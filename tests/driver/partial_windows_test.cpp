@@ -133,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "ERR:partial window not sent, no lines or no pixels!\r"},
         RefusedCase{"PixelsInPartOfAByte", 0, 10, 4, 12, true,
                     "ERR:partial window not sent, pixels not a multiple of 8!\r"},
+        RefusedCase{"OnePixelPastAByte", 0, 10, 4, 9, true,
+                    "ERR:partial window not sent, pixels not a multiple of 8!\r"},
+        RefusedCase{"OnePixelPastTwoBytes", 0, 10, 4, 17, true,
+                    "ERR:partial window not sent, pixels not a multiple of 8!\r"},
         RefusedCase{"NoData", 0, 10, 8, 8, false, "ERR:partial window not sent, no data!\r"},
         RefusedCase{
             "PastByte63", 504, 10, 1, 16, true,
@@ -145,26 +149,51 @@ INSTANTIATE_TEST_SUITE_P(
             "ERR:partial window not sent, beyond the controller's 64 bytes or 512 lines!\r"}),
     [](const testing::TestParamInfo<RefusedCase> &testCase) { return testCase.param.name; });
 
+using FiveWindowCall = void (*)(unsigned, unsigned, const uint8_t *, unsigned, unsigned,
+                                const uint8_t *, unsigned, unsigned, const uint8_t *, unsigned,
+                                unsigned, const uint8_t *, unsigned, unsigned, const uint8_t *,
+                                unsigned, unsigned);
+
+struct FiveFormCase {
+  const char *name;
+  FiveWindowCall send;
+  bool alsoSecondMemory;
+};
+
+void PrintTo(const FiveFormCase &c, std::ostream *os) { *os << c.name; }
+
+class FiveWindowsOneRefused : public testing::TestWithParam<FiveFormCase> {};
+
 // y = 0 would open window C at line 0xFFFF; the other four still go, under
-// the one reset pulse and refresh.
-TEST(FiveWindows, AWindowAtLineZeroIsRefusedAndTheOthersAreSent) {
+// the one reset pulse and refresh, and C goes into neither memory.
+TEST_P(FiveWindowsOneRefused, TheOthersAreSentAndNothingOfItInEitherMemory) {
   const std::vector<std::uint8_t> a = windowData(2, 0xA0), b = windowData(2, 0xB0),
                                   c = windowData(2, 0xC0), d = windowData(2, 0xD0),
                                   e = windowData(2, 0xE0);
   freshBoard();
   EXPECT_THAT(consoleLinesOf([&] {
-                EPD_Dis_Part_myself(0, 10, a.data(), 8, 10, b.data(), 16, 0, c.data(), 24, 10,
-                                    d.data(), 32, 10, e.data(), 2, 8);
+                GetParam().send(0, 10, a.data(), 8, 10, b.data(), 16, 0, c.data(), 24, 10, d.data(),
+                                32, 10, e.data(), 2, 8);
               }),
               ElementsAre("ERR:partial window C not sent, y below 1!\r"));
-  EXPECT_TRUE(sameStream(
-      wireView(fakeBoard().calls),
-      concat({golden("reset C3C D80 C44 D00 D00 C45 D09 D00 D0B D00 C4E D00 C4F D09 D00 C24"),
-              dataOf(a), golden("C44 D01 D01 C45 D09 D00 D0B D00 C4E D01 C4F D09 D00 C24"),
-              dataOf(b), golden("C44 D03 D03 C45 D09 D00 D0B D00 C4E D03 C4F D09 D00 C24"),
-              dataOf(d), golden("C44 D04 D04 C45 D09 D00 D0B D00 C4E D04 C4F D09 D00 C24"),
-              dataOf(e), golden("C22 DFF C20 busy")})));
+  auto fourWindowsInto = [&](const std::string &memory) {
+    return concat(
+        {golden("C44 D00 D00 C45 D09 D00 D0B D00 C4E D00 C4F D09 D00 " + memory), dataOf(a),
+         golden("C44 D01 D01 C45 D09 D00 D0B D00 C4E D01 C4F D09 D00 " + memory), dataOf(b),
+         golden("C44 D03 D03 C45 D09 D00 D0B D00 C4E D03 C4F D09 D00 " + memory), dataOf(d),
+         golden("C44 D04 D04 C45 D09 D00 D0B D00 C4E D04 C4F D09 D00 " + memory), dataOf(e)});
+  };
+  Tokens expected =
+      concat({golden("reset C3C D80"), fourWindowsInto("C24"), golden("C22 DFF C20 busy")});
+  if (GetParam().alsoSecondMemory) expected = concat({expected, fourWindowsInto("C26")});
+  EXPECT_TRUE(sameStream(wireView(fakeBoard().calls), expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, FiveWindowsOneRefused,
+    testing::Values(FiveFormCase{"ShownMemoryOnly", EPD_Dis_Part_myself, false},
+                    FiveFormCase{"BothMemories", EPD_Dis_Part_myself_Both, true}),
+    [](const testing::TestParamInfo<FiveFormCase> &testCase) { return testCase.param.name; });
 
 TEST(FiveWindows, NoWindowToSendSendsNothing) {
   const std::uint8_t data[1] = {0x00};

@@ -45,7 +45,7 @@ bool bit(const std::uint8_t *picture, unsigned line, unsigned pixel) {
 // numbers window as drawn for the tick shown there, if any.
 Frame expectedFace(const GuiTime &digits, std::optional<GuiTime> numbers) {
   Frame frame;
-  Image_Init(frame.data(), 128, 250, 90, 255);
+  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
   Gui_DrawBitMap(gImage_basemap);
   if (numbers) Clock_DrawNumbers(&*numbers);
   const std::uint8_t *pictures[CLOCK_WINDOWS];
@@ -54,7 +54,8 @@ Frame expectedFace(const GuiTime &digits, std::optional<GuiTime> numbers) {
     for (unsigned column = 0; column < CLOCK_DIGIT_WIDTH; ++column) {
       for (unsigned row = 0; row < CLOCK_DIGIT_HEIGHT; ++row) {
         const bool white = bit(pictures[i], CLOCK_DIGIT_WIDTH - 1 - column, row);
-        Gui_SetPixel(CLOCK_WINDOW_LEFT(i) + column, CLOCK_DIGIT_TOP + row, white ? 255 : 0);
+        Gui_SetPixel(CLOCK_WINDOW_LEFT(i) + column, CLOCK_DIGIT_TOP + row,
+                     white ? EPD_WHITE : EPD_BLACK);
       }
     }
   }

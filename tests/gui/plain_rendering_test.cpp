@@ -119,7 +119,9 @@ class Scenes {
   std::string setUp(std::vector<uint8_t> &buffer) {
     static const uint16_t kSmall[] = {0, 1, 3, 7, 8, 9, 13, 31, 64, 122};
     static const uint16_t kHuge[] = {65535, 65529};
-    static const uint16_t kRotations[] = {0, 90, 180, 270, 0, 90, 180, 270, 45};
+    static const uint16_t kRotations[] = {EPD_ROTATE_0,   EPD_ROTATE_90,  EPD_ROTATE_180,
+                                          EPD_ROTATE_270, EPD_ROTATE_0,   EPD_ROTATE_90,
+                                          EPD_ROTATE_180, EPD_ROTATE_270, 45};
     uint16_t memWidth = pick(kSmall), memHeight = pick(kSmall);
     if (chance(6)) {
       // One side as long as coordinates go, the other short, so that
@@ -131,7 +133,7 @@ class Scenes {
     const uint16_t rotate = pick(kRotations);
     buffer.assign(static_cast<size_t>((memWidth + 7) / 8) * memHeight + kGuardBytes, 0);
     for (uint8_t &byte : buffer) byte = static_cast<uint8_t>(uniform(0, 255));
-    Image_Init(buffer.data(), memWidth, memHeight, rotate, 255);
+    Image_Init(buffer.data(), memWidth, memHeight, rotate, EPD_WHITE);
     std::ostringstream what;
     what << "buffer " << memWidth << " x " << memHeight << ", rotate " << rotate;
     if (chance(6)) {
@@ -279,24 +281,27 @@ TEST(Drawing, MatchesThePlainRenderingWhereRunsWrapIntoTheArea) {
   const Case cases[] = {
       {65529,
        2,
-       0,
-       {"filled circle across the wrap", [] { Gui_Draw_Circle(65525, 1, 15, 0, 1, 3); },
-        [] { plainCircle(65525, 1, 15, 0, 1, 3); }}},
+       EPD_ROTATE_0,
+       {"filled circle across the wrap",
+        [] { Gui_Draw_Circle(65525, 1, 15, EPD_BLACK, EPD_FILLED, 3); },
+        [] { plainCircle(65525, 1, 15, EPD_BLACK, EPD_FILLED, 3); }}},
       {2,
        65529,
-       90,
-       {"filled circle across the wrap, by columns", [] { Gui_Draw_Circle(65525, 1, 15, 0, 1, 3); },
-        [] { plainCircle(65525, 1, 15, 0, 1, 3); }}},
+       EPD_ROTATE_90,
+       {"filled circle across the wrap, by columns",
+        [] { Gui_Draw_Circle(65525, 1, 15, EPD_BLACK, EPD_FILLED, 3); },
+        [] { plainCircle(65525, 1, 15, EPD_BLACK, EPD_FILLED, 3); }}},
       {65529,
        3,
-       0,
-       {"circle outline across the wrap", [] { Gui_Draw_Circle(65526, 1, 12, 0, 0, 4); },
-        [] { plainCircle(65526, 1, 12, 0, 0, 4); }}},
+       EPD_ROTATE_0,
+       {"circle outline across the wrap",
+        [] { Gui_Draw_Circle(65526, 1, 12, EPD_BLACK, EPD_OUTLINE, 4); },
+        [] { plainCircle(65526, 1, 12, EPD_BLACK, EPD_OUTLINE, 4); }}},
   };
   std::vector<uint8_t> drawn;
   for (const Case &c : cases) {
     drawn.assign(static_cast<size_t>((c.memWidth + 7) / 8) * c.memHeight + kGuardBytes, 0xFF);
-    Image_Init(drawn.data(), c.memWidth, c.memHeight, c.rotate, 255);
+    Image_Init(drawn.data(), c.memWidth, c.memHeight, c.rotate, EPD_WHITE);
     EXPECT_TRUE(drawsAsThePlainRendering(c.call, drawn)) << c.call.what;
   }
 }

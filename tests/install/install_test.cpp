@@ -215,7 +215,8 @@ TEST_F(InstalledPackage, SubprojectBuildsOnlyTheLibraryAndItsBoardUnderOurPrefix
     }
     ours.push_back(name);
   }
-  EXPECT_THAT(ours, testing::UnorderedElementsAre("epaper", "epd_emulator", "epd_png_file"));
+  EXPECT_THAT(ours, testing::UnorderedElementsAre("epaper", "epd_emulator", "epd_emulator_outputs",
+                                                  "epd_emulator_model", "epd_png_file"));
 
   ASSERT_EQ(run(EPD_CMAKE " --build " + quoted(build) + " --parallel " + kBuildJobs,
                 build.string() + "-build.log"),

@@ -23,6 +23,7 @@ void record(BoardCall::Type type, int pin = 0, int value = 0,
             std::vector<std::uint8_t> bytes = {}) {
   FakeBoard &b = theBoard();
   b.calls.push_back({type, pin, value, std::move(bytes), b.nowMs * kNsPerMs});
+  b.callTimes.push_back(std::chrono::steady_clock::now());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #ifndef EPD_TESTS_FAKE_BOARD_H
 #define EPD_TESTS_FAKE_BOARD_H
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@ using BoardCall = ::board::BoardCall;
 
 struct FakeBoard {
   std::vector<BoardCall> calls;
+  // When each call was made, in real time: the driver's spin waits take real
+  // time between two calls and no board time.
+  std::vector<std::chrono::steady_clock::time_point> callTimes;
   int setupResult = 0;
   // Level of the busy line at each read, given how many busy reads came before
   // and the board clock. Idle by default, like an unplugged panel.

@@ -84,21 +84,24 @@ Bits atkinson(const std::vector<int> &levels, int width, int height, int thresho
 }  // namespace
 
 Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise) {
+  if (quantise.dither == Dither::Threshold) {
+    // Straight from the grey, as a picture goes to the panel on every show.
+    Bits bits{grey.width, grey.height, std::vector<std::uint8_t>(grey.pixels.size())};
+    const int threshold = quantise.threshold;
+    const bool invert = quantise.invert;
+    for (std::size_t i = 0; i < grey.pixels.size(); ++i) {
+      const int level = invert ? kWhite - grey.pixels[i] : grey.pixels[i];
+      bits.white[i] = level >= threshold;
+    }
+    return bits;
+  }
   std::vector<int> levels(grey.pixels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     levels[i] = quantise.invert ? kWhite - grey.pixels[i] : grey.pixels[i];
   }
-  switch (quantise.dither) {
-    case Dither::FloydSteinberg:
-      return floydSteinberg(levels, grey.width, grey.height, quantise.threshold);
-    case Dither::Atkinson:
-      return atkinson(levels, grey.width, grey.height, quantise.threshold);
-    case Dither::Threshold:
-      break;
-  }
-  Bits bits{grey.width, grey.height, std::vector<std::uint8_t>(levels.size())};
-  for (std::size_t i = 0; i < levels.size(); ++i) bits.white[i] = levels[i] >= quantise.threshold;
-  return bits;
+  return quantise.dither == Dither::FloydSteinberg
+             ? floydSteinberg(levels, grey.width, grey.height, quantise.threshold)
+             : atkinson(levels, grey.width, grey.height, quantise.threshold);
 }
 
 }  // namespace epd_image

@@ -63,13 +63,13 @@ void padToMemoryRows(std::vector<std::uint8_t> &landscape, std::uint8_t paper) {
 ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConversion &how) {
   ConvertedFrame result;
   const Size visible = visibleSize(how.orientation);
-  epd::GrayPicture upright;
+  epd::GrayPicture fitted;
   Placement placement;
   if (hasSize(picture, visible) || hasSize(picture, memorySize(how.orientation))) {
-    upright = picture;
+    fitted = picture;
   } else if (how.fit && picture.width > 0 && picture.height > 0) {
     placement = placementIn(picture, visible.width, visible.height);
-    upright = fitInto(picture, visible.width, visible.height);
+    fitted = fitInto(picture, visible.width, visible.height);
   } else {
     result.status = FrameStatus::WrongSize;
     result.problem = "is " + sizeText({picture.width, picture.height}) + "; a frame takes " +
@@ -81,18 +81,18 @@ ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConver
 
   // Black and white in the picture's own orientation, so that diffusion runs
   // over it as it would in any other program that dithers it.
-  Bits bits = toBits(upright, how.quantise);
+  Bits bits = toBits(fitted, how.quantise);
   result.thinLinesLost = how.fit && fitLostLines(picture, placement, bits, how.quantise);
-  result.placed = upright;
   if (how.orientation == Orientation::Portrait) {
-    bits.white = turnedToLandscape(bits.white, upright.width, upright.height);
-    result.placed.pixels = turnedToLandscape(upright.pixels, upright.width, upright.height);
+    bits.white = turnedToLandscape(bits.white, fitted.width, fitted.height);
+    fitted.pixels = turnedToLandscape(fitted.pixels, fitted.width, fitted.height);
   }
-  bits.width = result.placed.width = kLandscapeWidth;
-  bits.height = result.placed.height = kMemoryRows;
+  bits.width = fitted.width = kLandscapeWidth;
+  bits.height = fitted.height = kMemoryRows;
   padToMemoryRows(bits.white, kWhiteBit);
-  padToMemoryRows(result.placed.pixels, kPaper);
+  padToMemoryRows(fitted.pixels, kPaper);
   result.bytes = toMemoryOrder(bits, Layout::frame());
+  result.placed = std::move(fitted);
   return result;
 }
 

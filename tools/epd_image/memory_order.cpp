@@ -1,6 +1,7 @@
 #include "memory_order.h"
 
 #include "2in13_epd.h"
+#include "epd_part_window.h"
 
 namespace epd_image {
 namespace {
@@ -12,7 +13,11 @@ constexpr int kFrameRows = EPD_WIDTH;
 
 // The memory line that holds landscape column x of picture `index`.
 std::size_t lineOf(const Layout &layout, int index, int x) {
-  const int line = layout.destination == Destination::Frame ? x : layout.width - 1 - x;
+  const EPD_LandscapeRect window = {0, 0, static_cast<std::uint16_t>(layout.width),
+                                    static_cast<std::uint16_t>(layout.height)};
+  const int line = layout.destination == Destination::Frame
+                       ? x
+                       : static_cast<int>(EPD_Landscape_Window(window).firstRow) - x;
   return static_cast<std::size_t>(index) * layout.width + line;
 }
 
@@ -31,15 +36,18 @@ std::string Layout::describe() const {
 
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) {
   std::vector<std::uint8_t> bytes(layout.totalBytes(), 0);
-  for (int y = 0; y < layout.height; ++y) {
-    const std::uint8_t bit = bitOf(y);
-    const std::size_t byteInLine = static_cast<std::size_t>(y / kBitsPerByte);
-    const std::uint8_t *row = &bits.white[static_cast<std::size_t>(y) * bits.width];
-    for (int index = 0; index < layout.count; ++index) {
-      for (int x = 0; x < layout.width; ++x) {
-        if (row[index * layout.width + x] != 0) {
-          bytes[lineOf(layout, index, x) * layout.lineBytes() + byteInLine] |= bit;
+  const std::size_t rowStride = static_cast<std::size_t>(bits.width);
+  for (int index = 0; index < layout.count; ++index) {
+    for (int x = 0; x < layout.width; ++x) {
+      std::uint8_t *line = &bytes[lineOf(layout, index, x) * layout.lineBytes()];
+      // Down the landscape column: eight rows to a byte, the top one first.
+      const std::uint8_t *pixel = &bits.white[static_cast<std::size_t>(index) * layout.width + x];
+      for (int b = 0; b < layout.lineBytes(); ++b) {
+        unsigned byte = 0;
+        for (int bit = 0; bit < kBitsPerByte; ++bit, pixel += rowStride) {
+          byte = byte << 1 | (*pixel != 0);
         }
+        line[b] = static_cast<std::uint8_t>(byte);
       }
     }
   }
