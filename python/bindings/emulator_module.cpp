@@ -7,8 +7,8 @@
 
 #include "emulator.h"
 #include "glass_render.h"
-#include "output_text.h"
 #include "panel_emulator.h"
+#include "update_kind.h"
 
 namespace py = pybind11;
 
