@@ -47,6 +47,8 @@ py::module_ &mainModule() {
   static py::module_ main = [] {
     setenv("EPD_EMU_PACING", "instant", 1);
     setenv("EPD_EMU_OUTPUT", "none", 1);
+    // A refresh after another at once is the point here, not a mistake.
+    setenv("EPD_EMU_CARE_FULL_GAP_S", "0", 1);
     py::module_ module = py::module_::import("__main__");
     module.attr("PYTHON_PATH") = EPD_PYTHON_PATH;
     ConsoleSilenced silenced;
