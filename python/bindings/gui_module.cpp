@@ -145,6 +145,29 @@ void definePictures(py::module_ &m) {
 #undef EPD_PICTURE_CONSTANT
 }
 
+// The names a caller passes: colours, rotations, mirrors, styles, fills.
+void defineCodes(py::module_ &m) {
+#define EPD_CODE(name) m.attr(#name) = static_cast<int>(name);
+  EPD_CODE(EPD_BLACK)
+  EPD_CODE(EPD_WHITE)
+  EPD_CODE(EPD_TRANSPARENT)
+  EPD_CODE(EPD_ROTATE_0)
+  EPD_CODE(EPD_ROTATE_90)
+  EPD_CODE(EPD_ROTATE_180)
+  EPD_CODE(EPD_ROTATE_270)
+  EPD_CODE(EPD_MIRROR_NONE)
+  EPD_CODE(EPD_MIRROR_X)
+  EPD_CODE(EPD_MIRROR_Y)
+  EPD_CODE(EPD_MIRROR_BOTH)
+  EPD_CODE(EPD_DOT_CORNER)
+  EPD_CODE(EPD_DOT_CENTRED)
+  EPD_CODE(EPD_LINE_SOLID)
+  EPD_CODE(EPD_LINE_DOTTED)
+  EPD_CODE(EPD_OUTLINE)
+  EPD_CODE(EPD_FILLED)
+#undef EPD_CODE
+}
+
 }  // namespace
 
 void defineGuiModule(py::module_ &gui) {
@@ -153,6 +176,7 @@ void defineGuiModule(py::module_ &gui) {
       "pictures (gImage_0, Num, ...) as bytes. Image_Init takes a writable buffer "
       "(bytearray) and keeps it as the drawing target; a buffer of another size is a "
       "ValueError.";
+  defineCodes(gui);
   defineTarget(gui);
   defineShapes(gui);
   defineText(gui);
