@@ -61,6 +61,7 @@ constexpr const char *kClockMicroAmps = "EPD_EMU_CLOCK_UA";
 constexpr const char *kAnalogMicroAmps = "EPD_EMU_ANALOG_UA";
 constexpr const char *kDriveMicroAmps = "EPD_EMU_DRIVE_UA";
 constexpr const char *kBattery = "EPD_EMU_BATTERY_MAH";
+constexpr const char *kPanel = "EPD_EMU_PANEL";
 constexpr long long kLargestCurrentMicroAmps = 1'000'000;
 constexpr long long kLargestBatteryMilliAmpHours = 1'000'000;
 constexpr const char *kKnownSettings[] = {
@@ -70,7 +71,7 @@ constexpr const char *kKnownSettings[] = {
     kHardwareResetMs, kFirstColumn,    kSecondMemory,  kPowerOnMemory,
     kFault,           kView,           kCareAwake,     kCarePartials,
     kCareFullGap,     kSleepMicroAmps, kIdleMicroAmps, kClockMicroAmps,
-    kAnalogMicroAmps, kDriveMicroAmps, kBattery};
+    kAnalogMicroAmps, kDriveMicroAmps, kBattery,       kPanel};
 
 const char *variable(const char *name) { return std::getenv(name); }
 
@@ -141,6 +142,7 @@ Settings Settings::fromEnvironment() {
   settings.pacing = Pacing::RealTime;
   settings.scale = kDefaultScale;
   settings.echoWarnings = true;
+  settings.panelFromLastRun = true;
   settings.keepRecords = false;
   // An unwritten memory on a real panel holds whatever it powered up with:
   // noise shows a program that never writes a whole frame what it would show.
@@ -180,6 +182,7 @@ Settings Settings::fromEnvironment() {
   readNumber(kDriveMicroAmps, currents.drivingMicroAmps, 0, kLargestCurrentMicroAmps);
   readNumber(kBattery, settings.batteryMilliAmpHours, 1, kLargestBatteryMilliAmpHours);
   if (readWord(kView, {"landscape", "portrait"}, "landscape") == 1) settings.view = View::Portrait;
+  if (readWord(kPanel, {"kept", "new"}, "kept") == 1) settings.panelFromLastRun = false;
   constexpr SecondMemoryAfterRefresh kSecondMemories[] = {
       SecondMemoryAfterRefresh::TakesShownImage, SecondMemoryAfterRefresh::Untouched,
       SecondMemoryAfterRefresh::Swapped, SecondMemoryAfterRefresh::PingPongOption};

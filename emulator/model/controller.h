@@ -12,6 +12,7 @@
 #include "energy_meter.h"
 #include "event_log.h"
 #include "panel_lines.h"
+#include "panel_snapshot.h"
 #include "ram.h"
 #include "update_sequencer.h"
 
@@ -26,6 +27,10 @@ class Controller {
   // busy while the controller starts as after a hardware reset.
   void powerOn(const Settings &settings, const Faults &faults, std::uint64_t atNs);
   void setFaults(const Faults &faults) { faults_ = faults; }
+  // Right after powerOn: the panel as an earlier run left it. The registers
+  // stay at their power-on values; every sequence starts with a reset pulse.
+  void resume(const PanelSnapshot &snapshot, std::uint64_t atNs);
+  PanelSnapshot snapshot() const;
 
   // Completes whatever the controller finished by atNs; call before any event
   // at atNs.

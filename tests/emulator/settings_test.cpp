@@ -42,7 +42,8 @@ const std::vector<const char *> kVariables = {"EPD_EMU_OUTPUT",
                                               "EPD_EMU_CLOCK_UA",
                                               "EPD_EMU_ANALOG_UA",
                                               "EPD_EMU_DRIVE_UA",
-                                              "EPD_EMU_BATTERY_MAH"};
+                                              "EPD_EMU_BATTERY_MAH",
+"EPD_EMU_PANEL"};
 
 class Environment : public ::testing::Test {
  protected:
@@ -75,6 +76,7 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
   EXPECT_EQ(s.care.partialsInARow, 5u);
   EXPECT_EQ(s.care.fullGapSeconds, 180u);
   EXPECT_FALSE(s.keepRecords);
+  EXPECT_TRUE(s.panelFromLastRun);
   const Faults f = Faults::fromEnvironment();
   EXPECT_FALSE(f.setupFails || f.noPanel || f.busyStuckHigh);
   EXPECT_EQ(f.refreshSlowdown, 1u);
@@ -107,6 +109,7 @@ TEST_F(Environment, EveryVariableIsRead) {
   setenv("EPD_EMU_ANALOG_UA", "23", 1);
   setenv("EPD_EMU_DRIVE_UA", "24", 1);
   setenv("EPD_EMU_BATTERY_MAH", "25", 1);
+  setenv("EPD_EMU_PANEL", "new", 1);
   setenv("EPD_EMU_FAULT", "setup-fails,no-panel,busy-stuck,slow-refresh", 1);
 
   const Settings s = Settings::fromEnvironment();

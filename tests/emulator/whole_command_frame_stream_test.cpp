@@ -13,14 +13,13 @@
 
 #include "panel_emulator.h"
 #include "panel_wiring.h"
-#include "wire.h"
+#include "panel_driving.h"
 
 namespace {
 
 using epdemu::panel;
 using epdemu::RefreshKind;
-using wire::kBlack;
-using wire::kWhite;
+using namespace epd_test;
 
 // One frame: the command byte with data/command low, then every parameter in
 // one transfer with it high.
@@ -51,8 +50,8 @@ void window(std::uint8_t firstByte, std::uint8_t lastByte, std::uint8_t firstLin
 std::uint8_t glassByte(int line, int column) { return panel().glass().pixels[line * 16 + column]; }
 
 TEST(WholeCommandFrameStream, ShowsItsPicturesWithoutAWarning) {
-  wire::powerOnAndSetUp();
-  wire::resetPulse();
+  powerOnAndSetUp();
+  resetPulse();
   waitWhileBusy();
   commandFrame(0x12);
   waitWhileBusy();
