@@ -144,15 +144,19 @@ void Emulator::pullUpDown(int pin, int pud) {
 }
 
 void Emulator::digitalWrite(int pin, int value) {
+  const auto held = beginCall([] { return std::uint64_t{0}; });
   const std::optional<Line> line = panelLine(pin);
-  const auto held = beginCall(
-      [&] { return line ? link_.lineWrite(*line, lines_.level(*line) != (value != 0)) : 0; });
+  const bool high = value != 0;
+  // A write of the level a line has costs nothing on any link.
+  const bool changes = line && *line != Line::Busy && lines_.level(*line) != high;
+  if (changes) spend(link_.lineWrite(*line, true));
   record(BoardCall::Type::DigitalWrite, pin, value);
   const std::uint64_t now = clock_.nowNs();
   if (!line) return events_.warn(now, WarningKind::UnwiredWrite);
   if (*line == Line::Busy) return events_.warn(now, WarningKind::BusyWrite);
-  const bool high = value != 0;
-  if (!lines_.drive(*line, high, now) || !panelPresent()) return;
+  if (!changes) return;
+  lines_.drive(*line, high, now);
+  if (!panelPresent()) return;
   if (*line == Line::Reset) controller_.resetLine(high, now);
   if (*line == Line::ChipSelect && high) controller_.frameEnded(now);
 }

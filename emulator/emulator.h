@@ -77,6 +77,12 @@ class Emulator final : public PanelEmulator {
     controller_.catchUp(clock_.nowNs());
     return call;
   }
+  // A cost that the call learns once under way.
+  void spend(std::uint64_t costNs) {
+    if (costNs == 0) return;
+    clock_.advance(costNs);
+    controller_.catchUp(clock_.nowNs());
+  }
   void powerOnFromEnvironment();
   void resumePanel();
   // panel-state.bin for the next run, once.
