@@ -15,8 +15,8 @@
 namespace epd_test {
 
 // A fresh panel (instant pacing, no files, link kernel-cs unless the settings
-// say otherwise) with the board set up as a driver
-// does it: pins, pull-down and SPI channel 0 at 8 MHz.
+// say otherwise) with the board set up as a driver does it: pins, pull-down
+// and SPI channel 0 at 8 MHz.
 void powerOnAndSetUp(const epdemu::Settings &settings = {}, const epdemu::Faults &faults = {});
 
 void command(std::uint8_t code);
