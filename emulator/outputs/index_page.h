@@ -45,11 +45,6 @@ struct PageContents {
   std::uint64_t sinceLastRefreshLeftOut;
 };
 
-// "index.html", "page-2.html", ...
-std::string pageFileName(int page);
-std::string glassFileName(int number, RefreshKind kind);
-std::string changesFileName(int number);
-
 // A self-contained page: no outside scripts, styles or fonts. While the run
 // goes on it follows status.js and reloads itself when a refresh is added.
 std::string indexPageHtml(const PageContents &contents);

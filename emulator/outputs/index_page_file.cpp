@@ -1,6 +1,7 @@
 #include "index_page_file.h"
 
 #include "output_folder.h"
+#include "output_names.h"
 #include "output_text.h"
 #include "protocol_text.h"
 #include "replaced_file.h"
@@ -39,7 +40,6 @@ void IndexPageFile::warned(const WarningEvent &warning) {
 }
 
 void IndexPageFile::refreshed(const RefreshRecord &refresh) {
-  ++refreshes_;
   if (static_cast<int>(contents_.refreshes.size()) == kRefreshesPerPage) {
     // The full page learns of the next one, then makes way for it.
     contents_.hasNextPage = true;
@@ -50,16 +50,16 @@ void IndexPageFile::refreshed(const RefreshRecord &refresh) {
     timeline_.startAt(timeline_.endNs());
   }
   const bool displays = refresh.displayed;
-  contents_.refreshes.push_back({refreshes_, refresh.kind, refresh.name, refresh.updateControl2,
+  contents_.refreshes.push_back({refresh.number, refresh.kind, refresh.name, refresh.updateControl2,
                                  refresh.startNs, refresh.endNs, refresh.glass.firstVisibleColumn,
                                  displays, lastShown_, std::move(lines_), linesLeftOut_,
                                  std::move(warnings_), refresh.windows});
-  if (displays) lastShown_ = refreshes_;
+  if (displays) lastShown_ = refresh.number;
   lines_.clear();
   warnings_.clear();
   linesLeftOut_ = 0;
-  timeline_.refreshed(refreshes_, refresh);
-  contents_.refreshesSoFar = refreshes_;
+  timeline_.refreshed(refresh);
+  contents_.refreshesSoFar = refresh.number;
   write();
 }
 
@@ -73,7 +73,7 @@ void IndexPageFile::write() {
   contents_.sinceLastRefresh = lines_;
   contents_.sinceLastRefreshLeftOut = linesLeftOut_;
   std::string error;
-  const std::string path = outputPath(folder_, pageFileName(contents_.page));
+  const std::string path = outputPath(folder_, names::page(contents_.page));
   if (replaceFile(path, indexPageHtml(contents_), &error)) {
     failureReported_ = false;
   } else if (!failureReported_) {

@@ -39,7 +39,6 @@ class IndexPageFile final : public Recorder {
   std::vector<std::string> lines_;
   std::uint64_t linesLeftOut_ = 0;
   std::vector<std::string> warnings_;
-  int refreshes_ = 0;
   int lastShown_ = 0;  // the last refresh that displayed something
   bool failureReported_ = false;
   bool unwritten_ = false;  // lines or marks the page does not show yet

@@ -6,6 +6,7 @@
 #include "glass_pictures.h"
 #include "index_page_file.h"
 #include "output_folder.h"
+#include "output_names.h"
 #include "protocol_log_file.h"
 #include "replaced_file.h"
 #include "run_status.h"
@@ -29,7 +30,7 @@ std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings) {
     recorders.push_back(std::make_unique<VcdTrace>(settings.outputDir));
   } else {
     // A trace left from an earlier run would pass for this run's.
-    std::remove(outputPath(settings.outputDir, "trace.vcd").c_str());
+    std::remove(outputPath(settings.outputDir, names::kTrace).c_str());
   }
   // Last, so that it tells the page of a refresh once its picture is written.
   recorders.push_back(std::make_unique<RunStatus>(settings.outputDir, std::move(claim)));

@@ -1,19 +1,20 @@
 #include "run_status.h"
 
 #include "output_folder.h"
+#include "output_names.h"
 #include "replaced_file.h"
 
 namespace epdemu {
 
 RunStatus::RunStatus(std::string folder, std::unique_ptr<FolderClaim> claim)
-    : path_(outputPath(folder, "status.js")), claim_(std::move(claim)) {
+    : path_(outputPath(folder, names::kStatus)), claim_(std::move(claim)) {
   write(true);
 }
 
 RunStatus::~RunStatus() { write(false); }
 
-void RunStatus::refreshed(const RefreshRecord &) {
-  ++refreshes_;
+void RunStatus::refreshed(const RefreshRecord &refresh) {
+  refreshes_ = refresh.number;
   write(true);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "output_folder.h"
+#include "output_names.h"
 
 namespace epdemu {
 namespace {
@@ -42,7 +43,7 @@ char initialLevel(Line line) { return line == Line::Clock || line == Line::DataO
 
 }  // namespace
 
-VcdTrace::VcdTrace(const std::string &folder) : file_(outputPath(folder, "trace.vcd"), "trace") {
+VcdTrace::VcdTrace(const std::string &folder) : file_(outputPath(folder, names::kTrace), "trace") {
   static_assert(sizeof kTraced / sizeof kTraced[0] == kLines);
   for (const TracedLine &traced : kTraced) {
     levels_[indexOf(traced.line)] = initialLevel(traced.line);

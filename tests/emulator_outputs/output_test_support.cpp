@@ -96,8 +96,11 @@ void Outputs::warned(const WarningEvent &warning) {
   for (auto &recorder : recorders_) recorder->warned(warning);
 }
 
+// Numbered as the model's event log numbers them.
 void Outputs::refreshed(const RefreshRecord &refresh) {
-  for (auto &recorder : recorders_) recorder->refreshed(refresh);
+  RefreshRecord numbered = refresh;
+  numbered.number = ++refreshes_;
+  for (auto &recorder : recorders_) recorder->refreshed(numbered);
 }
 
 void Outputs::flush() {

@@ -45,6 +45,7 @@ class Outputs {
 
  private:
   std::vector<std::unique_ptr<Recorder>> recorders_;
+  int refreshes_ = 0;
 };
 
 Settings settingsFor(const std::string &folder, bool trace = false, int scale = 1);
