@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console.h"
 #include "recorders.h"
 #include "stop_signals.h"
 #include "timing.h"
@@ -59,8 +60,7 @@ void Emulator::powerOnFromEnvironment() {
   const Faults faults = Faults::fromEnvironment();
   powerOn(settings, faults);
   // After the folder was tried, so that the line says what really happens.
-  std::fprintf(stderr, "epd-emulator: %s\n",
-               describeStart(settings, faults, events_.writesFiles()).c_str());
+  reportToUser(describeStart(settings, faults, events_.writesFiles()));
   finishOnStopSignals([] {
     Emulator &instance = emulator();
     instance.stop_.closeBetweenCalls();

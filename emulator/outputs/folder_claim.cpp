@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console.h"
 #include "output_folder.h"
 #include "output_names.h"
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "console.h"
 #include "glass_render.h"
 #include "output_folder.h"
 #include "output_names.h"

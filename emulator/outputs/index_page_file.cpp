@@ -1,5 +1,6 @@
 #include "index_page_file.h"
 
+#include "console.h"
 #include "output_folder.h"
 #include "output_names.h"
 #include "output_text.h"

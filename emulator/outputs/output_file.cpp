@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console.h"
 #include "output_folder.h"
 #include "replaced_file.h"
 
