@@ -1,7 +1,9 @@
 #include "emulator.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "console.h"
 #include "recorders.h"
@@ -17,6 +19,11 @@ namespace {
 constexpr unsigned char kUndrivenMiso = 0x00;
 // What the board library hands back for the opened SPI device.
 constexpr int kSpiFileDescriptor = 3;
+
+enum class End { Running, Finishing, Finished };
+// Trivially destructible, so still sound while the exit-time destructors run.
+std::atomic<End> processEnd{End::Running};
+constexpr auto kEndPoll = std::chrono::milliseconds(1);
 
 std::optional<bool> busyOverride(const Faults &faults) {
   if (faults.noPanel) return false;
@@ -61,11 +68,7 @@ void Emulator::powerOnFromEnvironment() {
   powerOn(settings, faults);
   // After the folder was tried, so that the line says what really happens.
   reportToUser(describeStart(settings, faults, events_.writesFiles()));
-  finishOnStopSignals([] {
-    Emulator &instance = emulator();
-    instance.stop_.closeBetweenCalls();
-    instance.finish();
-  });
+  finishOnStopSignals(finishAtEnd);
 }
 
 void Emulator::setFaults(const Faults &faults) {
@@ -79,6 +82,18 @@ ControllerState Emulator::state() const {
 }
 
 void Emulator::flush() { events_.flush(clock_.nowNs()); }
+
+void Emulator::finishAtEnd() {
+  End running = End::Running;
+  if (!processEnd.compare_exchange_strong(running, End::Finishing)) {
+    while (processEnd.load() != End::Finished) std::this_thread::sleep_for(kEndPoll);
+    return;
+  }
+  Emulator &instance = emulator();
+  instance.stop_.closeBetweenCalls();
+  instance.finish();
+  processEnd.store(End::Finished);
+}
 
 void Emulator::finish() {
   events_.flush(clock_.nowNs());
@@ -138,9 +153,11 @@ int Emulator::digitalRead(int pin) {
 void Emulator::delay(unsigned int ms) {
   const auto held = beginCall(0);
   record(BoardCall::Type::Delay, 0, static_cast<int>(ms));
+  // A pause may be long, or the program idle for ever afterwards: complete
+  // files before it and after what it finished.
+  events_.flush(clock_.nowNs());
   clock_.advance(ms * timing::kNsPerMs);
   controller_.catchUp(clock_.nowNs());
-  // A program that pauses may idle for ever afterwards: leave complete files.
   events_.flush(clock_.nowNs());
 }
 
