@@ -174,9 +174,11 @@ std::string headingHtml(const PageRefresh &refresh) {
 
 std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents) {
   const std::string number = std::to_string(refresh.number);
-  if (!refresh.displays) {
+  if (!refresh.displays || !refresh.pictured) {
     return "<section class=\"refresh quiet\" id=\"refresh-" + number + "\">\n" +
-           headingHtml(refresh) + commandsHtml(refresh) + "</section>\n";
+           headingHtml(refresh) +
+           (refresh.displays ? "<p class=\"note\">Its pictures could not be written.</p>\n" : "") +
+           commandsHtml(refresh) + "</section>\n";
   }
   const std::string glass = names::glass(refresh.number, refresh.kind);
   const std::string changes = names::changes(refresh.number);

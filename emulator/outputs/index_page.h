@@ -25,6 +25,7 @@ struct PageRefresh {
   std::uint64_t endNs;
   int firstVisibleColumn;
   bool displays;                       // false: no pictures, a line only
+  bool pictured;                       // its pictures are in the folder
   int comparedWith;                    // the refresh the changes are against; 0: power-on
   std::vector<std::string> commands;   // protocol log lines since the refresh before
   std::uint64_t commandsLeftOut;       // beyond the bound on `commands`

@@ -31,7 +31,9 @@ class IndexPageFile final : public Recorder {
 
  private:
   void addLine(std::string line);
+  // The current page, with the lines since its last refresh.
   void write();
+  void writePage(const PageContents &contents);
 
   std::string folder_;
   PageContents contents_;

@@ -48,6 +48,10 @@ class Outputs {
   int refreshes_ = 0;
 };
 
+// The links of the folder's pages to files that are not there, as
+// "index.html -> glass-002-full.png".
+std::vector<std::string> missingLinks(const std::string &folder);
+
 Settings settingsFor(const std::string &folder, bool trace = false, int scale = 1);
 
 }  // namespace epdemu::testing

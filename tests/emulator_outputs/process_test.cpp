@@ -14,6 +14,7 @@
 #include <regex>
 #include <thread>
 
+#include "index_page.h"
 #include "output_test_support.h"
 #include "png_file.h"
 
@@ -235,27 +236,44 @@ bool isWholePng(const fs::path &path) {
   return epd::readGrayPng(path.string(), picture) && picture.width > 0;
 }
 
-// Killed (no chance to clean up) while it writes its pictures, the demo leaves
-// only whole pictures and a whole page under the real names.
+// An earlier run of two pages in the folder, for the next run to clear.
+void leaveAnEarlierRun(const std::string &folder) {
+  ::testing::internal::CaptureStderr();
+  Outputs earlier(settingsFor(folder));
+  for (int i = 0; i < kRefreshesPerPage + 10; ++i) {
+    earlier.refreshed(refreshOf(RefreshKind::Full, 0xF7, i * 10, i * 10 + 5));
+  }
+  ::testing::internal::GetCapturedStderr();
+}
+
+// Killed (no chance to clean up) as it starts, while it clears the earlier
+// run, or while it writes its pictures, the demo leaves only whole pictures
+// and whole pages under the real names, and no page links a missing picture.
 TEST(ProgramEnd, AKilledRunLeavesNoHalfWrittenFile) {
-  constexpr int kRuns = 16;
+  constexpr int kRuns = 24;
   const std::string base = freshFolder();
   int pictures = 0;
   for (int run = 0; run < kRuns; ++run) {
     const std::string folder = base + "/run-" + std::to_string(run);
+    leaveAnEarlierRun(folder);
     {
       Process demo({EPD_DEMO_PROGRAM},
                    {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=instant", "EPD_EMU_SCALE=8"},
                    folder + ".stderr");
-      // From the first picture on, across the writing of the second (large at
-      // this scale).
-      while (readFile(folder + ".stderr").find("refresh 1 ") == std::string::npos) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (run % 2 == 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(run * 250));
+      } else {
+        // From the first picture on, across the writing of the second (large
+        // at this scale).
+        while (readFile(folder + ".stderr").find("refresh 1 ") == std::string::npos) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(run * 3 / 2));
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(run * 3));
       demo.signal(SIGKILL);
       EXPECT_EQ(demo.waitForEnd(), "signal 9");
     }
+    EXPECT_THAT(missingLinks(folder), ::testing::IsEmpty());
     std::error_code noFolderYet;
     for (const auto &entry : fs::directory_iterator(folder, noFolderYet)) {
       const std::string name = entry.path().filename().string();
@@ -269,7 +287,7 @@ TEST(ProgramEnd, AKilledRunLeavesNoHalfWrittenFile) {
       }
     }
   }
-  EXPECT_GE(pictures, kRuns);
+  EXPECT_GE(pictures, kRuns / 2);
 }
 
 // In real-time pacing the demo sleeps out its 3 s pause after the first
