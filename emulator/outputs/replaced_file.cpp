@@ -88,6 +88,40 @@ int replaceWithEmptyFile(const std::string &path) {
   return -1;
 }
 
+ReservedReplacement::ReservedReplacement(std::string path, std::size_t bytes)
+    : path_(std::move(path)), bytes_(bytes) {
+  fd_ = createTemporary(path_, temporary_);
+  if (fd_ >= 0 && !writeAll(fd_, std::string(bytes_, ' '))) {
+    close(fd_);
+    unlink(temporary_.c_str());
+    fd_ = -1;
+  }
+}
+
+ReservedReplacement::~ReservedReplacement() {
+  if (fd_ < 0) return;
+  close(fd_);
+  unlink(temporary_.c_str());
+}
+
+// Overwritten in place and cut to length: neither needs a block the disk has
+// not already given.
+bool ReservedReplacement::replaceWith(std::string_view bytes, std::string *error) {
+  if (fd_ < 0 || bytes.size() > bytes_) {
+    if (error) *error = path_ + ": no room was reserved for it";
+    return false;
+  }
+  bool done = lseek(fd_, 0, SEEK_SET) == 0 && writeAll(fd_, bytes) &&
+              ftruncate(fd_, static_cast<off_t>(bytes.size())) == 0;
+  done = close(fd_) == 0 && done;
+  fd_ = -1;
+  done = done && std::rename(temporary_.c_str(), path_.c_str()) == 0;
+  if (done) return true;
+  setError(error, path_);
+  unlink(temporary_.c_str());
+  return false;
+}
+
 void removeLeftTemporaries(const std::string &folder) {
   std::error_code error;
   for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {

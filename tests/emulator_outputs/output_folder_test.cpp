@@ -87,7 +87,9 @@ class SmallFileSystem {
 };
 
 // A full disk: each file's first failure is told with the path and the reason,
-// the run goes on, and no picture or page is left half-written.
+// the run goes on, and no picture or page is left half-written. The trace
+// stops early, leaving room for the pictures; the log ends with a whole line;
+// the page learns that the run is over.
 TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
   const std::string folder = freshFolder();
   SmallFileSystem disk(folder);
@@ -107,8 +109,8 @@ TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
   }
   std::vector<std::string> failures;
   for (const std::string &line : linesOf(::testing::internal::GetCapturedStderr())) {
-    if (line.find("cannot write " + folder + "/protocol.log") != std::string::npos ||
-        line.find("cannot write " + folder + "/trace.vcd") != std::string::npos) {
+    if (line.find(folder + "/protocol.log") != std::string::npos ||
+        line.find(folder + "/trace.vcd") != std::string::npos) {
       failures.push_back(line);
     }
   }
@@ -116,8 +118,15 @@ TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
               ::testing::UnorderedElementsAre(
                   "epd-emulator: cannot write " + folder +
                       "/protocol.log: No space left on device; the protocol log stops here",
-                  "epd-emulator: cannot write " + folder +
-                      "/trace.vcd: No space left on device; the trace stops here"));
+                  "epd-emulator: " + folder +
+                      "/trace.vcd: the trace stops here, as the disk is nearly full: what is left "
+                      "of it is kept for the pictures and the log"));
+  for (const char *grown : {"/protocol.log", "/trace.vcd"}) {
+    const std::string text = readFile(folder + grown);
+    EXPECT_TRUE(text.empty() || text.back() == '\n') << grown << " ends mid-line";
+  }
+  EXPECT_EQ(readFile(folder + "/status.js"),
+            "epdRunStatus({\"refreshes\": 80, \"running\": false});\n");
   int pictures = 0;
   for (const auto &entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
