@@ -18,8 +18,8 @@ constexpr uint32_t kWidestPen = 0xFFFFFFFF;
 std::array<uint8_t, kFrameBytes> frame;
 
 void setUpAsTheDemo() {
-  Image_Init(frame.data(), 128, 250, 90, 255);
-  Gui_Clear(255);
+  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Gui_Clear(EPD_WHITE);
 }
 
 // Seconds per pixel set (shown as n for nanoseconds), the figure shapes are
@@ -61,7 +61,7 @@ std::vector<uint8_t> targetBuffer;
 void setUp(Target target) {
   const size_t bytes = static_cast<size_t>((target.memWidth + 7) / 8) * target.memHeight;
   targetBuffer.assign(bytes, 0xFF);
-  Image_Init(targetBuffer.data(), target.memWidth, target.memHeight, target.rotate, 255);
+  Image_Init(targetBuffer.data(), target.memWidth, target.memHeight, target.rotate, EPD_WHITE);
 }
 
 int64_t blackPixels() {
@@ -77,52 +77,73 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapes[] = {
-    {"Shape/FilledRectangle/demo", kDemoFrame, [] { Gui_Draw_Rectangle(75, 5, 110, 30, 0, 1, 1); }},
+    {"Shape/FilledRectangle/demo", kDemoFrame,
+     [] { Gui_Draw_Rectangle(75, 5, 110, 30, EPD_BLACK, EPD_FILLED, 1); }},
     {"Shape/FilledRectangle/large", kDemoFrame,
-     [] { Gui_Draw_Rectangle(10, 10, 240, 120, 0, 1, 1); }},
+     [] { Gui_Draw_Rectangle(10, 10, 240, 120, EPD_BLACK, EPD_FILLED, 1); }},
     {"Shape/OutlinedRectangle/demo", kDemoFrame,
-     [] { Gui_Draw_Rectangle(15, 5, 55, 45, 0, 0, 1); }},
+     [] { Gui_Draw_Rectangle(15, 5, 55, 45, EPD_BLACK, EPD_OUTLINE, 1); }},
     {"Shape/OutlinedRectangle/large", kDemoFrame,
-     [] { Gui_Draw_Rectangle(1, 1, 250, 128, 0, 0, 1); }},
-    {"Shape/FilledCircle/demo", kDemoFrame, [] { Gui_Draw_Circle(216, 25, 18, 0, 1, 1); }},
-    {"Shape/FilledCircle/large", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 60, 0, 1, 1); }},
-    {"Shape/Dot/size2", kDemoFrame, [] { Gui_Draw_Point(3, 15, 0, 2, 1); }},
-    {"Shape/Dot/size3", kDemoFrame, [] { Gui_Draw_Point(5, 40, 0, 3, 1); }},
-    {"Shape/Dot/size4", kDemoFrame, [] { Gui_Draw_Point(5, 55, 0, 4, 1); }},
-    {"Shape/Dot/size16", kDemoFrame, [] { Gui_Draw_Point(100, 60, 0, 16, 1); }},
-    {"Shape/ClearWindows/small", kDemoFrame, [] { Gui_ClearWindows(75, 5, 110, 30, 0); }},
-    {"Shape/ClearWindows/large", kDemoFrame, [] { Gui_ClearWindows(10, 10, 240, 120, 0); }},
-    {"Shape/StraightLine/demo", kDemoFrame, [] { Gui_Draw_Line(5, 30, 45, 30, 0, 1, 0); }},
-    {"Shape/StraightLine/across", kDemoFrame, [] { Gui_Draw_Line(0, 64, 250, 64, 0, 1, 0); }},
-    {"Shape/StraightLine/down", kDemoFrame, [] { Gui_Draw_Line(100, 0, 100, 128, 0, 1, 0); }},
-    {"Shape/SlantedLine/demo", kDemoFrame, [] { Gui_Draw_Line(5, 5, 30, 110, 0, 1, 0); }},
-    {"Shape/SlantedLine/diagonal", kDemoFrame, [] { Gui_Draw_Line(1, 1, 250, 128, 0, 1, 0); }},
-    {"Shape/CircleOutline/demo", kDemoFrame, [] { Gui_Draw_Circle(150, 25, 18, 0, 0, 1); }},
-    {"Shape/CircleOutline/large", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 60, 0, 0, 1); }},
+     [] { Gui_Draw_Rectangle(1, 1, 250, 128, EPD_BLACK, EPD_OUTLINE, 1); }},
+    {"Shape/FilledCircle/demo", kDemoFrame,
+     [] { Gui_Draw_Circle(216, 25, 18, EPD_BLACK, EPD_FILLED, 1); }},
+    {"Shape/FilledCircle/large", kDemoFrame,
+     [] { Gui_Draw_Circle(125, 64, 60, EPD_BLACK, EPD_FILLED, 1); }},
+    {"Shape/Dot/size2", kDemoFrame, [] { Gui_Draw_Point(3, 15, EPD_BLACK, 2, EPD_DOT_CENTRED); }},
+    {"Shape/Dot/size3", kDemoFrame, [] { Gui_Draw_Point(5, 40, EPD_BLACK, 3, EPD_DOT_CENTRED); }},
+    {"Shape/Dot/size4", kDemoFrame, [] { Gui_Draw_Point(5, 55, EPD_BLACK, 4, EPD_DOT_CENTRED); }},
+    {"Shape/Dot/size16", kDemoFrame,
+     [] { Gui_Draw_Point(100, 60, EPD_BLACK, 16, EPD_DOT_CENTRED); }},
+    {"Shape/ClearWindows/small", kDemoFrame, [] { Gui_ClearWindows(75, 5, 110, 30, EPD_BLACK); }},
+    {"Shape/ClearWindows/large", kDemoFrame, [] { Gui_ClearWindows(10, 10, 240, 120, EPD_BLACK); }},
+    {"Shape/StraightLine/demo", kDemoFrame,
+     [] { Gui_Draw_Line(5, 30, 45, 30, EPD_BLACK, 1, EPD_LINE_SOLID); }},
+    {"Shape/StraightLine/across", kDemoFrame,
+     [] { Gui_Draw_Line(0, 64, 250, 64, EPD_BLACK, 1, EPD_LINE_SOLID); }},
+    {"Shape/StraightLine/down", kDemoFrame,
+     [] { Gui_Draw_Line(100, 0, 100, 128, EPD_BLACK, 1, EPD_LINE_SOLID); }},
+    {"Shape/SlantedLine/demo", kDemoFrame,
+     [] { Gui_Draw_Line(5, 5, 30, 110, EPD_BLACK, 1, EPD_LINE_SOLID); }},
+    {"Shape/SlantedLine/diagonal", kDemoFrame,
+     [] { Gui_Draw_Line(1, 1, 250, 128, EPD_BLACK, 1, EPD_LINE_SOLID); }},
+    {"Shape/CircleOutline/demo", kDemoFrame,
+     [] { Gui_Draw_Circle(150, 25, 18, EPD_BLACK, EPD_OUTLINE, 1); }},
+    {"Shape/CircleOutline/large", kDemoFrame,
+     [] { Gui_Draw_Circle(125, 64, 60, EPD_BLACK, EPD_OUTLINE, 1); }},
     {"Thick/OutlinedRectangle/10", kDemoFrame,
-     [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 0, 10); }},
+     [] { Gui_Draw_Rectangle(0, 0, 250, 128, EPD_BLACK, EPD_OUTLINE, 10); }},
     {"Thick/OutlinedRectangle/64", kDemoFrame,
-     [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 0, 64); }},
+     [] { Gui_Draw_Rectangle(0, 0, 250, 128, EPD_BLACK, EPD_OUTLINE, 64); }},
     {"Thick/OutlinedRectangle/250", kDemoFrame,
-     [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 0, 250); }},
+     [] { Gui_Draw_Rectangle(0, 0, 250, 128, EPD_BLACK, EPD_OUTLINE, 250); }},
     {"Thick/OutlinedRectangle/widest", kDemoFrame,
-     [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 0, kWidestPen); }},
-    {"Thick/FilledRectangle/64", kDemoFrame, [] { Gui_Draw_Rectangle(0, 0, 250, 128, 0, 1, 64); }},
-    {"Thick/SlantedLine/10", kDemoFrame, [] { Gui_Draw_Line(5, 5, 200, 110, 0, 10, 0); }},
-    {"Thick/SlantedLine/64", kDemoFrame, [] { Gui_Draw_Line(5, 5, 200, 110, 0, 64, 0); }},
+     [] { Gui_Draw_Rectangle(0, 0, 250, 128, EPD_BLACK, EPD_OUTLINE, kWidestPen); }},
+    {"Thick/FilledRectangle/64", kDemoFrame,
+     [] { Gui_Draw_Rectangle(0, 0, 250, 128, EPD_BLACK, EPD_FILLED, 64); }},
+    {"Thick/SlantedLine/10", kDemoFrame,
+     [] { Gui_Draw_Line(5, 5, 200, 110, EPD_BLACK, 10, EPD_LINE_SOLID); }},
+    {"Thick/SlantedLine/64", kDemoFrame,
+     [] { Gui_Draw_Line(5, 5, 200, 110, EPD_BLACK, 64, EPD_LINE_SOLID); }},
     {"Thick/SlantedLine/widest", kDemoFrame,
-     [] { Gui_Draw_Line(5, 5, 200, 110, 0, kWidestPen, 0); }},
-    {"Thick/DottedLine/10", kDemoFrame, [] { Gui_Draw_Line(5, 5, 200, 110, 0, 10, 1); }},
-    {"Thick/CircleOutline/10", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 40, 0, 0, 10); }},
-    {"Thick/CircleOutline/64", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 40, 0, 0, 64); }},
-    {"Thick/FilledCircle/10", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 40, 0, 1, 10); }},
-    {"Thick/FilledCircle/64", kDemoFrame, [] { Gui_Draw_Circle(125, 64, 40, 0, 1, 64); }},
-    {"Widest/SlantedLine/65535", kWidest, [] { Gui_Draw_Line(0, 0, 65535, 3, 0, 65535, 0); }},
-    {"Widest/SlantedLine/64", kWidest, [] { Gui_Draw_Line(0, 0, 65535, 3, 0, 64, 0); }},
+     [] { Gui_Draw_Line(5, 5, 200, 110, EPD_BLACK, kWidestPen, EPD_LINE_SOLID); }},
+    {"Thick/DottedLine/10", kDemoFrame,
+     [] { Gui_Draw_Line(5, 5, 200, 110, EPD_BLACK, 10, EPD_LINE_DOTTED); }},
+    {"Thick/CircleOutline/10", kDemoFrame,
+     [] { Gui_Draw_Circle(125, 64, 40, EPD_BLACK, EPD_OUTLINE, 10); }},
+    {"Thick/CircleOutline/64", kDemoFrame,
+     [] { Gui_Draw_Circle(125, 64, 40, EPD_BLACK, EPD_OUTLINE, 64); }},
+    {"Thick/FilledCircle/10", kDemoFrame,
+     [] { Gui_Draw_Circle(125, 64, 40, EPD_BLACK, EPD_FILLED, 10); }},
+    {"Thick/FilledCircle/64", kDemoFrame,
+     [] { Gui_Draw_Circle(125, 64, 40, EPD_BLACK, EPD_FILLED, 64); }},
+    {"Widest/SlantedLine/65535", kWidest,
+     [] { Gui_Draw_Line(0, 0, 65535, 3, EPD_BLACK, 65535, EPD_LINE_SOLID); }},
+    {"Widest/SlantedLine/64", kWidest,
+     [] { Gui_Draw_Line(0, 0, 65535, 3, EPD_BLACK, 64, EPD_LINE_SOLID); }},
     {"Widest/OutlinedRectangle/widest", kWidest,
-     [] { Gui_Draw_Rectangle(0, 0, 65535, 3, 0, 0, kWidestPen); }},
+     [] { Gui_Draw_Rectangle(0, 0, 65535, 3, EPD_BLACK, EPD_OUTLINE, kWidestPen); }},
     {"Widest/FilledRectangle/widest", kWidest,
-     [] { Gui_Draw_Rectangle(0, 0, 65535, 3, 0, 1, kWidestPen); }},
+     [] { Gui_Draw_Rectangle(0, 0, 65535, 3, EPD_BLACK, EPD_FILLED, kWidestPen); }},
 };
 
 void BM_Shape(benchmark::State &state, const ShapeCase &shape) {
@@ -147,7 +168,7 @@ void BM_FullScreenOfText(benchmark::State &state) {
   std::vector<char> text(350, 'M');
   text.push_back('\0');
   for (auto _ : state) {
-    Gui_Draw_Str(0, 0, text.data(), &Font12, 0, 255);
+    Gui_Draw_Str(0, 0, text.data(), &Font12, EPD_BLACK, EPD_WHITE);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 350);
@@ -167,7 +188,7 @@ BENCHMARK(BM_DemoTestScreen);
 void BM_HugeFilledCircle(benchmark::State &state) {
   setUpAsTheDemo();
   for (auto _ : state) {
-    Gui_Draw_Circle(125, 64, 65535, 0, 1, 1);
+    Gui_Draw_Circle(125, 64, 65535, EPD_BLACK, EPD_FILLED, 1);
     benchmark::ClobberMemory();
   }
   reportPerPixel(state, kDrawingWidth * kDrawingHeight);

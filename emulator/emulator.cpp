@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "console.h"
+#include "panel_state_file.h"
 #include "recorders.h"
+#include "replaced_file.h"
 #include "stop_signals.h"
 #include "timing.h"
 #include "wiringPi.h"
@@ -66,6 +68,11 @@ void Emulator::powerOnFromEnvironment() {
   const Settings settings = Settings::fromEnvironment();
   const Faults faults = Faults::fromEnvironment();
   powerOn(settings, faults);
+  // Only a run that holds the folder reads and leaves the panel's state.
+  if (events_.writesFiles()) {
+    panelStatePath_ = settings.outputDir + "/" + kPanelStateFileName;
+    if (settings.panelFromLastRun) resumePanel();
+  }
   // After the folder was tried, so that the line says what really happens.
   reportToUser(describeStart(settings, faults, events_.writesFiles()));
   finishOnStopSignals(finishAtEnd);
@@ -95,7 +102,33 @@ void Emulator::finishAtEnd() {
   processEnd.store(End::Finished);
 }
 
+void Emulator::resumePanel() {
+  PanelSnapshot snapshot;
+  std::string why;
+  switch (readPanelState(panelStatePath_, snapshot, why)) {
+    case PanelStateRead::Restored:
+      controller_.resume(snapshot, clock_.nowNs());
+      reportToUser("the panel as the last run left it (" + panelStatePath_ + ")");
+      break;
+    case PanelStateRead::Missing:
+      break;
+    case PanelStateRead::Unusable:
+      reportToUser(panelStatePath_ + " " + why + "; starting from a new panel");
+      break;
+  }
+}
+
+void Emulator::leavePanel() {
+  if (panelStatePath_.empty()) return;
+  std::string error;
+  if (!replaceFile(panelStatePath_, encodePanelState(controller_.snapshot()), &error)) {
+    reportToUser("the panel's state is not kept for the next run: " + error);
+  }
+  panelStatePath_.clear();
+}
+
 void Emulator::finish() {
+  leavePanel();
   events_.flush(clock_.nowNs());
   events_.closeOutputs();
 }

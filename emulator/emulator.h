@@ -79,6 +79,9 @@ class Emulator final : public PanelEmulator {
   // of them may meet: the first to come finishes the outputs, the others wait
   // until it has (never touching the instance, which may be gone by then).
   static void finishAtEnd();
+  void resumePanel();
+  // panel-state.bin for the next run, once.
+  void leavePanel();
   // Without Settings::keepRecords only the latest records are kept, so their
   // words are made afresh each time.
   void forgetTextsOfForgottenRecords() const {
@@ -100,6 +103,7 @@ class Emulator final : public PanelEmulator {
   Settings settings_;
   Faults faults_;
   bool powered_ = false;
+  std::string panelStatePath_;  // empty: the panel's state is not kept
   bool recording_ = false;
   std::vector<BoardCall> calls_;
   bool spiOpen_ = false;

@@ -18,16 +18,7 @@ constexpr unsigned int kPauseAtEndMs = 2000;
 // rows, drawn in landscape (x 0 to 249, y 0 to 127).
 constexpr uint16_t kBufferWidth = 128;
 constexpr uint16_t kBufferHeight = 250;
-constexpr uint16_t kLandscape = 90;
 
-constexpr uint16_t kWhite = 255;
-constexpr uint16_t kBlack = 0;
-constexpr uint16_t kLeaveBackground = 255;
-
-constexpr uint32_t kCentred = 1;
-constexpr uint32_t kSolid = 0;
-constexpr uint32_t kOutline = 0;
-constexpr uint32_t kFilled = 1;
 constexpr uint32_t kThin = 1;
 
 }  // namespace
@@ -35,24 +26,24 @@ constexpr uint32_t kThin = 1;
 extern "C" {
 
 void Demo_DrawTestScreen(void) {
-  Gui_Draw_Point(3, 1, kBlack, 1, kCentred);
-  Gui_Draw_Point(3, 15, kBlack, 2, kCentred);
-  Gui_Draw_Point(5, 40, kBlack, 3, kCentred);
-  Gui_Draw_Point(5, 55, kBlack, 4, kCentred);
+  Gui_Draw_Point(3, 1, EPD_BLACK, 1, EPD_DOT_CENTRED);
+  Gui_Draw_Point(3, 15, EPD_BLACK, 2, EPD_DOT_CENTRED);
+  Gui_Draw_Point(5, 40, EPD_BLACK, 3, EPD_DOT_CENTRED);
+  Gui_Draw_Point(5, 55, EPD_BLACK, 4, EPD_DOT_CENTRED);
 
-  Gui_Draw_Line(5, 5, 30, 110, kBlack, kThin, kSolid);
-  Gui_Draw_Line(5, 30, 45, 30, kBlack, kThin, kSolid);
+  Gui_Draw_Line(5, 5, 30, 110, EPD_BLACK, kThin, EPD_LINE_SOLID);
+  Gui_Draw_Line(5, 30, 45, 30, EPD_BLACK, kThin, EPD_LINE_SOLID);
 
-  Gui_Draw_Rectangle(15, 5, 55, 45, kBlack, kOutline, kThin);
-  Gui_Draw_Rectangle(75, 5, 110, 30, kBlack, kFilled, kThin);
+  Gui_Draw_Rectangle(15, 5, 55, 45, EPD_BLACK, EPD_OUTLINE, kThin);
+  Gui_Draw_Rectangle(75, 5, 110, 30, EPD_BLACK, EPD_FILLED, kThin);
 
-  Gui_Draw_Circle(150, 25, 18, kBlack, kOutline, kThin);
-  Gui_Draw_Circle(216, 25, 18, kBlack, kFilled, kThin);
+  Gui_Draw_Circle(150, 25, 18, EPD_BLACK, EPD_OUTLINE, kThin);
+  Gui_Draw_Circle(216, 25, 18, EPD_BLACK, EPD_FILLED, kThin);
 
-  Gui_Draw_Str(20, 50, "abcdefg", &Font12, kLeaveBackground, kBlack);
-  Gui_Draw_Str(100, 50, "ABCabc012345", &Font16, kLeaveBackground, kBlack);
-  Gui_Draw_Str(40, 70, "2.13\" E-Paper", &Font20, kLeaveBackground, kBlack);
-  Gui_Draw_Str(60, 95, "KORVALINE", &Font24, kLeaveBackground, kBlack);
+  Gui_Draw_Str(20, 50, "abcdefg", &Font12, EPD_TRANSPARENT, EPD_BLACK);
+  Gui_Draw_Str(100, 50, "ABCabc012345", &Font16, EPD_TRANSPARENT, EPD_BLACK);
+  Gui_Draw_Str(40, 70, "2.13\" E-Paper", &Font20, EPD_TRANSPARENT, EPD_BLACK);
+  Gui_Draw_Str(60, 95, "KORVALINE", &Font24, EPD_TRANSPARENT, EPD_BLACK);
 }
 
 void Demo_Run(void) {
@@ -74,9 +65,9 @@ void Demo_Run(void) {
 }
 
 void Demo_TestScreen(void) {
-  Image_Init(image, kBufferWidth, kBufferHeight, kLandscape, kWhite);
+  Image_Init(image, kBufferWidth, kBufferHeight, EPD_ROTATE_90, EPD_WHITE);
   EPD_HW_Init_GUI();
-  Gui_Clear(kWhite);
+  Gui_Clear(EPD_WHITE);
   Demo_DrawTestScreen();
   EPD_Display(image);
   EPD_DeepSleep();

@@ -4,9 +4,9 @@
 #include <string.h>
 
 #include "gui_circle.h"
-#include "gui_codes.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
+#include "gui_glyph.h"
 #include "gui_line.h"
 
 using namespace gui;
@@ -15,36 +15,9 @@ GuiImage Image;
 
 namespace {
 
-constexpr uint16_t kTransparentBackground = 255;
-
-constexpr uint8_t kFirstGlyphCode = 32;
-constexpr uint8_t kLastGlyphCode = 126;
-
 constexpr const char kCircleCentreOutside[] = "ERR:circle center point out of screen area!\r";
 
-uint16_t bytesPerGlyphRow(uint16_t pixelWidth) { return (pixelWidth + 7) / 8; }
-
 bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(x, y); }
-
-// Writes a whole glyph cell; `glyph` is null for a code the font has no glyph
-// for, which then reads as a blank cell.
-void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
-               uint16_t background, uint16_t foreground) {
-  const uint16_t rowBytes = bytesPerGlyphRow(font.width);
-  for (uint16_t r = 0; r < font.height; ++r) {
-    const uint8_t *row = glyph ? glyph + static_cast<size_t>(r) * rowBytes : nullptr;
-    for (uint16_t k = 0; k < font.width; ++k) {
-      const bool ink = row && (row[k / 8] & (0x80 >> (k % 8)));
-      const uint16_t px = static_cast<uint16_t>(x + k);
-      const uint16_t py = static_cast<uint16_t>(y + r);
-      if (ink) {
-        Gui_SetPixel(px, py, foreground);
-      } else if (background != kTransparentBackground) {
-        Gui_SetPixel(px, py, background);
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -56,8 +29,8 @@ void Image_Init(uint8_t *buffer, uint16_t width, uint16_t height, uint16_t rotat
   Image.bytesPerRow = static_cast<uint16_t>(width % 8 == 0 ? width / 8 : width / 8 + 1);
   Image.rowCount = height;
   Image.rotate = rotate;
-  Image.mirror = kMirrorX;
-  const bool upright = rotate == kRotate0 || rotate == kRotate180;
+  Image.mirror = EPD_MIRROR_X;
+  const bool upright = rotate == EPD_ROTATE_0 || rotate == EPD_ROTATE_180;
   Image.width = upright ? width : height;
   Image.height = upright ? height : width;
 }
@@ -65,13 +38,14 @@ void Image_Init(uint8_t *buffer, uint16_t width, uint16_t height, uint16_t rotat
 void Gui_SelectImage(uint8_t *buffer) { Image.buffer = buffer; }
 
 void Gui_SetRotate(uint16_t rotate) {
-  if (rotate == kRotate0 || rotate == kRotate90 || rotate == kRotate180 || rotate == kRotate270) {
+  if (rotate == EPD_ROTATE_0 || rotate == EPD_ROTATE_90 || rotate == EPD_ROTATE_180 ||
+      rotate == EPD_ROTATE_270) {
     Image.rotate = rotate;
   }
 }
 
 void Gui_SetMirror(uint8_t mirror) {
-  if (mirror <= kMirrorBoth) Image.mirror = mirror;
+  if (mirror <= EPD_MIRROR_BOTH) Image.mirror = mirror;
 }
 
 void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
@@ -83,19 +57,19 @@ void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
   uint16_t bx;
   uint16_t by;
   switch (Image.rotate) {
-    case kRotate0:
+    case EPD_ROTATE_0:
       bx = x;
       by = y;
       break;
-    case kRotate90:
+    case EPD_ROTATE_90:
       bx = lastX - y;
       by = x;
       break;
-    case kRotate180:
+    case EPD_ROTATE_180:
       bx = lastX - x;
       by = lastY - y;
       break;
-    case kRotate270:
+    case EPD_ROTATE_270:
       bx = y;
       by = lastY - x;
       break;
@@ -103,15 +77,15 @@ void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
       return;
   }
   switch (Image.mirror) {
-    case kMirrorNone:
+    case EPD_MIRROR_NONE:
       break;
-    case kMirrorX:
+    case EPD_MIRROR_X:
       bx = lastX - bx;
       break;
-    case kMirrorY:
+    case EPD_MIRROR_Y:
       by = lastY - by;
       break;
-    case kMirrorBoth:
+    case EPD_MIRROR_BOTH:
       bx = lastX - bx;
       by = lastY - by;
       break;
@@ -122,7 +96,7 @@ void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
 
   uint8_t &byte = Image.buffer[bx / 8 + static_cast<size_t>(by) * Image.bytesPerRow];
   const uint8_t bit = static_cast<uint8_t>(0x80 >> (bx % 8));
-  if (color == kBlack) {
+  if (color == EPD_BLACK) {
     byte = static_cast<uint8_t>(byte & ~bit);
   } else {
     byte = static_cast<uint8_t>(byte | bit);
@@ -162,18 +136,18 @@ void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEn
 void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
                         uint16_t color, uint32_t fill, uint32_t width) {
   if (outsideArea(xStart, yStart) || outsideArea(xEnd, yEnd)) return;
-  if (fill == kFilled) {
+  if (fill == EPD_FILLED) {
     // One solid line per row from yStart up to yEnd: together, one block of dots.
     if (yStart < yEnd) {
       drawDots(between(xStart, xEnd), Run{yStart, uint64_t{yEnd} - yStart}, color, width,
-               kCentredDot);
+               EPD_DOT_CENTRED);
     }
     return;
   }
-  drawLine(xStart, yStart, xEnd, yStart, color, width, kSolidLine);
-  drawLine(xStart, yStart, xStart, yEnd, color, width, kSolidLine);
-  drawLine(xEnd, yStart, xEnd, yEnd, color, width, kSolidLine);
-  drawLine(xStart, yEnd, xEnd, yEnd, color, width, kSolidLine);
+  drawLine(xStart, yStart, xEnd, yStart, color, width, EPD_LINE_SOLID);
+  drawLine(xStart, yStart, xStart, yEnd, color, width, EPD_LINE_SOLID);
+  drawLine(xEnd, yStart, xEnd, yEnd, color, width, EPD_LINE_SOLID);
+  drawLine(xStart, yEnd, xEnd, yEnd, color, width, EPD_LINE_SOLID);
 }
 
 void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16_t color,
@@ -182,9 +156,9 @@ void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16
     puts(kCircleCentreOutside);
     return;
   }
-  if (fill == kOutline) {
+  if (fill == EPD_OUTLINE) {
     drawCircleOutline(xCenter, yCenter, radius, color, width);
-  } else if (fill == kFilled) {
+  } else if (fill == EPD_FILLED) {
     drawFilledCircle(xCenter, yCenter, radius, color, width);
   }
 }
@@ -194,8 +168,7 @@ void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint1
   if (font == nullptr || outsideArea(x, y)) return;
   const uint8_t *glyph = nullptr;
   if (c >= kFirstGlyphCode && c <= kLastGlyphCode) {
-    const size_t glyphBytes = static_cast<size_t>(bytesPerGlyphRow(font->width)) * font->height;
-    glyph = font->table + (c - kFirstGlyphCode) * glyphBytes;
+    glyph = font->table + (c - kFirstGlyphCode) * bytesPerGlyph(*font);
   }
   drawGlyph(x, y, glyph, *font, background, foreground);
 }
@@ -203,20 +176,11 @@ void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint1
 void Gui_Draw_Str(uint16_t xStart, uint16_t yStart, const char *text, const GuiFont *font,
                   uint16_t background, uint16_t foreground) {
   if (text == nullptr || font == nullptr) return;
-  uint16_t x = xStart;
-  uint16_t y = yStart;
+  TextCursor cursor(xStart, yStart, *font);
   for (const char *p = text; *p != '\0'; ++p) {
-    // The sums are compared at full width; only the stored position wraps.
-    if (uint32_t{x} + font->width > Image.width) {
-      x = xStart;
-      y = static_cast<uint16_t>(y + font->height);
-    }
-    if (uint32_t{y} + font->height > Image.height) {
-      y = yStart;
-      x = static_cast<uint16_t>(x + font->width);
-    }
-    Gui_Draw_Char(x, y, static_cast<uint8_t>(*p), font, background, foreground);
-    x = static_cast<uint16_t>(x + font->width);
+    cursor.placeCell();
+    Gui_Draw_Char(cursor.x(), cursor.y(), static_cast<uint8_t>(*p), font, background, foreground);
+    cursor.advance();
   }
 }
 

@@ -1,7 +1,6 @@
 #include "gui_circle.h"
 
 #include "epd_gui.h"
-#include "gui_codes.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
 #include "gui_sweep.h"

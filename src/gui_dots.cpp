@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "epd_gui.h"
-#include "gui_codes.h"
 #include "gui_fill.h"
 
 namespace gui {
@@ -43,7 +42,7 @@ struct DotShape {
 };
 
 DotShape dotShape(uint32_t size, uint32_t style) {
-  if (style == kCentredDot) return {size, 2ull * size - 1};
+  if (style == EPD_DOT_CENTRED) return {size, 2ull * size - 1};
   return {1, size};
 }
 
@@ -95,7 +94,7 @@ void drawDots(Run xCentres, Run yCentres, uint16_t color, uint32_t size, uint32_
 }
 
 void fillDotReach(Run centres, Run lines, bool linesAreColumns, uint16_t color, uint32_t size) {
-  const DotShape shape = dotShape(size, kCentredDot);
+  const DotShape shape = dotShape(size, EPD_DOT_CENTRED);
   Span reach;
   if (lines.start + lines.length <= kCoordinateRange &&
       withoutWrap(centres, linesAreColumns ? Image.height : Image.width, shape, reach)) {

@@ -8,6 +8,10 @@
 
 namespace gui {
 
+// Drawing coordinates are 16-bit: sums and differences wrap modulo this.
+constexpr uint32_t kCoordinateRange = 65536;
+constexpr uint16_t kLastCoordinate = 65535;
+
 // A run of 16-bit coordinates: start, start + 1, ... (length of them), wrapping
 // after 65535. 64 bits because a dot of size n spans 2n - 1 coordinates.
 struct Run {

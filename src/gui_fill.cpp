@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "epd_gui.h"
-#include "gui_codes.h"
 
 namespace gui {
 namespace {
@@ -104,7 +103,7 @@ void fillArea(Span xs, Span ys, uint16_t color) {
 
   const BitBlock block{rowSpan.first, rowSpan.last - rowSpan.first + 1, bitSpan.first,
                        bitSpan.last};
-  if (color == kBlack) {
+  if (color == EPD_BLACK) {
     fillBlock<true>(block);
   } else {
     fillBlock<false>(block);

@@ -8,7 +8,6 @@
 #include <stdint.h>
 
 #include "epd_gui.h"
-#include "gui_codes.h"
 
 namespace gui {
 
@@ -42,17 +41,17 @@ inline Frame frame() {
   Frame f{false, false, false, -1, -1};
   if (Image.buffer == nullptr) return f;
   switch (Image.rotate) {
-    case kRotate0:
+    case EPD_ROTATE_0:
       break;
-    case kRotate90:
+    case EPD_ROTATE_90:
       f.xSelectsRow = true;
       f.reverseColumns = true;
       break;
-    case kRotate180:
+    case EPD_ROTATE_180:
       f.reverseColumns = true;
       f.reverseRows = true;
       break;
-    case kRotate270:
+    case EPD_ROTATE_270:
       f.xSelectsRow = true;
       f.reverseRows = true;
       break;
@@ -60,15 +59,15 @@ inline Frame frame() {
       return f;
   }
   switch (Image.mirror) {
-    case kMirrorNone:
+    case EPD_MIRROR_NONE:
       break;
-    case kMirrorX:
+    case EPD_MIRROR_X:
       f.reverseColumns = !f.reverseColumns;
       break;
-    case kMirrorY:
+    case EPD_MIRROR_Y:
       f.reverseRows = !f.reverseRows;
       break;
-    case kMirrorBoth:
+    case EPD_MIRROR_BOTH:
       f.reverseColumns = !f.reverseColumns;
       f.reverseRows = !f.reverseRows;
       break;
@@ -93,7 +92,7 @@ class PixelWriter {
   // Built here, not in a source file, so that the compiler sees that the
   // buffer writes cannot reach the writer's fields and keeps them in registers.
   explicit PixelWriter(uint16_t color)
-      : buffer_(Image.buffer), stride_(Image.bytesPerRow), clear_(color == kBlack) {
+      : buffer_(Image.buffer), stride_(Image.bytesPerRow), clear_(color == EPD_BLACK) {
     const Frame f = frame();
     lastX_ = f.lastX;
     lastY_ = f.lastY;

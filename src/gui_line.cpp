@@ -1,13 +1,14 @@
 #include "gui_line.h"
 
 #include "epd_gui.h"
-#include "gui_codes.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
 #include "gui_sweep.h"
 
 namespace gui {
 namespace {
+
+constexpr int32_t kDottedLineSpacing = 3;
 
 // Bresenham's walk from start to end, both visited. The walk never leaves the
 // box of its end points, so its coordinates never wrap.
@@ -105,10 +106,10 @@ void sweepThickLine(const LineWalk &walk, bool dotted, uint16_t color, uint32_t 
 void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
               uint32_t width, uint32_t style) {
   // Another style walks the line and draws nothing; so does a size of 0.
-  if ((style != kSolidLine && style != kDottedLine) || width == 0) return;
-  const bool dotted = style == kDottedLine;
+  if ((style != EPD_LINE_SOLID && style != EPD_LINE_DOTTED) || width == 0) return;
+  const bool dotted = style == EPD_LINE_DOTTED;
   if (!dotted && (xStart == xEnd || yStart == yEnd)) {
-    drawDots(between(xStart, xEnd), between(yStart, yEnd), color, width, kCentredDot);
+    drawDots(between(xStart, xEnd), between(yStart, yEnd), color, width, EPD_DOT_CENTRED);
     return;
   }
   const LineWalk walk(xStart, yStart, xEnd, yEnd);

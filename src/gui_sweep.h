@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "gui_codes.h"
 #include "gui_dots.h"
 
 namespace gui {
@@ -50,7 +49,7 @@ void sweepDots(Cursor &lead, int direction, bool alongX, uint16_t color, uint32_
   if (2ull * width - 1 >= kCoordinateRange) {
     // Every dot covers every coordinate: one is all of them.
     drawDots(single(static_cast<uint16_t>(lead.x())), single(static_cast<uint16_t>(lead.y())),
-             color, width, kCentredDot);
+             color, width, EPD_DOT_CENTRED);
     return;
   }
   // Position along the sweep, growing as the walk goes on.

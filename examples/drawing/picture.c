@@ -15,7 +15,7 @@ static void drawPicture(uint16_t x, uint16_t y, uint16_t scale) {
   for (uint16_t row = 0; row < 16 * scale; ++row) {
     for (uint16_t column = 0; column < 16 * scale; ++column) {
       if (kHeart[row / scale] & (0x8000 >> (column / scale))) {
-        Gui_SetPixel(x + column, y + row, 0);
+        Gui_SetPixel(x + column, y + row, EPD_BLACK);
       }
     }
   }

@@ -26,45 +26,61 @@ struct PixelCase {
 
 // Expected bytes and bits worked out by hand from the addressing rules.
 const PixelCase kPixelCases[] = {
-    {"rot 0, no mirror, origin", 128, 250, 0, kLeave, 0, kLeave, 0, 0, 0, 0x80},
-    {"rot 0, no mirror", 128, 250, 0, kLeave, 0, kLeave, 9, 1, 17, 0x40},
-    {"rot 0, mirror x as after Image_Init", 128, 250, 0, kLeave, kLeave, kLeave, 0, 0, 15, 0x01},
-    {"rot 0, mirror y", 128, 250, 0, kLeave, 2, kLeave, 0, 0, 3984, 0x80},
-    {"rot 0, mirror both", 128, 250, 0, kLeave, 3, kLeave, 0, 0, 3999, 0x01},
-    {"rot 90, mirror x: the demo's set-up", 128, 250, 90, kLeave, kLeave, kLeave, 3, 10, 49, 0x20},
-    {"rot 90, no mirror", 128, 250, 90, kLeave, 0, kLeave, 3, 10, 62, 0x04},
-    {"rot 180, origin", 128, 250, 180, kLeave, 0, kLeave, 0, 0, 3999, 0x01},
-    {"rot 180", 128, 250, 180, kLeave, 0, kLeave, 9, 1, 3982, 0x02},
-    {"rot 270", 128, 250, 270, kLeave, 0, kLeave, 10, 5, 3824, 0x04},
-    {"rot 270, mirror y", 128, 250, 270, kLeave, 2, kLeave, 10, 5, 160, 0x04},
-    {"x equal to width, mirrored, wraps below zero", 128, 250, 0, kLeave, kLeave, kLeave, 128, 0,
-     kDropped, 0},
-    {"x equal to width", 128, 250, 0, kLeave, 0, kLeave, 128, 0, kDropped, 0},
-    {"y equal to height", 128, 250, 0, kLeave, 0, kLeave, 0, 250, kDropped, 0},
-    {"demo set-up, x equal to width", 128, 250, 90, kLeave, kLeave, kLeave, 250, 0, kDropped, 0},
-    {"demo set-up, y equal to height", 128, 250, 90, kLeave, kLeave, kLeave, 0, 128, kDropped, 0},
-    {"rotated later: width stays 128, so x = 128 reaches buffer row 128", 128, 250, 0, 90, kLeave,
-     kLeave, 128, 0, 2048, 0x80},
-    {"rotated later: x past the unswapped width is dropped", 128, 250, 0, 90, kLeave, kLeave, 200,
-     0, kDropped, 0},
-    {"rotation 45 ignored", 128, 250, 90, 45, kLeave, kLeave, 3, 10, 49, 0x20},
-    {"mirror 4 ignored", 128, 250, 0, kLeave, 4, kLeave, 0, 0, 15, 0x01},
-    {"unknown mirror mode in the record", 128, 250, 0, kLeave, kLeave, 5, 0, 0, kDropped, 0},
-    {"unknown rotation from Image_Init", 128, 250, 45, kLeave, 0, kLeave, 0, 0, kDropped, 0},
-    {"unknown rotation from Image_Init, then a valid one", 128, 250, 45, 0, 0, kLeave, 0, 0, 0,
+    {"rot 0, no mirror, origin", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 0, 0, 0,
      0x80},
-    {"width 122 rounds rows up to 16 bytes, mirrored", 122, 250, 0, kLeave, kLeave, kLeave, 0, 1,
-     31, 0x40},
-    {"width 122, last column", 122, 250, 0, kLeave, 0, kLeave, 121, 2, 47, 0x40},
-    {"width 122, x equal to width", 122, 250, 0, kLeave, 0, kLeave, 122, 0, kDropped, 0},
-    {"small buffer, rot 270, mirror y", 10, 3, 270, kLeave, 2, kLeave, 0, 4, 0, 0x08},
-    {"byte index past 65535", 2048, 300, 0, kLeave, 0, kLeave, 0, 299, 76544, 0x80},
+    {"rot 0, no mirror", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 9, 1, 17, 0x40},
+    {"rot 0, mirror x as after Image_Init", 128, 250, EPD_ROTATE_0, kLeave, kLeave, kLeave, 0, 0,
+     15, 0x01},
+    {"rot 0, mirror y", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_Y, kLeave, 0, 0, 3984, 0x80},
+    {"rot 0, mirror both", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_BOTH, kLeave, 0, 0, 3999,
+     0x01},
+    {"rot 90, mirror x: the demo's set-up", 128, 250, EPD_ROTATE_90, kLeave, kLeave, kLeave, 3, 10,
+     49, 0x20},
+    {"rot 90, no mirror", 128, 250, EPD_ROTATE_90, kLeave, EPD_MIRROR_NONE, kLeave, 3, 10, 62,
+     0x04},
+    {"rot 180, origin", 128, 250, EPD_ROTATE_180, kLeave, EPD_MIRROR_NONE, kLeave, 0, 0, 3999,
+     0x01},
+    {"rot 180", 128, 250, EPD_ROTATE_180, kLeave, EPD_MIRROR_NONE, kLeave, 9, 1, 3982, 0x02},
+    {"rot 270", 128, 250, EPD_ROTATE_270, kLeave, EPD_MIRROR_NONE, kLeave, 10, 5, 3824, 0x04},
+    {"rot 270, mirror y", 128, 250, EPD_ROTATE_270, kLeave, EPD_MIRROR_Y, kLeave, 10, 5, 160, 0x04},
+    {"x equal to width, mirrored, wraps below zero", 128, 250, EPD_ROTATE_0, kLeave, kLeave, kLeave,
+     128, 0, kDropped, 0},
+    {"x equal to width", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 128, 0, kDropped,
+     0},
+    {"y equal to height", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 0, 250, kDropped,
+     0},
+    {"demo set-up, x equal to width", 128, 250, EPD_ROTATE_90, kLeave, kLeave, kLeave, 250, 0,
+     kDropped, 0},
+    {"demo set-up, y equal to height", 128, 250, EPD_ROTATE_90, kLeave, kLeave, kLeave, 0, 128,
+     kDropped, 0},
+    {"rotated later: width stays 128, so x = 128 reaches buffer row 128", 128, 250, EPD_ROTATE_0,
+     EPD_ROTATE_90, kLeave, kLeave, 128, 0, 2048, 0x80},
+    {"rotated later: x past the unswapped width is dropped", 128, 250, EPD_ROTATE_0, EPD_ROTATE_90,
+     kLeave, kLeave, 200, 0, kDropped, 0},
+    {"rotation 45 ignored", 128, 250, EPD_ROTATE_90, 45, kLeave, kLeave, 3, 10, 49, 0x20},
+    {"mirror 4 ignored", 128, 250, EPD_ROTATE_0, kLeave, 4, kLeave, 0, 0, 15, 0x01},
+    {"unknown mirror mode in the record", 128, 250, EPD_ROTATE_0, kLeave, kLeave, 5, 0, 0, kDropped,
+     0},
+    {"unknown rotation from Image_Init", 128, 250, 45, kLeave, EPD_MIRROR_NONE, kLeave, 0, 0,
+     kDropped, 0},
+    {"unknown rotation from Image_Init, then a valid one", 128, 250, 45, EPD_ROTATE_0,
+     EPD_MIRROR_NONE, kLeave, 0, 0, 0, 0x80},
+    {"width 122 rounds rows up to 16 bytes, mirrored", 122, 250, EPD_ROTATE_0, kLeave, kLeave,
+     kLeave, 0, 1, 31, 0x40},
+    {"width 122, last column", 122, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 121, 2, 47,
+     0x40},
+    {"width 122, x equal to width", 122, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 122, 0,
+     kDropped, 0},
+    {"small buffer, rot 270, mirror y", 10, 3, EPD_ROTATE_270, kLeave, EPD_MIRROR_Y, kLeave, 0, 4,
+     0, 0x08},
+    {"byte index past 65535", 2048, 300, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 0, 299,
+     76544, 0x80},
 };
 
 std::vector<uint8_t> drawOnePixel(const PixelCase &c, uint8_t fill, uint16_t color) {
   const size_t rowBytes = (c.memWidth + 7) / 8;
   std::vector<uint8_t> buffer(rowBytes * c.memHeight + 1, fill);  // one guard byte
-  Image_Init(buffer.data(), c.memWidth, c.memHeight, c.initRotate, 255);
+  Image_Init(buffer.data(), c.memWidth, c.memHeight, c.initRotate, EPD_WHITE);
   if (c.setRotate != kLeave) Gui_SetRotate(static_cast<uint16_t>(c.setRotate));
   if (c.setMirror != kLeave) Gui_SetMirror(static_cast<uint8_t>(c.setMirror));
   if (c.recordMirror != kLeave) Image.mirror = static_cast<uint16_t>(c.recordMirror);
@@ -76,7 +92,7 @@ TEST(PixelAddressing, EachPixelLandsInItsByteAndBitOrIsDropped) {
   for (const PixelCase &c : kPixelCases) {
     SCOPED_TRACE(c.what);
     // Black on white clears the bit; any non-zero colour (256 included) sets it.
-    const std::vector<uint8_t> cleared = drawOnePixel(c, 0xFF, 0);
+    const std::vector<uint8_t> cleared = drawOnePixel(c, 0xFF, EPD_BLACK);
     const std::vector<uint8_t> set = drawOnePixel(c, 0x00, 256);
     std::vector<uint8_t> wantCleared(cleared.size(), 0xFF);
     std::vector<uint8_t> wantSet(set.size(), 0x00);
@@ -95,8 +111,9 @@ TEST(PixelAddressing, ImageInitSetsUpTheRecord) {
     uint16_t width, height, bytesPerRow;
   };
   const Case cases[] = {
-      {128, 250, 90, 250, 128, 16}, {128, 250, 0, 128, 250, 16},   {122, 250, 0, 122, 250, 16},
-      {128, 250, 45, 250, 128, 16}, {128, 250, 180, 128, 250, 16}, {9, 3, 270, 3, 9, 2},
+      {128, 250, EPD_ROTATE_90, 250, 128, 16},  {128, 250, EPD_ROTATE_0, 128, 250, 16},
+      {122, 250, EPD_ROTATE_0, 122, 250, 16},   {128, 250, 45, 250, 128, 16},
+      {128, 250, EPD_ROTATE_180, 128, 250, 16}, {9, 3, EPD_ROTATE_270, 3, 9, 2},
   };
   uint8_t buffer[8];
   for (const Case &c : cases) {
@@ -111,14 +128,14 @@ TEST(PixelAddressing, ImageInitSetsUpTheRecord) {
     EXPECT_EQ(Image.bytesPerRow, c.bytesPerRow);
     EXPECT_EQ(Image.rowCount, c.h);
     EXPECT_EQ(Image.rotate, c.rotate);
-    EXPECT_EQ(Image.mirror, 1);
+    EXPECT_EQ(Image.mirror, EPD_MIRROR_X);
     EXPECT_EQ(Image.color, 7);
   }
 }
 
 TEST(WholeBuffer, ClearStoresTheLowByteOfTheColourInEveryByte) {
   std::vector<uint8_t> buffer(16 * 250 + 1, 0x3C);
-  Image_Init(buffer.data(), 122, 250, 90, 255);
+  Image_Init(buffer.data(), 122, 250, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(0x1A5);
   std::vector<uint8_t> want(buffer.size(), 0xA5);
   want.back() = 0x3C;
@@ -129,7 +146,7 @@ TEST(WholeBuffer, DrawBitMapCopiesBytesWithoutRotatingOrMirroring) {
   std::vector<uint8_t> picture(16 * 250);
   std::iota(picture.begin(), picture.end(), uint8_t{0});
   std::vector<uint8_t> buffer(picture.size() + 1, 0xEE);
-  Image_Init(buffer.data(), 128, 250, 270, 255);
+  Image_Init(buffer.data(), 128, 250, EPD_ROTATE_270, EPD_WHITE);
   Gui_DrawBitMap(picture.data());
   std::vector<uint8_t> want = picture;
   want.push_back(0xEE);
@@ -138,9 +155,9 @@ TEST(WholeBuffer, DrawBitMapCopiesBytesWithoutRotatingOrMirroring) {
 
 TEST(WholeBuffer, SelectImageRedirectsDrawing) {
   std::array<uint8_t, 4000> first{}, second{};
-  Image_Init(first.data(), 128, 250, 0, 255);
+  Image_Init(first.data(), 128, 250, EPD_ROTATE_0, EPD_WHITE);
   Gui_SelectImage(second.data());
-  Gui_SetMirror(0);
+  Gui_SetMirror(EPD_MIRROR_NONE);
   Gui_SetPixel(0, 0, 1);
   EXPECT_EQ(first[0], 0x00);
   EXPECT_EQ(second[0], 0x80);
@@ -164,7 +181,7 @@ TEST_F(Windows, ClearWindowsFillsFromStartUpToButExcludingEnd) {
     SCOPED_TRACE(std::to_string(c.x0) + "," + std::to_string(c.y0) + " to " + std::to_string(c.x1) +
                  "," + std::to_string(c.y1));
     buffer_.fill(0xFF);
-    Gui_ClearWindows(c.x0, c.y0, c.x1, c.y1, 0);
+    Gui_ClearWindows(c.x0, c.y0, c.x1, c.y1, EPD_BLACK);
     EXPECT_EQ(blackPixels(), c.expected);
   }
 }

@@ -76,8 +76,8 @@ TEST(CircleDrawing, MatchesThePlainDotByDotAlgorithm) {
                  std::to_string(c.width));
     drawn.fill(0xFF);
     reference.fill(0xFF);
-    Image_Init(drawn.data(), 128, 250, 90, 255);
-    Gui_Draw_Circle(c.x, c.y, c.radius, 0, c.fill, c.width);
+    Image_Init(drawn.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+    Gui_Draw_Circle(c.x, c.y, c.radius, EPD_BLACK, c.fill, c.width);
     Gui_SelectImage(reference.data());
     plainCircle(c.x, c.y, c.radius, 0, c.fill, c.width);
     EXPECT_EQ(drawn, reference);

@@ -25,7 +25,7 @@ class DemoCanvas : public ::testing::Test {
  protected:
   void SetUp() override {
     buffer_.fill(0xFF);
-    Image_Init(buffer_.data(), 128, 250, 90, 255);
+    Image_Init(buffer_.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
   }
 
   bool isBlack(int x, int y) const {

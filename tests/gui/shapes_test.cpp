@@ -33,16 +33,16 @@ struct ShapeRow {
 
 // The demonstration screen's shape calls and what each one clears.
 const ShapeRow kDemoShapes[] = {
-    {[] { Gui_Draw_Point(3, 1, 0, 1, 1); }, {1, 2, 2, 0, 0}},
-    {[] { Gui_Draw_Point(3, 15, 0, 2, 1); }, {9, 1, 3, 13, 15}},
-    {[] { Gui_Draw_Point(5, 40, 0, 3, 1); }, {25, 2, 6, 37, 41}},
-    {[] { Gui_Draw_Point(5, 55, 0, 4, 1); }, {49, 1, 7, 51, 57}},
-    {[] { Gui_Draw_Line(5, 5, 30, 110, 0, 1, 0); }, {106, 4, 29, 4, 109}},
-    {[] { Gui_Draw_Line(5, 30, 45, 30, 0, 1, 0); }, {41, 4, 44, 29, 29}},
-    {[] { Gui_Draw_Rectangle(15, 5, 55, 45, 0, 0, 1); }, {160, 14, 54, 4, 44}},
-    {[] { Gui_Draw_Rectangle(75, 5, 110, 30, 0, 1, 1); }, {900, 74, 109, 4, 28}},
-    {[] { Gui_Draw_Circle(150, 25, 18, 0, 0, 1); }, {100, 131, 167, 6, 42}},
-    {[] { Gui_Draw_Circle(216, 25, 18, 0, 1, 1); }, {1073, 197, 233, 6, 42}},
+    {[] { Gui_Draw_Point(3, 1, EPD_BLACK, 1, EPD_DOT_CENTRED); }, {1, 2, 2, 0, 0}},
+    {[] { Gui_Draw_Point(3, 15, EPD_BLACK, 2, EPD_DOT_CENTRED); }, {9, 1, 3, 13, 15}},
+    {[] { Gui_Draw_Point(5, 40, EPD_BLACK, 3, EPD_DOT_CENTRED); }, {25, 2, 6, 37, 41}},
+    {[] { Gui_Draw_Point(5, 55, EPD_BLACK, 4, EPD_DOT_CENTRED); }, {49, 1, 7, 51, 57}},
+    {[] { Gui_Draw_Line(5, 5, 30, 110, EPD_BLACK, 1, EPD_LINE_SOLID); }, {106, 4, 29, 4, 109}},
+    {[] { Gui_Draw_Line(5, 30, 45, 30, EPD_BLACK, 1, EPD_LINE_SOLID); }, {41, 4, 44, 29, 29}},
+    {[] { Gui_Draw_Rectangle(15, 5, 55, 45, EPD_BLACK, EPD_OUTLINE, 1); }, {160, 14, 54, 4, 44}},
+    {[] { Gui_Draw_Rectangle(75, 5, 110, 30, EPD_BLACK, EPD_FILLED, 1); }, {900, 74, 109, 4, 28}},
+    {[] { Gui_Draw_Circle(150, 25, 18, EPD_BLACK, EPD_OUTLINE, 1); }, {100, 131, 167, 6, 42}},
+    {[] { Gui_Draw_Circle(216, 25, 18, EPD_BLACK, EPD_FILLED, 1); }, {1073, 197, 233, 6, 42}},
 };
 
 TEST_F(Shapes, DemoScreenShapesClearTheirPixels) {
@@ -86,73 +86,84 @@ PixelSet perimeter(int x0, int y0, int x1, int y1) {
 }
 
 const ExactShape kExactShapes[] = {
-    {"centred dot of size 4", [] { Gui_Draw_Point(5, 55, 0, 4, 1); },
+    {"centred dot of size 4", [] { Gui_Draw_Point(5, 55, EPD_BLACK, 4, EPD_DOT_CENTRED); },
      [] { return rectangle(1, 51, 7, 57); }},
-    {"corner dot of size 2", [] { Gui_Draw_Point(5, 5, 0, 2, 0); },
+    {"corner dot of size 2", [] { Gui_Draw_Point(5, 5, EPD_BLACK, 2, EPD_DOT_CORNER); },
      [] { return rectangle(4, 4, 5, 5); }},
-    {"dot of size 0, centred", [] { Gui_Draw_Point(5, 5, 0, 0, 1); }, [] { return PixelSet{}; }},
-    {"dot of size 0, corner", [] { Gui_Draw_Point(5, 5, 0, 0, 0); }, [] { return PixelSet{}; }},
-    {"dot at the origin loses what wraps below zero", [] { Gui_Draw_Point(0, 0, 0, 3, 1); },
+    {"dot of size 0, centred", [] { Gui_Draw_Point(5, 5, EPD_BLACK, 0, EPD_DOT_CENTRED); },
+     [] { return PixelSet{}; }},
+    {"dot of size 0, corner", [] { Gui_Draw_Point(5, 5, EPD_BLACK, 0, EPD_DOT_CORNER); },
+     [] { return PixelSet{}; }},
+    {"dot at the origin loses what wraps below zero",
+     [] { Gui_Draw_Point(0, 0, EPD_BLACK, 3, EPD_DOT_CENTRED); },
      [] { return rectangle(0, 0, 1, 1); }},
     {"dot centred on the far corner is clipped by the buffer",
-     [] { Gui_Draw_Point(250, 128, 0, 2, 1); }, [] { return rectangle(248, 126, 249, 127); }},
+     [] { Gui_Draw_Point(250, 128, EPD_BLACK, 2, EPD_DOT_CENTRED); },
+     [] { return rectangle(248, 126, 249, 127); }},
     {"dot centred past the area draws nothing though it would reach in",
-     [] { Gui_Draw_Point(251, 5, 0, 3, 1); }, [] { return PixelSet{}; }},
+     [] { Gui_Draw_Point(251, 5, EPD_BLACK, 3, EPD_DOT_CENTRED); }, [] { return PixelSet{}; }},
     {"a dot wider than the coordinate range covers everything",
-     [] { Gui_Draw_Point(100, 60, 0, 40000, 1); },
+     [] { Gui_Draw_Point(100, 60, EPD_BLACK, 40000, EPD_DOT_CENTRED); },
      [] { return rectangle(0, 0, kDrawingWidth - 1, kDrawingHeight - 1); }},
     {"a corner dot of 65535 wraps round to just short of its start",
-     [] { Gui_Draw_Point(5, 7, 0, 65535, 0); }, [] { return allExceptColumnAndRow(3, 5); }},
+     [] { Gui_Draw_Point(5, 7, EPD_BLACK, 65535, EPD_DOT_CORNER); },
+     [] { return allExceptColumnAndRow(3, 5); }},
     {"dotted line draws every third point from its start",
-     [] { Gui_Draw_Line(5, 30, 14, 30, 0, 1, 1); },
+     [] { Gui_Draw_Line(5, 30, 14, 30, EPD_BLACK, 1, EPD_LINE_DOTTED); },
      [] {
        return pixels({{6, 29}, {9, 29}, {12, 29}});
      }},
     {"dotted line counts from its start when drawn backwards",
-     [] { Gui_Draw_Line(14, 30, 5, 30, 0, 1, 1); },
+     [] { Gui_Draw_Line(14, 30, 5, 30, EPD_BLACK, 1, EPD_LINE_DOTTED); },
      [] {
        return pixels({{11, 29}, {8, 29}, {5, 29}});
      }},
-    {"line of one point, solid", [] { Gui_Draw_Line(9, 9, 9, 9, 0, 1, 0); },
+    {"line of one point, solid", [] { Gui_Draw_Line(9, 9, 9, 9, EPD_BLACK, 1, EPD_LINE_SOLID); },
      [] {
        return pixels({{8, 8}});
      }},
-    {"line of one point, dotted", [] { Gui_Draw_Line(9, 9, 9, 9, 0, 1, 1); },
+    {"line of one point, dotted", [] { Gui_Draw_Line(9, 9, 9, 9, EPD_BLACK, 1, EPD_LINE_DOTTED); },
      [] { return PixelSet{}; }},
-    {"line of another style walks but draws nothing", [] { Gui_Draw_Line(5, 5, 40, 9, 0, 1, 2); },
-     [] { return PixelSet{}; }},
+    {"line of another style walks but draws nothing",
+     [] { Gui_Draw_Line(5, 5, 40, 9, EPD_BLACK, 1, 2); }, [] { return PixelSet{}; }},
     {"steep line steps like Bresenham; its first dot wraps out",
-     [] { Gui_Draw_Line(0, 0, 2, 4, 0, 1, 0); },
+     [] { Gui_Draw_Line(0, 0, 2, 4, EPD_BLACK, 1, EPD_LINE_SOLID); },
      [] {
        return pixels({{0, 0}, {0, 1}, {1, 2}, {1, 3}});
      }},
-    {"line of width 2", [] { Gui_Draw_Line(10, 10, 12, 10, 0, 2, 0); },
+    {"line of width 2", [] { Gui_Draw_Line(10, 10, 12, 10, EPD_BLACK, 2, EPD_LINE_SOLID); },
      [] { return rectangle(8, 8, 12, 10); }},
     {"a slanted line wider than the coordinate range covers everything",
-     [] { Gui_Draw_Line(10, 10, 40, 20, 0, 40000, 0); },
+     [] { Gui_Draw_Line(10, 10, 40, 20, EPD_BLACK, 40000, EPD_LINE_SOLID); },
      [] { return rectangle(0, 0, kDrawingWidth - 1, kDrawingHeight - 1); }},
     {"a slanted line of the widest pen with no dot centred inside draws nothing",
-     [] { Gui_Draw_Line(251, 0, 300, 50, 0, 0xFFFFFFFF, 0); }, [] { return PixelSet{}; }},
-    {"outlined rectangle", [] { Gui_Draw_Rectangle(10, 5, 20, 30, 0, 0, 1); },
+     [] { Gui_Draw_Line(251, 0, 300, 50, EPD_BLACK, 0xFFFFFFFF, EPD_LINE_SOLID); },
+     [] { return PixelSet{}; }},
+    {"outlined rectangle", [] { Gui_Draw_Rectangle(10, 5, 20, 30, EPD_BLACK, EPD_OUTLINE, 1); },
      [] { return perimeter(9, 4, 19, 29); }},
     {"filled rectangle leaves out its bottom row",
-     [] { Gui_Draw_Rectangle(10, 5, 20, 30, 0, 1, 1); }, [] { return rectangle(9, 4, 19, 28); }},
+     [] { Gui_Draw_Rectangle(10, 5, 20, 30, EPD_BLACK, EPD_FILLED, 1); },
+     [] { return rectangle(9, 4, 19, 28); }},
     {"rectangle of another fill value is outlined",
-     [] { Gui_Draw_Rectangle(10, 5, 20, 30, 0, 7, 1); }, [] { return perimeter(9, 4, 19, 29); }},
+     [] { Gui_Draw_Rectangle(10, 5, 20, 30, EPD_BLACK, 7, 1); },
+     [] { return perimeter(9, 4, 19, 29); }},
     {"filled rectangle drawn upwards has no rows",
-     [] { Gui_Draw_Rectangle(10, 30, 20, 5, 0, 1, 1); }, [] { return PixelSet{}; }},
-    {"rectangle with a corner past the area", [] { Gui_Draw_Rectangle(10, 5, 251, 30, 0, 0, 1); },
+     [] { Gui_Draw_Rectangle(10, 30, 20, 5, EPD_BLACK, EPD_FILLED, 1); },
      [] { return PixelSet{}; }},
-    {"circle of radius 0", [] { Gui_Draw_Circle(50, 50, 0, 0, 1, 1); }, [] { return PixelSet{}; }},
-    {"circle of radius 1", [] { Gui_Draw_Circle(50, 50, 1, 0, 0, 1); },
+    {"rectangle with a corner past the area",
+     [] { Gui_Draw_Rectangle(10, 5, 251, 30, EPD_BLACK, EPD_OUTLINE, 1); },
+     [] { return PixelSet{}; }},
+    {"circle of radius 0", [] { Gui_Draw_Circle(50, 50, 0, EPD_BLACK, EPD_FILLED, 1); },
+     [] { return PixelSet{}; }},
+    {"circle of radius 1", [] { Gui_Draw_Circle(50, 50, 1, EPD_BLACK, EPD_OUTLINE, 1); },
      [] {
        return pixels({{49, 50}, {50, 49}, {48, 49}, {49, 48}});
      }},
-    {"filled circle of radius 1", [] { Gui_Draw_Circle(50, 50, 1, 0, 1, 1); },
+    {"filled circle of radius 1", [] { Gui_Draw_Circle(50, 50, 1, EPD_BLACK, EPD_FILLED, 1); },
      [] {
        return pixels({{49, 50}, {50, 49}, {48, 49}, {49, 48}, {49, 49}});
      }},
-    {"circle of another fill value", [] { Gui_Draw_Circle(50, 50, 9, 0, 2, 1); },
+    {"circle of another fill value", [] { Gui_Draw_Circle(50, 50, 9, EPD_BLACK, 2, 1); },
      [] { return PixelSet{}; }},
 };
 
@@ -167,7 +178,7 @@ TEST_F(Shapes, DrawExactlyTheirPixels) {
 
 TEST_F(Shapes, WhiteDrawsOverBlack) {
   buffer_.fill(0x00);
-  Gui_Draw_Rectangle(10, 5, 20, 30, 1, 1, 1);
+  Gui_Draw_Rectangle(10, 5, 20, 30, 1, EPD_FILLED, 1);
   PixelSet white;
   for (int x = 0; x < kDrawingWidth; ++x) {
     for (int y = 0; y < kDrawingHeight; ++y) {
@@ -187,7 +198,7 @@ TEST_F(Shapes, CircleCentreMayLieOnTheEdgeButNotPastIt) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     buffer_.fill(0xFF);
     testing::internal::CaptureStdout();
-    Gui_Draw_Circle(c.x, c.y, 10, 0, 0, 1);
+    Gui_Draw_Circle(c.x, c.y, 10, EPD_BLACK, EPD_OUTLINE, 1);
     const std::string out = testing::internal::GetCapturedStdout();
     if (c.reported) {
       EXPECT_EQ(out, "ERR:circle center point out of screen area!\r\n");
@@ -201,16 +212,16 @@ TEST_F(Shapes, CircleCentreMayLieOnTheEdgeButNotPastIt) {
 
 TEST(ShapesWithoutTarget, DrawNothingAndDoNotCrash) {
   auto drawEverything = [] {
-    Gui_Clear(0);
-    Gui_SetPixel(0, 0, 0);
-    Gui_Draw_Rectangle(10, 5, 20, 30, 0, 1, 1);
-    Gui_Draw_Circle(100, 60, 65535, 0, 1, 3);
-    Gui_ClearWindows(0, 0, 250, 128, 0);
+    Gui_Clear(EPD_BLACK);
+    Gui_SetPixel(0, 0, EPD_BLACK);
+    Gui_Draw_Rectangle(10, 5, 20, 30, EPD_BLACK, EPD_FILLED, 1);
+    Gui_Draw_Circle(100, 60, 65535, EPD_BLACK, EPD_FILLED, 3);
+    Gui_ClearWindows(0, 0, 250, 128, EPD_BLACK);
     Gui_DrawBitMap(nullptr);
   };
   Image = GuiImage{};  // as before any Image_Init
   drawEverything();
-  Image_Init(nullptr, 128, 250, 90, 255);
+  Image_Init(nullptr, 128, 250, EPD_ROTATE_90, EPD_WHITE);
   drawEverything();
 }
 

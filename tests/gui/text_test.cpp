@@ -120,76 +120,107 @@ TEST_F(Text, CharactersLandWhereTheyAreDrawn) {
   };
   const Case cases[] = {
       {"one glyph",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Char(20, 30, 'A', f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Char(20, 30, 'A', f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'A', 20, 30}},
        {}},
       {"first and last glyph of the table",
        [](const GuiFont *f, const GuiFont *) {
-         Gui_Draw_Char(20, 30, ' ', f, 255, 0);
-         Gui_Draw_Char(40, 30, '~', f, 255, 0);
+         Gui_Draw_Char(20, 30, ' ', f, EPD_TRANSPARENT, EPD_BLACK);
+         Gui_Draw_Char(40, 30, '~', f, EPD_TRANSPARENT, EPD_BLACK);
        },
        {{' ', 20, 30}, {'~', 40, 30}},
        {}},
       {"a glyph of three-byte rows",
-       [](const GuiFont *, const GuiFont *w) { Gui_Draw_Char(20, 30, 'Z', w, 255, 0); },
+       [](const GuiFont *, const GuiFont *w) {
+         Gui_Draw_Char(20, 30, 'Z', w, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {},
        {{'Z', 20, 30}}},
       {"glyph clipped at the far corner",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Char(245, 120, 'q', f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Char(245, 120, 'q', f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'q', 245, 120}},
        {}},
       {"glyph past the area draws nothing",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Char(251, 0, 'q', f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Char(251, 0, 'q', f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {},
        {}},
       {"codes outside the font draw nothing on a transparent background",
        [](const GuiFont *f, const GuiFont *) {
-         for (int c : {0, 10, 31, 127, 200, 255}) Gui_Draw_Char(20, 30, uint8_t(c), f, 255, 0);
+         for (int c : {0, 10, 31, 127, 200, 255})
+           Gui_Draw_Char(20, 30, uint8_t(c), f, EPD_TRANSPARENT, EPD_BLACK);
        },
        {},
        {}},
       {"string from left to right",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Str(20, 30, "Hi!", f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Str(20, 30, "Hi!", f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'H', 20, 30}, {'i', 27, 30}, {'!', 34, 30}},
        {}},
       {"string too wide for the row wraps back to its own starting column",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Str(240, 10, "ABC", f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Str(240, 10, "ABC", f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'A', 240, 10}, {'B', 240, 22}, {'C', 240, 34}},
        {}},
       {"a cell ending exactly on the right edge stays on its row",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Str(243, 10, "AB", f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Str(243, 10, "AB", f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'A', 243, 10}, {'B', 243, 22}},
        {}},
       {"a cell ending exactly on the bottom edge stays on its row",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Str(243, 104, "AB", f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Str(243, 104, "AB", f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'A', 243, 104}, {'B', 243, 116}},
        {}},
       {"a wrap past the bottom returns to the first row, one cell right",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Str(240, 100, "ABC", f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Str(240, 100, "ABC", f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'A', 240, 100}, {'B', 240, 112}, {'C', 247, 100}},
        {}},
       {"a string started too low stays on its row, two cells apart",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Str(10, 120, "AB", f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Str(10, 120, "AB", f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'A', 17, 120}, {'B', 31, 120}},
        {}},
       {"the wrap test does not wrap at 16 bits, the stored position does",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Str(65530, 0, "AB", f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Str(65530, 0, "AB", f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'B', 1, 12}},
        {}},
       {"number",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Num(20, 30, 12345, f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Num(20, 30, 12345, f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'1', 20, 30}, {'2', 27, 30}, {'3', 34, 30}, {'4', 41, 30}, {'5', 48, 30}},
        {}},
       {"zero",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Num(20, 30, 0, f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Num(20, 30, 0, f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'0', 20, 30}},
        {}},
       {"negative number",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Num(20, 30, -407, f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Num(20, 30, -407, f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'-', 20, 30}, {'4', 27, 30}, {'0', 34, 30}, {'7', 41, 30}},
        {}},
       {"most negative number",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Num(0, 30, INT32_MIN, f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Num(0, 30, INT32_MIN, f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {{'-', 0, 30},
         {'2', 7, 30},
         {'1', 14, 30},
@@ -203,13 +234,15 @@ TEST_F(Text, CharactersLandWhereTheyAreDrawn) {
         {'8', 70, 30}},
        {}},
       {"number placed past the area draws nothing, unlike a string",
-       [](const GuiFont *f, const GuiFont *) { Gui_Draw_Num(65530, 0, 12, f, 255, 0); },
+       [](const GuiFont *f, const GuiFont *) {
+         Gui_Draw_Num(65530, 0, 12, f, EPD_TRANSPARENT, EPD_BLACK);
+       },
        {},
        {}},
       {"clock time with leading zeros",
        [](const GuiFont *f, const GuiFont *) {
          const GuiTime t{2024, 1, 1, 9, 5, 0};
-         Gui_draw_time(10, 20, &t, f, 255, 0);
+         Gui_draw_time(10, 20, &t, f, EPD_TRANSPARENT, EPD_BLACK);
        },
        {{'0', 10, 20},
         {'9', 17, 20},
@@ -223,7 +256,7 @@ TEST_F(Text, CharactersLandWhereTheyAreDrawn) {
       {"clock time in a 17-pixel font",
        [](const GuiFont *, const GuiFont *w) {
          const GuiTime t{0, 0, 0, 12, 34, 56};
-         Gui_draw_time(0, 50, &t, w, 255, 0);
+         Gui_draw_time(0, 50, &t, w, EPD_TRANSPARENT, EPD_BLACK);
        },
        {},
        {{'1', 0, 50},
@@ -237,7 +270,7 @@ TEST_F(Text, CharactersLandWhereTheyAreDrawn) {
       {"clock fields of 100 or more show their last two digits",
        [](const GuiFont *, const GuiFont *w) {
          const GuiTime t{0, 0, 0, 123, 200, 255};
-         Gui_draw_time(0, 50, &t, w, 255, 0);
+         Gui_draw_time(0, 50, &t, w, EPD_TRANSPARENT, EPD_BLACK);
        },
        {},
        {{'2', 0, 50},
@@ -261,7 +294,7 @@ TEST_F(Text, CharactersLandWhereTheyAreDrawn) {
 }
 
 TEST_F(Text, PaintedBackgroundFillsTheWholeCell) {
-  Gui_Draw_Char(20, 30, 'A', &narrow_, 0, 1);
+  Gui_Draw_Char(20, 30, 'A', &narrow_, EPD_BLACK, 1);
   PixelSet cell = rectangle(20, 30, 20 + kNarrowWidth - 1, 30 + kNarrowHeight - 1);
   for (const Pixel &p : narrowText({{'A', 20, 30}})) cell.erase(p);
   EXPECT_EQ(blackPixels(), cell);
@@ -269,7 +302,7 @@ TEST_F(Text, PaintedBackgroundFillsTheWholeCell) {
 
 TEST_F(Text, TransparentBackgroundLeavesTheCellAlone) {
   buffer_.fill(0x00);
-  Gui_Draw_Char(20, 30, 'A', &narrow_, 255, 1);
+  Gui_Draw_Char(20, 30, 'A', &narrow_, EPD_TRANSPARENT, 1);
   EXPECT_EQ(whitePixels(), narrowText({{'A', 20, 30}}));
 }
 
@@ -277,14 +310,14 @@ TEST_F(Text, CodesOutsideTheFontPaintABlankCell) {
   for (int code : {0, 31, 127, 255}) {
     SCOPED_TRACE(code);
     buffer_.fill(0xFF);
-    Gui_Draw_Char(20, 30, static_cast<uint8_t>(code), &narrow_, 0, 1);
+    Gui_Draw_Char(20, 30, static_cast<uint8_t>(code), &narrow_, EPD_BLACK, 1);
     EXPECT_EQ(blackPixels(), rectangle(20, 30, 20 + kNarrowWidth - 1, 30 + kNarrowHeight - 1));
   }
 }
 
 TEST_F(Text, LaterClockCellsPaintOverEarlierOnes) {
   const GuiTime t{0, 0, 0, 0, 0, 0};
-  Gui_draw_time(10, 20, &t, &narrow_, 0, 1);
+  Gui_draw_time(10, 20, &t, &narrow_, EPD_BLACK, 1);
   // Each cell in drawing order: background black, then its ink white.
   const Placed cells[] = {{'0', 10, 20}, {'0', 17, 20}, {':', 21, 20}, {'0', 27, 20},
                           {'0', 34, 20}, {':', 40, 20}, {'0', 45, 20}, {'0', 52, 20}};

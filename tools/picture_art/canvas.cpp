@@ -9,11 +9,8 @@
 namespace picture_art {
 namespace {
 
-constexpr std::uint16_t kPaper = 255;
-constexpr std::uint16_t kLandscape = 90;
-constexpr std::uint32_t kSolid = 0;
+constexpr std::uint16_t kPaper = EPD_WHITE;
 constexpr std::uint32_t kHairline = 1;
-constexpr std::uint32_t kOutline = 0;
 constexpr int kArcStepsPerTurn = 180;
 constexpr double kDegreesPerTurn = 360.0;
 constexpr double kPi = 3.14159265358979323846;
@@ -25,7 +22,7 @@ std::uint16_t pixel(double coordinate) {
 }  // namespace
 
 Canvas::Canvas() {
-  Image_Init(frame_.data(), EPD_WIDTH, EPD_HEIGHT, kLandscape, kPaper);
+  Image_Init(frame_.data(), EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, kPaper);
   Gui_Clear(kPaper);
 }
 
@@ -35,7 +32,7 @@ void Canvas::polyline(const std::vector<Point> &points, std::uint32_t pen) {
   select();
   for (std::size_t i = 1; i < points.size(); ++i) {
     Gui_Draw_Line(pixel(points[i - 1].x), pixel(points[i - 1].y), pixel(points[i].x),
-                  pixel(points[i].y), kInk, pen, kSolid);
+                  pixel(points[i].y), kInk, pen, EPD_LINE_SOLID);
   }
 }
 
@@ -60,7 +57,7 @@ void Canvas::fillPolygon(const std::vector<Point> &corners) {
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
       Gui_Draw_Line(pixel(crossings[i]), static_cast<std::uint16_t>(y), pixel(crossings[i + 1]),
-                    static_cast<std::uint16_t>(y), kInk, kHairline, kSolid);
+                    static_cast<std::uint16_t>(y), kInk, kHairline, EPD_LINE_SOLID);
     }
   }
 }
@@ -75,17 +72,19 @@ void Canvas::roundedRectangle(int left, int top, int right, int bottom, int radi
   const auto u = [](int v) { return static_cast<std::uint16_t>(v); };
   for (int x : {left + radius, right - radius}) {
     for (int y : {top + radius, bottom - radius}) {
-      Gui_Draw_Circle(at(x), at(y), u(radius), kInk, kOutline, kHairline);
+      Gui_Draw_Circle(at(x), at(y), u(radius), kInk, EPD_OUTLINE, kHairline);
     }
   }
   Gui_ClearWindows(u(left + radius), u(top + 1), u(right - radius + 1), u(bottom), kPaper);
   Gui_ClearWindows(u(left + 1), u(top + radius), u(right), u(bottom - radius + 1), kPaper);
-  Gui_Draw_Line(at(left + radius), at(top), at(right - radius), at(top), kInk, kHairline, kSolid);
+  Gui_Draw_Line(at(left + radius), at(top), at(right - radius), at(top), kInk, kHairline,
+                EPD_LINE_SOLID);
   Gui_Draw_Line(at(left + radius), at(bottom), at(right - radius), at(bottom), kInk, kHairline,
-                kSolid);
-  Gui_Draw_Line(at(left), at(top + radius), at(left), at(bottom - radius), kInk, kHairline, kSolid);
+                EPD_LINE_SOLID);
+  Gui_Draw_Line(at(left), at(top + radius), at(left), at(bottom - radius), kInk, kHairline,
+                EPD_LINE_SOLID);
   Gui_Draw_Line(at(right), at(top + radius), at(right), at(bottom - radius), kInk, kHairline,
-                kSolid);
+                EPD_LINE_SOLID);
 }
 
 // The library draws the words once on a canvas of their own; each of their

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "2in13_epd.h"
+#include "epd_gui.h"
 #include "fonts.h"
 #include "png_file.h"
 
 namespace picture_art {
 
-constexpr std::uint16_t kInk = 0;
+constexpr std::uint16_t kInk = EPD_BLACK;
 
 struct Point {
   double x;

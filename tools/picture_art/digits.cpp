@@ -10,7 +10,6 @@ namespace {
 using Stroke = std::vector<Point>;
 using Glyph = std::vector<Stroke>;
 
-constexpr std::uint32_t kFilled = 1;
 constexpr std::uint32_t kHairline = 1;
 constexpr double kColonUpper = 0.36;
 constexpr double kColonLower = 0.74;
@@ -88,7 +87,7 @@ void drawColon(Canvas &canvas, const DigitBox &box, int dotRadius) {
   for (double v : {kColonUpper, kColonLower}) {
     const double y = box.top + v * (box.bottom - box.top);
     Gui_Draw_Circle(static_cast<std::uint16_t>(x + 0.5), static_cast<std::uint16_t>(y + 0.5),
-                    static_cast<std::uint16_t>(dotRadius), kInk, kFilled, kHairline);
+                    static_cast<std::uint16_t>(dotRadius), kInk, EPD_FILLED, kHairline);
   }
 }
 
