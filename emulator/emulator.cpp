@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "console.h"
+#include "output_folder.h"
+#include "output_names.h"
 #include "panel_state_file.h"
 #include "recorders.h"
 #include "replaced_file.h"
@@ -70,7 +72,7 @@ void Emulator::powerOnFromEnvironment() {
   powerOn(settings, faults);
   // Only a run that holds the folder reads and leaves the panel's state.
   if (events_.writesFiles()) {
-    panelStatePath_ = settings.outputDir + "/" + kPanelStateFileName;
+    panelStatePath_ = outputPath(settings.outputDir, names::kPanelState);
     if (settings.panelFromLastRun) resumePanel();
   }
   // After the folder was tried, so that the line says what really happens.

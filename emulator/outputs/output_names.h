@@ -13,6 +13,7 @@ constexpr const char *kProtocolLog = "protocol.log";
 constexpr const char *kTrace = "trace.vcd";
 constexpr const char *kStatus = "status.js";
 constexpr const char *kLock = ".emulator.lock";
+constexpr const char *kPanelState = "panel-state.bin";
 
 // "index.html", "page-2.html", ...
 std::string page(int number);
