@@ -4,6 +4,7 @@
 
 #include "output_names.h"
 #include "output_text.h"
+#include "page_follow.h"
 #include "written_window.h"
 
 namespace epdemu {
@@ -21,6 +22,8 @@ nav, .links, .note, #run-state { margin: 0.3em 0; color: #444; }
 code { background: #f2f2f2; padding: 0 0.25em; }
 section.refresh { border-top: 1px solid #ccc; padding: 0.8em 0; }
 section.quiet { padding: 0.3em 0; color: #555; }
+a.pin { float: right; font-size: 0.8em; margin-left: 1em; }
+section:target { background: #fffbe6; }
 .pictures { display: flex; flex-wrap: wrap; gap: 1em; }
 figure { margin: 0; flex: 1 1 20em; }
 figure img { width: 100%; height: auto; image-rendering: pixelated; border: 1px solid #888;
@@ -43,40 +46,6 @@ details pre { font-size: 0.8em; background: #f7f7f7; padding: 0.5em; overflow-x:
 .axis { display: flex; justify-content: space-between; font-size: 0.75em; color: #555; }
 </style>
 )";
-
-// Polls status.js (a script: a page opened from a file may load scripts but
-// not fetch data) and reloads when the run has added a refresh to this page,
-// or goes on to the next page once this one is full (only for a reader who is
-// following the newest refreshes at the bottom of the page).
-std::string followScript() {
-  return R"(<script>
-(function () {
-  var shown = Number(document.body.getAttribute('data-refreshes'));
-  var nextPage = document.body.getAttribute('data-next-page');
-  var state = document.getElementById('run-state');
-  function poll() {
-    var script = document.createElement('script');
-    script.src = ')" +
-         std::string(names::kStatus) + R"(?' + Date.now();
-    script.onload = function () { script.remove(); };
-    script.onerror = function () { script.remove(); setTimeout(poll, 1000); };
-    document.head.appendChild(script);
-  }
-  window.epdRunStatus = function (status) {
-    var newer = status.refreshes > shown;
-    if (newer && !nextPage) { location.reload(); return; }
-    var atBottom = window.innerHeight + window.scrollY >= document.body.scrollHeight - 40;
-    if (newer && status.running && atBottom) { location.href = nextPage; return; }
-    state.textContent = (status.running ? 'The program is running; ' : 'The run has ended; ') +
-        (newer ? 'its later refreshes are on the next page.'
-               : status.running ? 'this page shows each refresh as it comes.' : 'this is all of it.');
-    if (status.running) setTimeout(poll, 1000);
-  };
-  poll();
-})();
-</script>
-)";
-}
 
 std::string hiddenRowsText(int firstVisibleColumn, View view) {
   const char *rows = view == View::Portrait ? "columns " : "rows ";
@@ -176,7 +145,7 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
   const std::string number = std::to_string(refresh.number);
   if (!refresh.displays || !refresh.pictured) {
     return "<section class=\"refresh quiet\" id=\"refresh-" + number + "\">\n" +
-           headingHtml(refresh) +
+           pinLink(refresh.number) + headingHtml(refresh) +
            (refresh.displays ? "<p class=\"note\">Its pictures could not be written.</p>\n" : "") +
            commandsHtml(refresh) + "</section>\n";
   }
@@ -188,9 +157,10 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
   const int naturalWidth =
       (contents.view == View::Portrait ? kMemoryColumns : kPanelLines) * contents.scale;
   const std::string figureStyle = " style=\"max-width: " + std::to_string(naturalWidth) + "px\"";
-  return "<section class=\"refresh\" id=\"refresh-" + number + "\">\n" + headingHtml(refresh) +
-         "<div class=\"pictures\">\n<figure" + figureStyle + "><a class=\"glass\" href=\"" + glass +
-         "\"><img src=\"" + glass + "\" alt=\"glass after refresh " + number + "\">" +
+  return "<section class=\"refresh\" id=\"refresh-" + number + "\">\n" + pinLink(refresh.number) +
+         headingHtml(refresh) + "<div class=\"pictures\">\n<figure" + figureStyle +
+         "><a class=\"glass\" href=\"" + glass + "\"><img src=\"" + glass +
+         "\" alt=\"glass after refresh " + number + "\">" +
          windowOutlines(refresh.windows, contents.view) +
          "</a><figcaption>The glass. Off the glass (grey): " +
          hiddenRowsText(refresh.firstVisibleColumn, contents.view) +
