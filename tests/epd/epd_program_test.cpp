@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame_conversion.h"
+#include "output_names.h"
 #include "panel_emulator.h"
 #include "panel_state_file.h"
 #include "panel_steps.h"
@@ -66,7 +67,7 @@ class EpdProgram : public ::testing::Test {
   epdemu::Frame glassLeftBehind() {
     epdemu::PanelSnapshot snapshot;
     std::string why;
-    EXPECT_EQ(epdemu::readPanelState(output_ + "/" + epdemu::kPanelStateFileName, snapshot, why),
+    EXPECT_EQ(epdemu::readPanelState(output_ + "/" + epdemu::names::kPanelState, snapshot, why),
               epdemu::PanelStateRead::Restored)
         << why;
     return snapshot.glass.pixels;
