@@ -27,6 +27,7 @@ LOW_LEVEL = [
     ("fast frame", lambda: driver.EPD_WhiteScreen_ALL_Fast(b""), ValueError, "4000 bytes"),
     ("base map", lambda: driver.EPD_SetRAMValue_BaseMap(memoryview(bytes(10))), ValueError, "4000 bytes"),
     ("window", lambda: driver.EPD_Dis_Part(0, 0, bytes(127), 32, 32), ValueError, "window data must be 128 bytes"),
+    ("window for both memories", lambda: driver.EPD_Dis_Part_Both(0, 0, bytes(129), 32, 32), ValueError, "128 bytes, not 129"),
     ("fifth window", lambda: five_windows(driver.EPD_Dis_Part_myself, 4), ValueError, "dataE must be 128 bytes"),
     ("both windows", lambda: five_windows(driver.EPD_Dis_Part_myself_Both, 1), ValueError, "dataB must be 128"),
     ("rect frame", lambda: driver.EPD_Dis_Part_Rect_Both(bytes(16), driver.EPD_LandscapeRect(0, 0, 8, 8)), ValueError, "4000"),
