@@ -100,3 +100,17 @@ def test_leaving_the_with_block_by_an_exception_puts_the_panel_to_sleep(fresh_em
     before = epaper.emulator.counters()
     driver.Epaper_Write_Data(0)
     assert epaper.emulator.counters()["ignored_bytes"] == before["ignored_bytes"] + 1, "asleep"
+
+
+def test_the_drawing_target_is_held_until_another_is_selected():
+    first, second = bytearray(FRAME), bytearray(FRAME)
+    gui.Image_Init(first, 128, 250, gui.EPD_ROTATE_90, gui.EPD_WHITE)
+    # Resized, the buffer would move away under the drawing library's pointer.
+    with pytest.raises(BufferError):
+        first.extend(b"\0")
+    gui.Gui_SelectImage(second)
+    first.extend(b"\0")
+    with pytest.raises(ValueError, match="buffer must be 4000 bytes, not 4001"):
+        gui.Gui_SelectImage(first)
+    gui.Gui_Clear(gui.EPD_WHITE)
+    assert second == b"\xff" * FRAME and first == bytes(FRAME + 1)
