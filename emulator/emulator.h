@@ -75,6 +75,9 @@ class Emulator final : public PanelEmulator {
     return call;
   }
   void powerOnFromEnvironment();
+  void resumePanel();
+  // panel-state.bin for the next run, once.
+  void leavePanel();
   // Without Settings::keepRecords only the latest records are kept, so their
   // words are made afresh each time.
   void forgetTextsOfForgottenRecords() const {
@@ -96,6 +99,7 @@ class Emulator final : public PanelEmulator {
   Settings settings_;
   Faults faults_;
   bool powered_ = false;
+  std::string panelStatePath_;  // empty: the panel's state is not kept
   bool recording_ = false;
   std::vector<BoardCall> calls_;
   bool spiOpen_ = false;
