@@ -6,7 +6,9 @@
 
 #include "buffer_args.h"
 #include "epd_gui.h"
+#include "epd_icon.h"
 #include "pictures.h"
+#include "utf8_text_module.h"
 
 namespace py = pybind11;
 
@@ -130,6 +132,25 @@ void defineText(py::module_ &m) {
         "The GuiTime's hour, minute and second.");
 }
 
+// An icon is height rows of ceil(width / 8) bytes.
+void defineIcons(py::module_ &m) {
+  using Icon = void (*)(uint16_t, uint16_t, const uint8_t *, uint16_t, uint16_t);
+  const auto icon = [](Icon draw) {
+    return
+        [draw](uint16_t x, uint16_t y, const py::object &picture, uint16_t width, uint16_t height) {
+          const HeldBuffer held(picture, false);
+          const std::size_t expected = static_cast<std::size_t>((width + 7) / 8) * height;
+          draw(x, y, sizedBytes(held, expected, "icon"), width, height);
+        };
+  };
+  m.def("Gui_Draw_Icon", icon(Gui_Draw_Icon), py::arg("x"), py::arg("y"), py::arg("icon"),
+        py::arg("width"), py::arg("height"),
+        "Every pixel of a picture of ceil(width / 8) * height bytes, its top-left at (x, y).");
+  m.def("Gui_Draw_Icon_Ink", icon(Gui_Draw_Icon_Ink), py::arg("x"), py::arg("y"), py::arg("icon"),
+        py::arg("width"), py::arg("height"),
+        "Only the picture's black pixels: where it is white the frame stays as it is.");
+}
+
 // The built-in pictures as bytes, in the memory order of their destinations.
 void definePictures(py::module_ &m) {
 #define EPD_PICTURE_CONSTANT(name) \
@@ -187,6 +208,8 @@ void defineGuiModule(py::module_ &gui) {
   defineTarget(gui);
   defineShapes(gui);
   defineText(gui);
+  defineUtf8Text(gui);
+  defineIcons(gui);
   definePictures(gui);
 }
 

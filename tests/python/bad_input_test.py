@@ -34,6 +34,7 @@ LOW_LEVEL = [
     ("not a buffer", lambda: driver.EPD_Display("white" * 800), TypeError, "bytes-like"),
     ("byte out of range", lambda: driver.Epaper_Write_Command(256), TypeError, "incompatible"),
     ("drawing buffer", lambda: gui.Image_Init(bytearray(FRAME - 16), 128, 250, 90, 255), ValueError, "buffer must be 4000 bytes"),
+    ("icon", lambda: gui.Gui_Draw_Icon(0, 0, bytes(3), 9, 2), ValueError, "icon must be 4 bytes, not 3"),
     ("read-only drawing buffer", lambda: gui.Image_Init(bytes(FRAME), 128, 250, 90, 255), BufferError, "writable"),
 ]
 
