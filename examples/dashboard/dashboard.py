@@ -1,7 +1,7 @@
 """A sensor screen on the panel: a title, the temperature large with its unit,
 a small trend graph and the time of the reading. Every few seconds the new
 reading goes out as a partial update of the part below the title; the panel
-makes a full refresh now and then (every tenth update) and sleeps at the end.
+makes a full refresh now and then (every sixth update) and sleeps at the end.
 
     ./scripts/demo dashboard [--updates N] [--interval SECONDS] [--start YYYY-MM-DDTHH:MM:SS]
 

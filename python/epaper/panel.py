@@ -34,9 +34,10 @@ class Panel:
     refreshes compare against), and how many partial updates came since the
     last full refresh. show() with the full refresh writes the base map too,
     so the updates after it are partial; after a fast show() or clear() the
-    first update is a full refresh that writes it. After full_refresh_every partial updates in a row (5 by default,
-    as the clock example does) the next update is a full refresh, which clears
-    the faint ghost that partial refreshes leave; None never does.
+    first update is a full refresh that writes it. After full_refresh_every
+    partial updates in a row (5 by default, as the clock example does) the
+    next update is a full refresh, which clears the faint ghost that partial
+    refreshes leave; None never does.
 
     Leaving a with block (also by an exception) or close() puts the panel
     into deep sleep. Bad arguments raise ValueError before anything is sent,
