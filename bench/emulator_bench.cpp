@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "board_framing.h"
 #include "panel_emulator.h"
-#include "panel_wire.h"
 #include "panel_wiring.h"
 #include "wiringPi.h"
 
@@ -16,15 +16,15 @@ constexpr unsigned char kWriteShownMemory = 0x24;
 
 void setUpBoard(const epdemu::Settings &settings) {
   epdemu::panel().powerOn(settings);
-  panel_wire::setUpBoard();
+  board_framing::setUpBoard();
   while (digitalRead(PIN_BUSY) == HIGH) {
   }
-  panel_wire::command(kWriteShownMemory);
+  board_framing::command(kWriteShownMemory);
 }
 
 void sendFrames(benchmark::State &state) {
   for (auto _ : state) {
-    for (int i = 0; i < 4000; ++i) panel_wire::framedByte(true, static_cast<unsigned char>(i));
+    for (int i = 0; i < 4000; ++i) board_framing::framedByte(true, static_cast<unsigned char>(i));
   }
   state.SetItemsProcessed(state.iterations() * 4000);
   state.counters["bytes_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 4000,

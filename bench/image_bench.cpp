@@ -1,14 +1,13 @@
-// epd-image's conversion of a full frame: grey to black and white with each
-// dithering mode, then into the frame's memory order.
+// epd-image's conversion of a full frame, as programs call it: grey to black
+// and white with each dithering mode, then into the frame's memory order.
 #include <benchmark/benchmark.h>
 
-#include "dither.h"
-#include "memory_order.h"
+#include "frame_conversion.h"
 
 namespace {
 
 constexpr int kWidth = 250;
-constexpr int kHeight = 128;
+constexpr int kHeight = 122;  // the glass
 
 // A diagonal grey ramp, so every mode has errors to diffuse everywhere.
 epd::GrayPicture greyRamp() {
@@ -23,12 +22,11 @@ epd::GrayPicture greyRamp() {
 
 void BM_ConvertFrame(benchmark::State &state) {
   const epd::GrayPicture picture = greyRamp();
-  const epd_image::Quantise quantise{static_cast<epd_image::Dither>(state.range(0)), 128, false};
-  const epd_image::Layout frame = epd_image::Layout::frame();
+  epd_image::FrameConversion how;
+  how.quantise.dither = static_cast<epd_image::Dither>(state.range(0));
   for (auto _ : state) {
-    std::vector<std::uint8_t> bytes =
-        epd_image::toMemoryOrder(epd_image::toBits(picture, quantise), frame);
-    benchmark::DoNotOptimize(bytes.data());
+    epd_image::ConvertedFrame frame = epd_image::convertToFrame(picture, how);
+    benchmark::DoNotOptimize(frame.bytes.data());
   }
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

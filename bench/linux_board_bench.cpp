@@ -19,6 +19,10 @@
 
 namespace {
 
+using epd_test::FakeDevices;
+using epd_test::FakeKernel;
+using epd_test::kSpiDriverChipSelect;
+
 constexpr std::chrono::milliseconds kRefresh(200);
 
 unsigned lineOf(int pin) { return static_cast<unsigned>(epdlinux::broadcomGpioOf(pin)); }

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "board_framing.h"
 #include "console_silenced.h"
 #include "panel_emulator.h"
-#include "panel_wire.h"
 #include "panel_wiring.h"
 #include "wiringPi.h"
 
@@ -24,11 +24,11 @@ constexpr int kFrameBytes = 4000;
 constexpr int kWarmUpRefreshes = 120;
 
 void partialRefresh(int round) {
-  panel_wire::command(kWriteShownMemory);
+  board_framing::command(kWriteShownMemory);
   for (int i = 0; i < kFrameBytes; ++i)
-    panel_wire::framedByte(true, static_cast<unsigned char>(i + round));
-  panel_wire::command(kUpdateControl2, {kPartialSequence});
-  panel_wire::command(kMasterActivation);
+    board_framing::framedByte(true, static_cast<unsigned char>(i + round));
+  board_framing::command(kUpdateControl2, {kPartialSequence});
+  board_framing::command(kMasterActivation);
   while (digitalRead(PIN_BUSY) == HIGH) {
   }
 }
@@ -47,7 +47,7 @@ void BM_EmulatorLongRunPerRefresh(benchmark::State &state) {
   settings.keepRecords = false;
   ConsoleSilenced quiet(STDERR_FILENO);
   epdemu::panel().powerOn(settings);
-  panel_wire::setUpBoard();
+  board_framing::setUpBoard();
   int round = 0;
   for (; round < kWarmUpRefreshes; ++round) partialRefresh(round);
   const std::size_t heapBefore = heapInUse();

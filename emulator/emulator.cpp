@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "panel_state_file.h"
+#include "recorders.h"
+#include "replaced_file.h"
 #include "stop_signals.h"
 #include "timing.h"
 #include "wiringPi.h"
@@ -46,6 +49,7 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   spiClockHz_ = timing::kDefaultSpiClockHz;
   spiByteNs_ = timing::spiByteNs(spiClockHz_);
   events_.start(settings);
+  for (auto &recorder : makeRecorders(settings)) events_.attach(std::move(recorder));
   texts_.clear();
   lines_.start(0, true, busyOverride(faults));
   controller_.powerOn(settings, faults, 0);
@@ -56,6 +60,11 @@ void Emulator::powerOnFromEnvironment() {
   const Settings settings = Settings::fromEnvironment();
   const Faults faults = Faults::fromEnvironment();
   powerOn(settings, faults);
+  // Only a run that holds the folder reads and leaves the panel's state.
+  if (events_.writesFiles()) {
+    panelStatePath_ = settings.outputDir + "/" + kPanelStateFileName;
+    if (settings.panelFromLastRun) resumePanel();
+  }
   // After the folder was tried, so that the line says what really happens.
   std::fprintf(stderr, "epd-emulator: %s\n",
                describeStart(settings, faults, events_.writesFiles()).c_str());
@@ -78,7 +87,36 @@ ControllerState Emulator::state() const {
 
 void Emulator::flush() { events_.flush(clock_.nowNs()); }
 
+void Emulator::resumePanel() {
+  PanelSnapshot snapshot;
+  std::string why;
+  switch (readPanelState(panelStatePath_, snapshot, why)) {
+    case PanelStateRead::Restored:
+      controller_.resume(snapshot, clock_.nowNs());
+      std::fprintf(stderr, "epd-emulator: the panel as the last run left it (%s)\n",
+                   panelStatePath_.c_str());
+      break;
+    case PanelStateRead::Missing:
+      break;
+    case PanelStateRead::Unusable:
+      std::fprintf(stderr, "epd-emulator: %s %s; starting from a new panel\n",
+                   panelStatePath_.c_str(), why.c_str());
+      break;
+  }
+}
+
+void Emulator::leavePanel() {
+  if (panelStatePath_.empty()) return;
+  std::string error;
+  if (!replaceFile(panelStatePath_, encodePanelState(controller_.snapshot()), &error)) {
+    std::fprintf(stderr, "epd-emulator: the panel's state is not kept for the next run: %s\n",
+                 error.c_str());
+  }
+  panelStatePath_.clear();
+}
+
 void Emulator::finish() {
+  leavePanel();
   events_.flush(clock_.nowNs());
   events_.closeOutputs();
 }

@@ -16,7 +16,10 @@ namespace epdemu {
 
 class Emulator final : public PanelEmulator {
  public:
-  Emulator() : lines_(events_), controller_(events_, lines_, counters_), clock_(stop_) {}
+  Emulator()
+      : lines_(events_),
+        controller_(events_, lines_, counters_),
+        clock_([this] { return stop_.closing(); }) {}
   // At the program's end (a return from main or exit): whatever the outputs
   // still hold reaches the files and the console.
   ~Emulator() { finish(); }
@@ -72,6 +75,9 @@ class Emulator final : public PanelEmulator {
     return call;
   }
   void powerOnFromEnvironment();
+  void resumePanel();
+  // panel-state.bin for the next run, once.
+  void leavePanel();
   // Without Settings::keepRecords only the latest records are kept, so their
   // words are made afresh each time.
   void forgetTextsOfForgottenRecords() const {
@@ -88,11 +94,12 @@ class Emulator final : public PanelEmulator {
   PanelLines lines_;
   Counters counters_;
   Controller controller_;
-  StopGate stop_;  // before the clock, which watches it
+  StopGate stop_;
   VirtualClock clock_;
   Settings settings_;
   Faults faults_;
   bool powered_ = false;
+  std::string panelStatePath_;  // empty: the panel's state is not kept
   bool recording_ = false;
   std::vector<BoardCall> calls_;
   bool spiOpen_ = false;

@@ -50,10 +50,11 @@ constexpr const char *kView = "EPD_EMU_VIEW";
 constexpr const char *kCareAwake = "EPD_EMU_CARE_AWAKE_S";
 constexpr const char *kCarePartials = "EPD_EMU_CARE_PARTIALS";
 constexpr const char *kCareFullGap = "EPD_EMU_CARE_FULL_GAP_S";
+constexpr const char *kPanel = "EPD_EMU_PANEL";
 constexpr const char *kKnownSettings[] = {
     kOutput,    kPacing, kTrace,     kScale,        kFullMs,      kFastMs,
     kPartialMs, kLoadMs, kPowerOnMs, kPowerOffMs,   kFirstColumn, kSecondMemory,
-    kFault,     kView,   kCareAwake, kCarePartials, kCareFullGap};
+    kFault,     kView,   kCareAwake, kCarePartials, kCareFullGap, kPanel};
 
 const char *variable(const char *name) { return std::getenv(name); }
 
@@ -124,6 +125,7 @@ Settings Settings::fromEnvironment() {
   settings.pacing = Pacing::RealTime;
   settings.scale = kDefaultScale;
   settings.echoWarnings = true;
+  settings.panelFromLastRun = true;
   settings.keepRecords = false;
   settings.care = {kAdvisedAwakeSeconds, kAdvisedPartialsInARow, kAdvisedFullGapSeconds};
 
@@ -148,6 +150,7 @@ Settings Settings::fromEnvironment() {
   readNumber(kCarePartials, settings.care.partialsInARow, 0, kMostCarePartials);
   readNumber(kCareFullGap, settings.care.fullGapSeconds, 0, kLongestCareSeconds);
   if (readWord(kView, {"landscape", "portrait"}, "landscape") == 1) settings.view = View::Portrait;
+  if (readWord(kPanel, {"kept", "new"}, "kept") == 1) settings.panelFromLastRun = false;
   const int second = readWord(kSecondMemory, {"shown", "untouched"}, "shown");
   if (second == 1) settings.secondMemory = SecondMemoryAfterRefresh::Untouched;
   return settings;

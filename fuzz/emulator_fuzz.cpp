@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "board_framing.h"
 #include "panel_emulator.h"
-#include "panel_wire.h"
 #include "panel_wiring.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
@@ -67,14 +67,14 @@ void step(Input &in, std::vector<unsigned char> &buffer) {
       wiringPiSetup();
       break;
     case 8: {
-      panel_wire::framedByte(false, in.next());
-      for (int n = in.next() % 6; n > 0; --n) panel_wire::framedByte(true, in.next());
+      board_framing::framedByte(false, in.next());
+      for (int n = in.next() % 6; n > 0; --n) board_framing::framedByte(true, in.next());
       break;
     }
     case 9: {
       const std::uint8_t value = in.next();
       const int count = (in.next() << 8 | in.next()) % kLongestRun;
-      for (int i = 0; i < count; ++i) panel_wire::framedByte(true, value);
+      for (int i = 0; i < count; ++i) board_framing::framedByte(true, value);
       break;
     }
     case 10: {

@@ -108,6 +108,59 @@ void initialiseFullFrame(bool selectSourceOutputs) {
   Epaper_READBUSY();
 }
 
+// A window as the caller gave it; name is empty or the window's letter.
+struct WindowRequest {
+  const char *name;
+  unsigned int x;
+  unsigned int y;
+  const uint8_t *data;
+};
+
+// Whether the windows also go into the second memory after the refresh, for
+// panels that keep 0x26 as it was.
+enum class SecondMemory { LeftAsItIs, AlsoWritten };
+
+// Each window is planned once. A refused window leaves the others to go: each
+// is a place of its own on the glass, and a clock whose one digit is wrong
+// should still show the rest. The reset pulse wakes the panel and leaves the
+// power-on entry mode (X and Y increasing), in which the windows are filled.
+template <size_t kWindows>
+void showWindows(const WindowRequest (&requests)[kWindows], unsigned lines, unsigned pixels,
+                 WindowStart start, SecondMemory second) {
+  WindowPlan plans[kWindows];
+  bool anyToSend = false;
+  for (size_t i = 0; i < kWindows; ++i) {
+    const WindowRequest &r = requests[i];
+    plans[i] = planWindow(r.x, r.y, lines, pixels, r.data, start);
+    if (plans[i].problem) reportRefusedWindow(r.name, plans[i].problem);
+    anyToSend = anyToSend || !plans[i].problem;
+  }
+  if (!anyToSend) return;
+  auto sendAll = [&](uint8_t memoryCommand) {
+    for (size_t i = 0; i < kWindows; ++i) {
+      if (!plans[i].problem) sendWindow(memoryCommand, plans[i].window, requests[i].data);
+    }
+  };
+  resetPulse();
+  command(kBorderWaveformControl, {kBorderHeldAtVcom});
+  sendAll(kWriteShownMemory);
+  EPD_Part_Update();
+  // The refresh has ended; the controller takes the windows again as they are.
+  if (second == SecondMemory::AlsoWritten) sendAll(kWritePreviousMemory);
+}
+
+void showFiveWindows(unsigned xA, unsigned yA, const uint8_t *dataA, unsigned xB, unsigned yB,
+                     const uint8_t *dataB, unsigned xC, unsigned yC, const uint8_t *dataC,
+                     unsigned xD, unsigned yD, const uint8_t *dataD, unsigned xE, unsigned yE,
+                     const uint8_t *dataE, unsigned lines, unsigned pixels, SecondMemory second) {
+  showWindows({{"A", xA, yA, dataA},
+               {"B", xB, yB, dataB},
+               {"C", xC, yC, dataC},
+               {"D", xD, yD, dataD},
+               {"E", xE, yE, dataE}},
+              lines, pixels, WindowStart::OneLineBeforeY, second);
+}
+
 }  // namespace
 
 extern "C" {
@@ -201,54 +254,33 @@ void EPD_WhiteScreen_White(void) {
   EPD_Update();
 }
 
-// The reset pulse wakes the panel and leaves the power-on entry mode (X and Y
-// increasing), in which the window is filled.
 void EPD_Dis_Part(unsigned int x, unsigned int y, const uint8_t *data, unsigned int lines,
                   unsigned int pixels) {
-  const WindowPlan plan = planWindow(x, y, lines, pixels, data, WindowStart::AtY);
-  if (plan.problem) {
-    reportRefusedWindow("", plan.problem);
-    return;
-  }
-  resetPulse();
-  command(kBorderWaveformControl, {kBorderHeldAtVcom});
-  sendWindow(kWriteShownMemory, plan.window, data);
-  EPD_Part_Update();
+  showWindows({{"", x, y, data}}, lines, pixels, WindowStart::AtY, SecondMemory::LeftAsItIs);
 }
 
-// A refused window leaves the others to go: each is a place of its own on the
-// glass, and a clock whose one digit is wrong should still show the rest.
+void EPD_Dis_Part_Both(unsigned int x, unsigned int y, const uint8_t *data, unsigned int lines,
+                       unsigned int pixels) {
+  showWindows({{"", x, y, data}}, lines, pixels, WindowStart::AtY, SecondMemory::AlsoWritten);
+}
+
 void EPD_Dis_Part_myself(unsigned int xA, unsigned int yA, const uint8_t *dataA, unsigned int xB,
                          unsigned int yB, const uint8_t *dataB, unsigned int xC, unsigned int yC,
                          const uint8_t *dataC, unsigned int xD, unsigned int yD,
                          const uint8_t *dataD, unsigned int xE, unsigned int yE,
                          const uint8_t *dataE, unsigned int lines, unsigned int pixels) {
-  struct Request {
-    const char *name;
-    unsigned int x;
-    unsigned int y;
-    const uint8_t *data;
-  };
-  constexpr int kWindows = 5;
-  const Request requests[kWindows] = {
-      {"A", xA, yA, dataA}, {"B", xB, yB, dataB}, {"C", xC, yC, dataC},
-      {"D", xD, yD, dataD}, {"E", xE, yE, dataE},
-  };
-  WindowPlan plans[kWindows];
-  bool anyToSend = false;
-  for (int i = 0; i < kWindows; ++i) {
-    const Request &r = requests[i];
-    plans[i] = planWindow(r.x, r.y, lines, pixels, r.data, WindowStart::OneLineBeforeY);
-    if (plans[i].problem) reportRefusedWindow(r.name, plans[i].problem);
-    anyToSend = anyToSend || !plans[i].problem;
-  }
-  if (!anyToSend) return;
-  resetPulse();
-  command(kBorderWaveformControl, {kBorderHeldAtVcom});
-  for (int i = 0; i < kWindows; ++i) {
-    if (!plans[i].problem) sendWindow(kWriteShownMemory, plans[i].window, requests[i].data);
-  }
-  EPD_Part_Update();
+  showFiveWindows(xA, yA, dataA, xB, yB, dataB, xC, yC, dataC, xD, yD, dataD, xE, yE, dataE, lines,
+                  pixels, SecondMemory::LeftAsItIs);
+}
+
+void EPD_Dis_Part_myself_Both(unsigned int xA, unsigned int yA, const uint8_t *dataA,
+                              unsigned int xB, unsigned int yB, const uint8_t *dataB,
+                              unsigned int xC, unsigned int yC, const uint8_t *dataC,
+                              unsigned int xD, unsigned int yD, const uint8_t *dataD,
+                              unsigned int xE, unsigned int yE, const uint8_t *dataE,
+                              unsigned int lines, unsigned int pixels) {
+  showFiveWindows(xA, yA, dataA, xB, yB, dataB, xC, yC, dataC, xD, yD, dataD, xE, yE, dataE, lines,
+                  pixels, SecondMemory::AlsoWritten);
 }
 
 }  // extern "C"

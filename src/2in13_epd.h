@@ -59,6 +59,19 @@ void EPD_Dis_Part_myself(unsigned int xA, unsigned int yA, const uint8_t *dataA,
                          const uint8_t *dataD, unsigned int xE, unsigned int yE,
                          const uint8_t *dataE, unsigned int lines, unsigned int pixels);
 
+// Beyond the fixed interface: the same, then after the refresh each window that
+// was sent into the second memory (0x26) too, so that the next partial refresh
+// compares against what the glass now shows even on a panel that keeps 0x26 as
+// it was. A five-window clock tick stays clean on either kind of panel.
+void EPD_Dis_Part_Both(unsigned int x, unsigned int y, const uint8_t *data, unsigned int lines,
+                       unsigned int pixels);
+void EPD_Dis_Part_myself_Both(unsigned int xA, unsigned int yA, const uint8_t *dataA,
+                              unsigned int xB, unsigned int yB, const uint8_t *dataB,
+                              unsigned int xC, unsigned int yC, const uint8_t *dataC,
+                              unsigned int xD, unsigned int yD, const uint8_t *dataD,
+                              unsigned int xE, unsigned int yE, const uint8_t *dataE,
+                              unsigned int lines, unsigned int pixels);
+
 #ifdef __cplusplus
 }
 #endif

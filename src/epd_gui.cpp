@@ -6,6 +6,7 @@
 #include "gui_circle.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
+#include "gui_glyph.h"
 #include "gui_line.h"
 
 using namespace gui;
@@ -14,34 +15,9 @@ GuiImage Image;
 
 namespace {
 
-constexpr uint8_t kFirstGlyphCode = 32;
-constexpr uint8_t kLastGlyphCode = 126;
-
 constexpr const char kCircleCentreOutside[] = "ERR:circle center point out of screen area!\r";
 
-uint16_t bytesPerGlyphRow(uint16_t pixelWidth) { return (pixelWidth + 7) / 8; }
-
 bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(x, y); }
-
-// Writes a whole glyph cell; `glyph` is null for a code the font has no glyph
-// for, which then reads as a blank cell.
-void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
-               uint16_t background, uint16_t foreground) {
-  const uint16_t rowBytes = bytesPerGlyphRow(font.width);
-  for (uint16_t r = 0; r < font.height; ++r) {
-    const uint8_t *row = glyph ? glyph + static_cast<size_t>(r) * rowBytes : nullptr;
-    for (uint16_t k = 0; k < font.width; ++k) {
-      const bool ink = row && (row[k / 8] & (0x80 >> (k % 8)));
-      const uint16_t px = static_cast<uint16_t>(x + k);
-      const uint16_t py = static_cast<uint16_t>(y + r);
-      if (ink) {
-        Gui_SetPixel(px, py, foreground);
-      } else if (background != EPD_TRANSPARENT) {
-        Gui_SetPixel(px, py, background);
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -133,8 +109,7 @@ void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint1
   if (font == nullptr || outsideArea(x, y)) return;
   const uint8_t *glyph = nullptr;
   if (c >= kFirstGlyphCode && c <= kLastGlyphCode) {
-    const size_t glyphBytes = static_cast<size_t>(bytesPerGlyphRow(font->width)) * font->height;
-    glyph = font->table + (c - kFirstGlyphCode) * glyphBytes;
+    glyph = font->table + (c - kFirstGlyphCode) * bytesPerGlyph(*font);
   }
   drawGlyph(x, y, glyph, *font, background, foreground);
 }
@@ -142,20 +117,11 @@ void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint1
 void Gui_Draw_Str(uint16_t xStart, uint16_t yStart, const char *text, const GuiFont *font,
                   uint16_t background, uint16_t foreground) {
   if (text == nullptr || font == nullptr) return;
-  uint16_t x = xStart;
-  uint16_t y = yStart;
+  TextCursor cursor(xStart, yStart, *font);
   for (const char *p = text; *p != '\0'; ++p) {
-    // The sums are compared at full width; only the stored position wraps.
-    if (uint32_t{x} + font->width > Image.width) {
-      x = xStart;
-      y = static_cast<uint16_t>(y + font->height);
-    }
-    if (uint32_t{y} + font->height > Image.height) {
-      y = yStart;
-      x = static_cast<uint16_t>(x + font->width);
-    }
-    Gui_Draw_Char(x, y, static_cast<uint8_t>(*p), font, background, foreground);
-    x = static_cast<uint16_t>(x + font->width);
+    cursor.placeCell();
+    Gui_Draw_Char(cursor.x(), cursor.y(), static_cast<uint8_t>(*p), font, background, foreground);
+    cursor.advance();
   }
 }
 

@@ -9,6 +9,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "2in13_epd.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -31,6 +33,27 @@ typedef struct {
   unsigned int pixels;
 } EPD_PartWindow;
 
+// Where a landscape rectangle lands as a window: the window's arguments, and
+// the frame row (landscape column) its first line holds. Landscape column c is
+// memory line 249 - c, for a frame and a window alike; a window fills its lines
+// upwards from y, so its first line holds the rectangle's rightmost column and
+// line k holds frame row firstRow - k.
+typedef struct {
+  EPD_PartWindow window;
+  unsigned int firstRow;
+} EPD_LandscapeWindow;
+
+// The window that shows rect (at least one column wide) as it is: rect.y and
+// rect.height become the window's x and pixels unchanged (whole bytes are the
+// caller's to choose) and nothing is checked against the frame. Inline, so
+// that a tool can place pictures without linking a board.
+static inline EPD_LandscapeWindow EPD_Landscape_Window(EPD_LandscapeRect rect) {
+  const unsigned int firstRow = rect.x + rect.width - 1u;
+  const EPD_LandscapeWindow placed = {{rect.y, EPD_HEIGHT - 1u - firstRow, rect.width, rect.height},
+                                      firstRow};
+  return placed;
+}
+
 // The window that shows rect, widened at top and bottom to whole bytes and cut
 // to the frame, and its lines x pixels / 8 bytes copied from frame into data.
 // False, with nothing written, when nothing of rect is on the frame or the
@@ -41,20 +64,9 @@ bool EPD_Part_Window(const uint8_t *frame, EPD_LandscapeRect rect, EPD_PartWindo
 // rect of frame through EPD_Dis_Part: only that part of the glass changes.
 void EPD_Dis_Part_Rect(const uint8_t *frame, EPD_LandscapeRect rect);
 
-// The same, then the window into the second memory (0x26) too, so that the
-// next partial refresh compares against what the glass now shows even on a
-// panel that keeps 0x26 as it was.
+// The same through EPD_Dis_Part_Both, so that the window goes into the second
+// memory (0x26) too after the refresh.
 void EPD_Dis_Part_Rect_Both(const uint8_t *frame, EPD_LandscapeRect rect);
-
-// EPD_Dis_Part_myself, then each window that was sent into the second memory
-// (0x26) too, for the same reason: a five-window clock tick that stays clean
-// on either kind of panel.
-void EPD_Dis_Part_myself_Both(unsigned int xA, unsigned int yA, const uint8_t *dataA,
-                              unsigned int xB, unsigned int yB, const uint8_t *dataB,
-                              unsigned int xC, unsigned int yC, const uint8_t *dataC,
-                              unsigned int xD, unsigned int yD, const uint8_t *dataD,
-                              unsigned int xE, unsigned int yE, const uint8_t *dataE,
-                              unsigned int lines, unsigned int pixels);
 
 #ifdef __cplusplus
 }

@@ -33,11 +33,11 @@ void Painter::fillWrapped(Range xs, Range ys) const {
 }
 
 void Painter::fillInside(Range xs, Range ys) const {
-  if (xs.first > lastX_ || ys.first > lastY_) return;
-  xs.last = std::min<int64_t>(xs.last, lastX_);
-  ys.last = std::min<int64_t>(ys.last, lastY_);
-  const Range &columns = xSelectsRow() ? ys : xs;
-  const Range &rows = xSelectsRow() ? xs : ys;
+  if (xs.first > place_.lastX || ys.first > place_.lastY) return;
+  xs.last = std::min<int64_t>(xs.last, place_.lastX);
+  ys.last = std::min<int64_t>(ys.last, place_.lastY);
+  const Range &columns = place_.xSelectsRow ? ys : xs;
+  const Range &rows = place_.xSelectsRow ? xs : ys;
   const uint16_t c0 = bufferColumn(static_cast<uint16_t>(columns.first));
   const uint16_t c1 = bufferColumn(static_cast<uint16_t>(columns.last));
   const uint16_t r0 = bufferRow(static_cast<uint16_t>(rows.first));

@@ -25,9 +25,6 @@ constexpr int kRgbChannels = 3;
 constexpr int kRgbaChannels = 4;
 constexpr std::uint8_t kOpaque = 255;
 constexpr std::uint32_t kFullScale = 255;
-// Far beyond any picture for the panel; keeps a hostile header from asking for
-// gigabytes.
-constexpr png_uint_32 kLargestSide = 8192;
 
 // Luminance weights of the sRGB primaries, in ten-thousandths.
 constexpr std::uint32_t kRedWeight = 2126;
@@ -48,14 +45,14 @@ std::uint8_t greyOnWhite(const std::uint8_t *rgba) {
   return onWhite(grey, rgba[3]);
 }
 
-// libpng reports a damaged file through these instead of printing on stderr,
-// so that the caller can say it in one line.
-struct ReadFailure {
+// libpng reports a damaged file (or a picture it cannot write) through these
+// instead of printing on stderr, so that the caller can say it in one line.
+struct Failure {
   std::string reason;
 };
 
 [[noreturn]] void recordFailure(png_structp png, png_const_charp message) {
-  static_cast<ReadFailure *>(png_get_error_ptr(png))->reason = message;
+  static_cast<Failure *>(png_get_error_ptr(png))->reason = message;
   png_longjmp(png, 1);
 }
 
@@ -71,7 +68,9 @@ void noFlush(png_structp) {}
 std::string encode(int width, int height, int colorType, int bytesPerPixel,
                    const std::uint8_t *pixels) {
   std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  Failure failure;
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, recordFailure, ignoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
@@ -96,32 +95,65 @@ std::string encode(int width, int height, int colorType, int bytesPerPixel,
   return bytes;
 }
 
+struct MemorySource {
+  const std::string &bytes;
+  std::size_t at;
+};
+
+void readFromMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto *source = static_cast<MemorySource *>(png_get_io_ptr(png));
+  if (length > source->bytes.size() - source->at) png_error(png, "file ends early");
+  std::memcpy(data, source->bytes.data() + source->at, length);
+  source->at += length;
+}
+
+// The first chunk is IHDR, width and height big-endian after its length and
+// type: read ahead so that a picture too large is refused by name rather than
+// as libpng's "Invalid IHDR data".
+constexpr std::size_t kWidthAt = kSignatureBytes + 8;
+constexpr std::size_t kHeightAt = kWidthAt + 4;
+
+std::uint32_t bigEndianAt(const std::string &bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i)
+    value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+  return value;
+}
+
+bool tooLarge(const std::string &bytes, const std::string &name, std::string *error) {
+  if (bytes.size() < kHeightAt + 4 || bytes.compare(kSignatureBytes + 4, 4, "IHDR") != 0) {
+    return false;
+  }
+  const std::uint32_t width = bigEndianAt(bytes, kWidthAt);
+  const std::uint32_t height = bigEndianAt(bytes, kHeightAt);
+  if (width <= kLargestPictureSide && height <= kLargestPictureSide) return false;
+  setError(error, name + ": the PNG is " + std::to_string(width) + " x " + std::to_string(height) +
+                      " pixels; pictures up to " + std::to_string(kLargestPictureSide) + " x " +
+                      std::to_string(kLargestPictureSide) + " are read");
+  return true;
+}
+
 // Any PNG as 8-bit RGBA rows.
-bool readRgba(const std::string &path, int &width, int &height, std::vector<std::uint8_t> &rgba,
-              std::string *error) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    setError(error, path + ": " + std::strerror(errno));
+bool decodeRgba(const std::string &bytes, const std::string &name, int &width, int &height,
+                std::vector<std::uint8_t> &rgba, std::string *error) {
+  if (!looksLikePng(bytes)) {
+    setError(error, name + ": not a PNG file");
     return false;
   }
-  png_byte signature[kSignatureBytes] = {};
-  if (std::fread(signature, 1, kSignatureBytes, file.get()) != kSignatureBytes ||
-      png_sig_cmp(signature, 0, kSignatureBytes) != 0) {
-    setError(error, path + ": not a PNG file");
-    return false;
-  }
-  ReadFailure failure;
+  if (tooLarge(bytes, name, error)) return false;
+  Failure failure;
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, recordFailure, ignoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   auto fail = [&] {
     png_destroy_read_struct(&png, &info, nullptr);
-    setError(error, path + ": damaged or truncated PNG (" + failure.reason + ")");
+    setError(error, name + ": damaged or truncated PNG (" + failure.reason + ")");
     return false;
   };
   if (info == nullptr || setjmp(png_jmpbuf(png))) return fail();
-  png_set_user_limits(png, kLargestSide, kLargestSide);
-  png_init_io(png, file.get());
+  png_set_user_limits(png, kLargestPictureSide, kLargestPictureSide);
+  MemorySource source{bytes, kSignatureBytes};
+  png_set_read_fn(png, &source, readFromMemory);
   png_set_sig_bytes(png, kSignatureBytes);
   png_read_info(png, info);
   // Every colour type and depth becomes 8-bit RGBA, opaque where the file
@@ -148,6 +180,32 @@ bool readRgba(const std::string &path, int &width, int &height, std::vector<std:
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
+}
+
+bool readRgba(const std::string &path, int &width, int &height, std::vector<std::uint8_t> &rgba,
+              std::string *error) {
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    setError(error, path + ": " + std::strerror(errno));
+    return false;
+  }
+  std::string bytes;
+  char chunk[1 << 16];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
+    bytes.append(chunk, got);
+  }
+  if (std::ferror(file.get())) {
+    setError(error, path + ": " + std::strerror(errno));
+    return false;
+  }
+  return decodeRgba(bytes, path, width, height, rgba, error);
+}
+
+void greyFromRgba(const std::vector<std::uint8_t> &rgba, GrayPicture &picture) {
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = greyOnWhite(&rgba[i * kRgbaChannels]);
+  }
 }
 
 }  // namespace
@@ -178,11 +236,26 @@ bool writeGrayPng(const std::string &path, const GrayPicture &picture, std::stri
 bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error) {
   std::vector<std::uint8_t> rgba;
   if (!readRgba(path, picture.width, picture.height, rgba, error)) return false;
-  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-    picture.pixels[i] = greyOnWhite(&rgba[i * kRgbaChannels]);
-  }
+  greyFromRgba(rgba, picture);
   return true;
+}
+
+bool looksLikePng(const std::string &bytes) {
+  return bytes.size() >= kSignatureBytes &&
+         png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kSignatureBytes) == 0;
+}
+
+bool decodeGrayPng(const std::string &bytes, const std::string &name, GrayPicture &picture,
+                   std::string *error) {
+  std::vector<std::uint8_t> rgba;
+  if (!decodeRgba(bytes, name, picture.width, picture.height, rgba, error)) return false;
+  greyFromRgba(rgba, picture);
+  return true;
+}
+
+std::uint8_t greyOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  const std::uint8_t rgba[] = {red, green, blue, kOpaque};
+  return greyOnWhite(rgba);
 }
 
 bool readRgbPng(const std::string &path, RgbPicture &picture, std::string *error) {

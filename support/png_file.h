@@ -28,6 +28,10 @@ struct RgbPicture {
   }
 };
 
+// Far beyond any picture for the panel; keeps a hostile header from asking for
+// gigabytes.
+constexpr std::uint32_t kLargestPictureSide = 8192;
+
 // The PNG file's bytes, for writers that put them in place themselves.
 std::string encodeGrayPng(const GrayPicture &picture);
 std::string encodeRgbPng(const RgbPicture &picture);
@@ -42,6 +46,14 @@ bool writeGrayPng(const std::string &path, const GrayPicture &picture,
 // grey; transparent pixels are composited on white.
 bool readGrayPng(const std::string &path, GrayPicture &picture, std::string *error = nullptr);
 bool readRgbPng(const std::string &path, RgbPicture &picture, std::string *error = nullptr);
+// Whether bytes start with the PNG signature.
+bool looksLikePng(const std::string &bytes);
+// The same from a PNG file's bytes; name is what the reason calls it.
+bool decodeGrayPng(const std::string &bytes, const std::string &name, GrayPicture &picture,
+                   std::string *error = nullptr);
+
+// The grey that stands for a colour: its luminance (sRGB primaries).
+std::uint8_t greyOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 }  // namespace epd
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "controller_commands.h"
-#include "output_text.h"
 #include "ram.h"
 #include "update_kind.h"
 

@@ -22,12 +22,26 @@ std::uint8_t reversedBits(std::uint8_t value) {
   return static_cast<std::uint8_t>((value & 0xAA) >> 1 | (value & 0x55) << 1);
 }
 
+// The registers as power-on and a hardware reset leave them.
+constexpr Registers kPowerOnRegisters = [] {
+  Registers r{};
+  r.gateLines = 0x127;  // 296 gate lines
+  r.dataEntryMode = entry::kXIncrements | entry::kYIncrements;
+  r.xEnd = 0x15;
+  r.yEnd = 0x127;
+  r.border = 0xC0;
+  r.updateControl2 = 0xFF;
+  r.temperatureSensor = 0x48;
+  r.temperature = 0x7FF;
+  return r;
+}();
+
 }  // namespace
 
 void Controller::powerOn(const Settings &settings, const Faults &faults, std::uint64_t atNs) {
   settings_ = settings;
   faults_ = faults;
-  loadPowerOnRegisters();
+  registers_ = kPowerOnRegisters;
   memories_.fill(kLostMemory);
   glass_ = {};
   glass_.pixels.fill(kWhite);
@@ -37,46 +51,64 @@ void Controller::powerOn(const Settings &settings, const Faults &faults, std::ui
   written_.clear();
   sequencer_.reset();
   softwareResetAtFrameEnd_ = false;
-  state_ = ControllerState::Idle;
-  beginBusy(BusyKind::LeavingReset, atNs, timing::kHardwareResetBusyNs);
+  enter(Phase::LeavingReset, atNs, timing::kHardwareResetBusyNs);
 }
 
-void Controller::loadPowerOnRegisters() {
-  registers_ = {};
-  registers_.gateLines = 0x127;
-  registers_.dataEntryMode = entry::kXIncrements | entry::kYIncrements;
-  registers_.xEnd = 0x15;
-  registers_.yEnd = 0x127;
-  registers_.border = 0xC0;
-  registers_.updateControl2 = 0xFF;
-  registers_.temperatureSensor = 0x48;
-  registers_.temperature = 0x7FF;
+void Controller::resume(const PanelSnapshot &snapshot, std::uint64_t atNs) {
+  memories_ = snapshot.memories;
+  glass_.pixels = snapshot.glass.pixels;
+  if (snapshot.rest == PanelRest::Awake) return;
+  registers_.deepSleepMode =
+      snapshot.rest == PanelRest::AsleepKeepingMemory ? sleep::kKeepMemory : sleep::kLoseMemory;
+  enter(Phase::DeepSleep, atNs);
 }
 
-void Controller::beginBusy(BusyKind kind, std::uint64_t atNs, std::uint64_t durationNs) {
-  busyKind_ = kind;
+PanelSnapshot Controller::snapshot() const {
+  PanelSnapshot snapshot{memories_, glass_, PanelRest::Awake};
+  if (phase_ == Phase::DeepSleep) {
+    snapshot.rest = (registers_.deepSleepMode & sleep::kModeBits) == sleep::kLoseMemory
+                        ? PanelRest::AsleepMemoryLost
+                        : PanelRest::AsleepKeepingMemory;
+  }
+  return snapshot;
+}
+
+ControllerState Controller::state() const {
+  switch (phase_) {
+    case Phase::Idle:
+      return ControllerState::Idle;
+    case Phase::InReset:
+      return ControllerState::InReset;
+    case Phase::DeepSleep:
+      return ControllerState::DeepSleep;
+    case Phase::LeavingReset:
+    case Phase::SoftwareReset:
+    case Phase::Updating:
+      break;
+  }
+  return ControllerState::Busy;
+}
+
+void Controller::enter(Phase phase, std::uint64_t atNs, std::uint64_t durationNs) {
+  phase_ = phase;
   busyStartNs_ = atNs;
-  busyUntilNs_ = atNs + durationNs;
-  state_ = ControllerState::Busy;
-  lines_.controllerBusy(true, atNs);
+  busyUntilNs_ = durationNs == kNever ? kNever : atNs + durationNs;
+  lines_.controllerBusy(phase != Phase::Idle, atNs);
 }
 
 void Controller::finishBusy() {
   const std::uint64_t endNs = busyUntilNs_;
-  if (busyKind_ == BusyKind::Update) finishUpdate();
-  busyKind_ = BusyKind::None;
-  busyUntilNs_ = kNever;
-  state_ = ControllerState::Idle;
-  lines_.controllerBusy(false, endNs);
+  if (phase_ == Phase::Updating) finishUpdate();
+  enter(Phase::Idle, endNs);
 }
 
 void Controller::ignore(std::uint64_t atNs) {
   ++counters_.ignoredBytes;
-  switch (state_) {
-    case ControllerState::InReset:
+  switch (phase_) {
+    case Phase::InReset:
       events_.warn(atNs, WarningKind::IgnoredInReset);
       break;
-    case ControllerState::DeepSleep:
+    case Phase::DeepSleep:
       events_.warn(atNs, WarningKind::IgnoredAsleep);
       break;
     default:
@@ -87,25 +119,20 @@ void Controller::ignore(std::uint64_t atNs) {
 
 void Controller::resetLine(bool high, std::uint64_t atNs) {
   if (!high) {
-    if (state_ == ControllerState::InReset) return;
+    if (phase_ == Phase::InReset) return;
     endCommand();
-    if (busyKind_ == BusyKind::Update) {
-      events_.warn(atNs, WarningKind::ResetDuringRefresh);
-    }
-    busyKind_ = BusyKind::None;
-    busyUntilNs_ = kNever;
+    if (phase_ == Phase::Updating) events_.warn(atNs, WarningKind::ResetDuringRefresh);
     softwareResetAtFrameEnd_ = false;
-    loadPowerOnRegisters();
+    registers_ = kPowerOnRegisters;
     sequencer_.reset();
     resetLowSinceNs_ = atNs;
-    state_ = ControllerState::InReset;
-    lines_.controllerBusy(true, atNs);
+    enter(Phase::InReset, atNs);
     return;
   }
-  if (state_ != ControllerState::InReset) return;
+  if (phase_ != Phase::InReset) return;
   events_.log(HardwareResetEvent{atNs, atNs - resetLowSinceNs_});
   events_.log(BusyEvent{atNs, timing::kHardwareResetBusyNs, BusyReason::LeavingReset});
-  beginBusy(BusyKind::LeavingReset, atNs, timing::kHardwareResetBusyNs);
+  enter(Phase::LeavingReset, atNs, timing::kHardwareResetBusyNs);
 }
 
 void Controller::logCommand() {
@@ -222,11 +249,11 @@ void Controller::parameter(std::uint8_t value, std::uint64_t atNs) {
 void Controller::startSoftwareReset(std::uint64_t atNs) {
   softwareResetAtFrameEnd_ = false;
   const std::uint8_t sleepMode = registers_.deepSleepMode;
-  loadPowerOnRegisters();
+  registers_ = kPowerOnRegisters;
   registers_.deepSleepMode = sleepMode;
   sequencer_.reset();
   events_.log(BusyEvent{atNs, timing::kSoftwareResetBusyNs, BusyReason::SoftwareReset});
-  beginBusy(BusyKind::SoftwareReset, atNs, timing::kSoftwareResetBusyNs);
+  enter(Phase::SoftwareReset, atNs, timing::kSoftwareResetBusyNs);
 }
 
 void Controller::startUpdate(std::uint64_t atNs) {
@@ -236,7 +263,7 @@ void Controller::startUpdate(std::uint64_t atNs) {
   for (const WarningEvent &problem : running_.problems) events_.warn(problem);
   events_.log(BusyEvent{atNs, running_.durationNs, BusyReason::Update, running_.kind, value,
                         sequencer_.power().analog});
-  beginBusy(BusyKind::Update, atNs, running_.durationNs);
+  enter(Phase::Updating, atNs, running_.durationNs);
 }
 
 void Controller::finishUpdate() {
@@ -264,10 +291,7 @@ void Controller::enterDeepSleep(std::uint8_t value, std::uint64_t atNs) {
   }
   if (sequencer_.power().analog) events_.warn(atNs, WarningKind::SleepWithAnalogOn);
   if (mode == sleep::kLoseMemory) memories_.fill(kLostMemory);
-  busyKind_ = BusyKind::None;
-  busyUntilNs_ = kNever;
-  state_ = ControllerState::DeepSleep;
-  lines_.controllerBusy(true, atNs);
+  enter(Phase::DeepSleep, atNs);
 }
 
 }  // namespace epdemu

@@ -11,6 +11,7 @@
 #include "emulator_types.h"
 #include "event_log.h"
 #include "panel_lines.h"
+#include "panel_snapshot.h"
 #include "ram.h"
 #include "update_sequencer.h"
 
@@ -25,6 +26,10 @@ class Controller {
   // busy while the controller starts as after a hardware reset.
   void powerOn(const Settings &settings, const Faults &faults, std::uint64_t atNs);
   void setFaults(const Faults &faults) { faults_ = faults; }
+  // Right after powerOn: the panel as an earlier run left it. The registers
+  // stay at their power-on values; every sequence starts with a reset pulse.
+  void resume(const PanelSnapshot &snapshot, std::uint64_t atNs);
+  PanelSnapshot snapshot() const;
 
   // Completes whatever the controller finished by atNs; call before any event
   // at atNs.
@@ -35,7 +40,7 @@ class Controller {
   void resetLine(bool high, std::uint64_t atNs);
   // A byte clocked in while chip select is low, ending at atNs.
   void byte(bool isData, std::uint8_t value, std::uint64_t atNs) {
-    if (state_ == ControllerState::Idle || busyKind_ == BusyKind::LeavingReset) {
+    if (phase_ == Phase::Idle || phase_ == Phase::LeavingReset) {
       accept(isData, value, atNs);
     } else {
       ignore(atNs);
@@ -48,14 +53,15 @@ class Controller {
   // Logs the command still collecting parameters (a reset or the next command).
   void endCommand();
 
-  ControllerState state() const { return state_; }
+  ControllerState state() const;
   std::uint64_t busyUntilNs() const { return busyUntilNs_; }
   const Registers &registers() const { return registers_; }
   const ImageMemories &memories() const { return memories_; }
   const Glass &glass() const { return glass_; }
 
  private:
-  enum class BusyKind { None, LeavingReset, SoftwareReset, Update };
+  // Every phase but Idle holds busy high; the timed ones end at busyUntilNs_.
+  enum class Phase { Idle, InReset, LeavingReset, SoftwareReset, Updating, DeepSleep };
   static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
 
   void accept(bool isData, std::uint8_t value, std::uint64_t atNs) {
@@ -82,8 +88,9 @@ class Controller {
   void parameter(std::uint8_t value, std::uint64_t atNs);
 
   void startSoftwareReset(std::uint64_t atNs);
-  void loadPowerOnRegisters();
-  void beginBusy(BusyKind kind, std::uint64_t atNs, std::uint64_t durationNs);
+  // The one way into a phase: busy follows, and a timed phase ends after
+  // durationNs (kNever: only a reset ends it).
+  void enter(Phase phase, std::uint64_t atNs, std::uint64_t durationNs = kNever);
   void finishBusy();
   void startUpdate(std::uint64_t atNs);
   void finishUpdate();
@@ -99,8 +106,7 @@ class Controller {
   Registers registers_;
   ImageMemories memories_;
   Glass glass_;
-  ControllerState state_ = ControllerState::Idle;
-  BusyKind busyKind_ = BusyKind::None;
+  Phase phase_ = Phase::Idle;
   std::uint64_t busyStartNs_ = 0;
   std::uint64_t busyUntilNs_ = kNever;
   std::uint64_t resetLowSinceNs_ = 0;

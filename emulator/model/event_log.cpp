@@ -4,7 +4,6 @@ namespace epdemu {
 
 void EventLog::start(const Settings &settings) {
   recorders_.clear();
-  recorders_ = makeRecorders(settings);
   events_.clear();
   warnings_.clear();
   refreshes_.clear();

@@ -18,6 +18,7 @@ namespace epdemu {
 
 class EventLog {
  public:
+  // A new run with no recorders: attach them afresh.
   void start(const Settings &settings);
   void attach(std::unique_ptr<Recorder> recorder) { recorders_.push_back(std::move(recorder)); }
 

@@ -5,8 +5,6 @@
 #define EPDEMU_RECORDER_H
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "emulator_types.h"
 #include "model_events.h"
@@ -29,10 +27,6 @@ class Recorder {
   // Whether this output holds the run's claim on an output folder.
   virtual bool claimsFolder() const { return false; }
 };
-
-// The outputs that the settings ask for: the files when settings.outputDir is
-// set, the warnings on stderr when settings.echoWarnings is.
-std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings);
 
 }  // namespace epdemu
 

@@ -1,7 +1,6 @@
 #include "update_kind.h"
 
 #include "controller_commands.h"
-#include "output_text.h"
 
 namespace epdemu {
 
@@ -42,6 +41,24 @@ RefreshKind activationKind(std::uint8_t value) {
   if (on && !off) return RefreshKind::PowerOn;
   if (off && !on) return RefreshKind::PowerOff;
   return RefreshKind::LoadOnly;
+}
+
+const char *refreshKindName(RefreshKind kind) {
+  switch (kind) {
+    case RefreshKind::Full:
+      return "full";
+    case RefreshKind::Fast:
+      return "fast";
+    case RefreshKind::Partial:
+      return "partial";
+    case RefreshKind::PowerOn:
+      return "power-on";
+    case RefreshKind::PowerOff:
+      return "power-off";
+    case RefreshKind::LoadOnly:
+      return "load-only";
+  }
+  return "unknown";
 }
 
 std::string activationName(std::uint8_t value, bool analogOnAfter) {

@@ -12,6 +12,10 @@ namespace epdemu {
 
 RefreshKind activationKind(std::uint8_t updateControl2);
 
+// "full", "fast", "partial", "power-on", "power-off", "load-only": the kind's
+// name, in the activation's name and in the outputs' file names.
+const char *refreshKindName(RefreshKind kind);
+
 // "full refresh", "partial refresh, power stays on", "power on", "read
 // temperature, load waveform", ...: what the activation did, given whether
 // the analog power was on when it ended.

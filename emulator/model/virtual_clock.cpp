@@ -27,7 +27,7 @@ void VirtualClock::keepPace() {
                             std::chrono::steady_clock::now() - wallStart_)
                             .count();
     const auto aheadNs = static_cast<std::int64_t>(nowNs_) - wallNs;
-    if (aheadNs <= 0 || stop_.closing()) break;
+    if (aheadNs <= 0 || stopping_()) break;
     std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(aheadNs, kLongestSleepNs)));
   }
   nextPacingCheckNs_ = nowNs_ + kPacingStepNs;

@@ -6,17 +6,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "emulator_types.h"
-#include "stop_gate.h"
 
 namespace epdemu {
 
 class VirtualClock {
  public:
-  // Real-time pacing sleeps are cut short once the gate is closing, so that a
+  // Real-time pacing sleeps are cut short once `stopping` says so, so that a
   // stopped program does not first sleep out a long delay.
-  explicit VirtualClock(const StopGate &stop) : stop_(stop) {}
+  explicit VirtualClock(std::function<bool()> stopping) : stopping_(std::move(stopping)) {}
   void start(Pacing pacing);
 
   std::uint64_t nowNs() const { return nowNs_; }
@@ -37,7 +37,7 @@ class VirtualClock {
   Pacing pacing_ = Pacing::Instant;
   std::uint64_t nextPacingCheckNs_ = 0;
   std::chrono::steady_clock::time_point wallStart_;
-  const StopGate &stop_;
+  std::function<bool()> stopping_;
 };
 
 }  // namespace epdemu

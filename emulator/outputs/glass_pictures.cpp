@@ -10,6 +10,7 @@
 #include "output_text.h"
 #include "png_file.h"
 #include "replaced_file.h"
+#include "update_kind.h"
 
 namespace epdemu {
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "output_text.h"
+#include "update_kind.h"
 #include "written_window.h"
 
 namespace epdemu {

@@ -24,24 +24,6 @@ std::string secondsText(std::uint64_t ns, int decimals, int secondsWidth) {
   return text;
 }
 
-const char *refreshKindName(RefreshKind kind) {
-  switch (kind) {
-    case RefreshKind::Full:
-      return "full";
-    case RefreshKind::Fast:
-      return "fast";
-    case RefreshKind::Partial:
-      return "partial";
-    case RefreshKind::PowerOn:
-      return "power-on";
-    case RefreshKind::PowerOff:
-      return "power-off";
-    case RefreshKind::LoadOnly:
-      return "load-only";
-  }
-  return "unknown";
-}
-
 std::string timedLine(std::uint64_t atNs, const std::string &text) {
   return "[" + secondsText(atNs, 6, 4) + " s] " + text;
 }

@@ -14,10 +14,6 @@ namespace epdemu {
 // `secondsWidth` places.
 std::string secondsText(std::uint64_t ns, int decimals, int secondsWidth = 0);
 
-// "full", "fast", "partial", "power-on", "power-off", "load-only": the words
-// file names and pages use.
-const char *refreshKindName(RefreshKind kind);
-
 // "[   2.013456 s] text": a line of the protocol log.
 std::string timedLine(std::uint64_t atNs, const std::string &text);
 

@@ -1,3 +1,5 @@
+#include "recorders.h"
+
 #include <cstdio>
 
 #include "folder_claim.h"
@@ -5,7 +7,6 @@
 #include "index_page_file.h"
 #include "output_folder.h"
 #include "protocol_log_file.h"
-#include "recorder.h"
 #include "replaced_file.h"
 #include "run_status.h"
 #include "vcd_trace.h"

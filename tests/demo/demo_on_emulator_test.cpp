@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace epd_test;
 using testing::ElementsAre;
 
 bool allWhite(const epdemu::Glass &glass) {

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "panel_terms.h"
 #include "png_file.h"
 #include "rendered_screen.h"
 
@@ -24,6 +25,7 @@ extern char **environ;
 
 namespace {
 
+using namespace epd_test;
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
@@ -166,8 +168,6 @@ std::vector<std::string> fullRefreshPictures(const std::string &folder) {
 bool whiteFrame(const epd::GrayPicture &picture) {
   constexpr std::uint8_t kGlassWhite = 255;
   constexpr std::uint8_t kDimmedWhite = 200;
-  constexpr int kMemoryColumns = 128;
-  constexpr int kColumnsOnGlass = 122;
   if (picture.height == 0 || picture.height % kMemoryColumns != 0) return false;
   int glassRows = 0;
   for (int y = 0; y < picture.height; ++y) {
@@ -185,14 +185,12 @@ bool whiteFrame(const epd::GrayPicture &picture) {
 // picture column x, drawing row y (bit y of the row) at picture row y; only
 // the 122 rows on the glass are compared.
 void expectPictureShows(const epd::GrayPicture &picture, const std::vector<std::uint8_t> &frame) {
-  constexpr int kColumns = 250;
-  constexpr int kRowsOnGlass = 122;
-  ASSERT_EQ(picture.width % kColumns, 0);
-  const int scale = picture.width / kColumns;
+  ASSERT_EQ(picture.width % kLines, 0);
+  const int scale = picture.width / kLines;
   int mismatches = 0;
-  for (int x = 0; x < kColumns; ++x) {
-    for (int y = 0; y < kRowsOnGlass; ++y) {
-      const bool white = frame[x * 16 + y / 8] & (0x80 >> (y % 8));
+  for (int x = 0; x < kLines; ++x) {
+    for (int y = 0; y < kColumnsOnGlass; ++y) {
+      const bool white = isWhiteAt(frame.data(), x, y);
       if (picture.at(x * scale, y * scale) != (white ? 255 : 0)) ++mismatches;
     }
   }

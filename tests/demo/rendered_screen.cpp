@@ -4,6 +4,8 @@
 #include "demo.h"
 #include "panel_emulator.h"
 
+namespace epd_test {
+
 std::vector<std::uint8_t> renderedTestScreen() {
   epdemu::panel().powerOn(epdemu::Settings{});
   consoleLinesOf([] {
@@ -12,3 +14,5 @@ std::vector<std::uint8_t> renderedTestScreen() {
   });
   return std::vector<std::uint8_t>(image, image + EPD_FRAME_BYTES);
 }
+
+}  // namespace epd_test

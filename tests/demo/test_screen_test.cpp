@@ -9,22 +9,24 @@
 #include "demo.h"
 #include "demo_picture.h"
 #include "panel_emulator.h"
+#include "panel_terms.h"
 #include "reference_picture.h"
 #include "rendered_screen.h"
 #include "transactions.h"
 
 namespace {
 
+using namespace epd_test;
 TEST(TestScreen, RendersTheSameFrameEveryTime) {
   const std::vector<std::uint8_t> first = renderedTestScreen();
-  std::fill(image, image + 4000, 0x5A);
+  std::fill(image, image + kFrameBytes, 0x5A);
   EXPECT_EQ(renderedTestScreen(), first);
   // The shapes alone blacken 2461 pixels and the text adds more; the paper
   // stays mostly white.
   int blackPixels = 0;
   for (std::uint8_t byte : first) blackPixels += 8 - __builtin_popcount(byte);
   EXPECT_GT(blackPixels, 2461);
-  EXPECT_LT(blackPixels, 4000 * 8 / 4);
+  EXPECT_LT(blackPixels, kFrameBytes * 8 / 4);
 }
 
 // The approved look of the screen, text included: the README's picture.
@@ -34,8 +36,8 @@ TEST(TestScreen, TheGlassMatchesTheReadmePicture) {
   ASSERT_FALSE(picture.pixels.empty());
   EXPECT_EQ(
       differenceFromReference(picture, EPD_DEMO_SCREEN_PNG, EPD_TEST_OUTPUT_DIR, "demo-screen",
-                              "If the change is intended, run: cmake --build build/default "
-                              "--target demo_screen"),
+                              "If the change is intended, run: cmake --preset default && "
+                              "cmake --build --preset default --target demo_screen"),
       "");
 }
 
@@ -57,7 +59,7 @@ TEST(TestScreen, ThePanelReceivesTheFrameAndOnlyCommandParametersBesides) {
       {0x18, {0x80}},
       {0x4E, {0x00}},
       {0x4F, {0xF9, 0x00}},
-      {0x24, std::vector<std::uint8_t>(image, image + 4000)},
+      {0x24, std::vector<std::uint8_t>(image, image + kFrameBytes)},
       {0x22, {0xF7}},
       {0x20, {}},
       {0x10, {0x01}},
@@ -77,11 +79,12 @@ TEST(TestScreen, TheGlassShowsTheFrameWithItsFirstRowOnTheLastLine) {
   // The full initialisation writes from line 249 down; columns 122 to 127 (the
   // low six bits of each line's last byte) are not on the glass.
   constexpr std::uint8_t kGlassBitsOfLastByte = 0xC0;
-  for (int row = 0; row < 250; ++row) {
+  for (int row = 0; row < kLines; ++row) {
     for (int byte = 0; byte < 16; ++byte) {
       const std::uint8_t mask = byte == 15 ? kGlassBitsOfLastByte : 0xFF;
-      const std::uint8_t shown = glass.pixels[(249 - row) * 16 + byte] & mask;
-      ASSERT_EQ(shown, image[row * 16 + byte] & mask) << "frame row " << row << ", byte " << byte;
+      const std::uint8_t shown = glass.pixels[frameOffset(kLastLine - row, byte)] & mask;
+      ASSERT_EQ(shown, image[frameOffset(row, byte)] & mask)
+          << "frame row " << row << ", byte " << byte;
     }
   }
   EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);

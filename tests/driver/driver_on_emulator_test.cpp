@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace epd_test;
 using testing::ElementsAre;
 
 constexpr std::uint64_t kNsPerSecond = 1000000000;

@@ -3,9 +3,9 @@
 #ifndef EPD_TESTS_GOLDEN_SEQUENCES_H
 #define EPD_TESTS_GOLDEN_SEQUENCES_H
 
-namespace golden {
+namespace epd_test {
 
-constexpr const char *kFullInit =
+constexpr const char *kFullInitGolden =
     "reset busy C12 busy "
     "C01 DF9 D00 D00 "  // 250 gate lines, default scan
     "C11 D01 "          // X increasing, Y decreasing
@@ -18,7 +18,7 @@ constexpr const char *kFullInit =
     "C4F DF9 D00 "
     "busy";
 
-constexpr const char *kGuiInit =
+constexpr const char *kGuiInitGolden =
     "reset busy C12 busy "
     "C01 DF9 D00 D00 "
     "C11 D01 "
@@ -30,7 +30,7 @@ constexpr const char *kGuiInit =
     "C4F DF9 D00 "
     "busy";
 
-constexpr const char *kFastInit =
+constexpr const char *kFastInitGolden =
     "reset C12 busy "
     "C18 D80 "
     "C22 DB1 C20 busy "
@@ -44,10 +44,10 @@ constexpr const char *kFastInit =
     "C4E D00 "
     "C4F DF9 D00";
 
-constexpr const char *kWhiteFrame = "C24 DFF*4000 C22 DF7 C20 busy";
+constexpr const char *kWhiteFrameGolden = "C24 DFF*4000 C22 DF7 C20 busy";
 
-constexpr const char *kDeepSleep = "C10 D01";
+constexpr const char *kDeepSleepGolden = "C10 D01";
 
-}  // namespace golden
+}  // namespace epd_test
 
 #endif

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "2in13_epd.h"
 #include "console_capture.h"
 #include "fake_board.h"
@@ -9,12 +12,13 @@
 
 namespace {
 
+using namespace epd_test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-std::vector<std::string> described(const std::vector<fake::BoardCall> &calls) {
+std::vector<std::string> described(const std::vector<BoardCall> &calls) {
   std::vector<std::string> text;
-  for (const fake::BoardCall &call : calls) text.push_back(fake::describe(call));
+  for (const BoardCall &call : calls) text.push_back(describe(call));
   return text;
 }
 
@@ -29,11 +33,11 @@ void PrintTo(const SetupCase &c, std::ostream *os) { *os << c.name; }
 class GpioInit : public testing::TestWithParam<SetupCase> {};
 
 TEST_P(GpioInit, PrintsItsLinesAndSetsUpEveryPinAndTheSpiChannel) {
-  fake::freshBoard().setupResult = GetParam().setupResult;
+  freshBoard().setupResult = GetParam().setupResult;
   EXPECT_THAT(consoleLinesOf(EPD_GPIO_Init), ElementsAreArray(GetParam().console));
   // Chip select, reset and data/command out; busy in with its pull-down; SPI
   // channel 0 at 8 MHz, whether or not the library set-up worked.
-  EXPECT_THAT(described(fake::board().calls),
+  EXPECT_THAT(described(fakeBoard().calls),
               ElementsAre("setup()", "pinMode(10,1)", "pinMode(0,1)", "pinMode(6,1)",
                           "pinMode(5,0)", "pull(5,1)", "spiSetup(0,8000000)"));
 }
@@ -61,9 +65,9 @@ TEST(Framing, EachByteIsItsOwnChipSelectFrameWithDataCommandSetInside) {
        {"write(10,1)", "write(10,0)", "write(6,1)", "spi(0,[F9])", "write(10,1)"}},
   };
   for (const Case &c : cases) {
-    fake::freshBoard();
+    freshBoard();
     c.send(c.byte);
-    EXPECT_THAT(described(fake::board().calls), ElementsAreArray(c.calls));
+    EXPECT_THAT(described(fakeBoard().calls), ElementsAreArray(c.calls));
   }
 }
 
@@ -80,14 +84,14 @@ class BusyWait : public testing::TestWithParam<BusyCase> {};
 
 // The board clock moves 1 ms at each read of it.
 TEST_P(BusyWait, PollsUntilTheLineDropsOrTenSecondsPass) {
-  fake::Board &board = fake::freshBoard();
+  FakeBoard &board = freshBoard();
   board.msPerMillisCall = 1;
   board.busyLevel = GetParam().busyLevel;
   EXPECT_THAT(consoleLinesOf(Epaper_READBUSY), ElementsAreArray(GetParam().console));
   // Nothing but busy reads and clock reads: no pause, no other line touched,
   // and the last call is the read that ended the wait or the clock read that
   // gave up.
-  EXPECT_TRUE(fake::sameStream(fake::wireView(board.calls), {"busy"}));
+  EXPECT_TRUE(sameStream(wireView(board.calls), {"busy"}));
   if (GetParam().expectedReads) {
     EXPECT_EQ(board.busyReads, GetParam().expectedReads);
   }
@@ -120,9 +124,43 @@ INSTANTIATE_TEST_SUITE_P(
                              {"ERR:panel busy line still high after 10 s, giving up the wait\r"}}),
     [](const testing::TestParamInfo<BusyCase> &testCase) { return testCase.param.name; });
 
+// The pulse is timed by the driver's spin wait alone, so only real time shows
+// its length: the line stays low for 10 counts of delay_xms and then high for
+// 10 more before anything else happens. Each round times 10 counts and then a
+// pulse, so that both run at the same processor speed; being descheduled only
+// lengthens a gap, so one round in which the pulse's halves last half of the
+// 10 counts or more is enough, and a pulse of fewer counts has none.
+TEST(ResetPulse, HoldsTheLineLowThenHighForTenCountsOfTheSpinWaitEach) {
+  constexpr unsigned int kPulseCounts = 10;
+  constexpr int kRounds = 5;
+  using Clock = std::chrono::steady_clock;
+  auto isResetWrite = [](const BoardCall &call, int level) {
+    return call.type == BoardCall::Type::DigitalWrite && call.pin == PIN_RST && call.value == level;
+  };
+  double longestLow = 0;
+  double longestHigh = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const Clock::time_point start = Clock::now();
+    delay_xms(kPulseCounts);
+    const double tenCounts = static_cast<double>((Clock::now() - start).count());
+    FakeBoard &board = freshBoard();
+    const uint8_t oneLine[1] = {0xFF};
+    EPD_Dis_Part(0, 10, oneLine, 1, 8);
+    ASSERT_GE(board.calls.size(), 3u);
+    ASSERT_TRUE(isResetWrite(board.calls[0], 0));
+    ASSERT_TRUE(isResetWrite(board.calls[1], 1));
+    const double low = static_cast<double>((board.callTimes[1] - board.callTimes[0]).count());
+    const double high = static_cast<double>((board.callTimes[2] - board.callTimes[1]).count());
+    longestLow = std::max(longestLow, low / tenCounts);
+    longestHigh = std::max(longestHigh, high / tenCounts);
+  }
+  EXPECT_GE(longestLow, 0.5) << "low for at most this share of 10 counts";
+  EXPECT_GE(longestHigh, 0.5) << "high, before the next call, for at most this share of 10 counts";
+}
+
 TEST(BusyWaitBound, GivesUpTenSecondsAfterItStartedEvenWhenTheClockWrapsAround) {
   for (unsigned int startMs : {0u, 0xFFFFFFFFu - 3000u}) {
-    fake::Board &board = fake::freshBoard();
+    FakeBoard &board = freshBoard();
     board.nowMs = startMs;
     board.msPerMillisCall = 1;
     board.busyLevel = [](int, unsigned int) { return 1; };

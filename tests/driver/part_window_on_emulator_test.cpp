@@ -13,9 +13,11 @@
 #include "epd_part_window.h"
 #include "fonts.h"
 #include "panel_emulator.h"
+#include "panel_terms.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::panel;
 using Frame = std::array<std::uint8_t, EPD_FRAME_BYTES>;
 
@@ -24,7 +26,7 @@ using Frame = std::array<std::uint8_t, EPD_FRAME_BYTES>;
 const Frame &basePicture() {
   static const Frame frame = [] {
     Frame drawn;
-    Image_Init(drawn.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+    Image_Init(drawn.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
     Gui_Clear(EPD_WHITE);
     Gui_Draw_Rectangle(2, 2, 247, 119, EPD_BLACK, EPD_OUTLINE, 1);
     Gui_Draw_Line(2, 2, 247, 119, EPD_BLACK, 1, EPD_LINE_SOLID);
@@ -37,14 +39,14 @@ const Frame &basePicture() {
 // The base with new content drawn inside rect only.
 Frame withDigits(const Frame &base, EPD_LandscapeRect rect, const char *digits) {
   Frame frame = base;
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_ClearWindows(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, EPD_WHITE);
   Gui_Draw_Str(rect.x + 2, rect.y + 2, digits, &Font20, EPD_TRANSPARENT, EPD_BLACK);
   return frame;
 }
 
 bool white(const epdemu::Frame &glass, unsigned line, unsigned column) {
-  return glass[line * 16 + column / 8] & (0x80 >> (column % 8));
+  return isWhiteAt(glass.data(), static_cast<int>(line), static_cast<int>(column));
 }
 
 // The glass a fresh panel shows for frame sent whole.
@@ -106,16 +108,17 @@ TEST(PartWindowOnEmulator, FrameRowsSentInTheirOwnOrderShowMirrored) {
   std::vector<std::uint8_t> rowsInFrameOrder;
   for (unsigned row = r.x; row < r.x + r.width; ++row) {
     for (unsigned b = r.y / 8; b < (r.y + r.height) / 8; ++b) {
-      rowsInFrameOrder.push_back(drawn[row * 16 + b]);
+      rowsInFrameOrder.push_back(drawn[frameOffset(row, b)]);
     }
   }
-  EPD_Dis_Part(r.y, 250 - r.x - r.width, rowsInFrameOrder.data(), r.width, r.height);
+  EPD_Dis_Part(r.y, kLines - r.x - r.width, rowsInFrameOrder.data(), r.width, r.height);
 
   const epdemu::Frame &glass = panel().glass().pixels;
   for (unsigned column = r.x; column < r.x + r.width; ++column) {
     const unsigned mirroredColumn = 2 * r.x + r.width - 1 - column;
     for (unsigned row = r.y; row < r.y + r.height; ++row) {
-      ASSERT_EQ(white(glass, 249 - column, row), white(expected, 249 - mirroredColumn, row))
+      ASSERT_EQ(white(glass, kLastLine - column, row),
+                white(expected, kLastLine - mirroredColumn, row))
           << "landscape (" << column << ", " << row << ")";
     }
   }

@@ -10,21 +10,17 @@
 #include "console_capture.h"
 #include "epd_part_window.h"
 #include "fake_board.h"
+#include "panel_terms.h"
+#include "patterns.h"
 #include "wire_view.h"
 
 namespace {
 
+using namespace epd_test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Byte i of the frame is i's low byte: row r, byte b reads as r * 16 + b.
-std::array<std::uint8_t, EPD_FRAME_BYTES> countingFrame() {
-  std::array<std::uint8_t, EPD_FRAME_BYTES> frame{};
-  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(i);
-  return frame;
-}
-
-const std::array<std::uint8_t, EPD_FRAME_BYTES> kFrame = countingFrame();
+const std::vector<std::uint8_t> kFrame = countingFrame();
 
 struct RectCase {
   const char *name;
@@ -58,36 +54,36 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"WidenedToWholeBytes", {0, 3, 1, 2}, 1, EPD_PartWindow{0, 249, 1, 8}},
         RectCase{
             "CutAtTheRightAndBottomEdges", {240, 120, 20, 20}, 10, EPD_PartWindow{120, 0, 10, 8}},
-        RectCase{"WholeFrame", {0, 0, 250, 128}, 4000, EPD_PartWindow{0, 0, 250, 128}},
-        RectCase{"TooLittleRoom", {0, 0, 250, 128}, 3999, std::nullopt},
-        RectCase{"RightOfTheFrame", {250, 0, 5, 8}, 4000, std::nullopt},
-        RectCase{"BelowTheFrame", {0, 128, 5, 8}, 4000, std::nullopt},
-        RectCase{"NoWidth", {5, 0, 0, 8}, 4000, std::nullopt}),
+        RectCase{"WholeFrame", {0, 0, 250, 128}, kFrameBytes, EPD_PartWindow{0, 0, 250, 128}},
+        RectCase{"TooLittleRoom", {0, 0, 250, 128}, kFrameBytes - 1, std::nullopt},
+        RectCase{"RightOfTheFrame", {250, 0, 5, 8}, kFrameBytes, std::nullopt},
+        RectCase{"BelowTheFrame", {0, 128, 5, 8}, kFrameBytes, std::nullopt},
+        RectCase{"NoWidth", {5, 0, 0, 8}, kFrameBytes, std::nullopt}),
     [](const testing::TestParamInfo<RectCase> &testCase) { return testCase.param.name; });
 
 // Rows 11 and 10, bytes 1 and 2: the rightmost column first, as the window
 // fills its lines upwards; then, after the refresh, the same into 0x26.
 TEST(PartWindowSend, WritesTheWindowIntoTheSecondMemoryAfterItsRefresh) {
-  fake::freshBoard();
+  freshBoard();
   EXPECT_THAT(consoleLinesOf([] {
                 EPD_Dis_Part_Rect_Both(kFrame.data(), {10, 8, 2, 16});
               }),
               IsEmpty());
-  EXPECT_TRUE(fake::sameStream(
-      fake::wireView(fake::board().calls),
-      fake::golden("reset C3C D80 "
-                   "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C24 DB1 DB2 DA1 DA2 "
-                   "C22 DFF C20 busy "
-                   "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C26 DB1 DB2 DA1 DA2")));
+  EXPECT_TRUE(sameStream(
+      wireView(fakeBoard().calls),
+      golden("reset C3C D80 "
+             "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C24 DB1 DB2 DA1 DA2 "
+             "C22 DFF C20 busy "
+             "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C26 DB1 DB2 DA1 DA2")));
 }
 
 TEST(PartWindowSend, ARectangleOffTheFrameSendsNothingAndSaysSo) {
-  fake::freshBoard();
+  freshBoard();
   EXPECT_THAT(consoleLinesOf([] {
                 EPD_Dis_Part_Rect(kFrame.data(), {0, 200, 8, 8});
               }),
               ElementsAre("ERR:partial window not sent, rectangle not on the frame!\r"));
-  EXPECT_THAT(fake::wireView(fake::board().calls), IsEmpty());
+  EXPECT_THAT(wireView(fakeBoard().calls), IsEmpty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 namespace {
 
+using namespace epd_test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -26,14 +27,14 @@ std::vector<std::uint8_t> windowData(std::size_t bytes, std::uint8_t seed) {
   return data;
 }
 
-fake::Tokens concat(std::initializer_list<fake::Tokens> parts) {
-  fake::Tokens all;
-  for (const fake::Tokens &part : parts) all.insert(all.end(), part.begin(), part.end());
+Tokens concat(std::initializer_list<Tokens> parts) {
+  Tokens all;
+  for (const Tokens &part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
 
-fake::Tokens dataOf(const std::vector<std::uint8_t> &data) {
-  return fake::golden("frame", data.data(), data.size());
+Tokens dataOf(const std::vector<std::uint8_t> &data) {
+  return golden("frame", data.data(), data.size());
 }
 
 struct OneWindowCase {
@@ -49,13 +50,12 @@ class OneWindow : public testing::TestWithParam<OneWindowCase> {};
 TEST_P(OneWindow, SendsResetBorderWindowCountersDataAndOnePartialRefresh) {
   const OneWindowCase &c = GetParam();
   const std::vector<std::uint8_t> data = windowData(c.lines * c.pixels / 8, 0x11);
-  fake::freshBoard();
+  freshBoard();
   EXPECT_THAT(consoleLinesOf([&] { EPD_Dis_Part(c.x, c.y, data.data(), c.lines, c.pixels); }),
               IsEmpty());
-  EXPECT_TRUE(
-      fake::sameStream(fake::wireView(fake::board().calls),
-                       concat({fake::golden(std::string("reset C3C D80 ") + c.addressing + " C24"),
-                               dataOf(data), fake::golden("C22 DFF C20 busy")})));
+  EXPECT_TRUE(sameStream(wireView(fakeBoard().calls),
+                         concat({golden(std::string("reset C3C D80 ") + c.addressing + " C24"),
+                                 dataOf(data), golden("C22 DFF C20 busy")})));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,24 +80,24 @@ TEST(FiveWindows, SendEachWindowFromTheLineBeforeItsYWithOneResetAndOneRefresh) 
   const std::vector<std::uint8_t> a = windowData(kBytes, 0xA0), b = windowData(kBytes, 0xB0),
                                   c = windowData(kBytes, 0xC0), d = windowData(kBytes, 0xD0),
                                   e = windowData(kBytes, 0xE0);
-  fake::freshBoard();
+  freshBoard();
   EXPECT_THAT(consoleLinesOf([&] {
                 EPD_Dis_Part_myself(64, 100, a.data(), 67, 1, b.data(), 0, 256, c.data(), 0, 300,
                                     d.data(), 120, 218, e.data(), 32, 64);
               }),
               IsEmpty());
-  EXPECT_TRUE(fake::sameStream(
-      fake::wireView(fake::board().calls),
-      concat({fake::golden("reset C3C D80 "
-                           "C44 D08 D0F C45 D63 D00 D83 D00 C4E D08 C4F D63 D00 C24"),
+  EXPECT_TRUE(sameStream(
+      wireView(fakeBoard().calls),
+      concat({golden("reset C3C D80 "
+                     "C44 D08 D0F C45 D63 D00 D83 D00 C4E D08 C4F D63 D00 C24"),
               dataOf(a),
               // y = 1: the window opens at line 0.
-              fake::golden("C44 D08 D0F C45 D00 D00 D20 D00 C4E D08 C4F D00 D00 C24"), dataOf(b),
+              golden("C44 D08 D0F C45 D00 D00 D20 D00 C4E D08 C4F D00 D00 C24"), dataOf(b),
               // y = 256 opens at 255, whose high byte is 0.
-              fake::golden("C44 D00 D07 C45 DFF D00 D1F D01 C4E D00 C4F DFF D00 C24"), dataOf(c),
-              fake::golden("C44 D00 D07 C45 D2B D01 D4B D01 C4E D00 C4F D2B D01 C24"), dataOf(d),
-              fake::golden("C44 D0F D16 C45 DD9 D00 DF9 D00 C4E D0F C4F DD9 D00 C24"), dataOf(e),
-              fake::golden("C22 DFF C20 busy")})));
+              golden("C44 D00 D07 C45 DFF D00 D1F D01 C4E D00 C4F DFF D00 C24"), dataOf(c),
+              golden("C44 D00 D07 C45 D2B D01 D4B D01 C4E D00 C4F D2B D01 C24"), dataOf(d),
+              golden("C44 D0F D16 C45 DD9 D00 DF9 D00 C4E D0F C4F DD9 D00 C24"), dataOf(e),
+              golden("C22 DFF C20 busy")})));
 }
 
 struct RefusedCase {
@@ -116,12 +116,12 @@ class RefusedWindow : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedWindow, SendsNothingAndSaysWhyInOneLine) {
   const RefusedCase &c = GetParam();
   const std::vector<std::uint8_t> data = windowData(64, 0x22);
-  fake::freshBoard();
+  freshBoard();
   EXPECT_THAT(consoleLinesOf([&] {
                 EPD_Dis_Part(c.x, c.y, c.withData ? data.data() : nullptr, c.lines, c.pixels);
               }),
               ElementsAre(c.consoleLine));
-  EXPECT_THAT(fake::wireView(fake::board().calls), IsEmpty());
+  EXPECT_THAT(wireView(fakeBoard().calls), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoPixels", 0, 10, 8, 0, true,
                     "ERR:partial window not sent, no lines or no pixels!\r"},
         RefusedCase{"PixelsInPartOfAByte", 0, 10, 4, 12, true,
+                    "ERR:partial window not sent, pixels not a multiple of 8!\r"},
+        RefusedCase{"OnePixelPastAByte", 0, 10, 4, 9, true,
+                    "ERR:partial window not sent, pixels not a multiple of 8!\r"},
+        RefusedCase{"OnePixelPastTwoBytes", 0, 10, 4, 17, true,
                     "ERR:partial window not sent, pixels not a multiple of 8!\r"},
         RefusedCase{"NoData", 0, 10, 8, 8, false, "ERR:partial window not sent, no data!\r"},
         RefusedCase{
@@ -145,30 +149,55 @@ INSTANTIATE_TEST_SUITE_P(
             "ERR:partial window not sent, beyond the controller's 64 bytes or 512 lines!\r"}),
     [](const testing::TestParamInfo<RefusedCase> &testCase) { return testCase.param.name; });
 
+using FiveWindowCall = void (*)(unsigned, unsigned, const uint8_t *, unsigned, unsigned,
+                                const uint8_t *, unsigned, unsigned, const uint8_t *, unsigned,
+                                unsigned, const uint8_t *, unsigned, unsigned, const uint8_t *,
+                                unsigned, unsigned);
+
+struct FiveFormCase {
+  const char *name;
+  FiveWindowCall send;
+  bool alsoSecondMemory;
+};
+
+void PrintTo(const FiveFormCase &c, std::ostream *os) { *os << c.name; }
+
+class FiveWindowsOneRefused : public testing::TestWithParam<FiveFormCase> {};
+
 // y = 0 would open window C at line 0xFFFF; the other four still go, under
-// the one reset pulse and refresh.
-TEST(FiveWindows, AWindowAtLineZeroIsRefusedAndTheOthersAreSent) {
+// the one reset pulse and refresh, and C goes into neither memory.
+TEST_P(FiveWindowsOneRefused, TheOthersAreSentAndNothingOfItInEitherMemory) {
   const std::vector<std::uint8_t> a = windowData(2, 0xA0), b = windowData(2, 0xB0),
                                   c = windowData(2, 0xC0), d = windowData(2, 0xD0),
                                   e = windowData(2, 0xE0);
-  fake::freshBoard();
+  freshBoard();
   EXPECT_THAT(consoleLinesOf([&] {
-                EPD_Dis_Part_myself(0, 10, a.data(), 8, 10, b.data(), 16, 0, c.data(), 24, 10,
-                                    d.data(), 32, 10, e.data(), 2, 8);
+                GetParam().send(0, 10, a.data(), 8, 10, b.data(), 16, 0, c.data(), 24, 10, d.data(),
+                                32, 10, e.data(), 2, 8);
               }),
               ElementsAre("ERR:partial window C not sent, y below 1!\r"));
-  EXPECT_TRUE(fake::sameStream(
-      fake::wireView(fake::board().calls),
-      concat({fake::golden("reset C3C D80 C44 D00 D00 C45 D09 D00 D0B D00 C4E D00 C4F D09 D00 C24"),
-              dataOf(a), fake::golden("C44 D01 D01 C45 D09 D00 D0B D00 C4E D01 C4F D09 D00 C24"),
-              dataOf(b), fake::golden("C44 D03 D03 C45 D09 D00 D0B D00 C4E D03 C4F D09 D00 C24"),
-              dataOf(d), fake::golden("C44 D04 D04 C45 D09 D00 D0B D00 C4E D04 C4F D09 D00 C24"),
-              dataOf(e), fake::golden("C22 DFF C20 busy")})));
+  auto fourWindowsInto = [&](const std::string &memory) {
+    return concat(
+        {golden("C44 D00 D00 C45 D09 D00 D0B D00 C4E D00 C4F D09 D00 " + memory), dataOf(a),
+         golden("C44 D01 D01 C45 D09 D00 D0B D00 C4E D01 C4F D09 D00 " + memory), dataOf(b),
+         golden("C44 D03 D03 C45 D09 D00 D0B D00 C4E D03 C4F D09 D00 " + memory), dataOf(d),
+         golden("C44 D04 D04 C45 D09 D00 D0B D00 C4E D04 C4F D09 D00 " + memory), dataOf(e)});
+  };
+  Tokens expected =
+      concat({golden("reset C3C D80"), fourWindowsInto("C24"), golden("C22 DFF C20 busy")});
+  if (GetParam().alsoSecondMemory) expected = concat({expected, fourWindowsInto("C26")});
+  EXPECT_TRUE(sameStream(wireView(fakeBoard().calls), expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, FiveWindowsOneRefused,
+    testing::Values(FiveFormCase{"ShownMemoryOnly", EPD_Dis_Part_myself, false},
+                    FiveFormCase{"BothMemories", EPD_Dis_Part_myself_Both, true}),
+    [](const testing::TestParamInfo<FiveFormCase> &testCase) { return testCase.param.name; });
 
 TEST(FiveWindows, NoWindowToSendSendsNothing) {
   const std::uint8_t data[1] = {0x00};
-  fake::freshBoard();
+  freshBoard();
   EXPECT_THAT(
       consoleLinesOf([&] {
         EPD_Dis_Part_myself(0, 0, data, 0, 10, nullptr, 600, 10, data, 8, 0, data, 0, 512, data, 1,
@@ -180,7 +209,7 @@ TEST(FiveWindows, NoWindowToSendSendsNothing) {
           "ERR:partial window C not sent, beyond the controller's 64 bytes or 512 lines!\r",
           "ERR:partial window D not sent, y below 1!\r",
           "ERR:partial window E not sent, beyond the controller's 64 bytes or 512 lines!\r"}));
-  EXPECT_THAT(fake::wireView(fake::board().calls), IsEmpty());
+  EXPECT_THAT(wireView(fakeBoard().calls), IsEmpty());
 }
 
 }  // namespace

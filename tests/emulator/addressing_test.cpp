@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
+#include "patterns.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::panel;
 using epdemu::Ram;
 
 std::uint8_t shownAt(int column, int line) {
-  return panel().memory(Ram::Shown)[line * 16 + column];
+  return panel().memory(Ram::Shown)[frameOffset(line, column)];
 }
 
 struct Landing {
@@ -35,15 +37,15 @@ class EntryMode : public ::testing::TestWithParam<EntryCase> {};
 // pixels run right to left, so 01 02 03 04 are stored as 80 40 C0 20.
 TEST_P(EntryMode, FillsTheWindowInItsOrderAndWrapsToTheStart) {
   const EntryCase c = GetParam();
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
-  wire::command(0x11, {c.mode});
-  wire::command(0x44, {c.xStart, c.xEnd});
-  wire::command(0x45, {c.yStart, 0x00, c.yEnd, 0x00});
-  wire::command(0x4E, {c.xStart});
-  wire::command(0x4F, {c.yStart, 0x00});
+  powerOnAndSetUp();
+  waitWhileBusy();
+  command(0x11, {c.mode});
+  command(0x44, {c.xStart, c.xEnd});
+  command(0x45, {c.yStart, 0x00, c.yEnd, 0x00});
+  command(0x4E, {c.xStart});
+  command(0x4F, {c.yStart, 0x00});
 
-  wire::command(0x24, {0x01, 0x02, 0x03, 0x04});
+  command(0x24, {0x01, 0x02, 0x03, 0x04});
 
   for (const Landing &l : c.landed) {
     EXPECT_EQ(shownAt(l.column, l.line), l.value) << "column " << l.column << " line " << l.line;
@@ -68,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
 class Addressing : public ::testing::Test {
  protected:
   void SetUp() override {
-    wire::powerOnAndSetUp();
-    wire::waitWhileBusy();
+    powerOnAndSetUp();
+    waitWhileBusy();
   }
   static bool warned(const std::string &part) {
     for (const epdemu::Warning &w : panel().warnings()) {
@@ -80,29 +82,29 @@ class Addressing : public ::testing::Test {
 };
 
 TEST_F(Addressing, AWholeFrameFromLine249WrapsBackToItsFirstLine) {
-  wire::addressFrameFromLine249();
-  std::vector<std::uint8_t> bytes(4000, 0xFF);
+  addressFrameFromLine249();
+  std::vector<std::uint8_t> bytes = filledFrame(0xFF);
   bytes.push_back(0xA1);  // one frame and two bytes more
   bytes.push_back(0xA2);
 
-  wire::command(0x24);
-  wire::data(bytes);
+  command(0x24);
+  dataBytes(bytes);
 
-  EXPECT_EQ(shownAt(0, 249), 0xA1);
-  EXPECT_EQ(shownAt(1, 249), 0xA2);
-  EXPECT_EQ(shownAt(2, 249), 0xFF);
+  EXPECT_EQ(shownAt(0, kLastLine), 0xA1);
+  EXPECT_EQ(shownAt(1, kLastLine), 0xA2);
+  EXPECT_EQ(shownAt(2, kLastLine), 0xFF);
   EXPECT_EQ(shownAt(0, 0), 0xFF);
   EXPECT_EQ(panel().registers().xCounter, 2);
-  EXPECT_EQ(panel().registers().yCounter, 249);
+  EXPECT_EQ(panel().registers().yCounter, kLastLine);
 }
 
 TEST_F(Addressing, WritesBeyondTheMemoryAreDroppedWithOneWarning) {
-  wire::command(0x44, {20, 23});  // the memory has bytes 0 to 21
-  wire::command(0x45, {0x00, 0x00, 0x00, 0x00});
-  wire::command(0x4E, {20});
-  wire::command(0x4F, {0x00, 0x00});
+  command(0x44, {20, 23});  // the memory has bytes 0 to 21
+  command(0x45, {0x00, 0x00, 0x00, 0x00});
+  command(0x4E, {20});
+  command(0x4F, {0x00, 0x00});
 
-  wire::command(0x24, {0x11, 0x22, 0x33, 0x44, 0x55});
+  command(0x24, {0x11, 0x22, 0x33, 0x44, 0x55});
 
   ASSERT_EQ(panel().warnings().size(), 1u);
   EXPECT_NE(panel().warnings()[0].text.find("dropped"), std::string::npos);
@@ -111,9 +113,9 @@ TEST_F(Addressing, WritesBeyondTheMemoryAreDroppedWithOneWarning) {
 }
 
 TEST_F(Addressing, CountersAndLinesKeepTheirRegisterWidths) {
-  wire::command(0x4E, {0xFF});
-  wire::command(0x4F, {0xFF, 0xFF});
-  wire::command(0x45, {0x2C, 0x01, 0x35, 0x03});
+  command(0x4E, {0xFF});
+  command(0x4F, {0xFF, 0xFF});
+  command(0x45, {0x2C, 0x01, 0x35, 0x03});
 
   EXPECT_EQ(panel().registers().xCounter, 0x3F);
   EXPECT_EQ(panel().registers().yCounter, 0x1FF);
@@ -122,15 +124,15 @@ TEST_F(Addressing, CountersAndLinesKeepTheirRegisterWidths) {
 }
 
 TEST_F(Addressing, AWindowAgainstTheEntryModeOrACounterOutsideItIsReported) {
-  wire::command(0x11, {0x01});  // Y decreases
-  wire::command(0x45, {0x00, 0x00, 0xF9, 0x00});
-  wire::command(0x24, {0xFF});
+  command(0x11, {0x01});  // Y decreases
+  command(0x45, {0x00, 0x00, 0xF9, 0x00});
+  command(0x24, {0xFF});
   EXPECT_TRUE(warned("Y decreases but the Y window runs from low to high"));
 
-  wire::command(0x11, {0x03});
-  wire::command(0x44, {0x02, 0x05});
-  wire::command(0x4E, {0x09});
-  wire::command(0x26, {0xFF});
+  command(0x11, {0x03});
+  command(0x44, {0x02, 0x05});
+  command(0x4E, {0x09});
+  command(0x26, {0xFF});
   EXPECT_TRUE(warned("outside the window"));
 }
 

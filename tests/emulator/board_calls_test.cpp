@@ -5,22 +5,22 @@
 #include <chrono>
 #include <vector>
 
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::BoardCall;
 using epdemu::panel;
-using wire::kMs;
 
 class BoardCalls : public ::testing::Test {
  protected:
   void SetUp() override {
-    wire::powerOnAndSetUp();
-    wire::waitWhileBusy();
+    powerOnAndSetUp();
+    waitWhileBusy();
   }
 };
 
@@ -48,8 +48,8 @@ TEST_F(BoardCalls, BytesCountOnlyInsideAChipSelectFrame) {
 }
 
 TEST_F(BoardCalls, ADataByteWithoutACommandChangesNothing) {
-  wire::data(0x11);
-  wire::data(0x01);
+  data(0x11);
+  data(0x01);
   EXPECT_EQ(panel().registers().dataEntryMode, 0x03);
   ASSERT_EQ(panel().warnings().size(), 1u);
   EXPECT_EQ(panel().warnings()[0].text, "data byte ignored: no command before it (2 times)");
@@ -103,10 +103,10 @@ TEST_F(BoardCalls, DelayAndMillisFollowTheVirtualClock) {
 // A busy read moves the clock on by at most a millisecond, so that a wait
 // bounded by millis() runs out even when busy never drops.
 TEST_F(BoardCalls, BusyPollsAdvanceTheClockInMillisecondSteps) {
-  wire::command(0x22, {0xF7});
-  wire::command(0x20);
+  command(0x22, {0xF7});
+  command(0x20);
   const std::uint64_t reads = panel().counters().busyReads;
-  const std::uint64_t busyNs = wire::waitWhileBusy();
+  const std::uint64_t busyNs = waitWhileBusy();
 
   EXPECT_NEAR(static_cast<double>(busyNs), 2000.0 * kMs, 0.01 * kMs);
   EXPECT_NEAR(static_cast<double>(panel().counters().busyReads - reads), 2001.0, 2.0);

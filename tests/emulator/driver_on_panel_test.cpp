@@ -6,9 +6,12 @@
 
 #include "2in13_epd.h"
 #include "panel_emulator.h"
+#include "panel_terms.h"
+#include "patterns.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::panel;
 
 struct InitCase {
@@ -34,10 +37,10 @@ TEST_P(DriverOnPanel, AFrameWriteShowsTheFrameWithItsFirstRowOnLine249) {
   EPD_WhiteScreen_ALL(frame.data());
 
   const epdemu::Glass &glass = panel().glass();
-  EXPECT_EQ(glass.pixels[249 * 16 + 0], 0x00);
-  EXPECT_EQ(glass.pixels[249 * 16 + 1], 0xFF);
-  EXPECT_EQ(glass.pixels[0 * 16 + 15], 0x0F);
-  EXPECT_EQ(glass.pixels[0 * 16 + 14], 0xFF);
+  EXPECT_EQ(glass.pixels[frameOffset(kLastLine, 0)], 0x00);
+  EXPECT_EQ(glass.pixels[frameOffset(kLastLine, 1)], 0xFF);
+  EXPECT_EQ(glass.pixels[frameOffset(0, kLastByte)], 0x0F);
+  EXPECT_EQ(glass.pixels[frameOffset(0, 14)], 0xFF);
   EXPECT_EQ(glass.firstVisibleColumn, GetParam().firstVisibleColumn);
   ASSERT_EQ(panel().refreshes().size(), 1u);
   EXPECT_EQ(panel().refreshes()[0].kind, epdemu::RefreshKind::Full);
@@ -48,16 +51,6 @@ INSTANTIATE_TEST_SUITE_P(Driver, DriverOnPanel,
                          ::testing::Values(InitCase{"Full", EPD_HW_Init, 0},
                                            InitCase{"Gui", EPD_HW_Init_GUI, 6}),
                          [](const auto &testInfo) { return std::string(testInfo.param.name); });
-
-// Every row differs from its neighbours and from its own bytes, so a frame
-// that lands on other lines or other columns shows.
-std::vector<std::uint8_t> patternFrame() {
-  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
-  for (std::size_t i = 0; i < frame.size(); ++i) {
-    frame[i] = static_cast<std::uint8_t>(i * 7 + i / 16);
-  }
-  return frame;
-}
 
 epdemu::Glass glassAfter(void (*init)(), void (*write)(const std::uint8_t *)) {
   panel().powerOn({});

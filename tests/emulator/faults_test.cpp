@@ -3,21 +3,22 @@
 
 #include <vector>
 
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
+#include "patterns.h"
 #include "wiringPi.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::Faults;
 using epdemu::panel;
-using wire::kMs;
 
 void showBlackFrame() {
-  wire::command(0x24);
-  wire::data(std::vector<std::uint8_t>(4000, 0x00));
-  wire::command(0x22, {0xF7});
-  wire::command(0x20);
+  command(0x24);
+  dataBytes(filledFrame(0x00));
+  command(0x22, {0xF7});
+  command(0x20);
 }
 
 TEST(Faults, SetupFailsReturnsMinusOneAndTheBoardStillWorks) {
@@ -26,17 +27,17 @@ TEST(Faults, SetupFailsReturnsMinusOneAndTheBoardStillWorks) {
   panel().powerOn({}, faults);
   EXPECT_EQ(wiringPiSetup(), -1);
 
-  wire::powerOnAndSetUp({}, faults);
-  wire::waitWhileBusy();
+  powerOnAndSetUp({}, faults);
+  waitWhileBusy();
   showBlackFrame();
-  wire::waitWhileBusy();
+  waitWhileBusy();
   EXPECT_EQ(panel().glass().pixels[0], 0x00);
 }
 
 TEST(Faults, NoPanelReadsIdleAndTheGlassNeverChanges) {
   Faults faults;
   faults.noPanel = true;
-  wire::powerOnAndSetUp({}, faults);
+  powerOnAndSetUp({}, faults);
 
   EXPECT_EQ(digitalRead(PIN_BUSY), LOW);
   showBlackFrame();
@@ -53,7 +54,7 @@ TEST(Faults, NoPanelReadsIdleAndTheGlassNeverChanges) {
 TEST(Faults, BusyStuckHighLetsAMillisTimeOutRunOut) {
   Faults faults;
   faults.busyStuckHigh = true;
-  wire::powerOnAndSetUp({}, faults);
+  powerOnAndSetUp({}, faults);
   showBlackFrame();
 
   const unsigned int start = millis();
@@ -72,10 +73,10 @@ TEST(Faults, BusyStuckHighLetsAMillisTimeOutRunOut) {
 TEST(Faults, RefreshSlowdownMultipliesTheBusyTime) {
   Faults faults;
   faults.refreshSlowdown = 3;
-  wire::powerOnAndSetUp({}, faults);
-  wire::waitWhileBusy();
+  powerOnAndSetUp({}, faults);
+  waitWhileBusy();
   showBlackFrame();
-  EXPECT_NEAR(static_cast<double>(wire::waitWhileBusy()), 6000.0 * kMs, 0.01 * kMs);
+  EXPECT_NEAR(static_cast<double>(waitWhileBusy()), 6000.0 * kMs, 0.01 * kMs);
 }
 
 }  // namespace

@@ -8,63 +8,61 @@
 #include <string>
 #include <vector>
 
+#include "glass_reading.h"
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
+#include "patterns.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::panel;
 using epdemu::RefreshKind;
-using wire::kBlack;
-using wire::kMs;
-using wire::kWhite;
 
 void window(std::uint8_t firstByte, std::uint8_t lastByte, std::uint8_t firstLine,
             std::uint8_t lastLine) {
-  wire::command(0x44, {firstByte, lastByte});
-  wire::command(0x45, {firstLine, 0x00, lastLine, 0x00});
-  wire::command(0x4E, {firstByte});
-  wire::command(0x4F, {firstLine, 0x00});
+  command(0x44, {firstByte, lastByte});
+  command(0x45, {firstLine, 0x00, lastLine, 0x00});
+  command(0x4E, {firstByte});
+  command(0x4F, {firstLine, 0x00});
 }
 
-std::uint8_t glassByte(int line, int column) { return panel().glass().pixels[line * 16 + column]; }
-
 TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
-  wire::powerOnAndSetUp();
-  wire::resetPulse();
-  wire::waitWhileBusy();
-  wire::command(0x12);
-  wire::waitWhileBusy();
-  wire::command(0x01, {0xF9, 0x00, 0x00});
-  wire::command(0x11, {0x03});
+  powerOnAndSetUp();
+  resetPulse();
+  waitWhileBusy();
+  command(0x12);
+  waitWhileBusy();
+  command(0x01, {0xF9, 0x00, 0x00});
+  command(0x11, {0x03});
   window(0x00, 0x0F, 0x00, 0xF9);
-  wire::command(0x3C, {0x05});
-  wire::command(0x21, {0x00, 0x80});
-  wire::command(0x18, {0x80});
-  wire::waitWhileBusy();
+  command(0x3C, {0x05});
+  command(0x21, {0x00, 0x80});
+  command(0x18, {0x80});
+  waitWhileBusy();
 
   // White with one black byte: line 100, bytes 7 (lines run from 0 upwards).
-  std::vector<std::uint8_t> frame(4000, kWhite);
-  frame[100 * 16 + 7] = kBlack;
+  std::vector<std::uint8_t> frame = filledFrame(kWhite);
+  frame[frameOffset(100, 7)] = kBlack;
   for (const std::uint8_t ram : {std::uint8_t{0x24}, std::uint8_t{0x26}}) {
     window(0x00, 0x0F, 0x00, 0xF9);
-    wire::command(ram);
-    wire::data(frame);
+    command(ram);
+    dataBytes(frame);
   }
-  wire::activate(0xF8);
-  wire::activate(0xF4);
+  activate(0xF8);
+  activate(0xF4);
   const epdemu::Glass afterFull = panel().glass();
 
   // Bytes 2 to 5 of lines 10 to 29 turn black.
   window(0x02, 0x05, 0x0A, 0x1D);
-  wire::command(0x24);
-  wire::data(std::vector<std::uint8_t>(4 * 20, kBlack));
-  wire::activate(0xFC);
-  wire::activate(0x83);
-  wire::command(0x10, {0x01});
+  command(0x24);
+  dataBytes(std::vector<std::uint8_t>(4 * 20, kBlack));
+  activate(0xFC);
+  activate(0x83);
+  command(0x10, {0x01});
 
-  EXPECT_EQ(afterFull.pixels[100 * 16 + 7], kBlack);
-  EXPECT_EQ(afterFull.pixels[10 * 16 + 2], kWhite);
+  EXPECT_EQ(afterFull.pixels[frameOffset(100, 7)], kBlack);
+  EXPECT_EQ(afterFull.pixels[frameOffset(10, 2)], kWhite);
   EXPECT_EQ(glassByte(10, 2), kBlack);
   EXPECT_EQ(glassByte(29, 5), kBlack);
   EXPECT_EQ(glassByte(30, 2), kWhite);

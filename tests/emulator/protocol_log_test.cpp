@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
+#include "patterns.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::panel;
 
 std::vector<std::string> logSince(std::size_t first) {
@@ -20,31 +22,31 @@ std::vector<std::string> logSince(std::size_t first) {
 }
 
 TEST(ProtocolLog, NamesEachCommandWithItsParametersAndEachBusyPeriod) {
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
+  powerOnAndSetUp();
+  waitWhileBusy();
   const std::size_t first = panel().protocolLog().size();
 
-  wire::command(0x12);
-  wire::waitWhileBusy();
-  wire::command(0x01, {0xF9, 0x00, 0x00});
-  wire::command(0x11, {0x01});
-  wire::command(0x44, {0x00, 0x0F});
-  wire::command(0x45, {0xF9, 0x00, 0x00, 0x00});
-  wire::command(0x3C, {0x05});
-  wire::command(0x21, {0x00, 0x80});
-  wire::command(0x18, {0x80});
-  wire::command(0x1A, {0x64, 0x00});
-  wire::command(0x4E, {0x00});
-  wire::command(0x4F, {0xF9, 0x00});
-  std::vector<std::uint8_t> frame(4000, 0xFF);
+  command(0x12);
+  waitWhileBusy();
+  command(0x01, {0xF9, 0x00, 0x00});
+  command(0x11, {0x01});
+  command(0x44, {0x00, 0x0F});
+  command(0x45, {0xF9, 0x00, 0x00, 0x00});
+  command(0x3C, {0x05});
+  command(0x21, {0x00, 0x80});
+  command(0x18, {0x80});
+  command(0x1A, {0x64, 0x00});
+  command(0x4E, {0x00});
+  command(0x4F, {0xF9, 0x00});
+  std::vector<std::uint8_t> frame = filledFrame(0xFF);
   frame[0] = 0x12;
   frame[1] = 0x34;
-  wire::command(0x24);
-  wire::data(frame);
-  wire::command(0x22, {0xF7});
-  wire::command(0x20);
-  wire::waitWhileBusy();
-  wire::command(0x10, {0x01});
+  command(0x24);
+  dataBytes(frame);
+  command(0x22, {0xF7});
+  command(0x20);
+  waitWhileBusy();
+  command(0x10, {0x01});
 
   const std::vector<std::string> expected = {
       "0x12 software reset",
@@ -71,11 +73,11 @@ TEST(ProtocolLog, NamesEachCommandWithItsParametersAndEachBusyPeriod) {
 }
 
 TEST(ProtocolLog, TimesFollowTheClock) {
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
-  wire::command(0x4E, {0x00});
+  powerOnAndSetUp();
+  waitWhileBusy();
+  command(0x4E, {0x00});
   const std::uint64_t before = panel().nowNs();
-  wire::command(0x4F, {0x00, 0x00});
+  command(0x4F, {0x00, 0x00});
 
   const epdemu::LogLine &last = panel().protocolLog().back();
   EXPECT_GT(last.atNs, before);
@@ -86,11 +88,11 @@ TEST(ProtocolLog, TimesFollowTheClock) {
 }
 
 TEST(ProtocolLog, ShortAndOverlongParameterRunsAreReported) {
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
-  wire::command(0x44, {0x01});              // one of two
-  wire::command(0x4E, {0x02, 0x03, 0x04});  // two too many
-  wire::command(0x99, {0x01});
+  powerOnAndSetUp();
+  waitWhileBusy();
+  command(0x44, {0x01});              // one of two
+  command(0x4E, {0x02, 0x03, 0x04});  // two too many
+  command(0x99, {0x01});
 
   EXPECT_EQ(panel().registers().xStart, 0x01);
   EXPECT_EQ(panel().registers().xCounter, 0x02);

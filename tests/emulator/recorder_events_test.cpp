@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::Line;
 using epdemu::panel;
 
@@ -56,14 +57,14 @@ class EventList : public epdemu::Recorder {
 
 TEST(RecorderEvents, LevelsAndBytesArriveInTimeOrderEvenWhenBusyDropsMidByte) {
   std::vector<Event> events;
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
+  powerOnAndSetUp();
+  waitWhileBusy();
   panel().attachRecorder(std::make_unique<EventList>(events));
-  wire::command(0x22, {0xF7});
-  wire::command(0x20);
+  command(0x22, {0xF7});
+  command(0x20);
   delay(1999);
   wiringPiSPISetup(0, 1000);  // an 8 ms byte, across the refresh's end
-  wire::data(0xAB);
+  data(0xAB);
 
   // The trace is drawn from the line and byte events: each must start after
   // the one before it has ended.

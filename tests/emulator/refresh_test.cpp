@@ -4,64 +4,58 @@
 
 #include <vector>
 
+#include "glass_reading.h"
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
+#include "patterns.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::Frame;
 using epdemu::panel;
 using epdemu::RefreshKind;
-using wire::kBlack;
-using wire::kMs;
-using wire::kWhite;
 
 // Window and counters for a whole frame, lines written from 0 upwards.
 void addressWholePanel() {
-  wire::command(0x11, {0x03});
-  wire::command(0x44, {0x00, 0x0F});
-  wire::command(0x45, {0x00, 0x00, 0xF9, 0x00});
-  wire::command(0x4E, {0x00});
-  wire::command(0x4F, {0x00, 0x00});
+  command(0x11, {0x03});
+  command(0x44, {0x00, 0x0F});
+  command(0x45, {0x00, 0x00, 0xF9, 0x00});
+  command(0x4E, {0x00});
+  command(0x4F, {0x00, 0x00});
 }
 
 void writeFrame(std::uint8_t ram, const std::vector<std::uint8_t> &frame) {
   addressWholePanel();
-  wire::command(ram);
-  wire::data(frame);
+  command(ram);
+  dataBytes(frame);
 }
-
-std::vector<std::uint8_t> filled(std::uint8_t value) {
-  return std::vector<std::uint8_t>(4000, value);
-}
-
-std::uint8_t glassByte(int line, int column) { return panel().glass().pixels[line * 16 + column]; }
 
 class Refresh : public ::testing::Test {
  protected:
   void SetUp() override {
-    wire::powerOnAndSetUp();
-    wire::waitWhileBusy();
+    powerOnAndSetUp();
+    waitWhileBusy();
   }
 };
 
 TEST_F(Refresh, FullInitialisationFillsFromLine249AndAFullRefreshShowsIt) {
-  wire::resetPulse();
-  wire::waitWhileBusy();
-  wire::command(0x12);
-  wire::waitWhileBusy();
-  wire::command(0x01, {0xF9, 0x00, 0x00});
-  wire::addressFrameFromLine249();
-  std::vector<std::uint8_t> frame = filled(kWhite);
+  resetPulse();
+  waitWhileBusy();
+  command(0x12);
+  waitWhileBusy();
+  command(0x01, {0xF9, 0x00, 0x00});
+  addressFrameFromLine249();
+  std::vector<std::uint8_t> frame = filledFrame(kWhite);
   for (int i = 0; i < 16; ++i) frame[i] = kBlack;  // first row sent
   frame[16] = 0x0F;                                // second row, first byte
-  wire::command(0x24);
-  wire::data(frame);
+  command(0x24);
+  dataBytes(frame);
 
-  const std::uint64_t busyNs = wire::activate(0xF7);
+  const std::uint64_t busyNs = activate(0xF7);
 
-  EXPECT_EQ(glassByte(249, 0), kBlack);
-  EXPECT_EQ(glassByte(249, 15), kBlack);
+  EXPECT_EQ(glassByte(kLastLine, 0), kBlack);
+  EXPECT_EQ(glassByte(kLastLine, kLastByte), kBlack);
   EXPECT_EQ(glassByte(248, 0), 0x0F);
   EXPECT_EQ(glassByte(248, 1), kWhite);
   EXPECT_EQ(glassByte(0, 0), kWhite);
@@ -82,16 +76,16 @@ class UpdateSequence : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(UpdateSequence, RunsForItsDurationAndShowsWhatItSelects) {
   const SequenceCase c = GetParam();
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
-  writeFrame(0x26, filled(kWhite));
-  writeFrame(0x24, filled(kBlack));
+  powerOnAndSetUp();
+  waitWhileBusy();
+  writeFrame(0x26, filledFrame(kWhite));
+  writeFrame(0x24, filledFrame(kBlack));
   // The fast refresh shows with a waveform loaded before, as the fast
   // initialisation does.
-  wire::activate(0x91);
+  activate(0x91);
   const std::size_t before = panel().refreshes().size();
 
-  const std::uint64_t busyNs = wire::activate(c.updateControl2);
+  const std::uint64_t busyNs = activate(c.updateControl2);
 
   ASSERT_EQ(panel().refreshes().size(), before + 1);
   const epdemu::RefreshRecord &record = panel().refreshes().back();
@@ -100,7 +94,7 @@ TEST_P(UpdateSequence, RunsForItsDurationAndShowsWhatItSelects) {
   EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
   EXPECT_NEAR(static_cast<double>(busyNs), static_cast<double>(c.busyMs * kMs), 0.01 * kMs);
   EXPECT_EQ(glassByte(0, 0), c.glassAfter);
-  EXPECT_EQ(glassByte(249, 15), c.glassAfter);
+  EXPECT_EQ(glassByte(kLastLine, kLastByte), c.glassAfter);
   EXPECT_EQ(record.glass.pixels, panel().glass().pixels);
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }
@@ -114,23 +108,22 @@ INSTANTIATE_TEST_SUITE_P(Refresh, UpdateSequence,
 
 // Writes one byte into a memory (0x24 or 0x26) at (line, byte column).
 void writeByte(std::uint8_t ram, int line, int column, std::uint8_t value) {
-  wire::command(0x11, {0x03});
-  wire::command(0x44, {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(column)});
-  wire::command(0x45,
-                {static_cast<std::uint8_t>(line), 0x00, static_cast<std::uint8_t>(line), 0x00});
-  wire::command(0x4E, {static_cast<std::uint8_t>(column)});
-  wire::command(0x4F, {static_cast<std::uint8_t>(line), 0x00});
-  wire::command(ram, {value});
+  command(0x11, {0x03});
+  command(0x44, {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(column)});
+  command(0x45, {static_cast<std::uint8_t>(line), 0x00, static_cast<std::uint8_t>(line), 0x00});
+  command(0x4E, {static_cast<std::uint8_t>(column)});
+  command(0x4F, {static_cast<std::uint8_t>(line), 0x00});
+  command(ram, {value});
 }
 
 TEST_F(Refresh, PartialDrivesOnlyPixelsWhereTheMemoriesDiffer) {
-  writeFrame(0x24, filled(kBlack));
-  wire::activate(0xF7);
-  writeFrame(0x24, filled(kWhite));
-  writeFrame(0x26, filled(kWhite));
+  writeFrame(0x24, filledFrame(kBlack));
+  activate(0xF7);
+  writeFrame(0x24, filledFrame(kWhite));
+  writeFrame(0x26, filledFrame(kWhite));
   writeByte(0x26, 10, 3, 0x0F);  // differs from 0x24 in its high four pixels
 
-  wire::activate(0xFF);
+  activate(0xFF);
 
   EXPECT_EQ(glassByte(10, 3), 0xF0) << "pixels white in both memories stay black";
   EXPECT_EQ(glassByte(10, 2), kBlack);
@@ -150,19 +143,20 @@ class SecondMemory : public ::testing::TestWithParam<SecondMemoryCase> {};
 TEST_P(SecondMemory, DecidesWhetherAMarkCanBeRemovedByTheNextPartialUpdate) {
   epdemu::Settings settings;
   settings.secondMemory = GetParam().setting;
-  wire::powerOnAndSetUp(settings);
-  wire::waitWhileBusy();
-  writeFrame(0x24, filled(kWhite));
-  writeFrame(0x26, filled(kWhite));
-  wire::activate(0xF7);
+  powerOnAndSetUp(settings);
+  waitWhileBusy();
+  writeFrame(0x24, filledFrame(kWhite));
+  writeFrame(0x26, filledFrame(kWhite));
+  activate(0xF7);
 
   writeByte(0x24, 10, 3, kBlack);
-  wire::activate(0xFF);
+  activate(0xFF);
   EXPECT_EQ(glassByte(10, 3), kBlack);
-  EXPECT_EQ(panel().memory(epdemu::Ram::Previous)[10 * 16 + 3], GetParam().previousAfterFirst);
+  EXPECT_EQ(panel().memory(epdemu::Ram::Previous)[frameOffset(10, 3)],
+            GetParam().previousAfterFirst);
 
   writeByte(0x24, 10, 3, kWhite);
-  wire::activate(0xFF);
+  activate(0xFF);
   EXPECT_EQ(glassByte(10, 3), GetParam().glassAfterSecond);
 }
 
@@ -181,16 +175,16 @@ struct MemoryOptionCase {
 class MemoryOption : public ::testing::TestWithParam<MemoryOptionCase> {};
 
 TEST_P(MemoryOption, ChangesWhatTheRefreshReadsFromEachMemory) {
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
-  writeFrame(0x24, filled(0xA5));
-  writeFrame(0x26, filled(0x00));
-  wire::command(0x21, {GetParam().updateControl1, 0x80});
+  powerOnAndSetUp();
+  waitWhileBusy();
+  writeFrame(0x24, filledFrame(0xA5));
+  writeFrame(0x26, filledFrame(0x00));
+  command(0x21, {GetParam().updateControl1, 0x80});
 
-  wire::activate(GetParam().updateControl2);
+  activate(GetParam().updateControl2);
 
   EXPECT_EQ(glassByte(0, 0), GetParam().glassAfter);
-  EXPECT_EQ(glassByte(249, 15), GetParam().glassAfter);
+  EXPECT_EQ(glassByte(kLastLine, kLastByte), GetParam().glassAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refresh, MemoryOption,
@@ -201,20 +195,20 @@ INSTANTIATE_TEST_SUITE_P(Refresh, MemoryOption,
                                            MemoryOptionCase{0x80, 0xFF, 0xA5}));  // 0x26 inverted
 
 TEST_F(Refresh, LinesPastTheGateCountAreNotScanned) {
-  wire::command(0x01, {0x63, 0x00, 0x00});  // 100 lines
-  writeFrame(0x24, filled(kBlack));
-  wire::activate(0xF7);
+  command(0x01, {0x63, 0x00, 0x00});  // 100 lines
+  writeFrame(0x24, filledFrame(kBlack));
+  activate(0xF7);
   EXPECT_EQ(glassByte(99, 0), kBlack);
   EXPECT_EQ(glassByte(100, 0), kWhite);
 }
 
 TEST_F(Refresh, OnlyASequenceThatReadsTheSensorReplacesTheTemperatureWritten) {
-  wire::command(0x18, {0x80});
-  wire::command(0x1A, {0x64, 0x00});
+  command(0x18, {0x80});
+  command(0x1A, {0x64, 0x00});
   EXPECT_EQ(panel().registers().temperature, 0x640);
-  wire::activate(0x91);
+  activate(0x91);
   EXPECT_EQ(panel().registers().temperature, 0x640);
-  wire::activate(0xB1);
+  activate(0xB1);
   EXPECT_EQ(panel().registers().temperature, 25 * 16) << "room temperature, in 1/16 degrees";
 }
 

@@ -4,16 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
+#include "patterns.h"
 #include "wiringPi.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::ControllerState;
 using epdemu::panel;
 using epdemu::Ram;
-using wire::kMs;
 
 void expectPowerOnRegisters() {
   const epdemu::Registers r = panel().registers();
@@ -36,33 +37,33 @@ void expectPowerOnRegisters() {
 
 // Every register away from its power-on value, and a mark in each memory.
 void configureEverything() {
-  wire::command(0x01, {0xF9, 0x00, 0x01});
-  wire::command(0x11, {0x01});
-  wire::command(0x44, {0x01, 0x0F});
-  wire::command(0x45, {0xF9, 0x00, 0x03, 0x00});
-  wire::command(0x4E, {0x04});
-  wire::command(0x4F, {0x20, 0x00});
-  wire::command(0x3C, {0x05});
-  wire::command(0x21, {0x00, 0x80});
-  wire::command(0x22, {0xC7});
-  wire::command(0x18, {0x80});
-  wire::command(0x1A, {0x64, 0x00});
-  wire::command(0x24, {0x5A});  // line 32, byte 4
-  wire::command(0x4E, {0x04});
-  wire::command(0x4F, {0x20, 0x00});
-  wire::command(0x26, {0xA5});
+  command(0x01, {0xF9, 0x00, 0x01});
+  command(0x11, {0x01});
+  command(0x44, {0x01, 0x0F});
+  command(0x45, {0xF9, 0x00, 0x03, 0x00});
+  command(0x4E, {0x04});
+  command(0x4F, {0x20, 0x00});
+  command(0x3C, {0x05});
+  command(0x21, {0x00, 0x80});
+  command(0x22, {0xC7});
+  command(0x18, {0x80});
+  command(0x1A, {0x64, 0x00});
+  command(0x24, {0x5A});  // line 32, byte 4
+  command(0x4E, {0x04});
+  command(0x4F, {0x20, 0x00});
+  command(0x26, {0xA5});
 }
 
 class Reset : public ::testing::Test {
  protected:
-  void SetUp() override { wire::powerOnAndSetUp(); }
+  void SetUp() override { powerOnAndSetUp(); }
 };
 
 TEST_F(Reset, PowerOnLoadsTheDatasheetValuesAndIsBusyWhileStarting) {
   expectPowerOnRegisters();
   EXPECT_EQ(panel().state(), ControllerState::Busy);
   EXPECT_EQ(panel().glass().pixels[0], 0xFF) << "a fresh panel's glass is white";
-  wire::waitWhileBusy();
+  waitWhileBusy();
   EXPECT_EQ(panel().state(), ControllerState::Idle);
 }
 
@@ -75,30 +76,30 @@ struct ResetCase {
 class ResetKind : public ::testing::TestWithParam<ResetCase> {};
 
 TEST_P(ResetKind, RestoresRegistersKeepsMemoriesAndIsBusyForAWhile) {
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
+  powerOnAndSetUp();
+  waitWhileBusy();
   configureEverything();
 
   GetParam().reset();
-  const std::uint64_t busyNs = wire::waitWhileBusy();
+  const std::uint64_t busyNs = waitWhileBusy();
 
   expectPowerOnRegisters();
-  EXPECT_EQ(panel().memory(Ram::Shown)[32 * 16 + 4], 0x5A);
-  EXPECT_EQ(panel().memory(Ram::Previous)[32 * 16 + 4], 0xA5);
+  EXPECT_EQ(panel().memory(Ram::Shown)[frameOffset(32, 4)], 0x5A);
+  EXPECT_EQ(panel().memory(Ram::Previous)[frameOffset(32, 4)], 0xA5);
   EXPECT_NEAR(static_cast<double>(busyNs), static_cast<double>(GetParam().busyMs * kMs),
               0.01 * kMs);
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Reset, ResetKind,
-                         ::testing::Values(ResetCase{"software", [] { wire::command(0x12); }, 2},
-                                           ResetCase{"hardware", wire::resetPulse, 1}),
+                         ::testing::Values(ResetCase{"software", [] { command(0x12); }, 2},
+                                           ResetCase{"hardware", resetPulse, 1}),
                          [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Reset, BytesDuringASoftwareResetAreIgnoredAndReported) {
-  wire::waitWhileBusy();
-  wire::command(0x12);
-  wire::command(0x11, {0x01});
+  waitWhileBusy();
+  command(0x12);
+  command(0x11, {0x01});
 
   EXPECT_EQ(panel().registers().dataEntryMode, 0x03);
   ASSERT_EQ(panel().warnings().size(), 1u);
@@ -106,9 +107,9 @@ TEST_F(Reset, BytesDuringASoftwareResetAreIgnoredAndReported) {
 }
 
 TEST_F(Reset, ResetHeldLowIgnoresBytesAndReadsBusy) {
-  wire::waitWhileBusy();
+  waitWhileBusy();
   digitalWrite(PIN_RST, LOW);
-  wire::command(0x11, {0x01});
+  command(0x11, {0x01});
 
   EXPECT_EQ(panel().state(), ControllerState::InReset);
   EXPECT_EQ(digitalRead(PIN_BUSY), HIGH);
@@ -120,9 +121,9 @@ TEST_F(Reset, ResetHeldLowIgnoresBytesAndReadsBusy) {
 // The partial operations send their first command right after the reset
 // pulse; the controller takes it while busy still shows the start-up.
 TEST_F(Reset, CommandsRightAfterTheResetPulseAreTaken) {
-  wire::waitWhileBusy();
-  wire::resetPulse();
-  wire::command(0x3C, {0x80});
+  waitWhileBusy();
+  resetPulse();
+  command(0x3C, {0x80});
 
   EXPECT_EQ(panel().registers().border, 0x80);
   EXPECT_TRUE(panel().warnings().empty());
@@ -136,16 +137,16 @@ struct SleepCase {
 class DeepSleep : public ::testing::TestWithParam<SleepCase> {};
 
 TEST_P(DeepSleep, IgnoresEverythingUntilAHardwareReset) {
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
-  wire::command(0x24, {0x5A});
-  wire::command(0x10, {GetParam().mode});
+  powerOnAndSetUp();
+  waitWhileBusy();
+  command(0x24, {0x5A});
+  command(0x10, {GetParam().mode});
   EXPECT_EQ(panel().state(), ControllerState::DeepSleep);
 
-  wire::command(0x12);  // a software reset does not wake it
-  wire::command(0x4E, {0x07});
-  wire::command(0x24);
-  wire::data(std::vector<std::uint8_t>(4000, 0x00));
+  command(0x12);  // a software reset does not wake it
+  command(0x4E, {0x07});
+  command(0x24);
+  dataBytes(filledFrame(0x00));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(digitalRead(PIN_BUSY), HIGH);
   EXPECT_EQ(panel().state(), ControllerState::DeepSleep);
   EXPECT_EQ(panel().registers().xCounter, 1);
@@ -153,8 +154,8 @@ TEST_P(DeepSleep, IgnoresEverythingUntilAHardwareReset) {
   EXPECT_EQ(panel().warnings()[0].text,
             "byte ignored: the controller is in deep sleep (4004 times)");
 
-  wire::resetPulse();
-  wire::waitWhileBusy();
+  resetPulse();
+  waitWhileBusy();
   EXPECT_EQ(panel().state(), ControllerState::Idle);
   EXPECT_EQ(panel().memory(Ram::Shown)[0], GetParam().shownAfterWaking);
 }

@@ -16,13 +16,15 @@ using epdemu::SecondMemoryAfterRefresh;
 using epdemu::Settings;
 
 // In the order the emulator names them.
-const std::vector<const char *> kVariables = {
-    "EPD_EMU_OUTPUT",        "EPD_EMU_PACING",         "EPD_EMU_TRACE",
-    "EPD_EMU_SCALE",         "EPD_EMU_FULL_MS",        "EPD_EMU_FAST_MS",
-    "EPD_EMU_PARTIAL_MS",    "EPD_EMU_LOAD_MS",        "EPD_EMU_POWER_ON_MS",
-    "EPD_EMU_POWER_OFF_MS",  "EPD_EMU_FIRST_COLUMN",   "EPD_EMU_SECOND_MEMORY",
-    "EPD_EMU_FAULT",         "EPD_EMU_VIEW",           "EPD_EMU_CARE_AWAKE_S",
-    "EPD_EMU_CARE_PARTIALS", "EPD_EMU_CARE_FULL_GAP_S"};
+const std::vector<const char *> kVariables = {"EPD_EMU_OUTPUT",          "EPD_EMU_PACING",
+                                              "EPD_EMU_TRACE",           "EPD_EMU_SCALE",
+                                              "EPD_EMU_FULL_MS",         "EPD_EMU_FAST_MS",
+                                              "EPD_EMU_PARTIAL_MS",      "EPD_EMU_LOAD_MS",
+                                              "EPD_EMU_POWER_ON_MS",     "EPD_EMU_POWER_OFF_MS",
+                                              "EPD_EMU_FIRST_COLUMN",    "EPD_EMU_SECOND_MEMORY",
+                                              "EPD_EMU_FAULT",           "EPD_EMU_VIEW",
+                                              "EPD_EMU_CARE_AWAKE_S",    "EPD_EMU_CARE_PARTIALS",
+                                              "EPD_EMU_CARE_FULL_GAP_S", "EPD_EMU_PANEL"};
 
 class Environment : public ::testing::Test {
  protected:
@@ -51,6 +53,7 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
   EXPECT_EQ(s.care.partialsInARow, 5u);
   EXPECT_EQ(s.care.fullGapSeconds, 180u);
   EXPECT_FALSE(s.keepRecords);
+  EXPECT_TRUE(s.panelFromLastRun);
   const Faults f = Faults::fromEnvironment();
   EXPECT_FALSE(f.setupFails || f.noPanel || f.busyStuckHigh);
   EXPECT_EQ(f.refreshSlowdown, 1u);
@@ -73,6 +76,7 @@ TEST_F(Environment, EveryVariableIsRead) {
   setenv("EPD_EMU_CARE_AWAKE_S", "7", 1);
   setenv("EPD_EMU_CARE_PARTIALS", "0", 1);
   setenv("EPD_EMU_CARE_FULL_GAP_S", "9", 1);
+  setenv("EPD_EMU_PANEL", "new", 1);
   setenv("EPD_EMU_FAULT", "setup-fails,no-panel,busy-stuck,slow-refresh", 1);
 
   const Settings s = Settings::fromEnvironment();
@@ -92,6 +96,7 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_EQ(s.care.awakeSeconds, 7u);
   EXPECT_EQ(s.care.partialsInARow, 0u);
   EXPECT_EQ(s.care.fullGapSeconds, 9u);
+  EXPECT_FALSE(s.panelFromLastRun);
   const Faults f = Faults::fromEnvironment();
   EXPECT_TRUE(f.setupFails && f.noPanel && f.busyStuckHigh);
   EXPECT_GT(f.refreshSlowdown, 1u);

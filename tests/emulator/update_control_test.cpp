@@ -8,26 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::panel;
 using epdemu::RefreshKind;
-using wire::kBlack;
-using wire::kMs;
-using wire::kWhite;
 
 // Memory 0x24 black, 0x26 white, over a white glass: any display that drives
 // the glass turns it black.
 void blackOverWhite() {
-  wire::command(0x11, {0x03});
+  command(0x11, {0x03});
   for (const std::uint8_t ram : {std::uint8_t{0x24}, std::uint8_t{0x26}}) {
-    wire::command(0x4E, {0x00});
-    wire::command(0x4F, {0x00, 0x00});
-    wire::command(ram);
-    wire::data(std::vector<std::uint8_t>(22 * 296, ram == 0x24 ? kBlack : kWhite));
+    command(0x4E, {0x00});
+    command(0x4F, {0x00, 0x00});
+    command(ram);
+    dataBytes(std::vector<std::uint8_t>(22 * 296, ram == 0x24 ? kBlack : kWhite));
   }
 }
 
@@ -47,13 +45,13 @@ class UpdateControl : public ::testing::TestWithParam<ActivationCase> {};
 
 TEST_P(UpdateControl, RunsEachBitOnThePowerAndWaveformItFinds) {
   const ActivationCase c = GetParam();
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
+  powerOnAndSetUp();
+  waitWhileBusy();
   blackOverWhite();
-  wire::activate(c.before);
+  activate(c.before);
   const std::size_t warningsBefore = panel().warnings().size();
 
-  wire::activate(c.value);
+  activate(c.value);
 
   const epdemu::RefreshRecord &record = panel().refreshes().back();
   EXPECT_EQ(record.updateControl2, c.value);
@@ -61,7 +59,8 @@ TEST_P(UpdateControl, RunsEachBitOnThePowerAndWaveformItFinds) {
   EXPECT_EQ(record.name, c.name);
   EXPECT_EQ(record.displayed, c.displayed);
   EXPECT_EQ(panel().glass().pixels[0], c.displayed ? kBlack : kWhite);
-  EXPECT_EQ(panel().glass().pixels[249 * 16 + 15], c.displayed ? kBlack : kWhite);
+  EXPECT_EQ(panel().glass().pixels[frameOffset(kLastLine, kLastByte)],
+            c.displayed ? kBlack : kWhite);
   EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
   EXPECT_EQ(record.powerAfter.analog, c.analogAfter);
   EXPECT_EQ(record.powerAfter.clock, c.clockAfter);
@@ -128,17 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "the wrong drive for these pixels"}));
 
 TEST(UpdateControlState, TheWaveformRemembersItsModeAndTheTemperatureItWasLoadedFor) {
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
-  wire::command(0x1A, {0x64, 0x00});  // 100 degrees
+  powerOnAndSetUp();
+  waitWhileBusy();
+  command(0x1A, {0x64, 0x00});  // 100 degrees
 
-  wire::activate(0x91);
+  activate(0x91);
   const epdemu::LoadedWaveform hot = panel().refreshes().back().waveformAfter;
   EXPECT_TRUE(hot.loaded);
   EXPECT_FALSE(hot.mode2);
   EXPECT_EQ(hot.temperature, 0x640);
 
-  wire::activate(0xB9);  // reads the sensor first: 25 degrees
+  activate(0xB9);  // reads the sensor first: 25 degrees
   const epdemu::LoadedWaveform room = panel().refreshes().back().waveformAfter;
   EXPECT_TRUE(room.mode2);
   EXPECT_EQ(room.temperature, 25 * 16);
@@ -152,10 +151,10 @@ TEST(UpdateControlTiming, PowerStepsTakeTheirOwnTimeFromTheSettings) {
   settings.powerOffMs = 20;
   settings.fullRefreshMs = 1000;
   settings.partialRefreshMs = 25;  // shorter than its power steps
-  wire::powerOnAndSetUp(settings);
-  wire::waitWhileBusy();
+  powerOnAndSetUp(settings);
+  waitWhileBusy();
 
-  for (const std::uint8_t value : {0xF8, 0xF4, 0x83, 0xFF, 0xF7}) wire::activate(value);
+  for (const std::uint8_t value : {0xF8, 0xF4, 0x83, 0xFF, 0xF7}) activate(value);
 
   std::vector<std::uint64_t> busyMs;
   for (const epdemu::RefreshRecord &record : panel().refreshes()) {
@@ -174,14 +173,14 @@ class UpdateControlReset : public ::testing::TestWithParam<ResetCase> {};
 // After either reset the power is off and no waveform is loaded: a display
 // that relies on them is told, and C7 pays for its own power on again.
 TEST_P(UpdateControlReset, SwitchesThePowerOffAndForgetsTheWaveform) {
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
-  wire::activate(0xF8);
+  powerOnAndSetUp();
+  waitWhileBusy();
+  activate(0xF8);
 
   GetParam().reset();
-  wire::waitWhileBusy();
-  wire::activate(0x04);
-  wire::activate(0xC7);
+  waitWhileBusy();
+  activate(0x04);
+  activate(0xC7);
 
   const std::vector<epdemu::Warning> &warnings = panel().warnings();
   ASSERT_EQ(warnings.size(), 3u);
@@ -199,8 +198,8 @@ TEST_P(UpdateControlReset, SwitchesThePowerOffAndForgetsTheWaveform) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Activation, UpdateControlReset,
-                         ::testing::Values(ResetCase{"Hardware", wire::resetPulse},
-                                           ResetCase{"Software", [] { wire::command(0x12); }}),
+                         ::testing::Values(ResetCase{"Hardware", resetPulse},
+                                           ResetCase{"Software", [] { command(0x12); }}),
                          [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct SleepCase {
@@ -211,12 +210,12 @@ struct SleepCase {
 class UpdateControlSleep : public ::testing::TestWithParam<SleepCase> {};
 
 TEST_P(UpdateControlSleep, DeepSleepWithTheAnalogPowerOnIsTold) {
-  wire::powerOnAndSetUp();
-  wire::waitWhileBusy();
-  wire::activate(0xF8);
-  wire::activate(GetParam().lastActivation);
+  powerOnAndSetUp();
+  waitWhileBusy();
+  activate(0xF8);
+  activate(GetParam().lastActivation);
 
-  wire::command(0x10, {0x01});
+  command(0x10, {0x01});
 
   ASSERT_EQ(panel().warnings().size(), GetParam().warnings);
   if (GetParam().warnings > 0) {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "panel_driving.h"
 #include "panel_emulator.h"
-#include "wire.h"
 
 namespace {
 
+using namespace epd_test;
 using epdemu::panel;
 using epdemu::Ram;
 
@@ -19,18 +20,18 @@ void writeWindow(std::uint8_t memory, std::uint8_t firstByte, std::uint8_t lastB
                  std::uint16_t firstLine, std::uint16_t lastLine, std::size_t bytes) {
   const auto low = [](std::uint16_t v) { return static_cast<std::uint8_t>(v & 0xFF); };
   const auto high = [](std::uint16_t v) { return static_cast<std::uint8_t>(v >> 8); };
-  wire::command(0x44, {firstByte, lastByte});
-  wire::command(0x45, {low(firstLine), high(firstLine), low(lastLine), high(lastLine)});
-  wire::command(0x4E, {firstByte});
-  wire::command(0x4F, {low(firstLine), high(firstLine)});
-  wire::command(memory);
-  wire::data(std::vector<std::uint8_t>(bytes, 0x00));
+  command(0x44, {firstByte, lastByte});
+  command(0x45, {low(firstLine), high(firstLine), low(lastLine), high(lastLine)});
+  command(0x4E, {firstByte});
+  command(0x4F, {low(firstLine), high(firstLine)});
+  command(memory);
+  dataBytes(std::vector<std::uint8_t>(bytes, 0x00));
 }
 
 void refresh(std::uint8_t sequence) {
-  wire::command(0x22, {sequence});
-  wire::command(0x20);
-  wire::waitWhileBusy();
+  command(0x22, {sequence});
+  command(0x20);
+  waitWhileBusy();
 }
 
 std::vector<std::string> windowLines() {
@@ -47,9 +48,9 @@ MATCHER_P6(IsWindow, memory, firstByte, lastByte, firstLine, lastLine, bytes, ""
 }
 
 TEST(WrittenWindows, EachRefreshNamesTheWindowsWrittenSinceTheLastOneThatDisplayed) {
-  wire::powerOnAndSetUp();
-  wire::resetPulse();
-  wire::waitWhileBusy();
+  powerOnAndSetUp();
+  resetPulse();
+  waitWhileBusy();
   refresh(0xB1);  // loads a waveform, displays nothing
   writeWindow(0x24, 8, 15, 100, 131, 256);
   refresh(0xB1);

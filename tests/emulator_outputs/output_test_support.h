@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "recorder.h"
+#include "recorders.h"
 
 namespace epdemu::testing {
 

@@ -1,12 +1,17 @@
 // epd-image as a user runs it: conversions both ways, every kind of PNG, and
 // what it does with input it cannot use.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "external_tool.h"
+#include "memory_order.h"
 #include "tool_run.h"
 
 namespace {
@@ -174,37 +179,120 @@ TEST(EpdImage, FitScalesToTheFrameCentredOnWhite) {
   ASSERT_EQ(fitted.status, 0) << fitted.err;
   ASSERT_EQ(runTool({"to-png", folder + "/a.cpp", "--frame", folder + "/a.png"}).status, 0);
   const epd::GrayPicture shown = readBack(folder + "/a.png");
-  // 50 x 50 scaled to 128 x 128, columns 61 to 188.
-  for (int y : {0, 64, 127}) {
-    EXPECT_EQ(shown.at(60, y), 255) << y;
-    EXPECT_EQ(shown.at(61, y), 0) << y;
-    EXPECT_EQ(shown.at(188, y), 0) << y;
-    EXPECT_EQ(shown.at(189, y), 255) << y;
+  // 50 x 50 scaled to the glass's 122 rows, columns 64 to 185; the hidden
+  // rows below stay white.
+  for (int y : {0, 64, 121}) {
+    EXPECT_EQ(shown.at(63, y), 255) << y;
+    EXPECT_EQ(shown.at(64, y), 0) << y;
+    EXPECT_EQ(shown.at(185, y), 0) << y;
+    EXPECT_EQ(shown.at(186, y), 255) << y;
   }
+  for (int y = 122; y < 128; ++y) EXPECT_EQ(shown.at(125, y), 255) << y;
 }
 
-TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShows) {
+TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShowsWithTheHiddenRowsDimmed) {
   const std::string folder = scratchFolder("preview");
-  epd::GrayPicture grey{250, 128, std::vector<std::uint8_t>(250 * 128, 100)};
+  epd::GrayPicture grey{250, 122, std::vector<std::uint8_t>(250 * 122, 100)};
   const std::string in = written(folder + "/grey.png", grey);
   const ToolRun run =
       runTool({"preview", in, "--frame", "--dither", "floyd-steinberg", folder + "/preview.png"});
   ASSERT_EQ(run.status, 0) << run.err;
   const epd::GrayPicture preview = readBack(folder + "/preview.png");
   ASSERT_EQ(preview.height, 128);
-  ASSERT_GT(preview.width, 500);
+  ASSERT_EQ(preview.width, 508);
   EXPECT_EQ(preview.at(10, 10), 100);
   const int right = preview.width - 250;
   int white = 0;
   for (int y = 0; y < 128; ++y) {
     for (int x = right; x < preview.width; ++x) {
       const std::uint8_t level = preview.at(x, y);
-      ASSERT_TRUE(level == 0 || level == 255);
-      white += level == 255;
+      if (y < 122) {
+        ASSERT_TRUE(level == 0 || level == 255) << x << ", " << y;
+        white += level == 255;
+      } else {
+        // Off the glass: the white the frame holds there, dimmed, on both sides.
+        ASSERT_EQ(level, 200) << x << ", " << y;
+        ASSERT_EQ(preview.at(x - right, y), 200) << x - right << ", " << y;
+      }
     }
   }
   // 100 of 255 grey: about two pixels in five white.
-  EXPECT_NEAR(white / (250.0 * 128), 100 / 255.0, 0.02);
+  EXPECT_NEAR(white / (250.0 * 122), 100 / 255.0, 0.02);
+
+  // --scale 3: every pixel a 3 x 3 square of the same.
+  const ToolRun scaled = runTool({"preview", in, "--frame", "--dither", "floyd-steinberg",
+                                  "--scale", "3", folder + "/scaled.png"});
+  ASSERT_EQ(scaled.status, 0) << scaled.err;
+  const epd::GrayPicture big = readBack(folder + "/scaled.png");
+  ASSERT_EQ(big.width, 3 * preview.width);
+  ASSERT_EQ(big.height, 3 * preview.height);
+  int mismatches = 0;
+  for (int y = 0; y < big.height; ++y) {
+    for (int x = 0; x < big.width; ++x) mismatches += big.at(x, y) != preview.at(x / 3, y / 3);
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(EpdImage, JpegPhotosAreReadGreyOrColour) {
+  const std::string folder = scratchFolder("jpeg");
+  // Black left half, white right half, a frame's visible size.
+  epd::GrayPicture halves{250, 122, {}};
+  for (int y = 0; y < 122; ++y) {
+    for (int x = 0; x < 250; ++x) halves.pixels.push_back(x < 125 ? 0 : 255);
+  }
+  for (bool colour : {false, true}) {
+    SCOPED_TRACE(colour ? "RGB" : "grey");
+    const std::string in = folder + (colour ? "/colour.jpg" : "/grey.jpg");
+    ASSERT_TRUE(writeJpeg(in, halves, colour));
+    const ToolRun run = runTool({"to-source", in, "--name", "photo", "--frame"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const epd::GrayPicture shown =
+        epd_image::toLandscape(arrayBytes(run.out), epd_image::Layout::frame());
+    // Away from the edge, where the JPEG's rounding cannot reach a threshold.
+    for (int y : {0, 60, 121}) {
+      EXPECT_EQ(shown.at(5, y), 0) << y;
+      EXPECT_EQ(shown.at(115, y), 0) << y;
+      EXPECT_EQ(shown.at(135, y), 255) << y;
+      EXPECT_EQ(shown.at(245, y), 255) << y;
+    }
+  }
+}
+
+TEST(EpdImage, FitThatLosesThinLinesSaysSoInOneLine) {
+  const std::string folder = scratchFolder("thin_lines");
+  // A plot of one-pixel lines every 16 pixels, shrunk four times.
+  epd::GrayPicture plot{1000, 488, {}};
+  for (int y = 0; y < 488; ++y) {
+    for (int x = 0; x < 1000; ++x) plot.pixels.push_back(x % 16 == 0 || y % 16 == 0 ? 0 : 255);
+  }
+  const std::string in = written(folder + "/plot.png", plot);
+  const ToolRun lost = runTool({"to-source", in, "--name", "plot", "--frame", "--fit"});
+  ASSERT_EQ(lost.status, 0) << lost.err;
+  EXPECT_EQ(lost.err,
+            "epd-image: note: --fit shrank " + in +
+                " and most of its thin dark lines faded to greys that turned white; --dither "
+                "floyd-steinberg keeps them as dots\n");
+  const ToolRun kept = runTool(
+      {"to-source", in, "--name", "plot", "--frame", "--fit", "--dither", "floyd-steinberg"});
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  EXPECT_EQ(kept.err, "");
+  // Solid shapes shrink without a word.
+  epd::GrayPicture halves{1000, 488, {}};
+  for (int y = 0; y < 488; ++y) {
+    for (int x = 0; x < 1000; ++x) halves.pixels.push_back(x < 500 ? 0 : 255);
+  }
+  const std::string solid = written(folder + "/solid.png", halves);
+  const ToolRun plain = runTool({"to-source", solid, "--name", "a", "--frame", "--fit"});
+  EXPECT_EQ(plain.err, "");
+}
+
+TEST(EpdImage, PortraitFramesAreTurnedAndSaySoInTheSource) {
+  const std::string folder = scratchFolder("portrait");
+  const std::string in = written(folder + "/upright.png", asymmetricPicture(122, 250));
+  const ToolRun run = runTool({"to-source", in, "--name", "upright", "--frame", "--portrait"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("--threshold 128 --portrait\n"), std::string::npos) << run.out;
+  EXPECT_EQ(arrayBytes(run.out).size(), 4000u);
 }
 
 struct BadInput {
@@ -214,6 +302,24 @@ struct BadInput {
   std::string message;
 };
 
+// A grey PNG of width x 1, written with libpng's limits lifted.
+void writeWidePng(const std::string &path, png_uint_32 width) {
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_user_limits(png, width, width);
+  png_init_io(png, file);
+  png_set_IHDR(png, info, width, 1, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(width, 255);
+  png_write_row(png, row.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
+}
+
 TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
   const std::string folder = scratchFolder("bad_input");
   const std::string good = written(folder + "/good.png", asymmetricPicture(250, 128));
@@ -222,28 +328,75 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
   std::ifstream whole(good, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(whole)), {});
   std::ofstream(folder + "/cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  std::ofstream(folder + "/cut.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 not really";
   std::ofstream(folder + "/short.cpp") << "const uint8_t a[2] = {0x00, 0xFF};\n";
   std::ofstream(folder + "/words.cpp") << "const uint8_t a[2] = {0x00, oops};\n";
+  std::ofstream(folder + "/octal.cpp") << "const uint8_t a[] = {\n  07, 08};\n";
   std::ofstream(folder + "/three.bin") << "abc";
+  // Past the million pixels a row that libpng writes at most.
+  std::ofstream(folder + "/wide_strip.bin") << std::string(8 * 125001, '\xFF');
+  std::filesystem::create_directories(folder + "/folder.png");
+  ASSERT_EQ(mkfifo((folder + "/fifo.png").c_str(), 0600), 0);
+  // One byte past what is read, without writing 64 MiB.
+  { std::ofstream big(folder + "/big.png"); }
+  std::filesystem::resize_file(folder + "/big.png", (std::size_t{64} << 20) + 1);
+  writeWidePng(folder + "/wide.png", 8193);
+  ASSERT_TRUE(
+      writeJpeg(folder + "/wide.jpg", {8193, 1, std::vector<std::uint8_t>(8193, 255)}, true));
+  ASSERT_EQ(symlink("nowhere.cpp", (folder + "/dangling.cpp").c_str()), 0);
   const std::string out = folder + "/out";
+  constexpr std::size_t kInputs = 16;
 
   const BadInput cases[] = {
       {"missing",
        {"to-source", folder + "/none.png", "--name", "a", "--frame", "-o", out},
        1,
        "none.png: No such file or directory"},
-      {"not a PNG",
+      {"not a picture",
        {"preview", folder + "/text.png", "--frame", out},
        1,
-       "text.png: not a PNG file"},
+       "text.png: neither a PNG nor a JPEG file"},
       {"truncated",
        {"to-source", folder + "/cut.png", "--name", "a", "--frame", "-o", out},
        1,
        "cut.png: damaged or truncated PNG"},
+      {"damaged JPEG",
+       {"to-source", folder + "/cut.jpg", "--name", "a", "--frame", "-o", out},
+       1,
+       "cut.jpg: damaged or truncated JPEG"},
+      {"a directory as the picture",
+       {"preview", folder + "/folder.png", "--frame", out},
+       1,
+       "folder.png: is a directory, not a file"},
+      {"a FIFO as the picture, never waited on",
+       {"preview", folder + "/fifo.png", "--frame", out},
+       1,
+       "fifo.png: is a FIFO, not a file; give a file, or - for standard input"},
+      {"a device as the array, never read",
+       {"to-png", "/dev/zero", "--frame", out},
+       1,
+       "/dev/zero: is a character device, not a file"},
+      {"a directory as the array",
+       {"to-png", folder, "--frame", out},
+       1,
+       "bad_input: is a directory, not a file"},
+      {"larger than the cap",
+       {"to-source", folder + "/big.png", "--name", "a", "--frame"},
+       1,
+       "big.png: larger than 64 MiB, the most epd-image reads"},
+      {"wider than the PNG limit",
+       {"to-source", folder + "/wide.png", "--name", "a", "--frame", "--fit"},
+       1,
+       "wide.png: the PNG is 8193 x 1 pixels; pictures up to 8192 x 8192 are read"},
+      {"wider than the JPEG limit",
+       {"preview", folder + "/wide.jpg", "--frame", "--fit", out},
+       1,
+       "wide.jpg: the JPEG is 8193 x 1 pixels; pictures up to 8192 x 8192 are read"},
       {"wrong size",
        {"to-source", small, "--name", "a", "--frame", "-o", out},
        1,
-       "small.png is 32 x 32; a frame takes 250 x 128 (or give --fit to scale it)"},
+       "small.png is 32 x 32; a frame takes 250 x 122 (or 250 x 128 with the hidden rows); --fit "
+       "scales it"},
       {"wrong strip height",
        {"preview", good, "--window", "25x64", "--strip", out},
        1,
@@ -255,11 +408,24 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
       {"not a byte",
        {"to-png", folder + "/words.cpp", "--frame", out},
        1,
-       "words.cpp: line 1: expected a byte value, found \"oops\""},
+       "words.cpp: line 1, column 29: expected a byte value, found \"oops\""},
+      {"not octal",
+       {"to-png", folder + "/octal.cpp", "--frame", out},
+       1,
+       "octal.cpp: line 2, column 7: \"08\" is not a number: 8 is not an octal digit"},
       {"odd bin",
        {"to-png", folder + "/three.bin", "--window", "8x8", "--strip", out},
        1,
        "a strip of 8 x 8 windows takes a multiple of 8"},
+      {"a strip wider than a PNG is written",
+       {"to-png", folder + "/wide_strip.bin", "--window", "8x8", "--strip", out},
+       1,
+       "wide_strip.bin holds 125001 windows of 8 x 8 side by side (1000008 x 8); pictures up to "
+       "8192 pixels wide are written"},
+      {"a link to nothing as the output",
+       {"to-source", good, "--name", "a", "--frame", "-o", folder + "/dangling.cpp"},
+       1,
+       "dangling.cpp: a symbolic link to a missing file; give the file itself"},
       {"no command", {}, 2, "no command given"},
       {"unknown command", {"to-jpeg", good}, 2, "unknown command \"to-jpeg\""},
       {"no destination", {"to-source", good, "--name", "a"}, 2, "give the destination"},
@@ -271,15 +437,35 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
        {"to-source", good, "--name", "a", "--window", "32x30"},
        2,
        "must be a multiple of 8"},
+      {"window wider than the widest",
+       {"to-source", good, "--name", "a", "--window", "4097x8"},
+       2,
+       "--window takes WIDTHxHEIGHT"},
       {"bad name", {"to-source", good, "--name", "9lives", "--frame"}, 2, "not a C identifier"},
       {"bad dither",
        {"preview", good, "--frame", "--dither", "ordered", out},
        2,
        "--dither takes threshold, floyd-steinberg or atkinson"},
       {"bad threshold",
-       {"preview", good, "--frame", "--threshold", "300", out},
+       {"preview", good, "--frame", "--threshold", "257", out},
        2,
-       "--threshold takes a grey level from 0 to 256"},
+       "--threshold takes a grey level from 0 to 256, not \"257\""},
+      {"scale too large",
+       {"preview", good, "--frame", "--scale", "17", out},
+       2,
+       "--scale takes a whole number from 1 to 16, not \"17\""},
+      {"scale of nothing",
+       {"preview", good, "--frame", "--scale", "0", out},
+       2,
+       "--scale takes a whole number from 1 to 16"},
+      {"scale without a preview",
+       {"to-source", good, "--name", "a", "--frame", "--scale", "2"},
+       2,
+       "--scale goes with preview"},
+      {"portrait window",
+       {"preview", good, "--window", "8x8", "--portrait", out},
+       2,
+       "--portrait goes with --frame"},
       {"unknown option", {"preview", good, "--frame", "--sharpen", out}, 2, "unknown option"},
       {"missing output", {"preview", good, "--frame"}, 2, "takes an input and an output PNG"},
       {"dither on to-png",
@@ -297,8 +483,23 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
   }
   const std::vector<std::string> left = filesIn(folder);
-  EXPECT_EQ(left.size(), 7u) << "only the inputs are left";
+  EXPECT_EQ(left.size(), kInputs) << "only the inputs are left";
   for (const std::string &name : left) EXPECT_NE(name.rfind("out", 0), 0u) << name;
+}
+
+TEST(EpdImage, WidestWindowAndWidestThresholdAreTaken) {
+  const std::string folder = scratchFolder("widest");
+  const std::string in = written(folder + "/wide.png", asymmetricPicture(4096, 8));
+  const ToolRun window = runTool({"to-source", in, "--name", "a", "--window", "4096x8"});
+  ASSERT_EQ(window.status, 0) << window.err;
+  EXPECT_EQ(arrayBytes(window.out).size(), 4096u);
+  // 256: not even white reaches it.
+  const std::string white =
+      written(folder + "/white.png", {16, 8, std::vector<std::uint8_t>(128, 255)});
+  const ToolRun black =
+      runTool({"to-source", white, "--name", "a", "--window", "16x8", "--threshold", "256"});
+  ASSERT_EQ(black.status, 0) << black.err;
+  EXPECT_EQ(arrayBytes(black.out), std::vector<std::uint8_t>(16, 0x00));
 }
 
 TEST(EpdImage, FailureKeepsTheOldOutputAndLeavesNoTemporaryFile) {
@@ -321,6 +522,82 @@ TEST(EpdImage, FailureKeepsTheOldOutputAndLeavesNoTemporaryFile) {
   std::getline(kept, line);
   EXPECT_EQ(line, "earlier");
   EXPECT_EQ(filesIn(folder).size(), 4u) << "no temporary file left";
+}
+
+std::string contentsOf(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(EpdImage, OutputsGoWhereTheyPoint) {
+  const std::string folder = scratchFolder("outputs");
+  const std::string in = written(folder + "/in.png", asymmetricPicture(250, 122));
+  const std::vector<std::string> toSource = {"to-source", in, "--name", "a", "--frame"};
+  auto withOutput = [&](const std::string &output) {
+    std::vector<std::string> args = toSource;
+    args.insert(args.end(), {"-o", output});
+    return runTool(args);
+  };
+  const ToolRun plain = runTool(toSource);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+
+  SCOPED_TRACE("- is standard output, for the array and for a PNG");
+  EXPECT_EQ(withOutput("-").out, plain.out);
+  const ToolRun png = runTool({"preview", in, "--frame", "-"});
+  ASSERT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(png.out.substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+  SCOPED_TRACE("a FIFO is written into and stays a FIFO");
+  const std::string fifo = folder + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Opened first, so the tool finds a reader; the array fits the pipe's buffer.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(withOutput(fifo).status, 0);
+  std::string through;
+  char chunk[4096];
+  for (ssize_t got; (got = read(reader, chunk, sizeof chunk)) > 0;) {
+    through.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(reader);
+  EXPECT_EQ(through, plain.out);
+  struct stat status {};
+  ASSERT_EQ(lstat(fifo.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+
+  SCOPED_TRACE("a symbolic link is followed: its file is replaced, the link stays");
+  std::filesystem::create_directories(folder + "/real");
+  std::ofstream(folder + "/real/art.cpp") << "earlier\n";
+  ASSERT_EQ(symlink("real/art.cpp", (folder + "/link.cpp").c_str()), 0);
+  EXPECT_EQ(withOutput(folder + "/link.cpp").status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link.cpp"));
+  EXPECT_EQ(contentsOf(folder + "/real/art.cpp"), plain.out);
+  EXPECT_EQ(filesIn(folder + "/real").size(), 1u) << "no temporary file left";
+
+  SCOPED_TRACE("a new file is readable by others as far as the umask lets it");
+  for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+    const mode_t before = umask(mask);
+    const std::string made = folder + "/made" + std::to_string(mask) + ".cpp";
+    EXPECT_EQ(withOutput(made).status, 0);
+    EXPECT_EQ(runTool({"preview", in, "--frame", made + ".png"}).status, 0);
+    umask(before);
+    for (const std::string &path : {made, made + ".png"}) {
+      ASSERT_EQ(stat(path.c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << path;
+    }
+  }
+}
+
+TEST(EpdImage, StandardInputAndOutputThroughTheShell) {
+  const std::string folder = scratchFolder("standard_streams");
+  const std::string in = written(folder + "/in.png", asymmetricPicture(250, 122));
+  ASSERT_EQ(runTool({"preview", in, "--frame", folder + "/direct.png"}).status, 0);
+  using epdemu::testing::shellQuoted;
+  const epdemu::testing::CommandResult piped = epdemu::testing::runCommand(
+      std::string(EPD_TEST_EMULATOR) + " " + shellQuoted(EPD_IMAGE_PROGRAM) +
+      " preview - --frame - < " + shellQuoted(in));
+  ASSERT_EQ(piped.exitCode, 0);
+  EXPECT_EQ(piped.output, contentsOf(folder + "/direct.png"));
 }
 
 TEST(EpdImage, HelpListsTheCommands) {

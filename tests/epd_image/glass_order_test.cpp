@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "2in13_epd.h"
+#include "frame_conversion.h"
 #include "glass_render.h"
 #include "panel_emulator.h"
 #include "tool_run.h"
@@ -58,6 +59,28 @@ TEST_F(GlassOrder, FrameThroughTheFrameWrites) {
   EPD_HW_Init();
   EPD_SetRAMValue_BaseMap(frame.data());
   expectOnGlass(picture, 0, 0);
+}
+
+TEST_F(GlassOrder, PortraitPictureReadsUprightInThePortraitView) {
+  // 122 columns: the glass's, which the portrait view shows from its column 6.
+  const epd::GrayPicture picture = asymmetricPicture(122, 250);
+  epd_image::FrameConversion how;
+  how.orientation = epd_image::Orientation::Portrait;
+  const epd_image::ConvertedFrame frame = epd_image::convertToFrame(picture, how);
+  ASSERT_EQ(frame.status, epd_image::FrameStatus::Done) << frame.problem;
+
+  EPD_HW_Init();
+  EPD_WhiteScreen_ALL(frame.bytes.data());
+  const epd::GrayPicture glass =
+      epdemu::renderGlass(epdemu::panel().glass(), 1, epdemu::View::Portrait);
+  constexpr int kHiddenColumns = 6;
+  int mismatches = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      mismatches += glass.at(kHiddenColumns + x, y) != picture.at(x, y);
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 // A window picture at landscape column `left`: its lines run right to left, so

@@ -1,16 +1,55 @@
 #include "tool_run.h"
 
+#include <jpeglib.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
-#include "array_source.h"
+#include "array_reader.h"
 #include "commands.h"
+
+namespace {
+
+// What the libraries under the tool print themselves goes to file
+// descriptor 2, past the stream the tool is given: it is caught here too, so
+// that a test sees every line a user would.
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() : file_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    dup2(fileno(file_), STDERR_FILENO);
+  }
+
+  std::string finish() {
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    std::string text;
+    std::rewind(file_);
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file_)) > 0;) {
+      text.append(chunk, got);
+    }
+    std::fclose(file_);
+    return text;
+  }
+
+ private:
+  std::FILE *file_;
+  int saved_ = -1;
+};
+
+}  // namespace
 
 ToolRun runTool(const std::vector<std::string> &args) {
   std::ostringstream out;
   std::ostringstream err;
+  StandardErrorCapture capture;
   const int status = epd_image::runEpdImage(args, out, err);
-  return {status, out.str(), err.str()};
+  return {status, out.str(), err.str() + capture.finish()};
 }
 
 std::string scratchFolder(const std::string &name) {
@@ -49,4 +88,34 @@ epd::GrayPicture asymmetricPicture(int width, int height) {
     }
   }
   return picture;
+}
+
+bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, bool colour) {
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = static_cast<JDIMENSION>(picture.width);
+  info.image_height = static_cast<JDIMENSION>(picture.height);
+  info.input_components = colour ? 3 : 1;
+  info.in_color_space = colour ? JCS_RGB : JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width) * info.input_components);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      for (int c = 0; c < info.input_components; ++c) {
+        row[static_cast<std::size_t>(x) * info.input_components + c] = picture.at(x, y);
+      }
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return std::fclose(file) == 0;
 }

@@ -14,6 +14,8 @@ struct ToolRun {
   std::string err;
 };
 
+// err holds the lines the tool wrote to its error stream and anything printed
+// on the process's standard error meanwhile.
 ToolRun runTool(const std::vector<std::string> &args);
 
 // A fresh empty folder for one test, below the build tree.
@@ -28,5 +30,8 @@ std::vector<std::uint8_t> arrayBytes(const std::string &source);
 // turn: a bar along the top, a short stem down the left, a dot near the
 // bottom right, and a checker of pseudo-random pixels.
 epd::GrayPicture asymmetricPicture(int width, int height);
+
+// The picture as a JPEG file, grey or as RGB with equal channels.
+bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, bool colour);
 
 #endif

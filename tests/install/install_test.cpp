@@ -128,6 +128,39 @@ TEST_F(InstalledPackage, EpdImageAndThePicturesHeaderAreInstalled) {
   EXPECT_TRUE(shown.pixels == source.pixels);
 }
 
+TEST_F(InstalledPackage, ProgramsAreNamedInOneStyleAndTheDemosFormerNameLinksToIt) {
+  const fs::path programs = prefix_ / EPD_BINDIR;
+  EXPECT_TRUE(fs::is_regular_file(programs / "epd-demo"));
+  EXPECT_TRUE(fs::is_regular_file(programs / "epd-image"));
+  EXPECT_EQ(fs::read_symlink(programs / "epd_demo"), "epd-demo");
+}
+
+// A user with the board library installed gets its own <wiringPi.h>; ours is
+// there by its folder's name for a program that calls millis on our boards.
+TEST_F(InstalledPackage, OurBoardDeclarationsNeverStandInForTheBoardLibrarysHeader) {
+  const std::string flags = pkgConfigFlags(prefix_ / EPD_LIBDIR / "pkgconfig");
+  const fs::path system = folder_ / "system-include";
+  fs::create_directories(system);
+  std::ofstream(system / "wiringPi.h") << "#define THE_BOARD_LIBRARYS_OWN_HEADER 1\n";
+  const fs::path theirs = folder_ / "includes-theirs.c";
+  std::ofstream(theirs) << "#include <wiringPi.h>\n"
+                           "#ifndef THE_BOARD_LIBRARYS_OWN_HEADER\n"
+                           "#error another wiringPi.h stands in for the board library's\n"
+                           "#endif\n";
+  EXPECT_EQ(
+      run(EPD_C_COMPILER " -c " + quoted(theirs) + " -o " + quoted(folder_ / "includes-theirs.o") +
+              " " + flags + " -isystem " + quoted(system),
+          folder_ / "includes-theirs.log"),
+      "");
+  const fs::path ours = folder_ / "includes-ours.c";
+  std::ofstream(ours) << "#include \"board/wiringPi.h\"\n"
+                         "int main(void) { return millis() > 0 ? 0 : 0; }\n";
+  EXPECT_EQ(run(EPD_C_COMPILER " " + quoted(ours) + " -o " + quoted(folder_ / "includes-ours") +
+                    " " + flags,
+                folder_ / "includes-ours.log"),
+            "");
+}
+
 TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
   const std::string flags = pkgConfigFlags(prefix_ / EPD_LIBDIR / "pkgconfig");
   const fs::path c = folder_ / "pkg-config-c";
@@ -215,7 +248,8 @@ TEST_F(InstalledPackage, SubprojectBuildsOnlyTheLibraryAndItsBoardUnderOurPrefix
     }
     ours.push_back(name);
   }
-  EXPECT_THAT(ours, testing::UnorderedElementsAre("epaper", "epd_emulator", "epd_png_file"));
+  EXPECT_THAT(ours, testing::UnorderedElementsAre("epaper", "epd_emulator", "epd_emulator_outputs",
+                                                  "epd_emulator_model", "epd_png_file"));
 
   ASSERT_EQ(run(EPD_CMAKE " --build " + quoted(build) + " --parallel " + kBuildJobs,
                 build.string() + "-build.log"),

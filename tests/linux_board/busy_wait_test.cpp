@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace epd_test;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 using BusyWait = OnFakeKernel;
@@ -47,6 +48,15 @@ TEST_F(BusyWait, SleepsThroughARefreshAndSeesTheFallPromptly) {
 
   EXPECT_LT(soonest, kPromptly);
   EXPECT_LT(processorUsed, kRefreshes * kRefresh / 10) << "the wait spun instead of sleeping";
+}
+
+// The read that waited for the edge answers with the level after it.
+TEST_F(BusyWait, AReadThatWaitedForTheFallReadsTheLineAgain) {
+  setUpPanelPins();
+  kernel_.fallAfterNextRead(kBusyLine);
+  kernel_.calls.clear();
+  EXPECT_EQ(digitalRead(PIN_BUSY), LOW);
+  EXPECT_THAT(kernel_.calls, ::testing::ElementsAre("get 24", "get 24"));
 }
 
 TEST_F(BusyWait, AReadOfALineThatStaysHighStillReturnsSoTheDriverCanGiveUp) {

@@ -11,6 +11,8 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
+namespace epd_test {
+
 namespace {
 
 // What spidev's bufsiz parameter is unless the module is loaded with another.
@@ -47,7 +49,7 @@ FakeDevices::~FakeDevices() {
   const int savedStderr = ::dup(STDERR_FILENO);
   std::FILE *nowhere = std::fopen("/dev/null", "w");
   if (nowhere != nullptr) ::dup2(::fileno(nowhere), STDERR_FILENO);
-  wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ);
+  for (const int channel : {0, 1}) wiringPiSPISetup(channel, EPD_SPI_CLOCK_HZ);
   wiringPiSetup();
   ::dup2(savedStderr, STDERR_FILENO);
   ::close(savedStderr);
@@ -64,3 +66,5 @@ FakeDevices::~FakeDevices() {
 void FakeDevices::setSpiBufferSize(const std::string &bytes) {
   std::ofstream(spiBufferSizeFile_) << bytes << "\n";
 }
+
+}  // namespace epd_test

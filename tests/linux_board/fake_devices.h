@@ -8,6 +8,8 @@
 
 #include "fake_kernel.h"
 
+namespace epd_test {
+
 class FakeDevices {
  public:
   FakeDevices(FakeKernel &kernel, const std::string &directory);
@@ -22,5 +24,7 @@ class FakeDevices {
   FakeKernel &kernel_;
   std::string spiBufferSizeFile_;
 };
+
+}  // namespace epd_test
 
 #endif

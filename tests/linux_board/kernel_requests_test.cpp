@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace epd_test;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using KernelRequests = OnFakeKernel;

@@ -4,6 +4,8 @@
 
 #include "wiringPi.h"
 
+namespace epd_test {
+
 void OnFakeKernel::SetUp() {
   devices_ = std::make_unique<FakeDevices>(kernel_, ::testing::TempDir());
 }
@@ -22,3 +24,5 @@ void OnFakeKernel::setUpPanelPins() {
 void OnFakeKernel::setSpiBufferSize(const std::string &bytes) { devices_->setSpiBufferSize(bytes); }
 
 std::string OnFakeKernel::ownHolder() { return "epaper (pid " + std::to_string(::getpid()) + ")"; }
+
+}  // namespace epd_test

@@ -13,6 +13,8 @@
 #include "panel_wiring.h"
 #include "pin_map.h"
 
+namespace epd_test {
+
 // The panel's lines as the kernel numbers them.
 const unsigned kBusyLine = static_cast<unsigned>(epdlinux::broadcomGpioOf(PIN_BUSY));
 const unsigned kChipSelectLine = static_cast<unsigned>(epdlinux::broadcomGpioOf(PIN_CS));
@@ -37,5 +39,7 @@ class OnFakeKernel : public ::testing::Test {
   FakeKernel kernel_;
   std::unique_ptr<FakeDevices> devices_;
 };
+
+}  // namespace epd_test
 
 #endif

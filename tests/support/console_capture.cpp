@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace epd_test {
+
 std::vector<std::string> consoleLinesOf(const std::function<void()> &run) {
   testing::internal::CaptureStdout();
   run();
@@ -13,3 +15,5 @@ std::vector<std::string> consoleLinesOf(const std::function<void()> &run) {
   while (std::getline(captured, line)) lines.push_back(line);
   return lines;
 }
+
+}  // namespace epd_test

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace epd_test {
+
 // The lines run prints, each without its newline but with its carriage return.
 std::vector<std::string> consoleLinesOf(const std::function<void()> &run);
+
+}  // namespace epd_test
 
 #endif

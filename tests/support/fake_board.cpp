@@ -6,14 +6,14 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
-namespace fake {
+namespace epd_test {
 
 namespace {
 
 constexpr unsigned char kByteReceived = 0xA5;  // what a panel's data-out would give back
 
-Board &theBoard() {
-  static Board instance;
+FakeBoard &theBoard() {
+  static FakeBoard instance;
   return instance;
 }
 
@@ -21,18 +21,19 @@ constexpr std::uint64_t kNsPerMs = 1000000;
 
 void record(BoardCall::Type type, int pin = 0, int value = 0,
             std::vector<std::uint8_t> bytes = {}) {
-  Board &b = theBoard();
+  FakeBoard &b = theBoard();
   b.calls.push_back({type, pin, value, std::move(bytes), b.nowMs * kNsPerMs});
+  b.callTimes.push_back(std::chrono::steady_clock::now());
 }
 
 }  // namespace
 
-Board &freshBoard() {
-  theBoard() = Board{};
+FakeBoard &freshBoard() {
+  theBoard() = FakeBoard{};
   return theBoard();
 }
 
-Board &board() { return theBoard(); }
+FakeBoard &fakeBoard() { return theBoard(); }
 
 std::string describe(const BoardCall &call) {
   auto named = [&call](const char *name) {
@@ -69,52 +70,54 @@ std::string describe(const BoardCall &call) {
   return "?";
 }
 
-}  // namespace fake
+}  // namespace epd_test
 
-using fake::BoardCall;
+using epd_test::BoardCall;
 
 extern "C" {
 
 int wiringPiSetup(void) {
-  fake::record(BoardCall::Type::Setup);
-  return fake::board().setupResult;
+  epd_test::record(BoardCall::Type::Setup);
+  return epd_test::fakeBoard().setupResult;
 }
 
-void pinMode(int pin, int mode) { fake::record(BoardCall::Type::PinMode, pin, mode); }
+void pinMode(int pin, int mode) { epd_test::record(BoardCall::Type::PinMode, pin, mode); }
 
-void pullUpDnControl(int pin, int pud) { fake::record(BoardCall::Type::PullUpDown, pin, pud); }
+void pullUpDnControl(int pin, int pud) { epd_test::record(BoardCall::Type::PullUpDown, pin, pud); }
 
-void digitalWrite(int pin, int value) { fake::record(BoardCall::Type::DigitalWrite, pin, value); }
+void digitalWrite(int pin, int value) {
+  epd_test::record(BoardCall::Type::DigitalWrite, pin, value);
+}
 
 int digitalRead(int pin) {
-  fake::Board &b = fake::board();
+  epd_test::FakeBoard &b = epd_test::fakeBoard();
   int level = 0;
   if (pin == PIN_BUSY) level = b.busyLevel(b.busyReads++, b.nowMs);
-  fake::record(BoardCall::Type::DigitalRead, pin, level);
+  epd_test::record(BoardCall::Type::DigitalRead, pin, level);
   return level;
 }
 
 void delay(unsigned int howLong) {
-  fake::record(BoardCall::Type::Delay, 0, static_cast<int>(howLong));
-  fake::board().nowMs += howLong;
+  epd_test::record(BoardCall::Type::Delay, 0, static_cast<int>(howLong));
+  epd_test::fakeBoard().nowMs += howLong;
 }
 
 unsigned int millis(void) {
-  fake::Board &b = fake::board();
+  epd_test::FakeBoard &b = epd_test::fakeBoard();
   b.nowMs += b.msPerMillisCall;
-  fake::record(BoardCall::Type::Millis, 0, static_cast<int>(b.nowMs));
+  epd_test::record(BoardCall::Type::Millis, 0, static_cast<int>(b.nowMs));
   return b.nowMs;
 }
 
 int wiringPiSPISetup(int channel, int speed) {
-  fake::record(BoardCall::Type::SpiSetup, channel, speed);
+  epd_test::record(BoardCall::Type::SpiSetup, channel, speed);
   return 0;
 }
 
 int wiringPiSPIDataRW(int channel, unsigned char *data, int len) {
-  fake::record(BoardCall::Type::SpiTransfer, channel, len,
-               std::vector<std::uint8_t>(data, data + len));
-  for (int i = 0; i < len; ++i) data[i] = fake::kByteReceived;
+  epd_test::record(BoardCall::Type::SpiTransfer, channel, len,
+                   std::vector<std::uint8_t>(data, data + len));
+  for (int i = 0; i < len; ++i) data[i] = epd_test::kByteReceived;
   return len;
 }
 

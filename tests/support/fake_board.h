@@ -3,6 +3,7 @@
 #ifndef EPD_TESTS_FAKE_BOARD_H
 #define EPD_TESTS_FAKE_BOARD_H
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,12 +11,15 @@
 
 #include "board_call.h"
 
-namespace fake {
+namespace epd_test {
 
 using BoardCall = ::board::BoardCall;
 
-struct Board {
+struct FakeBoard {
   std::vector<BoardCall> calls;
+  // When each call was made, in real time: the driver's spin waits take real
+  // time between two calls and no board time.
+  std::vector<std::chrono::steady_clock::time_point> callTimes;
   int setupResult = 0;
   // Level of the busy line at each read, given how many busy reads came before
   // and the board clock. Idle by default, like an unplugged panel.
@@ -28,14 +32,14 @@ struct Board {
 };
 
 // The one board behind the board calls, returned to its defaults.
-Board &freshBoard();
-Board &board();
+FakeBoard &freshBoard();
+FakeBoard &fakeBoard();
 
 // "write(10,1)", "spi(0,[12])", "read(5)->0", ...: one call as a test reads it,
 // without spaces so that it is one token of a golden text. The emulator's
 // record reads the same.
 std::string describe(const BoardCall &call);
 
-}  // namespace fake
+}  // namespace epd_test
 
 #endif

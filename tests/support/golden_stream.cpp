@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace fake {
+namespace epd_test {
 
 Tokens golden(const std::string &text, const std::uint8_t *frame, std::size_t frameBytes) {
   Tokens tokens;
@@ -50,4 +50,4 @@ testing::AssertionResult sameStream(const Tokens &actual, const Tokens &expected
          << "\n  expected: " << around(expected, i);
 }
 
-}  // namespace fake
+}  // namespace epd_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace fake {
+namespace epd_test {
 
 using Tokens = std::vector<std::string>;
 
@@ -23,6 +23,6 @@ Tokens golden(const std::string &text, const std::uint8_t *frame = nullptr,
 // what is left over.
 testing::AssertionResult sameStream(const Tokens &actual, const Tokens &expected);
 
-}  // namespace fake
+}  // namespace epd_test
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace epd_test {
+
 std::string differenceFromReference(const epd::GrayPicture &current,
                                     const std::string &referencePath, const std::string &outputDir,
                                     const std::string &name, const std::string &howToUpdate) {
@@ -27,3 +29,5 @@ std::string differenceFromReference(const epd::GrayPicture &current,
   }
   return report;
 }
+
+}  // namespace epd_test

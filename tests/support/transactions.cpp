@@ -4,6 +4,8 @@
 
 #include "panel_wiring.h"
 
+namespace epd_test {
+
 namespace {
 constexpr std::size_t kParametersShown = 8;
 
@@ -59,3 +61,5 @@ std::vector<Transaction> transactionsOf(const std::vector<board::BoardCall> &cal
   }
   return transactions;
 }
+
+}  // namespace epd_test

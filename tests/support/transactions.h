@@ -11,6 +11,8 @@
 
 #include "board_call.h"
 
+namespace epd_test {
+
 // One byte framed as the driver frames it: chip select high, low, data/command,
 // a one-byte transfer on the panel's channel, chip select high.
 struct FramedByte {
@@ -37,5 +39,7 @@ std::ostream &operator<<(std::ostream &out, const Transaction &transaction);
 // Each command byte with the data bytes after it; calls that frame no byte are
 // passed over.
 std::vector<Transaction> transactionsOf(const std::vector<board::BoardCall> &calls);
+
+}  // namespace epd_test
 
 #endif

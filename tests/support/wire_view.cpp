@@ -5,7 +5,7 @@
 #include "panel_wiring.h"
 #include "transactions.h"
 
-namespace fake {
+namespace epd_test {
 
 namespace {
 
@@ -47,4 +47,4 @@ Tokens wireView(const std::vector<BoardCall> &calls) {
   return tokens;
 }
 
-}  // namespace fake
+}  // namespace epd_test

@@ -5,7 +5,7 @@
 //   reset the reset line pulled low and let go
 //   busy  a busy wait: a run of busy-line reads (and the clock reads between them)
 //   delay(3000)
-// Anything else appears as the raw call (see fake::describe), so a byte that is
+// Anything else appears as the raw call (see describe() in fake_board.h), so a byte that is
 // framed wrongly shows up where it happened.
 #ifndef EPD_TESTS_WIRE_VIEW_H
 #define EPD_TESTS_WIRE_VIEW_H
@@ -15,10 +15,10 @@
 #include "fake_board.h"
 #include "golden_stream.h"
 
-namespace fake {
+namespace epd_test {
 
 Tokens wireView(const std::vector<BoardCall> &calls);
 
-}  // namespace fake
+}  // namespace epd_test
 
 #endif

@@ -1,18 +1,29 @@
 #include "commands.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <new>
 
+#include "2in13_epd.h"
+#include "array_reader.h"
 #include "array_source.h"
-#include "atomic_output.h"
 #include "fit.h"
+#include "frame_conversion.h"
+#include "input_file.h"
 #include "options.h"
+#include "output_file.h"
+#include "picture_input.h"
+#include "preview_picture.h"
 
 namespace epd_image {
 namespace {
 
-constexpr std::uint8_t kPreviewGap = 160;
-constexpr int kPreviewGapWidth = 8;
+constexpr int kVisibleRows = EPD_VISIBLE_WIDTH;
+
+struct Conversion {
+  std::vector<std::uint8_t> bytes;  // in the destination's memory order
+  epd::GrayPicture placed;          // what they were made from, fitted
+  bool thinLinesLost = false;
+};
 
 std::string sizeText(int width, int height) {
   return std::to_string(width) + " x " + std::to_string(height);
@@ -23,62 +34,83 @@ bool endsWith(const std::string &text, const std::string &ending) {
          text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-// Brings the PNG to the destination's size (or learns a strip's length);
-// false with the reason otherwise.
-bool toDestinationSize(epd::GrayPicture &picture, Options &options, std::string &error) {
+// The bytes for the window (or strip of windows) and the grey picture they
+// were made from; false with the reason otherwise.
+bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conversion,
+                   std::string &error) {
   Layout &layout = options.layout;
-  const std::string what = layout.destination == Destination::Frame ? "a frame" : "the window";
   if (layout.count == 0) {
-    if (picture.height == layout.height && picture.width > 0 && picture.width % layout.width == 0) {
-      layout.count = picture.width / layout.width;
-      return true;
+    if (picture.height != layout.height || picture.width <= 0 ||
+        picture.width % layout.width != 0) {
+      error = options.input + " is " + sizeText(picture.width, picture.height) + "; a strip of " +
+              sizeText(layout.width, layout.height) +
+              " windows must be a whole number of them wide and " + std::to_string(layout.height) +
+              " tall";
+      return false;
     }
-    error = options.input + " is " + sizeText(picture.width, picture.height) + "; a strip of " +
-            sizeText(layout.width, layout.height) +
-            " windows must be a whole number of them wide and " + std::to_string(layout.height) +
-            " tall";
-    return false;
-  }
-  if (picture.width == layout.width && picture.height == layout.height) return true;
-  if (options.fit) {
-    picture = fitInto(picture, layout.width, layout.height);
+    layout.count = picture.width / layout.width;
+  } else if (picture.width != layout.width || picture.height != layout.height) {
+    if (!options.fit) {
+      error = options.input + " is " + sizeText(picture.width, picture.height) +
+              "; the window takes " + sizeText(layout.width, layout.height) + "; --fit scales it";
+      return false;
+    }
+    const Placement placement = placementIn(picture, layout.width, layout.height);
+    const epd::GrayPicture fitted = fitInto(picture, layout.width, layout.height);
+    const Bits bits = toBits(fitted, options.quantise);
+    conversion.thinLinesLost = fitLostLines(picture, placement, bits, options.quantise);
+    conversion.bytes = toMemoryOrder(bits, layout);
+    conversion.placed = fitted;
     return true;
   }
-  error = options.input + " is " + sizeText(picture.width, picture.height) + "; " + what +
-          " takes " + sizeText(layout.width, layout.height) + " (or give --fit to scale it)";
-  return false;
+  conversion.bytes = toMemoryOrder(toBits(picture, options.quantise), layout);
+  conversion.placed = std::move(picture);
+  return true;
 }
 
-bool readInputPicture(Options &options, epd::GrayPicture &picture, std::string &error) {
-  return epd::readGrayPng(options.input, picture, &error) &&
-         toDestinationSize(picture, options, error);
-}
-
-int toSource(Options &options, std::ostream &out, std::string &error) {
+bool convertInput(Options &options, Conversion &conversion, std::string &error) {
   epd::GrayPicture picture;
-  if (!readInputPicture(options, picture, error)) return kExitUnusableInput;
+  if (!readPicture(options.input, picture, error)) return false;
+  if (options.layout.destination == Destination::Window) {
+    return convertWindow(picture, options, conversion, error);
+  }
+  ConvertedFrame frame =
+      convertToFrame(picture, {options.quantise, options.fit, options.orientation});
+  if (frame.status != FrameStatus::Done) {
+    error = options.input + " " + frame.problem + "; --fit scales it";
+    return false;
+  }
+  conversion.bytes = std::move(frame.bytes);
+  conversion.placed = std::move(frame.placed);
+  conversion.thinLinesLost = frame.thinLinesLost;
+  return true;
+}
+
+// Shrinking keeps an area's mean grey, which a threshold cannot show for a
+// line much thinner than the step.
+void noteLostLines(const Options &options, const Conversion &conversion, std::ostream &err) {
+  if (!conversion.thinLinesLost) return;
+  err << "epd-image: note: --fit shrank " << options.input
+      << " and most of its thin dark lines faded to greys that turned white; "
+         "--dither floyd-steinberg keeps them as dots\n";
+}
+
+int toSource(Options &options, std::ostream &out, std::ostream &err, std::string &error) {
+  Conversion conversion;
+  if (!convertInput(options, conversion, error)) return kExitUnusableInput;
+  noteLostLines(options, conversion, err);
   const std::string source =
       options.header
           ? arrayHeader({options.name, options.madeBy + " --header", &options.layout})
-          : arraySource({options.name, options.madeBy, &options.layout},
-                        toMemoryOrder(toBits(picture, options.quantise), options.layout));
-  if (options.output.empty()) {
-    out << source << std::flush;
-    if (out) return kExitDone;
-    error = "cannot write the array to standard output";
-    return kExitUnusableInput;
-  }
-  return writeTextAtomically(options.output, source, error) ? kExitDone : kExitUnusableInput;
+          : arraySource({options.name, options.madeBy, &options.layout}, conversion.bytes);
+  return writeOutput(options.output.empty() ? kStandardStream : options.output, source, out, error)
+             ? kExitDone
+             : kExitUnusableInput;
 }
 
 bool readArray(const Options &options, std::vector<std::uint8_t> &bytes, std::string &error) {
-  std::ifstream file(options.input, std::ios::binary);
-  if (!file) {
-    error = options.input + ": cannot be read";
-    return false;
-  }
-  const std::string contents((std::istreambuf_iterator<char>(file)),
-                             std::istreambuf_iterator<char>());
+  std::string contents;
+  if (!readInputFile(options.input, contents, error)) return false;
   if (endsWith(options.input, ".bin")) {
     bytes.assign(contents.begin(), contents.end());
     return true;
@@ -88,7 +120,7 @@ bool readArray(const Options &options, std::vector<std::uint8_t> &bytes, std::st
   return false;
 }
 
-int toPng(Options &options, std::string &error) {
+int toPng(Options &options, std::ostream &out, std::string &error) {
   std::vector<std::uint8_t> bytes;
   if (!readArray(options, bytes, error)) return kExitUnusableInput;
   Layout &layout = options.layout;
@@ -104,36 +136,37 @@ int toPng(Options &options, std::string &error) {
     error = options.input + " holds " + std::to_string(bytes.size()) + " bytes; " + wanted;
     return kExitUnusableInput;
   }
-  return writePngAtomically(options.output, toLandscape(bytes, layout), error) ? kExitDone
-                                                                               : kExitUnusableInput;
-}
-
-// The source as read (and fitted) on the left, the panel's black and white on
-// the right.
-epd::GrayPicture sideBySide(const epd::GrayPicture &source, const epd::GrayPicture &shown) {
-  epd::GrayPicture both;
-  both.width = source.width + kPreviewGapWidth + shown.width;
-  both.height = source.height;
-  both.pixels.assign(static_cast<std::size_t>(both.width) * both.height, kPreviewGap);
-  for (int y = 0; y < both.height; ++y) {
-    for (int x = 0; x < source.width; ++x) {
-      both.pixels[static_cast<std::size_t>(y) * both.width + x] = source.at(x, y);
-      both.pixels[static_cast<std::size_t>(y) * both.width + source.width + kPreviewGapWidth + x] =
-          shown.at(x, y);
-    }
+  if (layout.stripWidth() > static_cast<int>(epd::kLargestPictureSide)) {
+    error = options.input + " holds " + layout.describe() + "; pictures up to " +
+            std::to_string(epd::kLargestPictureSide) + " pixels wide are written";
+    return kExitUnusableInput;
   }
-  return both;
+  return writePngOutput(options.output, toLandscape(bytes, layout), out, error)
+             ? kExitDone
+             : kExitUnusableInput;
 }
 
-int preview(Options &options, std::string &error) {
-  epd::GrayPicture picture;
-  if (!readInputPicture(options, picture, error)) return kExitUnusableInput;
-  // Through the memory order and back, so the right half is what the panel
-  // is sent, not what the converter meant to send.
-  const std::vector<std::uint8_t> bytes =
-      toMemoryOrder(toBits(picture, options.quantise), options.layout);
-  return writePngAtomically(options.output, sideBySide(picture, toLandscape(bytes, options.layout)),
-                            error)
+int preview(Options &options, std::ostream &out, std::ostream &err, std::string &error) {
+  Conversion conversion;
+  if (!convertInput(options, conversion, error)) return kExitUnusableInput;
+  noteLostLines(options, conversion, err);
+  const epd::GrayPicture &placed = conversion.placed;
+  const int largestScale = static_cast<int>(epd::kLargestPictureSide) /
+                           std::max(previewWidth(placed.width), placed.height);
+  if (options.scale > largestScale) {
+    error = "--scale " + std::to_string(options.scale) + " would make the preview of " +
+            options.input + " larger than " + std::to_string(epd::kLargestPictureSide) +
+            " pixels; it takes --scale " + std::to_string(largestScale) + " at most";
+    return kExitUnusableInput;
+  }
+  const int firstHiddenRow =
+      options.layout.destination == Destination::Frame ? kVisibleRows : placed.height;
+  // Back from the memory order, so the right half is what the panel is sent,
+  // not what the converter meant to send.
+  return writePngOutput(options.output,
+                        previewPicture(placed, toLandscape(conversion.bytes, options.layout),
+                                       firstHiddenRow, options.scale),
+                        out, error)
              ? kExitDone
              : kExitUnusableInput;
 }
@@ -148,19 +181,25 @@ int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::os
     return kExitUsage;
   }
   int status = kExitDone;
-  switch (options.command) {
-    case Command::Help:
-      out << kUsage;
-      return kExitDone;
-    case Command::ToSource:
-      status = toSource(options, out, error);
-      break;
-    case Command::ToPng:
-      status = toPng(options, error);
-      break;
-    case Command::Preview:
-      status = preview(options, error);
-      break;
+  // The largest pictures read take some hundreds of megabytes on the way.
+  try {
+    switch (options.command) {
+      case Command::Help:
+        out << kUsage;
+        return kExitDone;
+      case Command::ToSource:
+        status = toSource(options, out, err, error);
+        break;
+      case Command::ToPng:
+        status = toPng(options, out, error);
+        break;
+      case Command::Preview:
+        status = preview(options, out, err, error);
+        break;
+    }
+  } catch (const std::bad_alloc &) {
+    error = options.input + ": not enough memory to convert it";
+    status = kExitUnusableInput;
   }
   if (status != kExitDone) err << "epd-image: " << error << "\n";
   return status;

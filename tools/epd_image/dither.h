@@ -10,9 +10,13 @@ namespace epd_image {
 
 enum class Dither { Threshold, FloydSteinberg, Atkinson };
 
+constexpr int kDefaultThreshold = 128;
+
 struct Quantise {
   Dither dither = Dither::Threshold;
-  int threshold = 128;  // greys at or above it are white (before diffusion)
+  // Threshold and Atkinson: greys at or above it are white. Floyd-Steinberg,
+  // as Pillow's convert("1"): only greys above it (with their error) are white.
+  int threshold = kDefaultThreshold;
   bool invert = false;  // swap black and white first
 };
 

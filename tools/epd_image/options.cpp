@@ -3,39 +3,47 @@
 #include <cstdlib>
 
 #include "array_source.h"
+#include "preview_picture.h"
 
 namespace epd_image {
 
 const char kUsage[] =
-    R"(epd-image: pictures for the 2.13-inch panel, from PNG to byte arrays and back.
+    R"(epd-image: pictures for the 2.13-inch panel: PNG or JPEG to arrays, and back.
 
 Usage:
-  epd-image to-source IN.png --name NAME DESTINATION [OPTIONS] [-o OUT.cpp]
+  epd-image to-source IN --name NAME DESTINATION [OPTIONS] [-o OUT.cpp]
   epd-image to-png IN.cpp|IN.bin [--name NAME] DESTINATION OUT.png
-  epd-image preview IN.png DESTINATION [OPTIONS] OUT.png
+  epd-image preview IN DESTINATION [OPTIONS] [--scale N] OUT.png
   epd-image --help
 
 to-source writes a C/C++ source defining one constant byte array NAME in the
 order its destination needs; to-png draws such an array (the first in the
 file, or the one called NAME; or the raw bytes of a .bin file) as it appears
-on the glass; preview shows the PNG beside what the panel will show of it.
+on the glass; preview shows the picture beside what the panel will show of it.
+IN is a PNG or JPEG file; "-" for IN or OUT is standard input or output. A
+device or FIFO given as OUT is written into; a symbolic link is followed to
+the file it leads to, which is replaced.
 
 DESTINATION (one of):
-  --frame         a full frame, 250 x 128 landscape (rows 122 to 127 are off
-                  the glass), for EPD_WhiteScreen_ALL and the other frame writes
+  --frame         a full frame for EPD_WhiteScreen_ALL and the other frame
+                  writes: 250 x 122 landscape, the glass, or 250 x 128 with
+                  the 6 memory rows below it that are off the glass
   --window WxH    a window W landscape columns wide and H rows tall (H a
                   multiple of 8), for EPD_Dis_Part and EPD_Dis_Part_myself with
                   W lines of H pixels
-  --strip         with --window: the PNG is a row of such windows, side by
+  --strip         with --window: the picture is a row of such windows, side by
                   side, made into one array of pictures back to back
 
 Options:
   --dither MODE   threshold (the default), floyd-steinberg or atkinson
   --threshold N   grey level from 0 to 256 at which a pixel turns white
-                  (default 128)
+                  (default 128); floyd-steinberg, as Pillow's, only above it
   --invert        swap black and white
-  --fit           scale a PNG of another size to fit, centred on white
-                  (otherwise it must have the destination's size)
+  --fit           scale a picture of another size to fit the glass (or the
+                  window), centred on white; otherwise it must have its size
+  --portrait      with --frame: the picture is upright, 122 (or 128) x 250,
+                  as drawn with rotation 0
+  --scale N       preview: draw each pixel N x N (1 to 16)
   --header        to-source: write the matching declaration instead
   -o, --output F  to-source: write F (complete or not at all) instead of
                   standard output
@@ -48,7 +56,6 @@ namespace {
 constexpr int kBitsPerByte = 8;
 constexpr int kLargestThreshold = 256;
 constexpr int kLargestWindowSide = 4096;
-constexpr std::size_t kMostDigits = 4;
 
 struct DitherName {
   const char *name;
@@ -125,7 +132,8 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
 
   bool destinationGiven = false;
   bool strip = false;
-  bool conversionGiven = false;  // any of --dither, --threshold, --invert, --fit
+  bool conversionGiven = false;  // any of --dither, --threshold, --invert, --fit, --portrait
+  bool scaleGiven = false;
   std::vector<std::string> files;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string &word = args[i];
@@ -183,6 +191,17 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
     } else if (word == "--fit") {
       conversionGiven = true;
       options.fit = true;
+    } else if (word == "--portrait") {
+      conversionGiven = true;
+      options.orientation = Orientation::Portrait;
+    } else if (word == "--scale") {
+      if (!value(text)) return false;
+      if (!parseNumber(text, kLargestPreviewScale, options.scale) || options.scale == 0) {
+        error = "--scale takes a whole number from 1 to " + std::to_string(kLargestPreviewScale) +
+                ", not \"" + text + "\"";
+        return false;
+      }
+      scaleGiven = true;
     } else if (word == "--header") {
       options.header = true;
     } else if (word == "-o" || word == "--output") {
@@ -201,6 +220,15 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
   }
   if (strip && options.layout.destination != Destination::Window) {
     error = "--strip goes with --window";
+    return false;
+  }
+  if (options.orientation == Orientation::Portrait &&
+      options.layout.destination != Destination::Frame) {
+    error = "--portrait goes with --frame";
+    return false;
+  }
+  if (scaleGiven && options.command != Command::Preview) {
+    error = "--scale goes with preview";
     return false;
   }
   if (strip && options.fit) {
@@ -234,8 +262,8 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
   }
   if (options.command == Command::ToPng && conversionGiven) {
     error =
-        "to-png draws the array as it is; --dither, --threshold, --invert and --fit go with "
-        "to-source and preview";
+        "to-png draws the array as it is; --dither, --threshold, --invert, --fit and --portrait "
+        "go with to-source and preview";
     return false;
   }
   if (!toSource) options.output = files[1];
@@ -248,7 +276,8 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
   if (options.command != Command::ToPng) {
     options.madeBy += std::string(" --dither ") + ditherName(options.quantise.dither) +
                       " --threshold " + std::to_string(options.quantise.threshold) +
-                      (options.quantise.invert ? " --invert" : "") + (options.fit ? " --fit" : "");
+                      (options.quantise.invert ? " --invert" : "") + (options.fit ? " --fit" : "") +
+                      (options.orientation == Orientation::Portrait ? " --portrait" : "");
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dither.h"
+#include "frame_conversion.h"
 #include "memory_order.h"
 
 namespace epd_image {
@@ -15,11 +16,13 @@ enum class Command { Help, ToSource, ToPng, Preview };
 struct Options {
   Command command = Command::Help;
   std::string input;
-  std::string output;  // to-source: empty for standard output
+  std::string output;  // to-source: empty for standard output; "-" is standard output
   std::string name;
   Layout layout;
   bool fit = false;
   bool header = false;
+  Orientation orientation = Orientation::Landscape;  // --portrait: a frame drawn upright
+  int scale = 1;                                     // preview: pixels per panel pixel
   Quantise quantise;
   // The options that decide the result, spelt out, for the array's comment.
   std::string madeBy;

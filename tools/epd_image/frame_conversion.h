@@ -1,0 +1,55 @@
+// Any grey picture to the 4000 bytes of a frame for the frame writes
+// (EPD_WhiteScreen_ALL and the others): fitted or checked for size, turned
+// from portrait if need be, made black and white, in the frames' memory order.
+// epd-image, the Python module and other programs convert through this one
+// function.
+#ifndef EPD_IMAGE_FRAME_CONVERSION_H
+#define EPD_IMAGE_FRAME_CONVERSION_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dither.h"
+#include "png_file.h"
+
+namespace epd_image {
+
+enum class Orientation {
+  // The glass as the frames hold it: 250 wide, 122 rows on the glass; a
+  // picture of 250 x 128 also gives the 6 memory rows below them.
+  Landscape,
+  // The panel turned a quarter clockwise (drawing rotation 0): 122 wide (128
+  // with the hidden columns at its left), 250 tall.
+  Portrait,
+};
+
+struct FrameConversion {
+  Quantise quantise;
+  // Scale a picture of any size into the glass's 250 x 122 (122 x 250 in
+  // portrait), aspect kept, centred on white.
+  bool fit = false;
+  Orientation orientation = Orientation::Landscape;
+};
+
+enum class FrameStatus { Done, WrongSize };
+
+struct ConvertedFrame {
+  FrameStatus status = FrameStatus::Done;
+  // Not Done: why, in words that follow the picture's name, such as "is 32 x
+  // 32; a frame takes 250 x 122 (or 250 x 128 with the hidden rows)".
+  std::string problem;
+  // Done: the frame's bytes, and the grey picture it was made from, turned to
+  // landscape, fitted and 250 x 128, white where the picture did not reach.
+  std::vector<std::uint8_t> bytes;
+  epd::GrayPicture placed;
+  // --fit shrank the picture and its thin dark lines faded to greys that
+  // the conversion made white (diffusion keeps them as dots).
+  bool thinLinesLost = false;
+};
+
+ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConversion &how);
+
+}  // namespace epd_image
+
+#endif

@@ -1,0 +1,98 @@
+#include "jpeg_picture.h"
+
+// libjpeg's header needs FILE and size_t declared before it.
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <vector>
+
+namespace epd_image {
+namespace {
+
+constexpr unsigned char kStartOfImage[] = {0xFF, 0xD8, 0xFF};
+constexpr int kRgbChannels = 3;
+
+// libjpeg reports a damaged file through these instead of printing on stderr
+// and ending the program, so that the caller can say it in one line.
+struct ErrorJump {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void jumpBack(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<ErrorJump *>(info->err)->jump, 1);
+}
+
+void ignoreMessage(j_common_ptr, int) {}
+
+std::string reasonOf(j_common_ptr info) {
+  char text[JMSG_LENGTH_MAX] = {};
+  info->err->format_message(info, text);
+  return text;
+}
+
+}  // namespace
+
+bool looksLikeJpeg(const std::string &bytes) {
+  return bytes.size() >= sizeof kStartOfImage &&
+         bytes.compare(0, sizeof kStartOfImage, reinterpret_cast<const char *>(kStartOfImage),
+                       sizeof kStartOfImage) == 0;
+}
+
+bool decodeGrayJpeg(const std::string &bytes, const std::string &name, epd::GrayPicture &picture,
+                    std::string &error) {
+  jpeg_decompress_struct info{};
+  ErrorJump failure{};
+  info.err = jpeg_std_error(&failure.manager);
+  failure.manager.error_exit = jumpBack;
+  failure.manager.emit_message = ignoreMessage;
+  // Everything that lives across the jump is set up before it: a jump skips
+  // no destructor.
+  std::vector<std::uint8_t> row;
+  auto refuse = [&](const std::string &problem) {
+    jpeg_destroy_decompress(&info);
+    error = name + ": " + problem;
+    return false;
+  };
+  if (setjmp(failure.jump)) {
+    return refuse("damaged or truncated JPEG (" + reasonOf(reinterpret_cast<j_common_ptr>(&info)) +
+                  ")");
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  if (info.image_width > epd::kLargestPictureSide || info.image_height > epd::kLargestPictureSide) {
+    return refuse("the JPEG is " + std::to_string(info.image_width) + " x " +
+                  std::to_string(info.image_height) + " pixels; pictures up to " +
+                  std::to_string(epd::kLargestPictureSide) + " x " +
+                  std::to_string(epd::kLargestPictureSide) + " are read");
+  }
+  const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+  if (!grey && (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)) {
+    return refuse("a CMYK JPEG; save it as RGB or grey");
+  }
+  info.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_start_decompress(&info);
+  picture.width = static_cast<int>(info.output_width);
+  picture.height = static_cast<int>(info.output_height);
+  picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
+  row.resize(static_cast<std::size_t>(picture.width) * (grey ? 1 : kRgbChannels));
+  while (info.output_scanline < info.output_height) {
+    const std::size_t y = info.output_scanline;
+    JSAMPROW rows[] = {row.data()};
+    jpeg_read_scanlines(&info, rows, 1);
+    std::uint8_t *out = &picture.pixels[y * picture.width];
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint8_t *rgb = &row[static_cast<std::size_t>(x) * kRgbChannels];
+      out[x] = grey ? row[static_cast<std::size_t>(x)] : epd::greyOf(rgb[0], rgb[1], rgb[2]);
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+}  // namespace epd_image

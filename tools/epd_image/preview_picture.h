@@ -1,0 +1,23 @@
+// What `preview` draws: the picture as read (and fitted) on the left, what the
+// panel will show of it on the right, the memory rows that are off the glass
+// dimmed in both, every pixel a scale x scale square.
+#ifndef EPD_IMAGE_PREVIEW_PICTURE_H
+#define EPD_IMAGE_PREVIEW_PICTURE_H
+
+#include "png_file.h"
+
+namespace epd_image {
+
+constexpr int kLargestPreviewScale = 16;
+
+// The width of the preview of two pictures `width` wide, unscaled.
+int previewWidth(int width);
+
+// source and shown are the same size; rows from firstHiddenRow down are
+// dimmed (none if it is their height).
+epd::GrayPicture previewPicture(const epd::GrayPicture &source, const epd::GrayPicture &shown,
+                                int firstHiddenRow, int scale);
+
+}  // namespace epd_image
+
+#endif
