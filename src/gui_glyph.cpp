@@ -118,7 +118,7 @@ void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font
     drawGlyphByPixels(x, y, glyph, font, background, foreground);
     return;
   }
-  const Frame f = frame();
+  const Placement f = placement();
   if (x > f.lastX || y > f.lastY) return;
   // The part of the cell that Gui_SetPixel keeps.
   const int columns = std::min<int32_t>(font.width, f.lastX - x + 1);
