@@ -2,6 +2,7 @@
 
 #include "2in13_epd.h"
 #include "epd_part_window.h"
+#include "icon_order.h"
 
 namespace epd_image {
 namespace {
@@ -35,6 +36,7 @@ std::string Layout::describe() const {
 }
 
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) {
+  if (layout.destination == Destination::Icon) return toIconOrder(bits);
   std::vector<std::uint8_t> bytes(layout.totalBytes(), 0);
   const std::size_t rowStride = static_cast<std::size_t>(bits.width);
   for (int index = 0; index < layout.count; ++index) {
@@ -55,6 +57,9 @@ std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) 
 }
 
 epd::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layout &layout) {
+  if (layout.destination == Destination::Icon) {
+    return fromIconOrder(bytes, layout.width, layout.height);
+  }
   epd::GrayPicture picture;
   picture.width = layout.stripWidth();
   picture.height = layout.height;
