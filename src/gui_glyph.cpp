@@ -109,7 +109,7 @@ struct Colours {
 }  // namespace
 
 GlyphWriter::GlyphWriter(const GuiFont &font, uint16_t background, uint16_t foreground)
-    : font_(font), background_(background), foreground_(foreground), frame_(frame()) {}
+    : font_(font), background_(background), foreground_(foreground), placement_(placement()) {}
 
 // Every pixel through Gui_SetPixel, for cells that cross the 16-bit wrap.
 void GlyphWriter::drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) const {
@@ -136,7 +136,7 @@ void GlyphWriter::draw(uint16_t x, uint16_t y, const uint8_t *glyph) const {
     drawByPixels(x, y, glyph);
     return;
   }
-  const Frame &f = frame_;
+  const Placement &f = placement_;
   if (x > f.lastX || y > f.lastY) return;
   // The part of the cell that Gui_SetPixel keeps.
   const int columns = std::min<int32_t>(font.width, f.lastX - x + 1);

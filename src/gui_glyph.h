@@ -44,7 +44,7 @@ class GlyphWriter {
   const GuiFont &font_;
   uint16_t background_;
   uint16_t foreground_;
-  Frame frame_;
+  Placement placement_;
 };
 
 // Where the cells of a text go, cell after cell from (xStart, yStart).

@@ -19,5 +19,5 @@ PYBIND11_MODULE(_epaper, module) {
   epd_python::defineEmulatorModule(emulator);
   epd_python::defineConversion(module);
   module.attr("PARTIAL_UPDATES_PER_FULL_REFRESH") =
-      static_cast<int>(CLOCK_PARTIAL_UPDATES_PER_FULL_REFRESH);
+      static_cast<int>(CLOCK_PARTIALS_PER_FULL_REFRESH);
 }

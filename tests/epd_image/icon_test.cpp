@@ -69,7 +69,7 @@ TEST(EpdImageIcon, APictureOfAnotherSizeIsRefusedOrFitted) {
   const ToolRun refused =
       runTool({"to-source", folder + "/in.png", "--name", "i", "--icon", "24x24"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("is 30 x 20; the icon takes 24 x 24 (or give --fit to scale it)"),
+  EXPECT_NE(refused.err.find("is 30 x 20; the icon takes 24 x 24; --fit scales it"),
             std::string::npos)
       << refused.err;
   const ToolRun fitted =

@@ -40,6 +40,6 @@ foreach(name IN LISTS FONTS)
 endforeach()
 if(stale)
   message(FATAL_ERROR "${stale} differ from what fontgen makes of the art; "
-                      "run: cmake --build build/default --target fonts")
+                      "run: cmake --preset default && cmake --build --preset default --target fonts")
 endif()
 message(STATUS "all font sources match their art")

@@ -31,7 +31,7 @@ def test_the_dashboard_runs_to_its_end_and_its_picture_is_current(tmp_path):
 
     pictures = sorted(output.glob("glass-*.png"))
     kinds = [picture.stem.split("-")[-1] for picture in pictures]
-    assert kinds == ["full"] + ["partial"] * 10 + ["full", "partial"]
+    assert kinds == ["full"] + (["partial"] * 5 + ["full"]) * 2
     assert same_picture(
         Image.open(pictures[-1]), Image.open(SOURCE_DIR / "docs" / "dashboard.png"), "dashboard"
-    ), "cmake --build build/default --target dashboard_picture redraws docs/dashboard.png"
+    ), "cmake --preset default && cmake --build --preset default --target dashboard_picture redraws docs/dashboard.png"

@@ -56,7 +56,7 @@ def test_only_the_box_changes(monkeypatch, second_memory):
     [
         (None, "full", ["full"] + ["partial"] * 13),
         (3, "full", ["full"] + (["partial"] * 3 + ["full"]) * 3 + ["partial"]),
-        ("default, as the clock example", "full", ["full"] + ["partial"] * 10 + ["full"] + ["partial"] * 2),
+        ("default, as the clock example", "full", ["full"] + (["partial"] * 5 + ["full"]) * 2 + ["partial"]),
         # The fast refresh leaves the second memory as it was: no base map yet.
         (None, "fast", ["fast", "full"] + ["partial"] * 12),
     ],

@@ -54,7 +54,7 @@ bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conv
       const bool icon = layout.destination == Destination::Icon;
       error = options.input + " is " + sizeText(picture.width, picture.height) + "; the " +
               (icon ? "icon" : "window") + " takes " + sizeText(layout.width, layout.height) +
-              " (or give --fit to scale it)";
+              "; --fit scales it";
       return false;
     }
     const Placement placement = placementIn(picture, layout.width, layout.height);
