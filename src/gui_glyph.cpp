@@ -13,7 +13,6 @@ namespace {
 constexpr int kWordBits = 64;
 constexpr int kByteBits = 8;
 constexpr uint32_t kCoordinates = 65536;
-constexpr uint64_t kTopBit = uint64_t{1} << (kWordBits - 1);
 
 // A glyph row as a word, its first pixel in the most significant bit.
 uint64_t rowWord(const uint8_t *row, size_t rowBytes) {
@@ -145,33 +144,34 @@ void GlyphWriter::draw(uint16_t x, uint16_t y, const uint8_t *glyph) const {
                         background_ != EPD_TRANSPARENT};
   const size_t rowBytes = bytesPerGlyphRow(font.width);
   const size_t stride = Image.bytesPerRow;
-  uint64_t words[kWordBits];
-  for (int r = 0; r < rows; ++r) {
-    words[r] = glyph ? rowWord(glyph + r * rowBytes, rowBytes) & firstBits(columns) : 0;
-  }
   if (!f.xSelectsRow) {
     // A glyph row is a run of one buffer row.
     const uint32_t firstBit = f.reverseColumns ? Image.memWidth - x - columns : x;
     for (int r = 0; r < rows; ++r) {
+      const uint64_t word =
+          glyph ? rowWord(glyph + r * rowBytes, rowBytes) & firstBits(columns) : 0;
       const uint32_t row = f.reverseRows ? Image.memHeight - 1u - (y + r) : y + r;
-      const uint64_t ink = f.reverseColumns ? reversed(words[r], columns) : words[r];
+      const uint64_t ink = f.reverseColumns ? reversed(word, columns) : word;
       colours.write(Image.buffer + row * stride, stride, firstBit, columns, ink);
     }
     return;
   }
   // A glyph column is a run of one buffer row: rotations 90 and 270. The
-  // glyph is turned eight rows by eight columns at a time.
+  // glyph is turned eight rows by eight columns, one byte of each row, at a time.
   uint64_t turned[kWordBits];
   for (int k = 0; k < columns; ++k) turned[k] = 0;
-  for (int r0 = 0; r0 < rows; r0 += kByteBits) {
-    for (int k0 = 0; k0 < columns; k0 += kByteBits) {
+  for (int k0 = 0; glyph != nullptr && k0 < columns; k0 += kByteBits) {
+    const int kept = std::min(kByteBits, columns - k0);
+    const uint8_t keptBits = static_cast<uint8_t>(0xFF << (kByteBits - kept));
+    const uint8_t *column = glyph + k0 / kByteBits;
+    for (int r0 = 0; r0 < rows; r0 += kByteBits) {
       uint64_t block = 0;
       for (int i = 0; i < kByteBits && r0 + i < rows; ++i) {
-        block |= ((words[r0 + i] << k0) >> (kWordBits - kByteBits))
+        block |= uint64_t{static_cast<uint8_t>(column[(r0 + i) * rowBytes] & keptBits)}
                  << (kWordBits - kByteBits * (i + 1));
       }
       block = turnedBlock(block);
-      for (int j = 0; j < kByteBits && k0 + j < columns; ++j) {
+      for (int j = 0; j < kept; ++j) {
         turned[k0 + j] |= ((block << (kByteBits * j)) >> (kWordBits - kByteBits))
                           << (kWordBits - kByteBits - r0);
       }
