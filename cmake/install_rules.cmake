@@ -1,6 +1,6 @@
 # How each folder adds what it builds to the installed package. A program is
 # one line beside its add_executable:
-#   epd_install_program(epd_demo)
+#   epd_install_program(epd_image)
 # Library parts join the exported targets (epaper::<export name>) and the same
 # name works as an alias inside a project that adds this one as a subdirectory.
 
@@ -33,8 +33,19 @@ function(epd_install_headers)
   endif()
 endfunction()
 
+# Installed programs are named epd-<what>. A program renamed to that style
+# keeps its former name (FORMERLY) as a link to it for one release.
 function(epd_install_program target)
-  if(EPD_INSTALL)
-    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  cmake_parse_arguments(ARG "" "FORMERLY" "" ${ARGN})
+  if(NOT EPD_INSTALL)
+    return()
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(ARG_FORMERLY)
+    get_target_property(name ${target} OUTPUT_NAME)
+    set(link ${CMAKE_CURRENT_BINARY_DIR}/formerly/${ARG_FORMERLY})
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/formerly)
+    file(CREATE_LINK ${name} ${link} SYMBOLIC)
+    install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endfunction()

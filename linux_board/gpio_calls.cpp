@@ -4,7 +4,6 @@
 // per pin and the call then does nothing.
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <regex>
 #include <set>
 #include <string>
@@ -142,17 +141,10 @@ extern "C" int wiringPiSetup(void) {
   if (state.chipPath.empty()) state.chipPath = epdlinux::findHeaderGpioChip();
   const auto failure = state.chip.open(state.chipPath, epdlinux::ownHolderName());
   if (!failure) return 0;
-  const std::string reason = std::strerror(failure->error);
-  if (failure->error == ENOENT) {
-    report("no " + state.chipPath + " (" + reason + "): is this a Raspberry Pi? " + kChipVariable +
-           " names another GPIO chip");
-  } else if (epdlinux::isUnknownRequest(failure->error)) {
-    report(state.chipPath + " is not a GPIO chip (" + reason + ")");
-  } else if (failure->error == EACCES) {
-    report(describe(*failure, state.chipPath) + ": run as root or join the gpio group");
-  } else {
-    report(describe(*failure, state.chipPath));
-  }
+  const epdlinux::DeviceKind gpioChip{
+      "a GPIO chip",
+      std::string("is this a Raspberry Pi? ") + kChipVariable + " names another GPIO chip", "gpio"};
+  report(epdlinux::describeOpenFailure(*failure, state.chipPath, gpioChip));
   return -1;
 }
 

@@ -52,7 +52,7 @@ gpio_v2_line_config configOf(const LineSettings &settings) {
   return config;
 }
 
-SysFailure failed(const char *doing) { return SysFailure{doing, errno}; }
+SysFailure failed(Doing doing) { return SysFailure{doing, errno}; }
 
 }  // namespace
 
@@ -60,10 +60,10 @@ MaybeFailure GpioChip::open(const std::string &path, const std::string &consumer
   lines_.clear();
   consumer_ = consumer;
   chip_.reset(::open(path.c_str(), O_RDWR | O_CLOEXEC));
-  if (!chip_.valid()) return failed("open");
+  if (!chip_.valid()) return failed(Doing::kOpen);
   gpiochip_info info{};
   if (::ioctl(chip_.get(), GPIO_GET_CHIPINFO_IOCTL, &info) < 0) {
-    const SysFailure failure = failed("read the chip information of");
+    const SysFailure failure = failed(Doing::kReadChipInfo);
     chip_.reset();
     return failure;
   }
@@ -76,7 +76,7 @@ MaybeFailure GpioChip::configure(unsigned offset, const LineSettings &settings) 
   const auto held = lines_.find(offset);
   if (held != lines_.end()) {
     if (::ioctl(held->second.get(), GPIO_V2_LINE_SET_CONFIG_IOCTL, &config) < 0) {
-      return failed("reconfigure");
+      return failed(Doing::kReconfigureLine);
     }
     return std::nullopt;
   }
@@ -85,7 +85,8 @@ MaybeFailure GpioChip::configure(unsigned offset, const LineSettings &settings) 
   request.num_lines = 1;
   request.config = config;
   std::strncpy(request.consumer, consumer_.c_str(), sizeof request.consumer - 1);
-  if (::ioctl(chip_.get(), GPIO_V2_GET_LINE_IOCTL, &request) < 0) return failed("request");
+  if (::ioctl(chip_.get(), GPIO_V2_GET_LINE_IOCTL, &request) < 0)
+    return failed(Doing::kRequestLine);
   lines_.emplace(offset, UniqueFd(request.fd));
   return std::nullopt;
 }
@@ -100,23 +101,23 @@ std::string GpioChip::holderOf(unsigned offset) const {
 
 MaybeFailure GpioChip::write(unsigned offset, bool high) {
   const auto held = lines_.find(offset);
-  if (held == lines_.end()) return SysFailure{"write", EBADF};
+  if (held == lines_.end()) return SysFailure{Doing::kWriteLine, EBADF};
   gpio_v2_line_values values{};
   values.mask = kOnlyLine;
   values.bits = high ? kOnlyLine : 0;
   if (::ioctl(held->second.get(), GPIO_V2_LINE_SET_VALUES_IOCTL, &values) < 0) {
-    return failed("write");
+    return failed(Doing::kWriteLine);
   }
   return std::nullopt;
 }
 
 MaybeFailure GpioChip::read(unsigned offset, bool &high) {
   const auto held = lines_.find(offset);
-  if (held == lines_.end()) return SysFailure{"read", EBADF};
+  if (held == lines_.end()) return SysFailure{Doing::kReadLine, EBADF};
   gpio_v2_line_values values{};
   values.mask = kOnlyLine;
   if (::ioctl(held->second.get(), GPIO_V2_LINE_GET_VALUES_IOCTL, &values) < 0) {
-    return failed("read");
+    return failed(Doing::kReadLine);
   }
   high = (values.bits & kOnlyLine) != 0;
   return std::nullopt;
@@ -124,15 +125,15 @@ MaybeFailure GpioChip::read(unsigned offset, bool &high) {
 
 MaybeFailure GpioChip::awaitFallingEdge(unsigned offset, int timeoutMs) {
   const auto held = lines_.find(offset);
-  if (held == lines_.end()) return SysFailure{"wait for an edge on", EBADF};
+  if (held == lines_.end()) return SysFailure{Doing::kAwaitEdge, EBADF};
   pollfd waiting{held->second.get(), POLLIN, 0};
   const int ready = ::poll(&waiting, 1, timeoutMs);
-  if (ready < 0 && errno != EINTR) return failed("wait for an edge on");
+  if (ready < 0 && errno != EINTR) return failed(Doing::kAwaitEdge);
   if (ready <= 0) return std::nullopt;
   // Whatever edges are queued are spent: the caller reads the level afresh.
   std::array<gpio_v2_line_event, kEventsReadAtOnce> events;
   if (::read(held->second.get(), events.data(), sizeof events) < 0) {
-    return failed("read the edges of");
+    return failed(Doing::kReadEdges);
   }
   return std::nullopt;
 }

@@ -9,11 +9,18 @@ namespace epdlinux {
 
 void restartMillisClock();
 
+// Nanoseconds since the clock last restarted.
+std::int64_t millisClockNs();
+
 // Nanoseconds on the monotonic clock.
 std::int64_t monotonicNs();
 
 // Sleeps for that many nanoseconds; a signal may cut the sleep short.
 void sleepNs(std::int64_t ns);
+
+// Sleeps until the monotonic clock reads wakeNs; a signal does not stretch or
+// cut the sleep.
+void sleepUntilNs(std::int64_t wakeNs);
 
 }  // namespace epdlinux
 

@@ -28,25 +28,25 @@ flock wholeFileWriteLock() {
 MaybeFailure SpiDevice::open(const std::string &path, std::uint32_t clockHz,
                              std::size_t queueLimit) {
   UniqueFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
-  if (!fd.valid()) return SysFailure{"open", errno};
+  if (!fd.valid()) return SysFailure{Doing::kOpen, errno};
   flock lock = wholeFileWriteLock();
   if (::fcntl(fd.get(), F_SETLK, &lock) < 0) {
     const int error = errno;
-    if (error != EAGAIN && error != EACCES) return SysFailure{"lock", error};
+    if (error != EAGAIN && error != EACCES) return SysFailure{Doing::kLock, error};
     flock holder = wholeFileWriteLock();
     if (::fcntl(fd.get(), F_GETLK, &holder) == 0 && holder.l_type != F_UNLCK) {
       lockHolder_ = holder.l_pid;
     }
-    return SysFailure{"lock", EAGAIN};
+    return SysFailure{Doing::kLock, EAGAIN};
   }
   if (::ioctl(fd.get(), SPI_IOC_WR_MODE, &kMode) < 0) {
-    return SysFailure{"set mode 0 on", errno};
+    return SysFailure{Doing::kSetSpiMode, errno};
   }
   if (::ioctl(fd.get(), SPI_IOC_WR_BITS_PER_WORD, &kBitsPerWord) < 0) {
-    return SysFailure{"set 8-bit words on", errno};
+    return SysFailure{Doing::kSetWordBits, errno};
   }
   if (::ioctl(fd.get(), SPI_IOC_WR_MAX_SPEED_HZ, &clockHz) < 0) {
-    return SysFailure{"set the clock of", errno};
+    return SysFailure{Doing::kSetClock, errno};
   }
   fd_ = std::move(fd);
   clockHz_ = clockHz;
@@ -63,7 +63,8 @@ MaybeFailure SpiDevice::transfer(std::uint8_t *data, std::size_t length) {
   message.len = static_cast<std::uint32_t>(length);
   message.speed_hz = clockHz_;
   message.bits_per_word = kBitsPerWord;
-  if (::ioctl(fd_.get(), SPI_IOC_MESSAGE(1), &message) < 0) return SysFailure{"transfer on", errno};
+  if (::ioctl(fd_.get(), SPI_IOC_MESSAGE(1), &message) < 0)
+    return SysFailure{Doing::kTransfer, errno};
   return std::nullopt;
 }
 
@@ -88,7 +89,7 @@ MaybeFailure SpiDevice::flush() {
   const int sent = ::ioctl(fd_.get(), SPI_IOC_MESSAGE(count), message_.data());
   const int error = errno;
   queued_.clear();
-  if (sent < 0) return SysFailure{"transfer on", error};
+  if (sent < 0) return SysFailure{Doing::kTransfer, error};
   return std::nullopt;
 }
 

@@ -7,8 +7,25 @@
 
 namespace epdlinux {
 
+// What the backend was doing when a call failed; report.h words it.
+enum class Doing {
+  kOpen,
+  kLock,
+  kSetSpiMode,
+  kSetWordBits,
+  kSetClock,
+  kTransfer,
+  kReadChipInfo,
+  kRequestLine,
+  kReconfigureLine,
+  kWriteLine,
+  kReadLine,
+  kAwaitEdge,
+  kReadEdges,
+};
+
 struct SysFailure {
-  const char *doing;  // e.g. "open", "set the SPI mode of"
+  Doing doing;
   int error;
 };
 

@@ -5,7 +5,14 @@
 #ifndef EPDLINUX_TRANSFER_QUEUE_H
 #define EPDLINUX_TRANSFER_QUEUE_H
 
+#include <cstdint>
+
 namespace epdlinux {
+
+// Queues a byte on an open channel, after sending what the other channel has
+// queued: bytes go out in the order they came, whatever their channel. False
+// when a transfer failed (said once for the channel).
+bool queueTransfer(int channel, std::uint8_t byte);
 
 // Sends what is queued, now: before a read, a level or mode change, a wait
 // or a clock read, and at exit. A pause since the last queued byte that the

@@ -2,64 +2,65 @@
 
 #include "2in13_epd.h"
 #include "clock_face.h"
-#include "clock_layout.h"
 #include "clock_time.h"
 #include "epd_part_window.h"
-#include "pictures.h"
 #include "wiringPi.h"
 
-enum { PARTIAL_UPDATES_PER_TICK = 2 };
+enum { SECONDS_PER_MINUTE = 60, MS_PER_SECOND = 1000 };
 
-static const EPD_LandscapeRect kNumbersWindow = {CLOCK_NUMBERS_LEFT, CLOCK_NUMBERS_TOP,
-                                                 CLOCK_NUMBERS_WIDTH, CLOCK_NUMBERS_HEIGHT};
-
-/* The base map with the numbers window as last drawn. */
-static uint8_t numbers[EPD_FRAME_BYTES];
-/* The numbers with the digits over them: what a full refresh shows. */
+/* The face as the glass shows it after the last update. */
 static uint8_t face[EPD_FRAME_BYTES];
 
-static void showFast(const uint8_t *picture) {
-  EPD_HW_Init_Fast();
-  EPD_WhiteScreen_ALL_Fast(picture);
-}
-
-/* Both memories and the glass anew, as the partial updates left them. */
-static void fullRefresh(const GuiTime *time) {
-  Gui_SelectImage(face);
-  Gui_DrawBitMap(numbers);
-  Clock_PasteDigits(face, time);
+/* Both memories and the glass anew: the base for the partial refreshes that
+ * follow, without their ghost. */
+static void fullRefresh(void) {
   EPD_HW_Init();
   EPD_SetRAMValue_BaseMap(face);
 }
 
+static int sameDate(const GuiTime *a, const GuiTime *b) {
+  return a->year == b->year && a->month == b->month && a->day == b->day;
+}
+
+/* A late update (after a slow refresh) starts at once rather than waiting. */
 static void waitUntil(unsigned int deadlineMs) {
   const int left = (int)(deadlineMs - millis());
   if (left > 0) delay((unsigned int)left);
 }
 
-void Clock_Run(GuiTime start, unsigned ticks) {
-  EPD_GPIO_Init();
-  showFast(gImage_0);
-  showFast(gImage_1);
-  EPD_HW_Init();
-  EPD_SetRAMValue_BaseMap(gImage_basemap);
-
-  Image_Init(numbers, EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, EPD_WHITE);
-  Gui_DrawBitMap(gImage_basemap);
+void Clock_Run(GuiTime start, unsigned updates) {
   const unsigned int startMs = millis();
-  unsigned partialUpdates = 0;
-  for (unsigned tick = 0; tick < ticks; ++tick) {
-    waitUntil(startMs + tick * CLOCK_TICK_MS);
-    const GuiTime now = Clock_Later(start, tick);
-    Clock_ShowDigits(&now);
-    Gui_SelectImage(numbers);
-    Clock_DrawNumbers(&now);
-    EPD_Dis_Part_Rect_Both(numbers, kNumbersWindow);
-    partialUpdates += PARTIAL_UPDATES_PER_TICK;
-    if (partialUpdates >= CLOCK_PARTIAL_UPDATES_PER_FULL_REFRESH || tick + 1 == ticks) {
-      fullRefresh(&now);
-      partialUpdates = 0;
-    }
-  }
+  EPD_GPIO_Init();
+  Image_Init(face, EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, EPD_WHITE);
+  Clock_DrawFace(&start);
+  fullRefresh();
   EPD_DeepSleep();
+
+  /* Each update at the start of its minute, the first after what is left of
+   * the start's; unsigned sums, so that they wrap with millis(). */
+  const unsigned int firstMs = startMs + (SECONDS_PER_MINUTE - start.second) * MS_PER_SECOND;
+  GuiTime minute = start;
+  minute.second = 0;
+  GuiTime shown = start;
+  unsigned partials = 0;
+  for (unsigned update = 1; update <= updates; ++update) {
+    waitUntil(firstMs + (update - 1) * CLOCK_UPDATE_MS);
+    const GuiTime now = Clock_Later(minute, (unsigned long)update * SECONDS_PER_MINUTE);
+    Clock_DrawFace(&now);
+    if (partials == CLOCK_PARTIALS_PER_FULL_REFRESH) {
+      fullRefresh();
+      partials = 0;
+    } else {
+      /* One partial refresh: the five windows, or with the date when it
+       * changes, the rectangle around both. */
+      if (sameDate(&now, &shown)) {
+        Clock_ShowDigits(&now);
+      } else {
+        EPD_Dis_Part_Rect_Both(face, kClockRect);
+      }
+      ++partials;
+    }
+    EPD_DeepSleep();
+    shown = now;
+  }
 }

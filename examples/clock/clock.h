@@ -9,17 +9,19 @@
 extern "C" {
 #endif
 
-/* Partial updates between two full refreshes. Partial waveforms drive only the
+/* Partial refreshes between two full ones. Partial waveforms drive only the
  * pixels that change and leave a faint ghost of old ink; panel makers advise a
- * full refresh every few updates, and ten (five ticks) keeps it faint. */
-enum { CLOCK_PARTIAL_UPDATES_PER_FULL_REFRESH = 10 };
+ * full refresh after at most five partial ones, and no two full refreshes
+ * within three minutes. One update a minute, every sixth a full refresh, keeps
+ * both. */
+enum { CLOCK_PARTIALS_PER_FULL_REFRESH = 5 };
 
-/* Milliseconds from one tick to the next. */
-enum { CLOCK_TICK_MS = 1000 };
+/* Milliseconds from one update to the next: the face shows hours and minutes. */
+enum { CLOCK_UPDATE_MS = 60000 };
 
-/* Two pictures with the fast refresh, the base map into both memories, then
- * ticks seconds of a clock from start, one a second, and deep sleep. */
-void Clock_Run(GuiTime start, unsigned ticks);
+/* The face at start with a full refresh, then updates minutes, each at the
+ * start of its minute, with deep sleep in between. */
+void Clock_Run(GuiTime start, unsigned updates);
 
 #ifdef __cplusplus
 }

@@ -1,9 +1,7 @@
-/* Where the clock sits on the landscape glass (x 0..249, y 0..127), inside the
- * base map's rounded rectangle from (9, 25) to (239, 104). */
+/* Where the clock sits on the landscape glass (x 0..249, y 0..121 visible),
+ * inside the base map's rounded rectangle from (9, 25) to (239, 104). */
 #ifndef EPD_CLOCK_LAYOUT_H
 #define EPD_CLOCK_LAYOUT_H
-
-#include "epd_part_window.h"
 
 enum {
   /* The base map's rectangle; the clock stays inside its one-pixel line. */
@@ -19,10 +17,10 @@ enum {
   /* Window rows are whole bytes of a memory line, so the top is a multiple of
    * 8; 32 to 95 sits in the middle of the rectangle's rows 26 to 103. */
   CLOCK_DIGIT_TOP = 32,
-  /* Minutes, colon, seconds: five windows side by side from here, 160 wide. */
+  /* Hours, colon, minutes: five windows side by side from here, 160 wide. */
   CLOCK_FIRST_LEFT = 12,
   CLOCK_WINDOWS = 5,
-  /* The numbers window right of them: the date and the whole time in Font12. */
+  /* The date right of them, year over month and day. */
   CLOCK_NUMBERS_LEFT = 176,
   CLOCK_NUMBERS_TOP = 40,
   CLOCK_NUMBERS_WIDTH = 62,

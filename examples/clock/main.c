@@ -1,27 +1,37 @@
-/* epd_clock [--ticks N] [--start YYYY-MM-DDTHH:MM:SS]: a clock of N seconds,
- * from the local time now or the given time, in partial windows inside the
- * base map's rectangle. */
+/* epd_clock [--ticks N] [--start YYYY-MM-DDTHH:MM:SS]: a clock of hours and
+ * minutes, from the local time now or the given time, updated N times, once a
+ * minute, in partial windows inside the base map's rectangle. */
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include "clock.h"
 #include "clock_time.h"
 
-enum { DEFAULT_TICKS = 12, MAX_TICKS = 86400 };
+enum { DEFAULT_TICKS = 12, MAX_TICKS = 86400, SECONDS_PER_MINUTE = 60 };
 
-static int usage(void) {
-  fprintf(stderr,
+static void printUsage(FILE *out) {
+  fprintf(out,
           "usage: epd_clock [--ticks N] [--start YYYY-MM-DDTHH:MM:SS]\n"
-          "  N from 0 to %d, default %d; the start defaults to the local time now\n",
-          MAX_TICKS, DEFAULT_TICKS);
+          "  shows the start time, then N updates, one a minute; N from 0 to %d, default %d;\n"
+          "  the start defaults to the local time now, its year from %d to %d\n",
+          MAX_TICKS, DEFAULT_TICKS, CLOCK_FIRST_YEAR, CLOCK_LAST_YEAR);
+}
+
+static int refuse(const char *reason, const char *argument) {
+  fprintf(stderr, "epd_clock: %s: '%s'\n", reason, argument);
+  printUsage(stderr);
   return 2;
 }
 
+/* Digits only: no sign, no spaces. */
 static int parseTicks(const char *text, unsigned *ticks) {
-  char *end;
-  const long value = strtol(text, &end, 10);
-  if (*text == '\0' || *end != '\0' || value < 0 || value > MAX_TICKS) return 0;
+  unsigned long value = 0;
+  if (*text == '\0') return 0;
+  for (const char *c = text; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return 0;
+    value = value * 10 + (unsigned long)(*c - '0');
+    if (value > MAX_TICKS) return 0;
+  }
   *ticks = (unsigned)value;
   return 1;
 }
@@ -30,15 +40,25 @@ int main(int argc, char **argv) {
   unsigned ticks = DEFAULT_TICKS;
   GuiTime start = Clock_Now();
   for (int i = 1; i < argc; i += 2) {
-    if (i + 1 == argc) return usage();
+    if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
+      printUsage(stdout);
+      return 0;
+    }
+    if (strcmp(argv[i], "--ticks") != 0 && strcmp(argv[i], "--start") != 0) {
+      return refuse("unknown argument", argv[i]);
+    }
+    if (i + 1 == argc) return refuse("missing its value", argv[i]);
     const char *value = argv[i + 1];
     if (strcmp(argv[i], "--ticks") == 0) {
-      if (!parseTicks(value, &ticks)) return usage();
-    } else if (strcmp(argv[i], "--start") == 0) {
-      if (!Clock_Parse(value, &start)) return usage();
-    } else {
-      return usage();
+      if (!parseTicks(value, &ticks)) return refuse("--ticks wants a whole number", value);
+    } else if (!Clock_Parse(value, &start)) {
+      return refuse("--start wants a real time in years the date shows", value);
     }
+  }
+  if (Clock_Later(start, (unsigned long)ticks * SECONDS_PER_MINUTE).year > CLOCK_LAST_YEAR) {
+    fprintf(stderr, "epd_clock: the run would pass the end of the year %d\n", CLOCK_LAST_YEAR);
+    printUsage(stderr);
+    return 2;
   }
   Clock_Run(start, ticks);
   return 0;

@@ -36,8 +36,8 @@ TEST(TestScreen, TheGlassMatchesTheReadmePicture) {
   ASSERT_FALSE(picture.pixels.empty());
   EXPECT_EQ(
       differenceFromReference(picture, EPD_DEMO_SCREEN_PNG, EPD_TEST_OUTPUT_DIR, "demo-screen",
-                              "If the change is intended, run: cmake --build build/default "
-                              "--target demo_screen"),
+                              "If the change is intended, run: cmake --preset default && "
+                              "cmake --build --preset default --target demo_screen"),
       "");
 }
 

@@ -1,5 +1,6 @@
 // The built clock program as a user runs it: the README's pictures are the
-// glass pictures of its run, and words it does not take are refused.
+// glass pictures of its run, a day of updates gets no panel-care advice, and
+// arguments it does not take are refused by name.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,49 +21,105 @@ struct Picture {
 
 constexpr Picture kPictures[] = {EPD_CLOCK_PICTURES};
 
-int exitStatusOf(const std::string &command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+constexpr const char *kUsage = "usage: epd_clock [--ticks N] [--start YYYY-MM-DDTHH:MM:SS]\n";
+
+struct ProgramRun {
+  int status;
+  std::string output;
+};
+
+// The program under env with arguments; the output is what redirect keeps.
+ProgramRun run(const std::string &env, const std::string &arguments, const std::string &redirect) {
+  // A program built for another processor runs under the build's emulator.
+  const std::string command =
+      env + " " + EPD_TEST_EMULATOR + " '" + EPD_CLOCK_PROGRAM + "' " + arguments + " " + redirect;
+  FILE *pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, command};
+  std::string output;
+  char chunk[256];
+  while (fgets(chunk, sizeof chunk, pipe)) output += chunk;
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
+
+constexpr const char *kStderrOnly = "2>&1 >/dev/null";
+constexpr const char *kNoFiles = "EPD_EMU_OUTPUT=none EPD_EMU_PACING=instant";
 
 TEST(ClockProgram, TheReadmePicturesAreThoseOfItsRun) {
   char pattern[] = "/tmp/epd-clock-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string folder = pattern;
-  // A program built for another processor runs under the build's emulator.
-  const std::string command = "EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "' " +
-                              EPD_TEST_EMULATOR + " '" + EPD_CLOCK_PROGRAM + "' " +
-                              EPD_CLOCK_PICTURE_ARGS + " >/dev/null 2>&1";
-  ASSERT_EQ(exitStatusOf(command), 0) << command;
+  const ProgramRun pictures = run("EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "'",
+                                  EPD_CLOCK_PICTURE_ARGS, ">/dev/null 2>&1");
+  ASSERT_EQ(pictures.status, 0);
   for (const Picture &picture : kPictures) {
     SCOPED_TRACE(picture.docsName);
     epd::GrayPicture glass;
     ASSERT_TRUE(epd::readGrayPng(folder + "/" + picture.glassName + ".png", glass));
-    EXPECT_EQ(
-        differenceFromReference(glass, std::string(EPD_DOCS_DIR "/") + picture.docsName + ".png",
-                                EPD_TEST_OUTPUT_DIR, picture.docsName,
-                                "Run: cmake --build build/default --target clock_pictures"),
-        "");
+    EXPECT_EQ(differenceFromReference(
+                  glass, std::string(EPD_DOCS_DIR "/") + picture.docsName + ".png",
+                  EPD_TEST_OUTPUT_DIR, picture.docsName,
+                  "Run: cmake --preset default && cmake --build --preset default --target "
+                  "clock_pictures"),
+              "");
   }
   std::system(("rm -rf '" + folder + "'").c_str());
 }
 
-TEST(ClockProgram, RefusesWhatItDoesNotTakeWithItsUsage) {
-  for (const char *words : {"--ticks", "--ticks -1", "--ticks 86401", "--ticks 3x",
-                            "--start 2026-02-30T00:00:00", "--seconds 3", "12"}) {
-    SCOPED_TRACE(words);
-    const std::string command = std::string("EPD_EMU_OUTPUT=none ") + EPD_TEST_EMULATOR + " '" +
-                                EPD_CLOCK_PROGRAM + "' " + words + " 2>&1 >/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string errors;
-    char chunk[256];
-    while (fgets(chunk, sizeof chunk, pipe)) errors += chunk;
-    const int status = pclose(pipe);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
-    EXPECT_EQ(errors.rfind("usage: epd_clock [--ticks N] [--start YYYY-MM-DDTHH:MM:SS]\n", 0), 0u)
-        << errors;
+// With the panel-care limits a program run takes by default.
+TEST(ClockProgram, ADayOfUpdatesGetsNoPanelCareAdvice) {
+  const ProgramRun day = run(std::string("env -u EPD_EMU_CARE_AWAKE_S -u EPD_EMU_CARE_PARTIALS "
+                                         "-u EPD_EMU_CARE_FULL_GAP_S ") +
+                                 kNoFiles,
+                             "--ticks 1440 --start 2026-12-31T12:34:56", kStderrOnly);
+  EXPECT_EQ(day.status, 0);
+  EXPECT_EQ(day.output.find("warning"), std::string::npos) << day.output;
+}
+
+TEST(ClockProgram, HelpIsTheUsageOnStandardOutput) {
+  for (const char *help : {"--help", "-h"}) {
+    const ProgramRun asked = run(kNoFiles, help, "2>/dev/null");
+    EXPECT_EQ(asked.status, 0) << help;
+    EXPECT_EQ(asked.output.rfind(kUsage, 0), 0u) << asked.output;
   }
+}
+
+TEST(ClockProgram, RefusesWhatItDoesNotTakeNamingIt) {
+  struct Refused {
+    const char *arguments;
+    const char *named;  // in the first line, before the usage
+  };
+  const Refused refused[] = {
+      {"--ticks", "--ticks"},
+      {"--ticks -1", "-1"},
+      {"--ticks 86401", "86401"},
+      {"--ticks 3x", "3x"},
+      {"--ticks ' 5'", " 5"},
+      {"--ticks +3", "+3"},
+      {"--start 2026-02-30T00:00:00", "2026-02-30T00:00:00"},
+      {"--start -001-01-01T00:00:00", "-001-01-01T00:00:00"},
+      {"--start 0999-12-31T23:59:59", "0999-12-31T23:59:59"},
+      {"--start 9999-12-31T23:59:00", "9999"},
+      {"--seconds 3", "--seconds"},
+      {"12", "12"},
+  };
+  for (const Refused &row : refused) {
+    SCOPED_TRACE(row.arguments);
+    const ProgramRun refusal = run(kNoFiles, row.arguments, kStderrOnly);
+    EXPECT_EQ(refusal.status, 2);
+    const std::size_t firstLineEnd = refusal.output.find('\n');
+    ASSERT_NE(firstLineEnd, std::string::npos) << refusal.output;
+    const std::string reason = refusal.output.substr(0, firstLineEnd);
+    EXPECT_EQ(reason.rfind("epd_clock: ", 0), 0u) << reason;
+    EXPECT_NE(reason.find(row.named), std::string::npos) << reason;
+    EXPECT_EQ(refusal.output.compare(firstLineEnd + 1, std::string(kUsage).size(), kUsage), 0)
+        << refusal.output;
+  }
+}
+
+TEST(ClockProgram, TakesTheLastMinuteTheDateCanShow) {
+  EXPECT_EQ(run(kNoFiles, "--ticks 0 --start 9999-12-31T23:59:59", ">/dev/null 2>&1").status, 0);
+  EXPECT_EQ(run(kNoFiles, "--ticks 1 --start 9999-12-31T23:58:00", ">/dev/null 2>&1").status, 0);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(DrawingRecipes, EachShowsTheGuidesPicture) {
     const std::string name = std::string("recipe-") + recipe.name;
     EXPECT_EQ(
         differenceFromReference(glass, EPD_DOCS_DIR "/" + name + ".png", EPD_TEST_OUTPUT_DIR, name,
-                                "Run: cmake --build build/default --target recipe_pictures"),
+                                "Run: cmake --preset default && cmake --build --preset default "
+                                "--target recipe_pictures"),
         "");
     std::system(("rm -rf '" + folder + "'").c_str());
   }

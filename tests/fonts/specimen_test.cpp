@@ -8,9 +8,9 @@ namespace {
 
 using namespace epd_test;
 TEST(FontSpecimen, CommittedPictureShowsTheCurrentGlyphs) {
-  EXPECT_EQ(differenceFromReference(fontSpecimen(), EPD_SPECIMEN_PNG, EPD_TEST_OUTPUT_DIR,
-                                    "font-specimen",
-                                    "Run: cmake --build build/default --target specimen"),
+  EXPECT_EQ(differenceFromReference(
+                fontSpecimen(), EPD_SPECIMEN_PNG, EPD_TEST_OUTPUT_DIR, "font-specimen",
+                "Run: cmake --preset default && cmake --build --preset default --target specimen"),
             "");
 }
 

@@ -128,6 +128,39 @@ TEST_F(InstalledPackage, EpdImageAndThePicturesHeaderAreInstalled) {
   EXPECT_TRUE(shown.pixels == source.pixels);
 }
 
+TEST_F(InstalledPackage, ProgramsAreNamedInOneStyleAndTheDemosFormerNameLinksToIt) {
+  const fs::path programs = prefix_ / EPD_BINDIR;
+  EXPECT_TRUE(fs::is_regular_file(programs / "epd-demo"));
+  EXPECT_TRUE(fs::is_regular_file(programs / "epd-image"));
+  EXPECT_EQ(fs::read_symlink(programs / "epd_demo"), "epd-demo");
+}
+
+// A user with the board library installed gets its own <wiringPi.h>; ours is
+// there by its folder's name for a program that calls millis on our boards.
+TEST_F(InstalledPackage, OurBoardDeclarationsNeverStandInForTheBoardLibrarysHeader) {
+  const std::string flags = pkgConfigFlags(prefix_ / EPD_LIBDIR / "pkgconfig");
+  const fs::path system = folder_ / "system-include";
+  fs::create_directories(system);
+  std::ofstream(system / "wiringPi.h") << "#define THE_BOARD_LIBRARYS_OWN_HEADER 1\n";
+  const fs::path theirs = folder_ / "includes-theirs.c";
+  std::ofstream(theirs) << "#include <wiringPi.h>\n"
+                           "#ifndef THE_BOARD_LIBRARYS_OWN_HEADER\n"
+                           "#error another wiringPi.h stands in for the board library's\n"
+                           "#endif\n";
+  EXPECT_EQ(
+      run(EPD_C_COMPILER " -c " + quoted(theirs) + " -o " + quoted(folder_ / "includes-theirs.o") +
+              " " + flags + " -isystem " + quoted(system),
+          folder_ / "includes-theirs.log"),
+      "");
+  const fs::path ours = folder_ / "includes-ours.c";
+  std::ofstream(ours) << "#include \"board/wiringPi.h\"\n"
+                         "int main(void) { return millis() > 0 ? 0 : 0; }\n";
+  EXPECT_EQ(run(EPD_C_COMPILER " " + quoted(ours) + " -o " + quoted(folder_ / "includes-ours") +
+                    " " + flags,
+                folder_ / "includes-ours.log"),
+            "");
+}
+
 TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
   const std::string flags = pkgConfigFlags(prefix_ / EPD_LIBDIR / "pkgconfig");
   const fs::path c = folder_ / "pkg-config-c";
@@ -142,6 +175,28 @@ TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
       "");
   expectSameGlass(c, EPD_IN_TREE_C);
   expectSameGlass(cpp, EPD_IN_TREE_CPP);
+}
+
+// Imports the module from folder (and nowhere else of ours), shows a picture
+// on the emulator and checks the glass; empty when it did.
+std::string pythonShowsAPicture(const fs::path &folder, const fs::path &log) {
+  const std::string script =
+      "import epaper, pathlib, sys\n"
+      "from PIL import Image, ImageDraw\n"
+      "assert pathlib.Path(epaper.__file__).is_relative_to(sys.argv[1]), epaper.__file__\n"
+      "picture = Image.new('L', (250, 122), 255)\n"
+      "ImageDraw.Draw(picture).rectangle((10, 20, 60, 50), fill=0)\n"
+      "with epaper.Panel() as panel:\n"
+      "    panel.show(picture)\n"
+      "assert epaper.emulator.glass().tobytes() == picture.convert('1').tobytes()\n";
+  return run("cd / && EPD_EMU_PACING=instant EPD_EMU_OUTPUT=none PYTHONPATH=" + quoted(folder) +
+                 " " EPD_PYTHON " -c \"" + script + "\" " + quoted(folder),
+             log);
+}
+
+TEST_F(InstalledPackage, PythonModuleFromThePrefixShowsAPicture) {
+  if (std::string(EPD_PYTHON).empty()) GTEST_SKIP() << "the Python module is not built";
+  EXPECT_EQ(pythonShowsAPicture(prefix_ / EPD_PYTHON_DIR, folder_ / "python.log"), "");
 }
 
 TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
@@ -164,6 +219,13 @@ TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
                 folder_ / "from-deb.log"),
             "");
   expectSameGlass(program, EPD_IN_TREE_C);
+  if (!std::string(EPD_PYTHON).empty()) {
+    EXPECT_EQ(pythonShowsAPicture(root / "usr" / EPD_PYTHON_DIR, folder_ / "python-deb.log"), "");
+    // Installed, the package's folder is one the system's Python looks in.
+    EXPECT_EQ(run(EPD_PYTHON " -c \"import sys; assert '/usr/" EPD_PYTHON_DIR "' in sys.path\"",
+                  folder_ / "python-path.log"),
+              "");
+  }
 }
 
 TEST_F(InstalledPackage, SharedLibraryHasItsSonameAndBuildsAProgram) {

@@ -50,6 +50,15 @@ TEST_F(BusyWait, SleepsThroughARefreshAndSeesTheFallPromptly) {
   EXPECT_LT(processorUsed, kRefreshes * kRefresh / 10) << "the wait spun instead of sleeping";
 }
 
+// The read that waited for the edge answers with the level after it.
+TEST_F(BusyWait, AReadThatWaitedForTheFallReadsTheLineAgain) {
+  setUpPanelPins();
+  kernel_.fallAfterNextRead(kBusyLine);
+  kernel_.calls.clear();
+  EXPECT_EQ(digitalRead(PIN_BUSY), LOW);
+  EXPECT_THAT(kernel_.calls, ::testing::ElementsAre("get 24", "get 24"));
+}
+
 TEST_F(BusyWait, AReadOfALineThatStaysHighStillReturnsSoTheDriverCanGiveUp) {
   setUpPanelPins();
   kernel_.inputLevels[kBusyLine] = true;

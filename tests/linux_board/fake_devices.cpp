@@ -49,7 +49,7 @@ FakeDevices::~FakeDevices() {
   const int savedStderr = ::dup(STDERR_FILENO);
   std::FILE *nowhere = std::fopen("/dev/null", "w");
   if (nowhere != nullptr) ::dup2(::fileno(nowhere), STDERR_FILENO);
-  wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ);
+  for (const int channel : {0, 1}) wiringPiSPISetup(channel, EPD_SPI_CLOCK_HZ);
   wiringPiSetup();
   ::dup2(savedStderr, STDERR_FILENO);
   ::close(savedStderr);

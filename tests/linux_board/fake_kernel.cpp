@@ -25,6 +25,9 @@ constexpr unsigned kBusyLine = 24;
 // How the kernel's SPI core names the holder of a chip select it drives.
 constexpr char kSpiDriverPrefix[] = "spi";
 
+// Where the chip file keeps each claimed line's holder name, past its text.
+constexpr off_t kHolderNamesAt = 4096;
+
 constexpr std::int64_t kNsPerSecond = 1000000000;
 constexpr std::int64_t kNsPerUs = 1000;
 
@@ -119,9 +122,71 @@ void frameOnWire(FakeKernel &kernel, const std::vector<std::uint8_t> &bytes, boo
   kernel.wire.push_back(token + ")");
 }
 
+// A claim on a line is a lock on its byte of the chip file, held by an open
+// file description of its own: it ends when the line is closed or the process
+// ends, and conflicts with every other description, in whichever process.
+flock lineByte(unsigned offset, short type) {
+  flock lock{};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = static_cast<off_t>(offset);
+  lock.l_len = 1;
+  return lock;
+}
+
+off_t holderNameAt(unsigned offset) {
+  return kHolderNamesAt + static_cast<off_t>(offset) * GPIO_MAX_NAME_SIZE;
+}
+
+bool claimLine(FakeKernel &kernel, unsigned offset, const char *consumer) {
+  const int claim = ::open(kernel.chipPath.c_str(), O_RDWR | O_CLOEXEC);
+  if (claim < 0) return false;
+  flock lock = lineByte(offset, F_WRLCK);
+  char name[GPIO_MAX_NAME_SIZE] = {};
+  std::memcpy(name, consumer, ::strnlen(consumer, sizeof name - 1));
+  if (::fcntl(claim, F_OFD_SETLK, &lock) != 0 ||
+      ::pwrite(claim, name, sizeof name, holderNameAt(offset)) != sizeof name) {
+    ::close(claim);
+    return false;
+  }
+  kernel.claimOfLine[offset] = claim;
+  return true;
+}
+
+// The holder of a line that some process has claimed, or empty.
+std::string claimantOf(const FakeKernel &kernel, unsigned offset) {
+  const int probe = ::open(kernel.chipPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (probe < 0) return {};
+  flock lock = lineByte(offset, F_WRLCK);
+  char name[GPIO_MAX_NAME_SIZE] = {};
+  if (::fcntl(probe, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK) {
+    if (::pread(probe, name, sizeof name - 1, holderNameAt(offset)) < 0) name[0] = '\0';
+  }
+  ::close(probe);
+  return name;
+}
+
+void releaseLine(FakeKernel &kernel, int lineFd) {
+  const auto line = kernel.lineOfFd.find(lineFd);
+  if (line == kernel.lineOfFd.end()) return;
+  const auto claim = kernel.claimOfLine.find(line->second);
+  if (claim != kernel.claimOfLine.end()) {
+    ::close(claim->second);
+    kernel.claimOfLine.erase(claim);
+  }
+  kernel.lineOfFd.erase(line);
+}
+
 bool readLevel(FakeKernel &kernel, unsigned offset) {
   if (kernel.fallScheduled && offset == kernel.fallingLine) return !kernel.fallen;
   return kernel.inputLevels[offset];
+}
+
+void queueFallingEdge(int eventWriter, unsigned offset) {
+  gpio_v2_line_event event{};
+  event.id = GPIO_V2_LINE_EVENT_FALLING_EDGE;
+  event.offset = offset;
+  if (::write(eventWriter, &event, sizeof event) < 0) std::perror("fake kernel: edge event");
 }
 
 int answerChip(FakeKernel &kernel, unsigned long request, void *argument) {
@@ -136,9 +201,11 @@ int answerChip(FakeKernel &kernel, unsigned long request, void *argument) {
   if (request == GPIO_V2_GET_LINEINFO_IOCTL) {
     auto *info = static_cast<gpio_v2_line_info *>(argument);
     const auto held = kernel.heldLines.find(info->offset);
-    if (held != kernel.heldLines.end()) {
+    const std::string holder =
+        held != kernel.heldLines.end() ? held->second : claimantOf(kernel, info->offset);
+    if (!holder.empty()) {
       info->flags = GPIO_V2_LINE_FLAG_USED;
-      std::strncpy(info->consumer, held->second.c_str(), sizeof info->consumer - 1);
+      std::strncpy(info->consumer, holder.c_str(), sizeof info->consumer - 1);
     }
     kernel.calls.push_back("line info " + std::to_string(info->offset));
     return 0;
@@ -148,8 +215,12 @@ int answerChip(FakeKernel &kernel, unsigned long request, void *argument) {
     const unsigned offset = lineRequest->offsets[0];
     kernel.calls.push_back("request " + std::to_string(offset) + " " +
                            describeConfig(lineRequest->config) + " as " + lineRequest->consumer);
-    if (lineRequest->num_lines != 1 || kernel.heldLines.count(offset) != 0) {
-      errno = lineRequest->num_lines != 1 ? EINVAL : EBUSY;
+    if (lineRequest->num_lines != 1) {
+      errno = EINVAL;
+      return -1;
+    }
+    if (kernel.heldLines.count(offset) != 0 || !claimLine(kernel, offset, lineRequest->consumer)) {
+      errno = EBUSY;
       return -1;
     }
     // A pipe, so that a wait for the line's events can sleep until the fake sends one.
@@ -189,6 +260,11 @@ int answerLine(FakeKernel &kernel, unsigned offset, unsigned long request, void 
       kernel.wire.push_back("busy");
     }
     values->bits = readLevel(kernel, offset) ? 1 : 0;
+    if (kernel.fallsAfterNextRead[offset]) {
+      kernel.fallsAfterNextRead[offset] = false;
+      kernel.inputLevels[offset] = false;
+      queueFallingEdge(kernel.eventWriterOf.at(offset), offset);
+    }
     return 0;
   }
   errno = EINVAL;
@@ -206,7 +282,9 @@ int answerSpiMessage(FakeKernel &kernel, unsigned long request, void *argument) 
   ++kernel.spiMessages;
   const bool kernelFrames = kernelFramesChipSelect(kernel);
   std::string line = "spi transfer";
-  std::vector<std::uint8_t> frame;
+  // A frame the last message left open goes on with this one's bytes.
+  std::vector<std::uint8_t> frame = std::move(kernel.openFrame);
+  kernel.openFrame.clear();
   int total = 0;
   for (std::size_t t = 0; t < count; ++t) {
     const spi_ioc_transfer &transfer = transfers[t];
@@ -228,6 +306,10 @@ int answerSpiMessage(FakeKernel &kernel, unsigned long request, void *argument) 
         ++kernel.bytesSinceSelect;
       }
       frame.clear();
+    } else if (last && transfer.cs_change != 0) {
+      // A change asked for at the message's end keeps chip select low after it.
+      kernel.openFrame = std::move(frame);
+      frame.clear();
     } else if (last || transfer.cs_change != 0) {
       frameOnWire(kernel, frame, true);
       frame.clear();
@@ -236,6 +318,7 @@ int answerSpiMessage(FakeKernel &kernel, unsigned long request, void *argument) 
   }
   line += " at " + std::to_string(transfers[0].speed_hz) + " Hz, " +
           std::to_string(transfers[0].bits_per_word) + " bits";
+  if (count > 0 && transfers[count - 1].cs_change != 0) line += ", chip select held";
   recordSend(kernel, line);
   return total;
 }
@@ -278,11 +361,13 @@ void FakeKernel::fallAfter(unsigned offset, std::chrono::milliseconds delay) {
     std::this_thread::sleep_until(fallsAt);
     fellAt = std::chrono::steady_clock::now();
     fallen = true;  // the level first, then the event, as the kernel sees them
-    gpio_v2_line_event event{};
-    event.id = GPIO_V2_LINE_EVENT_FALLING_EDGE;
-    event.offset = offset;
-    if (::write(writer, &event, sizeof event) < 0) std::perror("fake kernel: edge event");
+    queueFallingEdge(writer, offset);
   });
+}
+
+void FakeKernel::fallAfterNextRead(unsigned offset) {
+  inputLevels[offset] = true;
+  fallsAfterNextRead[offset] = true;
 }
 
 void FakeKernel::useStillClock() {
@@ -316,6 +401,13 @@ extern "C" int ioctl(int fd, unsigned long request, ...) noexcept {
   using Ioctl = int (*)(int, unsigned long, ...);
   static const auto realIoctl = realFunction<Ioctl>("ioctl");
   return realIoctl(fd, request, argument);
+}
+
+extern "C" int close(int fd) {
+  if (installed != nullptr) releaseLine(*installed, fd);
+  using Close = int (*)(int);
+  static const auto realClose = realFunction<Close>("close");
+  return realClose(fd);
 }
 
 extern "C" int clock_gettime(clockid_t clock, timespec *now) noexcept {

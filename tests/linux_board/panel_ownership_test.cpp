@@ -1,14 +1,17 @@
 // A second program that finds the panel held says by whom, in one line, and
 // stops before anything reaches the panel.
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "2in13_epd.h"
 #include "on_fake_kernel.h"
+#include "wiringPi.h"
+#include "wiringPiSPI.h"
 
 namespace {
 
@@ -19,21 +22,22 @@ constexpr unsigned kResetLine = 17;
 constexpr unsigned kDataCommandLine = 25;
 constexpr char kStopped[] = "; stopping before sending anything to the panel\n";
 
+// The death-test child is the second run: this process, its parent, the first.
 class PanelOwnership : public OnFakeKernel {
  public:
-  // The death-test child is the second run: this process, its parent, the first.
-  void holdSpiDeviceLock() {
-    lockedDevice_ = ::open(kernel_.spiPath.c_str(), O_RDWR | O_CLOEXEC);
-    flock lock{};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    ASSERT_EQ(::fcntl(lockedDevice_, F_SETLK, &lock), 0);
+  // The first run as far as the driver's set-up claims the panel's lines.
+  void claimLinesAsTheFirstRun() { setUpPanelPins(); }
+  // The first run as far as its SPI set-up takes the device's lock.
+  void openSpiAsTheFirstRun() {
+    ASSERT_EQ(wiringPiSetup(), 0);
+    ASSERT_GE(wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ), 0);
   }
 
  protected:
-  void TearDown() override {
-    if (lockedDevice_ >= 0) ::close(lockedDevice_);
-    OnFakeKernel::TearDown();
+  // The first run ends: whatever it held is let go.
+  void endFirstRun() {
+    devices_.reset();
+    devices_ = std::make_unique<FakeDevices>(kernel_, ::testing::TempDir());
   }
 
   static std::string inUseByThisProcess() {
@@ -42,8 +46,6 @@ class PanelOwnership : public OnFakeKernel {
     return "epaper board: the panel is in use by " + command + " (pid " +
            std::to_string(::getpid()) + "), stop it first" + kStopped;
   }
-
-  int lockedDevice_ = -1;
 };
 
 // The demo's first phase: everything the second run would send.
@@ -63,17 +65,18 @@ struct HeldRow {
 TEST_F(PanelOwnership, ASecondRunSaysWhoHoldsThePanelAndSendsNothing) {
   const std::string chip = kernel_.chipPath;
   const HeldRow rows[] = {
-      {"our other run holds the reset line",
-       [](PanelOwnership &, FakeKernel &kernel) { kernel.heldLines[kResetLine] = ownHolder(); },
+      {"our first run holds the panel's lines",
+       [](PanelOwnership &test, FakeKernel &) { test.claimLinesAsTheFirstRun(); },
        inUseByThisProcess()},
-      {"our other run holds reset, the SPI driver chip select",
-       [](PanelOwnership &, FakeKernel &kernel) {
+      {"our first run holds its lines, the SPI driver chip select",
+       [](PanelOwnership &test, FakeKernel &kernel) {
          kernel.heldLines[kChipSelectLine] = kSpiDriverChipSelect;
-         kernel.heldLines[kResetLine] = ownHolder();
+         test.claimLinesAsTheFirstRun();
        },
        inUseByThisProcess()},
-      {"our other run holds the SPI device",
-       [](PanelOwnership &test, FakeKernel &) { test.holdSpiDeviceLock(); }, inUseByThisProcess()},
+      {"our first run holds the SPI device",
+       [](PanelOwnership &test, FakeKernel &) { test.openSpiAsTheFirstRun(); },
+       inUseByThisProcess()},
       {"another program holds data/command",
        [](PanelOwnership &, FakeKernel &kernel) { kernel.heldLines[kDataCommandLine] = "gpioset"; },
        "epaper board: wiringPi pin 6 (GPIO 25): cannot request it on " + chip +
@@ -89,9 +92,30 @@ TEST_F(PanelOwnership, ASecondRunSaysWhoHoldsThePanelAndSendsNothing) {
     kernel_.heldLines.clear();
     row.hold(*this, kernel_);
     EXPECT_EXIT(runFirstPhase(), ExitedWithCode(1), ::testing::Eq(row.line));
-    if (lockedDevice_ >= 0) ::close(lockedDevice_);
-    lockedDevice_ = -1;
+    endFirstRun();
   }
+}
+
+// A line is the first run's until it closes the line or ends; then a second
+// run has the panel.
+TEST_F(PanelOwnership, ALineIsFreeAgainOnceItsHolderClosesItOrEnds) {
+  claimLinesAsTheFirstRun();
+  ASSERT_EQ(wiringPiSetup(), 0) << "set up again, closing every line it held";
+  EXPECT_EXIT(
+      {
+        runFirstPhase();
+        std::exit(0);
+      },
+      ExitedWithCode(0), ::testing::Not(::testing::HasSubstr("in use")));
+  EXPECT_EXIT(
+      {
+        claimLinesAsTheFirstRun();
+        std::exit(0);
+      },
+      ExitedWithCode(0), "");
+  // A run that ended held nothing: this process takes every line.
+  claimLinesAsTheFirstRun();
+  EXPECT_THAT(kernel_.claimOfLine, ::testing::SizeIs(4));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "on_fake_kernel.h"
@@ -108,6 +109,18 @@ TEST_F(TransferQueue, APauseBetweenBoardCallsStaysBetweenTheBytesOnTheWire) {
   };
   const Row rows[] = {
       {microseconds(1), {"spi transfer 01 | F9 at 8000000 Hz, 8 bits"}},
+      {microseconds(19), {"spi transfer 01 | F9 at 8000000 Hz, 8 bits"}},
+      // The shortest pause kept, and the driver's pause between the gate-count
+      // bytes on a fast PC.
+      {microseconds(20),
+       {"spi transfer 01 at 8000000 Hz, 8 bits", "sleep 20 us",
+        "spi transfer F9 at 8000000 Hz, 8 bits"}},
+      {microseconds(55),
+       {"spi transfer 01 at 8000000 Hz, 8 bits", "sleep 55 us",
+        "spi transfer F9 at 8000000 Hz, 8 bits"}},
+      {microseconds(80),
+       {"spi transfer 01 at 8000000 Hz, 8 bits", "sleep 80 us",
+        "spi transfer F9 at 8000000 Hz, 8 bits"}},
       // About the driver's pause between the gate-count bytes on a Pi.
       {microseconds(300),
        {"spi transfer 01 at 8000000 Hz, 8 bits", "sleep 300 us",
@@ -129,6 +142,23 @@ TEST_F(TransferQueue, APauseBetweenBoardCallsStaysBetweenTheBytesOnTheWire) {
     millis();
     EXPECT_THAT(kernel_.calls, ElementsAreArray(row.calls));
   }
+}
+
+// Each channel queues its own bytes; a byte for the other channel sends them
+// first, so the kernel gets them in the order the program sent them.
+TEST_F(TransferQueue, BytesOnTwoChannelsKeepTheirOrder) {
+  openWithKernelChipSelect();
+  ASSERT_GE(wiringPiSPISetup(1, EPD_SPI_CLOCK_HZ), 0);
+  kernel_.calls.clear();
+  for (const auto &[channel, value] :
+       {std::pair{0, 0x10}, std::pair{1, 0x20}, std::pair{1, 0x21}, std::pair{0, 0x11}}) {
+    unsigned char byte = static_cast<unsigned char>(value);
+    EXPECT_EQ(wiringPiSPIDataRW(channel, &byte, 1), 1);
+  }
+  millis();
+  EXPECT_THAT(kernel_.calls, ElementsAre("spi transfer 10 at 8000000 Hz, 8 bits",
+                                         "spi transfer 20 | 21 at 8000000 Hz, 8 bits",
+                                         "spi transfer 11 at 8000000 Hz, 8 bits"));
 }
 
 TEST_F(TransferQueue, BytesStillQueuedAtExitAreSent) {

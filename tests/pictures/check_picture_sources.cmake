@@ -15,7 +15,7 @@ foreach(file pictures.cpp pictures.h)
                           ${SOURCE_DIR}/src/${file} RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "src/${file} differs from what epd-image makes of assets/; "
-                        "run: cmake --build build/default --target pictures")
+                        "run: cmake --preset default && cmake --build --preset default --target pictures")
   endif()
 endforeach()
 message(STATUS "src/pictures.cpp and src/pictures.h match assets/")

@@ -10,8 +10,9 @@ namespace {
 using namespace epd_test;
 TEST(PictureSheet, CommittedSheetShowsTheCurrentPictures) {
   EXPECT_EQ(
-      differenceFromReference(pictureSheet(), EPD_PICTURES_PNG, EPD_TEST_OUTPUT_DIR, "pictures",
-                              "Run: cmake --build build/default --target pictures_sheet"),
+      differenceFromReference(
+          pictureSheet(), EPD_PICTURES_PNG, EPD_TEST_OUTPUT_DIR, "pictures",
+          "Run: cmake --preset default && cmake --build --preset default --target pictures_sheet"),
       "");
 }
 

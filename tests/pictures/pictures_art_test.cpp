@@ -11,10 +11,11 @@ namespace {
 using namespace epd_test;
 TEST(PictureArt, CommittedAssetsAreTheCurrentDrawings) {
   for (const picture_art::Artwork &art : picture_art::builtInArtwork()) {
-    EXPECT_EQ(differenceFromReference(art.picture, EPD_ASSETS_DIR "/" + art.name + ".png",
-                                      EPD_TEST_OUTPUT_DIR, art.name,
-                                      "Run: cmake --build build/default --target pictures"),
-              "");
+    EXPECT_EQ(
+        differenceFromReference(
+            art.picture, EPD_ASSETS_DIR "/" + art.name + ".png", EPD_TEST_OUTPUT_DIR, art.name,
+            "Run: cmake --preset default && cmake --build --preset default --target pictures"),
+        "");
   }
 }
 

@@ -1,0 +1,69 @@
+#include "emulator_module.h"
+
+#include <pybind11/stl.h>
+
+#include <string>
+#include <vector>
+
+#include "emulator.h"
+#include "glass_render.h"
+#include "panel_emulator.h"
+#include "update_kind.h"
+
+namespace py = pybind11;
+
+namespace epd_python {
+namespace {
+
+constexpr int kUnscaled = 1;
+
+// The glass in landscape, one byte a pixel (0 black, 255 white), without the
+// memory columns that are not on it.
+py::bytes glassPixels() {
+  const epdemu::Glass &glass = epdemu::panel().glass();
+  const epd::GrayPicture picture = epdemu::renderGlass(glass, kUnscaled);
+  const auto firstRow = picture.pixels.begin() +
+                        static_cast<std::ptrdiff_t>(glass.firstVisibleColumn) * picture.width;
+  const std::string visible(firstRow, firstRow + epdemu::kVisibleColumns * picture.width);
+  return visible;
+}
+
+std::vector<std::string> refreshKinds() {
+  std::vector<std::string> kinds;
+  for (const epdemu::RefreshRecord &refresh : epdemu::panel().refreshes()) {
+    if (refresh.displayed) kinds.emplace_back(epdemu::refreshKindName(refresh.kind));
+  }
+  return kinds;
+}
+
+py::dict counters() {
+  const epdemu::Counters &counted = epdemu::panel().counters();
+  py::dict result;
+  result["command_bytes"] = counted.commandBytes;
+  result["data_bytes"] = counted.dataBytes;
+  result["ignored_bytes"] = counted.ignoredBytes;
+  return result;
+}
+
+void powerOn() {
+  epdemu::Settings settings = epdemu::Settings::fromEnvironment();
+  settings.keepRecords = true;
+  epdemu::panel().powerOn(settings, epdemu::Faults::fromEnvironment());
+}
+
+}  // namespace
+
+void defineEmulatorModule(py::module_ &emulator) {
+  emulator.attr("AVAILABLE") = true;
+  emulator.attr("GLASS_WIDTH") = epdemu::kPanelLines;
+  emulator.attr("GLASS_HEIGHT") = epdemu::kVisibleColumns;
+  emulator.def("glass_pixels", glassPixels);
+  emulator.def("refresh_kinds", refreshKinds);
+  emulator.def("counters", counters);
+  emulator.def("power_on", powerOn, py::call_guard<py::gil_scoped_release>());
+  // Python ends on Ctrl-C by raising SIGINT again after its exit functions,
+  // past the emulator's own end of the run: its files are finished here.
+  emulator.def("finish_outputs", [] { epdemu::emulator().finish(); });
+}
+
+}  // namespace epd_python

@@ -1,0 +1,13 @@
+// The module for a real board: there is no glass to look at.
+#include "emulator_module.h"
+
+namespace py = pybind11;
+
+namespace epd_python {
+
+void defineEmulatorModule(py::module_ &emulator) {
+  emulator.attr("AVAILABLE") = false;
+  emulator.attr("BOARD") = EPD_PYTHON_BOARD;
+}
+
+}  // namespace epd_python

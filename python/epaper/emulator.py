@@ -1,0 +1,55 @@
+"""The emulated panel, for tests and screen design (the emulator board only).
+
+glass() is what the glass shows now; refresh_kinds() and counters() what the
+panel has been sent; power_on() starts a fresh board and panel. With any other
+board each of them raises RuntimeError.
+"""
+
+import atexit
+
+from . import _epaper
+
+_emulator = _epaper.emulator
+
+AVAILABLE = _emulator.AVAILABLE
+if AVAILABLE:
+    atexit.register(_emulator.finish_outputs)
+
+
+def _require():
+    if not AVAILABLE:
+        raise RuntimeError(
+            "epaper.emulator needs the emulator board; this module was built for the "
+            f"{_emulator.BOARD} board (EPD_BOARD={_emulator.BOARD})"
+        )
+
+
+def glass():
+    """The glass now as a Pillow image, mode "1", landscape (250 x 122): the
+    frames' first line at the left, as Panel.show takes landscape pictures."""
+    _require()
+    from PIL import Image
+
+    size = (_emulator.GLASS_WIDTH, _emulator.GLASS_HEIGHT)
+    return Image.frombytes("L", size, _emulator.glass_pixels()).convert("1")
+
+
+def refresh_kinds():
+    """The refreshes that drove the glass since power-on, in order: "full",
+    "fast" or "partial". Only the latest unless power_on() started the run."""
+    _require()
+    return _emulator.refresh_kinds()
+
+
+def counters():
+    """Bytes the controller took so far: command_bytes, data_bytes, and
+    ignored_bytes (outside a frame, in reset, busy or asleep)."""
+    _require()
+    return _emulator.counters()
+
+
+def power_on():
+    """A fresh board and panel with the EPD_EMU_ settings of the environment,
+    keeping every refresh record; Panel() or EPD_GPIO_Init() sets up the link."""
+    _require()
+    _emulator.power_on()

@@ -1,0 +1,74 @@
+"""Panel.show: any picture, in either orientation, reaches the glass the right
+way round."""
+
+import pytest
+from PIL import Image
+
+import epaper
+from conftest import GLASS, landmarks, same_picture
+
+
+# A portrait picture is the panel turned a quarter clockwise: its top-left
+# corner is the landscape glass's bottom-left.
+@pytest.mark.parametrize(
+    "name, picture, on_glass",
+    [
+        ("landscape", landmarks(GLASS), landmarks(GLASS)),
+        ("portrait", landmarks((122, 250)), landmarks((122, 250)).transpose(Image.Transpose.ROTATE_90)),
+    ],
+)
+@pytest.mark.parametrize("refresh", ["full", "fast"])
+def test_pictures_appear_the_right_way_round(panel, name, picture, on_glass, refresh):
+    panel.show(picture, refresh=refresh, dither="threshold")
+    glass = epaper.emulator.glass()
+    assert glass.getpixel((0, 121 if name == "portrait" else 0)) == 0, "the corner block"
+    assert same_picture(glass, on_glass, f"show-{name}-{refresh}")
+
+
+def two_tone(mode):
+    return landmarks(GLASS).convert(mode)
+
+
+# Every mode Pillow has for such a picture, and a file, show the same glass.
+@pytest.mark.parametrize("mode", ["1", "L", "RGB", "RGBA", "P", "LA", "I"])
+def test_any_mode_shows_the_same_picture(panel, mode):
+    panel.show(two_tone(mode), dither="threshold")
+    assert same_picture(epaper.emulator.glass(), landmarks(GLASS), f"show-mode-{mode}")
+
+
+def test_a_picture_file_and_transparency_on_white(panel, tmp_path):
+    picture = landmarks(GLASS).convert("RGBA")
+    # Black, but transparent: shown as the paper under it.
+    picture.paste((0, 0, 0, 0), (100, 80, 140, 110))
+    path = tmp_path / "picture.png"
+    picture.save(path)
+    panel.show(path, dither="threshold")
+    assert same_picture(epaper.emulator.glass(), landmarks(GLASS), "show-file")
+
+
+def photo_like():
+    """Smooth shades and fine detail, where diffusion rules differ most."""
+    image = Image.radial_gradient("L").resize(GLASS)
+    image.paste(Image.linear_gradient("L").resize((100, 60)), (140, 40))
+    return Image.merge("RGB", (image, image.transpose(Image.Transpose.FLIP_LEFT_RIGHT), image))
+
+
+# A script moved from another Pillow-based library sees the same picture.
+@pytest.mark.parametrize(
+    "dither, pillows",
+    [("floyd-steinberg", Image.Dither.FLOYDSTEINBERG), ("threshold", Image.Dither.NONE)],
+)
+@pytest.mark.parametrize("mode", ["RGB", "L"])
+def test_black_and_white_as_pillow_makes_it(panel, dither, pillows, mode):
+    picture = photo_like().convert(mode)
+    panel.show(picture, dither=dither)
+    expected = picture.convert("1", dither=pillows)
+    assert same_picture(epaper.emulator.glass(), expected, f"show-{dither}-{mode}")
+
+
+def test_fit_centres_a_picture_of_another_size_on_white(panel):
+    panel.show(Image.new("L", (61, 61), 0), fit=True, dither="threshold")
+    glass = epaper.emulator.glass()
+    assert glass.getbbox() is not None
+    black = Image.eval(glass.convert("L"), lambda v: 255 - v).getbbox()
+    assert black == (64, 0, 186, 122), "122 x 122 black in the middle"

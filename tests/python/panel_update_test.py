@@ -1,0 +1,77 @@
+"""Panel.update: only its box changes, the glass ends as the same picture shown
+in full, and full refreshes come when the docstring says."""
+
+import pytest
+from PIL import Image, ImageDraw
+
+import epaper
+from conftest import GLASS, landmarks, same_picture
+
+
+def with_value(text_box, ink_box):
+    """The landmarks with a block of ink in one place: a value that changed."""
+    image = landmarks(GLASS)
+    ImageDraw.Draw(image).rectangle(text_box, fill=255)
+    ImageDraw.Draw(image).rectangle(ink_box, fill=0)
+    return image
+
+
+def pasted(under, over, box):
+    expected = under.copy()
+    expected.paste(over.crop(box), box[:2])
+    return expected
+
+
+# Rows 13 to 50: not whole bytes of a memory line, so the window is widened
+# over rows that must keep what the glass shows.
+BOX = (101, 13, 187, 51)
+
+
+@pytest.mark.parametrize("second_memory", ["shown", "untouched"])
+def test_only_the_box_changes(monkeypatch, second_memory):
+    monkeypatch.setenv("EPD_EMU_SECOND_MEMORY", second_memory)
+    epaper.emulator.power_on()
+    first = landmarks(GLASS)
+    # What is outside the box in each picture must never reach the glass.
+    pictures = [Image.new("L", GLASS, shade) for shade in (0, 255, 0)]
+    for n, picture in enumerate(pictures):
+        ImageDraw.Draw(picture).rectangle((110 + 20 * n, 20, 130 + 20 * n, 44), fill=255 - picture.getpixel((0, 0)))
+    with epaper.Panel() as panel:
+        panel.show(first, dither="threshold")
+        expected = first
+        for n, picture in enumerate(pictures):
+            panel.update(picture, BOX, dither="threshold")
+            expected = pasted(expected, picture, BOX)
+            assert same_picture(epaper.emulator.glass(), expected, f"update-{second_memory}-{n}")
+        assert epaper.emulator.refresh_kinds() == ["full", "partial", "partial", "partial"]
+
+    epaper.emulator.power_on()
+    with epaper.Panel() as panel:
+        panel.show(expected, dither="threshold")
+    assert same_picture(epaper.emulator.glass(), expected, f"update-{second_memory}-in-full")
+
+
+@pytest.mark.parametrize(
+    "every, refresh, kinds",
+    [
+        (None, "full", ["full"] + ["partial"] * 13),
+        (3, "full", ["full"] + (["partial"] * 3 + ["full"]) * 3 + ["partial"]),
+        ("default, as the clock example", "full", ["full"] + (["partial"] * 5 + ["full"]) * 2 + ["partial"]),
+        # The fast refresh leaves the second memory as it was: no base map yet.
+        (None, "fast", ["fast", "full"] + ["partial"] * 12),
+    ],
+)
+def test_a_full_refresh_after_so_many_partial_updates(fresh_emulator, every, refresh, kinds):
+    chosen = {} if isinstance(every, str) else {"full_refresh_every": every}
+    with epaper.Panel(**chosen) as panel:
+        panel.show(landmarks(GLASS), refresh=refresh)
+        for n in range(13):
+            panel.update(with_value((150, 60, 230, 100), (150 + n, 60, 170 + n, 100)), (150, 60, 230, 100))
+    assert epaper.emulator.refresh_kinds() == kinds
+
+
+def test_update_before_anything_was_shown_shows_the_whole_picture(panel):
+    picture = landmarks(GLASS)
+    panel.update(picture, (0, 0, 10, 10), dither="threshold")
+    assert same_picture(epaper.emulator.glass(), picture, "update-first")
+    assert epaper.emulator.refresh_kinds() == ["full"]
