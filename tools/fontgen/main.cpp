@@ -1,10 +1,11 @@
-// fontgen ART OUTPUT: turns a text-art font into the C++ source of its table.
+// epd_fontgen ART OUTPUT: turns a text-art font into the C++ source of its table.
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "font_art.h"
 #include "font_source.h"
+#include "tool_arguments.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ std::string repositoryPath(const std::string &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 3) {
-    std::cerr << "usage: fontgen ART_FILE OUTPUT_CPP\n";
-    return 2;
+  if (const auto status = epd_tools::exitBeforeRunning(
+          argc, argv, 2, "usage: epd_fontgen ART_FILE OUTPUT_CPP (a font's glyph table source)")) {
+    return *status;
   }
   const std::string artPath = argv[1];
   const std::string outputPath = argv[2];
