@@ -6,6 +6,7 @@
 #include "gui_circle.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
+#include "gui_glyph.h"
 #include "gui_line.h"
 
 using namespace gui;
@@ -14,34 +15,9 @@ GuiImage Image;
 
 namespace {
 
-constexpr uint8_t kFirstGlyphCode = 32;
-constexpr uint8_t kLastGlyphCode = 126;
-
 constexpr const char kCircleCentreOutside[] = "ERR:circle center point out of screen area!\r";
 
-uint16_t bytesPerGlyphRow(uint16_t pixelWidth) { return (pixelWidth + 7) / 8; }
-
 bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(x, y); }
-
-// Writes a whole glyph cell; `glyph` is null for a code the font has no glyph
-// for, which then reads as a blank cell.
-void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
-               uint16_t background, uint16_t foreground) {
-  const uint16_t rowBytes = bytesPerGlyphRow(font.width);
-  for (uint16_t r = 0; r < font.height; ++r) {
-    const uint8_t *row = glyph ? glyph + static_cast<size_t>(r) * rowBytes : nullptr;
-    for (uint16_t k = 0; k < font.width; ++k) {
-      const bool ink = row && (row[k / 8] & (0x80 >> (k % 8)));
-      const uint16_t px = static_cast<uint16_t>(x + k);
-      const uint16_t py = static_cast<uint16_t>(y + r);
-      if (ink) {
-        Gui_SetPixel(px, py, foreground);
-      } else if (background != EPD_TRANSPARENT) {
-        Gui_SetPixel(px, py, background);
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -72,60 +48,7 @@ void Gui_SetMirror(uint8_t mirror) {
   if (mirror <= EPD_MIRROR_BOTH) Image.mirror = mirror;
 }
 
-void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
-  if (Image.buffer == nullptr || outsideArea(x, y)) return;
-
-  // Unsigned 16-bit on purpose: a result below zero wraps and is dropped below.
-  const uint16_t lastX = Image.memWidth - 1;
-  const uint16_t lastY = Image.memHeight - 1;
-  uint16_t bx;
-  uint16_t by;
-  switch (Image.rotate) {
-    case EPD_ROTATE_0:
-      bx = x;
-      by = y;
-      break;
-    case EPD_ROTATE_90:
-      bx = lastX - y;
-      by = x;
-      break;
-    case EPD_ROTATE_180:
-      bx = lastX - x;
-      by = lastY - y;
-      break;
-    case EPD_ROTATE_270:
-      bx = y;
-      by = lastY - x;
-      break;
-    default:
-      return;
-  }
-  switch (Image.mirror) {
-    case EPD_MIRROR_NONE:
-      break;
-    case EPD_MIRROR_X:
-      bx = lastX - bx;
-      break;
-    case EPD_MIRROR_Y:
-      by = lastY - by;
-      break;
-    case EPD_MIRROR_BOTH:
-      bx = lastX - bx;
-      by = lastY - by;
-      break;
-    default:
-      return;
-  }
-  if (bx >= Image.memWidth || by >= Image.memHeight) return;
-
-  uint8_t &byte = Image.buffer[bx / 8 + static_cast<size_t>(by) * Image.bytesPerRow];
-  const uint8_t bit = static_cast<uint8_t>(0x80 >> (bx % 8));
-  if (color == EPD_BLACK) {
-    byte = static_cast<uint8_t>(byte & ~bit);
-  } else {
-    byte = static_cast<uint8_t>(byte | bit);
-  }
-}
+void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) { Painter(color).pixel(x, y); }
 
 void Gui_Clear(uint16_t color) {
   if (Image.buffer == nullptr) return;
@@ -135,7 +58,7 @@ void Gui_Clear(uint16_t color) {
 void Gui_ClearWindows(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
                       uint16_t color) {
   if (xStart >= xEnd || yStart >= yEnd) return;
-  fillArea({xStart, xEnd - 1u}, {yStart, yEnd - 1u}, color);
+  Painter(color).fill({xStart, xEnd - 1}, {yStart, yEnd - 1});
 }
 
 void Gui_DrawBitMap(const uint8_t *picture) {
@@ -144,12 +67,7 @@ void Gui_DrawBitMap(const uint8_t *picture) {
 }
 
 void Gui_Draw_Point(uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint32_t style) {
-  if (size != 1) {
-    drawDots(single(x), single(y), color, size, style);
-  } else if (insideArea(x, y)) {
-    // In either style a dot of size 1 is the pixel up and left of its position.
-    Gui_SetPixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1), color);
-  }
+  drawDots(Painter(color), single(x), single(y), size, style);
 }
 
 void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
@@ -163,8 +81,7 @@ void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_
   if (fill == EPD_FILLED) {
     // One solid line per row from yStart up to yEnd: together, one block of dots.
     if (yStart < yEnd) {
-      drawDots(between(xStart, xEnd), Run{yStart, uint64_t{yEnd} - yStart}, color, width,
-               EPD_DOT_CENTRED);
+      drawDots(Painter(color), between(xStart, xEnd), {yStart, yEnd - 1}, width, EPD_DOT_CENTRED);
     }
     return;
   }
@@ -192,8 +109,7 @@ void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint1
   if (font == nullptr || outsideArea(x, y)) return;
   const uint8_t *glyph = nullptr;
   if (c >= kFirstGlyphCode && c <= kLastGlyphCode) {
-    const size_t glyphBytes = static_cast<size_t>(bytesPerGlyphRow(font->width)) * font->height;
-    glyph = font->table + (c - kFirstGlyphCode) * glyphBytes;
+    glyph = font->table + (c - kFirstGlyphCode) * bytesPerGlyph(*font);
   }
   drawGlyph(x, y, glyph, *font, background, foreground);
 }
@@ -201,20 +117,11 @@ void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint1
 void Gui_Draw_Str(uint16_t xStart, uint16_t yStart, const char *text, const GuiFont *font,
                   uint16_t background, uint16_t foreground) {
   if (text == nullptr || font == nullptr) return;
-  uint16_t x = xStart;
-  uint16_t y = yStart;
+  TextCursor cursor(xStart, yStart, *font);
   for (const char *p = text; *p != '\0'; ++p) {
-    // The sums are compared at full width; only the stored position wraps.
-    if (uint32_t{x} + font->width > Image.width) {
-      x = xStart;
-      y = static_cast<uint16_t>(y + font->height);
-    }
-    if (uint32_t{y} + font->height > Image.height) {
-      y = yStart;
-      x = static_cast<uint16_t>(x + font->width);
-    }
-    Gui_Draw_Char(x, y, static_cast<uint8_t>(*p), font, background, foreground);
-    x = static_cast<uint16_t>(x + font->width);
+    cursor.placeCell();
+    Gui_Draw_Char(cursor.x(), cursor.y(), static_cast<uint8_t>(*p), font, background, foreground);
+    cursor.advance();
   }
 }
 

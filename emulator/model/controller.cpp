@@ -54,6 +54,25 @@ void Controller::powerOn(const Settings &settings, const Faults &faults, std::ui
   enter(Phase::LeavingReset, atNs, timing::kHardwareResetBusyNs);
 }
 
+void Controller::resume(const PanelSnapshot &snapshot, std::uint64_t atNs) {
+  memories_ = snapshot.memories;
+  glass_.pixels = snapshot.glass.pixels;
+  if (snapshot.rest == PanelRest::Awake) return;
+  registers_.deepSleepMode =
+      snapshot.rest == PanelRest::AsleepKeepingMemory ? sleep::kKeepMemory : sleep::kLoseMemory;
+  enter(Phase::DeepSleep, atNs);
+}
+
+PanelSnapshot Controller::snapshot() const {
+  PanelSnapshot snapshot{memories_, glass_, PanelRest::Awake};
+  if (phase_ == Phase::DeepSleep) {
+    snapshot.rest = (registers_.deepSleepMode & sleep::kModeBits) == sleep::kLoseMemory
+                        ? PanelRest::AsleepMemoryLost
+                        : PanelRest::AsleepKeepingMemory;
+  }
+  return snapshot;
+}
+
 ControllerState Controller::state() const {
   switch (phase_) {
     case Phase::Idle:

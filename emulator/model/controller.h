@@ -11,6 +11,7 @@
 #include "emulator_types.h"
 #include "event_log.h"
 #include "panel_lines.h"
+#include "panel_snapshot.h"
 #include "ram.h"
 #include "update_sequencer.h"
 
@@ -25,6 +26,10 @@ class Controller {
   // busy while the controller starts as after a hardware reset.
   void powerOn(const Settings &settings, const Faults &faults, std::uint64_t atNs);
   void setFaults(const Faults &faults) { faults_ = faults; }
+  // Right after powerOn: the panel as an earlier run left it. The registers
+  // stay at their power-on values; every sequence starts with a reset pulse.
+  void resume(const PanelSnapshot &snapshot, std::uint64_t atNs);
+  PanelSnapshot snapshot() const;
 
   // Completes whatever the controller finished by atNs; call before any event
   // at atNs.

@@ -51,6 +51,10 @@ struct Settings {
   // First memory column on the glass while 0x21 selects all source outputs
   // (its power-on value); with the S8 to S167 selection it is column 0.
   int firstVisibleColumnAllSources = 0;
+  // Start from the panel as the last run into the output folder left it (a
+  // program run's default; EPD_EMU_PANEL=new starts from a new one). A run
+  // that writes files always leaves the panel for the next.
+  bool panelFromLastRun = false;
   bool echoWarnings = false;  // also print protocol warnings on stderr
   // Keep every event, warning and refresh for the in-process API; a program
   // run keeps only the latest, so that a long run's memory stays flat.
@@ -145,6 +149,7 @@ struct RefreshRecord {
   // Written since the previous activation that displayed, in order; empty for
   // one that displays nothing, which leaves them to the next display.
   std::vector<WrittenWindow> windows{};
+  int number = 0;  // 1 for the run's first activation; the event log numbers them
 };
 
 // What the controller has seen so far, for tests.

@@ -73,6 +73,7 @@ class EventLog {
   std::vector<ProtocolEvent> events_;
   std::vector<WarningEvent> warnings_;
   std::vector<RefreshRecord> refreshes_;
+  int refreshCount_ = 0;
   bool runOpen_ = false;  // the last warning may still grow
   bool keepRecords_ = true;
   PanelCare care_;

@@ -24,7 +24,6 @@ class GlassPictures final : public Recorder {
   std::string folder_;
   int scale_;
   View view_;
-  int refreshes_ = 0;
   Glass shown_;  // what the glass showed before, to compare with
 };
 

@@ -4,11 +4,15 @@
 #include "demo.h"
 #include "panel_emulator.h"
 
+namespace epd_test {
+
 std::vector<std::uint8_t> renderedTestScreen() {
   epdemu::panel().powerOn(epdemu::Settings{});
-  epd_test::consoleLinesOf([] {
+  consoleLinesOf([] {
     EPD_GPIO_Init();
     Demo_TestScreen();
   });
   return std::vector<std::uint8_t>(image, image + EPD_FRAME_BYTES);
 }
+
+}  // namespace epd_test

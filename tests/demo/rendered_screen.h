@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+namespace epd_test {
+
 // Sets up the link and runs the demonstration phase, its console lines kept
 // off the test's output; returns the frame buffer it drew and sent.
 std::vector<std::uint8_t> renderedTestScreen();
+
+}  // namespace epd_test
 
 #endif

@@ -26,7 +26,7 @@ using Frame = std::array<std::uint8_t, EPD_FRAME_BYTES>;
 const Frame &basePicture() {
   static const Frame frame = [] {
     Frame drawn;
-    Image_Init(drawn.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+    Image_Init(drawn.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
     Gui_Clear(EPD_WHITE);
     Gui_Draw_Rectangle(2, 2, 247, 119, EPD_BLACK, EPD_OUTLINE, 1);
     Gui_Draw_Line(2, 2, 247, 119, EPD_BLACK, 1, EPD_LINE_SOLID);
@@ -39,7 +39,7 @@ const Frame &basePicture() {
 // The base with new content drawn inside rect only.
 Frame withDigits(const Frame &base, EPD_LandscapeRect rect, const char *digits) {
   Frame frame = base;
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_ClearWindows(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, EPD_WHITE);
   Gui_Draw_Str(rect.x + 2, rect.y + 2, digits, &Font20, EPD_TRANSPARENT, EPD_BLACK);
   return frame;

@@ -28,8 +28,10 @@ std::string dots(const epd_image::Bits &bits) {
 }
 
 TEST(Dithering, WhereEachModeTurnsAGreyWhite) {
-  // One pixel: no error reaches it, so every mode decides on its grey alone.
-  // Floyd-Steinberg, like Pillow's, is white only above the threshold.
+  // The first pixel of a flat row: no error reaches it, so every mode decides
+  // on its grey alone; with the plain threshold every pixel does, those taken
+  // eight at a time and the one after them. Floyd-Steinberg, like Pillow's,
+  // is white only above the threshold.
   struct Row {
     Dither dither;
     int grey;
@@ -65,9 +67,12 @@ TEST(Dithering, WhereEachModeTurnsAGreyWhite) {
     SCOPED_TRACE("mode " + std::to_string(static_cast<int>(row.dither)) + ", grey " +
                  std::to_string(row.grey) + ", threshold " + std::to_string(row.threshold) +
                  (row.invert ? ", inverted" : ""));
-    const epd_image::Bits bits = epd_image::toBits(flat(1, 1, static_cast<std::uint8_t>(row.grey)),
+    const epd_image::Bits bits = epd_image::toBits(flat(9, 1, static_cast<std::uint8_t>(row.grey)),
                                                    {row.dither, row.threshold, row.invert});
     EXPECT_EQ(bits.at(0, 0), row.white);
+    if (row.dither == Dither::Threshold) {
+      EXPECT_EQ(dots(bits), std::string(9, row.white ? '.' : '#') + "\n");
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "external_tool.h"
 #include "memory_order.h"
 #include "tool_run.h"
 
@@ -340,9 +341,11 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
   { std::ofstream big(folder + "/big.png"); }
   std::filesystem::resize_file(folder + "/big.png", (std::size_t{64} << 20) + 1);
   writeWidePng(folder + "/wide.png", 8193);
+  ASSERT_TRUE(
+      writeJpeg(folder + "/wide.jpg", {8193, 1, std::vector<std::uint8_t>(8193, 255)}, true));
   ASSERT_EQ(symlink("nowhere.cpp", (folder + "/dangling.cpp").c_str()), 0);
   const std::string out = folder + "/out";
-  constexpr std::size_t kInputs = 15;
+  constexpr std::size_t kInputs = 16;
 
   const BadInput cases[] = {
       {"missing",
@@ -385,6 +388,10 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
        {"to-source", folder + "/wide.png", "--name", "a", "--frame", "--fit"},
        1,
        "wide.png: the PNG is 8193 x 1 pixels; pictures up to 8192 x 8192 are read"},
+      {"wider than the JPEG limit",
+       {"preview", folder + "/wide.jpg", "--frame", "--fit", out},
+       1,
+       "wide.jpg: the JPEG is 8193 x 1 pixels; pictures up to 8192 x 8192 are read"},
       {"wrong size",
        {"to-source", small, "--name", "a", "--frame", "-o", out},
        1,
@@ -579,6 +586,18 @@ TEST(EpdImage, OutputsGoWhereTheyPoint) {
       EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << path;
     }
   }
+}
+
+TEST(EpdImage, StandardInputAndOutputThroughTheShell) {
+  const std::string folder = scratchFolder("standard_streams");
+  const std::string in = written(folder + "/in.png", asymmetricPicture(250, 122));
+  ASSERT_EQ(runTool({"preview", in, "--frame", folder + "/direct.png"}).status, 0);
+  using epdemu::testing::shellQuoted;
+  const epdemu::testing::CommandResult piped = epdemu::testing::runCommand(
+      std::string(EPD_TEST_EMULATOR) + " " + shellQuoted(EPD_IMAGE_PROGRAM) +
+      " preview - --frame - < " + shellQuoted(in));
+  ASSERT_EQ(piped.exitCode, 0);
+  EXPECT_EQ(piped.output, contentsOf(folder + "/direct.png"));
 }
 
 TEST(EpdImage, HelpListsTheCommands) {

@@ -1,6 +1,7 @@
 # Runs fontgen on the art of every font in FONTS (comma-separated, as
 # src/font_list.h lists them) into OUTPUT_DIR and fails unless each result is byte for byte the
-# committed src/<name>.cpp, or if fonts/ holds art that the list leaves out.
+# committed src/<name>.cpp (and its extension, from fonts/<name>_extension.txt, each
+# src/<name>_extension.cpp), or if fonts/ holds art that the list leaves out.
 # EMULATOR, when set, runs a fontgen built for another processor.
 string(REPLACE "," ";" FONTS "${FONTS}")
 if(NOT FONTS)
@@ -8,6 +9,7 @@ if(NOT FONTS)
 endif()
 file(GLOB arts RELATIVE ${SOURCE_DIR}/fonts ${SOURCE_DIR}/fonts/*.txt)
 list(TRANSFORM arts REPLACE "\\.txt$" "")
+list(TRANSFORM arts REPLACE "_extension$" "")
 list(REMOVE_ITEM arts ${FONTS})
 if(arts)
   message(FATAL_ERROR "fonts/ holds art for ${arts}, which src/font_list.h does not list")
@@ -24,6 +26,16 @@ foreach(name IN LISTS FONTS)
                           ${SOURCE_DIR}/src/${name}.cpp RESULT_VARIABLE differs)
   if(differs)
     list(APPEND stale src/${name}.cpp)
+  endif()
+  execute_process(COMMAND ${EMULATOR} ${FONTGEN} --extension ${SOURCE_DIR}/fonts/${name}_extension.txt
+                          ${art} ${OUTPUT_DIR}/${name}_extension.cpp RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "fontgen rejected fonts/${name}_extension.txt")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT_DIR}/${name}_extension.cpp
+                          ${SOURCE_DIR}/src/${name}_extension.cpp RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND stale src/${name}_extension.cpp)
   endif()
 endforeach()
 if(stale)

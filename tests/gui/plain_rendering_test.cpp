@@ -12,6 +12,9 @@
 
 #include "console_capture.h"
 #include "epd_gui.h"
+#include "epd_icon.h"
+#include "epd_text.h"
+#include "heap_buffer.h"
 
 namespace epd_test {
 namespace {
@@ -99,9 +102,89 @@ void plainClearWindows(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t
   }
 }
 
+// A glyph cell as the text rules say: every pixel through Gui_SetPixel, ink
+// in the foreground, paper in the background unless that is 255. A null
+// glyph is a blank cell.
+void plainGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
+                uint16_t background, uint16_t foreground) {
+  if (x > Image.width || y > Image.height) return;
+  const int rowBytes = (font.width + 7) / 8;
+  for (int r = 0; r < font.height; ++r) {
+    for (int k = 0; k < font.width; ++k) {
+      const bool ink = glyph && (glyph[r * rowBytes + k / 8] & (0x80 >> (k % 8)));
+      const uint16_t px = static_cast<uint16_t>(x + k), py = static_cast<uint16_t>(y + r);
+      if (ink) {
+        Gui_SetPixel(px, py, foreground);
+      } else if (background != 255) {
+        Gui_SetPixel(px, py, background);
+      }
+    }
+  }
+}
+
+const uint8_t *plainAsciiGlyph(const GuiFont &font, uint8_t c) {
+  if (c < 32 || c > 126) return nullptr;
+  return font.table + (c - 32) * ((font.width + 7) / 8) * font.height;
+}
+
+// Cells placed as Gui_Draw_Str places them.
+void plainCells(uint16_t xStart, uint16_t yStart, const std::vector<const uint8_t *> &glyphs,
+                const GuiFont &font, uint16_t background, uint16_t foreground) {
+  uint16_t x = xStart, y = yStart;
+  for (const uint8_t *glyph : glyphs) {
+    if (uint32_t{x} + font.width > Image.width) {
+      x = xStart;
+      y = static_cast<uint16_t>(y + font.height);
+    }
+    if (uint32_t{y} + font.height > Image.height) {
+      y = yStart;
+      x = static_cast<uint16_t>(x + font.width);
+    }
+    plainGlyph(x, y, glyph, font, background, foreground);
+    x = static_cast<uint16_t>(x + font.width);
+  }
+}
+
+void plainStr(uint16_t x, uint16_t y, const std::string &text, const GuiFont &font,
+              uint16_t background, uint16_t foreground) {
+  std::vector<const uint8_t *> glyphs;
+  for (char c : text) glyphs.push_back(plainAsciiGlyph(font, static_cast<uint8_t>(c)));
+  plainCells(x, y, glyphs, font, background, foreground);
+}
+
+// Text of printable ASCII and two-byte Latin-1 letters only, looked up one by one.
+void plainUtf8(uint16_t x, uint16_t y, const std::string &text, const GuiUtf8Font &font,
+               uint16_t background, uint16_t foreground) {
+  std::vector<const uint8_t *> glyphs;
+  const size_t glyphBytes = ((font.ascii->width + 7) / 8) * font.ascii->height;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t c = static_cast<uint8_t>(text[i]);
+    if (c < 0x80) {
+      glyphs.push_back(plainAsciiGlyph(*font.ascii, c));
+      continue;
+    }
+    const uint32_t code = (c & 0x1Fu) << 6 | (static_cast<uint8_t>(text[++i]) & 0x3Fu);
+    for (size_t g = 0; g < font.count; ++g) {
+      if (font.codes[g] == code) glyphs.push_back(font.glyphs + g * glyphBytes);
+    }
+  }
+  plainCells(x, y, glyphs, *font.ascii, background, foreground);
+}
+
+void plainIcon(uint16_t x, uint16_t y, const std::vector<uint8_t> &icon, uint16_t width,
+               uint16_t height, bool inkOnly) {
+  const int rowBytes = (width + 7) / 8;
+  for (int r = 0; r < height; ++r) {
+    for (int k = 0; k < width; ++k) {
+      const bool white = icon[r * rowBytes + k / 8] & (0x80 >> (k % 8));
+      if (white && inkOnly) continue;
+      Gui_SetPixel(static_cast<uint16_t>(x + k), static_cast<uint16_t>(y + r), white ? 255 : 0);
+    }
+  }
+}
+
 constexpr uint32_t kSeed = 20261221;
 constexpr int kScenes = 1500;
-constexpr size_t kGuardBytes = 8;
 
 // One random call: what it is, and how each side draws it.
 struct Call {
@@ -116,7 +199,7 @@ class Scenes {
 
   // A buffer and drawing target of a random size, rotation and mirror, filled
   // with random bytes; returns its description.
-  std::string setUp(std::vector<uint8_t> &buffer) {
+  std::string setUp(HeapBuffer &buffer) {
     static const uint16_t kSmall[] = {0, 1, 3, 7, 8, 9, 13, 31, 64, 122};
     static const uint16_t kHuge[] = {65535, 65529};
     static const uint16_t kRotations[] = {EPD_ROTATE_0,   EPD_ROTATE_90,  EPD_ROTATE_180,
@@ -131,8 +214,8 @@ class Scenes {
       (wide ? memHeight : memWidth) = static_cast<uint16_t>(uniform(1, 3));
     }
     const uint16_t rotate = pick(kRotations);
-    buffer.assign(static_cast<size_t>((memWidth + 7) / 8) * memHeight + kGuardBytes, 0);
-    for (uint8_t &byte : buffer) byte = static_cast<uint8_t>(uniform(0, 255));
+    buffer = HeapBuffer(static_cast<size_t>((memWidth + 7) / 8) * memHeight);
+    for (size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<uint8_t>(uniform(0, 255));
     Image_Init(buffer.data(), memWidth, memHeight, rotate, EPD_WHITE);
     std::ostringstream what;
     what << "buffer " << memWidth << " x " << memHeight << ", rotate " << rotate;
@@ -204,7 +287,81 @@ class Scenes {
     }
   }
 
+  // A text or picture call on the target as it stands.
+  Call textCall() {
+#define EPD_PLAIN_FONT(name, width, height, baseline) &name##_Utf8,
+    static const GuiUtf8Font *const kFonts[] = {EPD_FONT_LIST(EPD_PLAIN_FONT)};
+#undef EPD_PLAIN_FONT
+    const GuiUtf8Font *font = pick(kFonts);
+    const GuiFont *ascii = font->ascii;
+    const uint16_t background = pick<uint16_t>({0, 1, 255, 255, 256});
+    const uint16_t foreground = pick<uint16_t>({0, 0, 1, 255});
+    const uint16_t x = coordinate(Image.width), y = coordinate(Image.height);
+    std::ostringstream what;
+    switch (uniform(0, 4)) {
+      case 0: {
+        const uint8_t c = static_cast<uint8_t>(chance(8) ? uniform(0, 255) : uniform(32, 126));
+        what << "Gui_Draw_Char(" << x << ", " << y << ", " << int{c} << ", " << ascii->width
+             << " x " << ascii->height << ", " << background << ", " << foreground << ")";
+        return {
+            what.str(), [=] { Gui_Draw_Char(x, y, c, ascii, background, foreground); },
+            [=] { plainGlyph(x, y, plainAsciiGlyph(*ascii, c), *ascii, background, foreground); }};
+      }
+      case 1: {
+        const std::string text = asciiText();
+        what << "Gui_Draw_Str(" << x << ", " << y << ", \"" << text << "\", " << ascii->width
+             << " x " << ascii->height << ", " << background << ", " << foreground << ")";
+        return {what.str(),
+                [=] { Gui_Draw_Str(x, y, text.c_str(), ascii, background, foreground); },
+                [=] { plainStr(x, y, text, *ascii, background, foreground); }};
+      }
+      case 2: {
+        const std::string text = latin1Text();
+        what << "Gui_Draw_Utf8(" << x << ", " << y << ", \"" << text << "\", " << ascii->width
+             << " x " << ascii->height << ", " << background << ", " << foreground << ")";
+        return {what.str(),
+                [=] { Gui_Draw_Utf8(x, y, text.c_str(), font, background, foreground); },
+                [=] { plainUtf8(x, y, text, *font, background, foreground); }};
+      }
+      default: {
+        const uint16_t width = static_cast<uint16_t>(uniform(1, 70));
+        const uint16_t height = static_cast<uint16_t>(uniform(1, 20));
+        std::vector<uint8_t> icon(static_cast<size_t>((width + 7) / 8) * height);
+        for (uint8_t &byte : icon) byte = static_cast<uint8_t>(uniform(0, 255));
+        const bool inkOnly = chance(2);
+        what << (inkOnly ? "Gui_Draw_Icon_Ink(" : "Gui_Draw_Icon(") << x << ", " << y << ", "
+             << width << " x " << height << ")";
+        return {what.str(),
+                [=] {
+                  (inkOnly ? Gui_Draw_Icon_Ink : Gui_Draw_Icon)(x, y, icon.data(), width, height);
+                },
+                [=] { plainIcon(x, y, icon, width, height, inkOnly); }};
+      }
+    }
+  }
+
  private:
+  std::string asciiText() {
+    std::string text(uniform(0, 12), ' ');
+    for (char &c : text) c = static_cast<char>(chance(10) ? uniform(1, 255) : uniform(32, 126));
+    return text;
+  }
+  // Letters and signs of Latin-1 among printable ASCII, as UTF-8: no
+  // control characters or malformed bytes, which the UTF-8 tests cover.
+  std::string latin1Text() {
+    std::string text;
+    for (uint32_t n = uniform(0, 10); n > 0; --n) {
+      if (chance(3)) {
+        text += static_cast<char>(uniform(32, 126));
+      } else {
+        const uint32_t code = uniform(0xA0, 0xFF);
+        text += static_cast<char>(0xC0 | code >> 6);
+        text += static_cast<char>(0x80 | (code & 0x3F));
+      }
+    }
+    return text;
+  }
+
   uint32_t uniform(uint32_t low, uint32_t high) {
     return std::uniform_int_distribution<uint32_t>(low, high)(random_);
   }
@@ -245,9 +402,9 @@ class Scenes {
 
 // Draws the call both ways on a copy of the target's buffer; false on the
 // first difference in buffer or console lines.
-::testing::AssertionResult drawsAsThePlainRendering(const Call &call, std::vector<uint8_t> &drawn) {
+::testing::AssertionResult drawsAsThePlainRendering(const Call &call, HeapBuffer &drawn) {
   const GuiImage record = Image;
-  std::vector<uint8_t> plain = drawn;
+  HeapBuffer plain = drawn;
   const std::vector<std::string> libraryLines = consoleLinesOf(call.library);
   Image = record;
   Image.buffer = plain.data();
@@ -262,10 +419,23 @@ class Scenes {
 
 TEST(Drawing, MatchesThePlainRenderingOverRandomCalls) {
   Scenes scenes(kSeed);
-  std::vector<uint8_t> drawn;
+  HeapBuffer drawn(0);
   for (int scene = 0; scene < kScenes; ++scene) {
     const std::string target = scenes.setUp(drawn);
     const Call call = scenes.call();
+    ASSERT_TRUE(drawsAsThePlainRendering(call, drawn))
+        << "scene " << scene << " of seed " << kSeed << ": " << target << ": " << call.what;
+  }
+}
+
+// Text and pictures: every rotation and mirror, cells across the edges and
+// the wrap, both colours and the transparent background.
+TEST(Drawing, TextAndPicturesMatchThePlainRenderingOverRandomCalls) {
+  Scenes scenes(kSeed);
+  HeapBuffer drawn(0);
+  for (int scene = 0; scene < kScenes; ++scene) {
+    const std::string target = scenes.setUp(drawn);
+    const Call call = scenes.textCall();
     ASSERT_TRUE(drawsAsThePlainRendering(call, drawn))
         << "scene " << scene << " of seed " << kSeed << ": " << target << ": " << call.what;
   }
@@ -298,9 +468,8 @@ TEST(Drawing, MatchesThePlainRenderingWhereRunsWrapIntoTheArea) {
         [] { Gui_Draw_Circle(65526, 1, 12, EPD_BLACK, EPD_OUTLINE, 4); },
         [] { plainCircle(65526, 1, 12, EPD_BLACK, EPD_OUTLINE, 4); }}},
   };
-  std::vector<uint8_t> drawn;
   for (const Case &c : cases) {
-    drawn.assign(static_cast<size_t>((c.memWidth + 7) / 8) * c.memHeight + kGuardBytes, 0xFF);
+    HeapBuffer drawn(static_cast<size_t>((c.memWidth + 7) / 8) * c.memHeight, 0xFF);
     Image_Init(drawn.data(), c.memWidth, c.memHeight, c.rotate, EPD_WHITE);
     EXPECT_TRUE(drawsAsThePlainRendering(c.call, drawn)) << c.call.what;
   }

@@ -26,12 +26,14 @@ constexpr std::uint8_t kBlack = 0x00;
 // Virtual time is counted in ns.
 constexpr std::uint64_t kMs = 1'000'000;
 
-// Where byte `byte` of memory line `line` sits in a frame, a memory or the glass.
+// Where byte `byte` of line `line` sits in 250 lines of 16 bytes: a frame
+// buffer's rows, a controller memory's lines or the glass's.
 constexpr std::size_t frameOffset(int line, int byte) {
   return static_cast<std::size_t>(line) * kBytesPerLine + static_cast<std::size_t>(byte);
 }
 
-// Whether memory column `column` of line `line` is white in a frame's bytes.
+// Whether bit `column` of line `line` (counted from the first byte's most
+// significant bit) is white.
 inline bool isWhiteAt(const std::uint8_t *frame, int line, int column) {
   return (frame[frameOffset(line, column / 8)] & (0x80 >> (column % 8))) != 0;
 }

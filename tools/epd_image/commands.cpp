@@ -52,8 +52,7 @@ bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conv
   } else if (picture.width != layout.width || picture.height != layout.height) {
     if (!options.fit) {
       error = options.input + " is " + sizeText(picture.width, picture.height) +
-              "; the window takes " + sizeText(layout.width, layout.height) +
-              " (or give --fit to scale it)";
+              "; the window takes " + sizeText(layout.width, layout.height) + "; --fit scales it";
       return false;
     }
     const Placement placement = placementIn(picture, layout.width, layout.height);

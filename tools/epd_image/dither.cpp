@@ -1,6 +1,7 @@
 #include "dither.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace epd_image {
@@ -81,20 +82,43 @@ Bits atkinson(const std::vector<int> &levels, int width, int height, int thresho
   return bits;
 }
 
+// Eight pixels at a time, as a picture goes to the panel on every show: each
+// byte of a word compared with the threshold without a branch or a carry into
+// its neighbours (x >= y where the high bits say so, or where they agree and
+// the low seven bits do).
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x80 * kEveryByte;
+constexpr int kHighBit = 7;
+
+std::uint64_t atLeast(std::uint64_t x, std::uint64_t y) {
+  const std::uint64_t lowAtLeast = (x | kHighBits) - (y & ~kHighBits);
+  return (((x & ~y) | (~(x ^ y) & lowAtLeast)) & kHighBits) >> kHighBit;
+}
+
+Bits thresholded(const epd::GrayPicture &grey, const Quantise &quantise) {
+  Bits bits{grey.width, grey.height, std::vector<std::uint8_t>(grey.pixels.size())};
+  if (quantise.threshold > kWhite) return bits;  // nothing reaches it
+  const std::uint8_t flip = quantise.invert ? kWhite : kBlack;
+  const std::uint64_t flips = flip * kEveryByte;
+  const std::uint64_t thresholds = static_cast<std::uint64_t>(quantise.threshold) * kEveryByte;
+  const std::uint8_t *in = grey.pixels.data();
+  std::uint8_t *out = bits.white.data();
+  const std::size_t count = grey.pixels.size();
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= count; i += sizeof(std::uint64_t)) {
+    std::uint64_t eight;
+    std::memcpy(&eight, in + i, sizeof eight);
+    const std::uint64_t white = atLeast(eight ^ flips, thresholds);
+    std::memcpy(out + i, &white, sizeof white);
+  }
+  for (; i < count; ++i) out[i] = (in[i] ^ flip) >= quantise.threshold;
+  return bits;
+}
+
 }  // namespace
 
 Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise) {
-  if (quantise.dither == Dither::Threshold) {
-    // Straight from the grey, as a picture goes to the panel on every show.
-    Bits bits{grey.width, grey.height, std::vector<std::uint8_t>(grey.pixels.size())};
-    const int threshold = quantise.threshold;
-    const bool invert = quantise.invert;
-    for (std::size_t i = 0; i < grey.pixels.size(); ++i) {
-      const int level = invert ? kWhite - grey.pixels[i] : grey.pixels[i];
-      bits.white[i] = level >= threshold;
-    }
-    return bits;
-  }
+  if (quantise.dither == Dither::Threshold) return thresholded(grey, quantise);
   std::vector<int> levels(grey.pixels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     levels[i] = quantise.invert ? kWhite - grey.pixels[i] : grey.pixels[i];

@@ -1,5 +1,7 @@
 #include "memory_order.h"
 
+#include <cstring>
+
 #include "2in13_epd.h"
 #include "epd_part_window.h"
 
@@ -36,18 +38,39 @@ std::string Layout::describe() const {
 
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) {
   std::vector<std::uint8_t> bytes(layout.totalBytes(), 0);
-  const std::size_t rowStride = static_cast<std::size_t>(bits.width);
-  for (int index = 0; index < layout.count; ++index) {
-    for (int x = 0; x < layout.width; ++x) {
-      std::uint8_t *line = &bytes[lineOf(layout, index, x) * layout.lineBytes()];
-      // Down the landscape column: eight rows to a byte, the top one first.
-      const std::uint8_t *pixel = &bits.white[static_cast<std::size_t>(index) * layout.width + x];
-      for (int b = 0; b < layout.lineBytes(); ++b) {
-        unsigned byte = 0;
-        for (int bit = 0; bit < kBitsPerByte; ++bit, pixel += rowStride) {
-          byte = byte << 1 | (*pixel != 0);
-        }
-        line[b] = static_cast<std::uint8_t>(byte);
+  const int lineBytes = layout.lineBytes();
+  const std::size_t width = static_cast<std::size_t>(bits.width);
+  const std::vector<std::uint8_t> paper(width, 1);
+  // Eight landscape rows at a time make one byte of every memory line: packed
+  // along the rows first, then put in place line by line.
+  std::vector<std::uint8_t> packed(width);
+  for (int b = 0; b < lineBytes; ++b) {
+    const std::uint8_t *rows[kBitsPerByte];
+    for (int bit = 0; bit < kBitsPerByte; ++bit) {
+      const int y = b * kBitsPerByte + bit;
+      rows[bit] = y < bits.height ? &bits.white[static_cast<std::size_t>(y) * width] : paper.data();
+    }
+    // Eight columns at once: each byte of a word is 0 or 1, so shifting the
+    // word by up to 7 moves every byte's bit within that byte.
+    std::size_t x = 0;
+    for (; x + sizeof(std::uint64_t) <= width; x += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      for (const std::uint8_t *row : rows) {
+        std::uint64_t eight;
+        std::memcpy(&eight, row + x, sizeof eight);
+        word = word << 1 | eight;
+      }
+      std::memcpy(&packed[x], &word, sizeof word);
+    }
+    for (; x < width; ++x) {
+      unsigned byte = 0;
+      for (const std::uint8_t *row : rows) byte = byte << 1 | row[x];
+      packed[x] = static_cast<std::uint8_t>(byte);
+    }
+    for (int index = 0; index < layout.count; ++index) {
+      for (int column = 0; column < layout.width; ++column) {
+        bytes[lineOf(layout, index, column) * lineBytes + b] =
+            packed[static_cast<std::size_t>(index) * layout.width + column];
       }
     }
   }

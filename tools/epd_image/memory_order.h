@@ -39,7 +39,7 @@ struct Layout {
 };
 
 // One pixel a byte of a stripWidth() x height landscape picture, row-major,
-// 1 for white, 0 for black.
+// 1 for white, 0 for black (no other value).
 struct Bits {
   int width = 0;
   int height = 0;
@@ -48,6 +48,7 @@ struct Bits {
   bool at(int x, int y) const { return white[static_cast<std::size_t>(y) * width + x] != 0; }
 };
 
+// Rows below the bits, up to the layout's height, are white.
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout);
 // bytes must hold layout.totalBytes().
 epd::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layout &layout);

@@ -8,7 +8,7 @@
 namespace epd_image {
 
 const char kUsage[] =
-    R"(epd-image: pictures for the 2.13-inch panel, from PNG or JPEG to byte arrays and back.
+    R"(epd-image: pictures for the 2.13-inch panel: PNG or JPEG to arrays, and back.
 
 Usage:
   epd-image to-source IN --name NAME DESTINATION [OPTIONS] [-o OUT.cpp]
@@ -55,7 +55,6 @@ namespace {
 
 constexpr int kBitsPerByte = 8;
 constexpr int kLargestThreshold = 256;
-constexpr int kLargestScale = kLargestPreviewScale;
 constexpr int kLargestWindowSide = 4096;
 
 struct DitherName {
@@ -197,8 +196,9 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
       options.orientation = Orientation::Portrait;
     } else if (word == "--scale") {
       if (!value(text)) return false;
-      if (!parseNumber(text, kLargestScale, options.scale) || options.scale == 0) {
-        error = "--scale takes a whole number from 1 to 16, not \"" + text + "\"";
+      if (!parseNumber(text, kLargestPreviewScale, options.scale) || options.scale == 0) {
+        error = "--scale takes a whole number from 1 to " + std::to_string(kLargestPreviewScale) +
+                ", not \"" + text + "\"";
         return false;
       }
       scaleGiven = true;

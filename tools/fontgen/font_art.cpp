@@ -6,8 +6,6 @@
 namespace fontgen {
 namespace {
 
-constexpr char kInk = '#';
-constexpr char kPaper = '.';
 constexpr int kLargestCell = 64;
 
 std::string glyphLabel(int code) {
@@ -140,17 +138,24 @@ class Reader {
 
 FontArt readFontArt(std::istream &in, const std::string &path) { return Reader(in, path).read(); }
 
+std::vector<std::uint8_t> packGlyph(const std::vector<std::string> &rows, int width) {
+  const int bytesPerRow = (width + 7) / 8;
+  std::vector<std::uint8_t> bytes;
+  for (const std::string &row : rows) {
+    std::vector<std::uint8_t> packed(bytesPerRow, 0);
+    for (int column = 0; column < width; ++column) {
+      if (row[column] == kInk) packed[column / 8] |= 0x80u >> (column % 8);
+    }
+    bytes.insert(bytes.end(), packed.begin(), packed.end());
+  }
+  return bytes;
+}
+
 std::vector<std::uint8_t> packGlyphTable(const FontArt &font) {
-  const int bytesPerRow = (font.width + 7) / 8;
   std::vector<std::uint8_t> table;
   for (const Glyph &glyph : font.glyphs) {
-    for (const std::string &row : glyph.rows) {
-      std::vector<std::uint8_t> bytes(bytesPerRow, 0);
-      for (int column = 0; column < font.width; ++column) {
-        if (row[column] == kInk) bytes[column / 8] |= 0x80u >> (column % 8);
-      }
-      table.insert(table.end(), bytes.begin(), bytes.end());
-    }
+    const std::vector<std::uint8_t> bytes = packGlyph(glyph.rows, font.width);
+    table.insert(table.end(), bytes.begin(), bytes.end());
   }
   return table;
 }

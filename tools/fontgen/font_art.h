@@ -17,6 +17,9 @@ constexpr int kFirstCode = 32;
 constexpr int kLastCode = 126;
 constexpr int kGlyphCount = kLastCode - kFirstCode + 1;
 
+constexpr char kInk = '#';
+constexpr char kPaper = '.';
+
 struct Glyph {
   int code = 0;
   std::vector<std::string> rows;
@@ -41,6 +44,9 @@ FontArt readFontArt(std::istream &in, const std::string &path);
 // The glyph table: rows of ceil(width / 8) bytes, most significant bit leftmost,
 // set bit ink, unused low bits of a row's last byte zero.
 std::vector<std::uint8_t> packGlyphTable(const FontArt &font);
+
+// One glyph's rows of '#' and '.' in that layout.
+std::vector<std::uint8_t> packGlyph(const std::vector<std::string> &rows, int width);
 
 }  // namespace fontgen
 

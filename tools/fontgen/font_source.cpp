@@ -16,16 +16,19 @@ std::string hexByte(std::uint8_t value) {
 }  // namespace
 
 std::string fontSource(const FontArt &font, const std::string &artPath) {
-  const std::vector<std::uint8_t> table = packGlyphTable(font);
-  const std::size_t bytesPerGlyph = table.size() / font.glyphs.size();
-  const std::string tableName = font.name + "_Table";
-
   std::string out = "// Generated from " + artPath +
                     " by tools/fontgen: cmake --build build/default --target fonts\n";
   out += "// Do not edit: change the art and regenerate. The generator lays out the table.\n";
   out += "// clang-format off\n";
   out += "#include \"fonts.h\"\n\n";
-  out += "const uint8_t " + tableName + "[" + std::to_string(table.size()) + "] = {\n";
+  return out + fontDefinitions(font);
+}
+
+std::string fontDefinitions(const FontArt &font) {
+  const std::vector<std::uint8_t> table = packGlyphTable(font);
+  const std::size_t bytesPerGlyph = table.size() / font.glyphs.size();
+  const std::string tableName = font.name + "_Table";
+  std::string out = "const uint8_t " + tableName + "[" + std::to_string(table.size()) + "] = {\n";
   for (std::size_t g = 0; g < font.glyphs.size(); ++g) {
     const int code = font.glyphs[g].code;
     out += "    // " + std::to_string(code) + " '" + static_cast<char>(code) + "'\n";

@@ -12,6 +12,9 @@ namespace fontgen {
 // first line that says how the source was made.
 std::string fontSource(const FontArt &font, const std::string &artPath);
 
+// Only the table and the record, for a source that says itself how it was made.
+std::string fontDefinitions(const FontArt &font);
+
 }  // namespace fontgen
 
 #endif

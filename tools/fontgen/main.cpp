@@ -1,13 +1,29 @@
-// epd_fontgen ART OUTPUT: turns a text-art font into the C++ source of its table.
+// fontgen ART OUTPUT_CPP: turns a text-art font into the C++ source of its table.
+// fontgen --extension EXTENSION_ART ART OUTPUT_CPP: the same for the glyphs
+// beyond codes 32 to 126, built against the font's own art.
+// fontgen --from FONT_FILE --name NAME [--size PIXELS] OUTPUT_CPP: a font of
+// the user's choice (TrueType, OpenType or BDF) in the same layout, written as
+// OUTPUT_CPP and a header of the same name ending in .h.
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "bdf_font.h"
+#include "cell_font.h"
+#include "extension_art.h"
+#include "extension_source.h"
 #include "font_art.h"
 #include "font_source.h"
-#include "tool_arguments.h"
+#include "outline_font.h"
 
 namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitFailed = 1;
+constexpr int kLargestCell = 64;
 
 // The art is named in the generated source as it sits in the repository.
 std::string repositoryPath(const std::string &path) {
@@ -15,32 +31,150 @@ std::string repositoryPath(const std::string &path) {
   return "fonts/" + (slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
-}  // namespace
+std::string fileName(const std::string &path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
-int main(int argc, char **argv) {
-  if (const auto status = epd_tools::exitBeforeRunning(
-          argc, argv, 2, "usage: epd_fontgen ART_FILE OUTPUT_CPP (a font's glyph table source)")) {
-    return *status;
+int usage(std::ostream &out = std::cerr) {
+  out << "usage: fontgen ART_FILE OUTPUT_CPP\n"
+         "       fontgen --extension EXTENSION_ART ART_FILE OUTPUT_CPP\n"
+         "       fontgen --from FONT_FILE --name NAME [--size PIXELS] OUTPUT_CPP\n"
+         "  --from reads TrueType or OpenType (with --size, the cell height in pixels)\n"
+         "  or BDF (at its own size) and writes OUTPUT_CPP and its header .h\n";
+  return kExitUsage;
+}
+
+std::string readText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw fontgen::FontArtError("cannot read " + path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeText(const std::string &path, const std::string &text) {
+  std::ofstream output(path, std::ios::binary);
+  output << text;
+  if (!output.flush()) throw fontgen::FontArtError("cannot write " + path);
+}
+
+fontgen::FontArt readArt(const std::string &path) {
+  std::istringstream in(readText(path));
+  return fontgen::readFontArt(in, path);
+}
+
+struct FromFile {
+  std::string fontPath;
+  std::string name;
+  int size = 0;
+  std::string output;
+};
+
+bool isBdf(const std::string &text) { return text.rfind("STARTFONT", 0) == 0; }
+
+int generateFromFile(const FromFile &from) {
+  const std::string text = readText(from.fontPath);
+  fontgen::SourceFont source;
+  std::string madeBy = "tools/fontgen: fontgen --from " + from.fontPath + " --name " + from.name;
+  if (isBdf(text)) {
+    if (from.size != 0) {
+      std::cerr << "fontgen: " << from.fontPath << " is a BDF font, drawn at its own size; "
+                << "leave out --size\n";
+      return kExitUsage;
+    }
+    std::istringstream in(text);
+    source = fontgen::readBdfFont(in, from.fontPath);
+  } else {
+    if (from.size < 1 || from.size > kLargestCell) {
+      std::cerr << "fontgen: an outline font needs --size, the cell height in pixels (1 to "
+                << kLargestCell << ")\n";
+      return kExitUsage;
+    }
+    source = fontgen::readOutlineFont(from.fontPath, from.size);
+    madeBy += " --size " + std::to_string(from.size);
   }
-  const std::string artPath = argv[1];
-  const std::string outputPath = argv[2];
-  std::ifstream art(artPath);
-  if (!art) {
-    std::cerr << "fontgen: cannot read " << artPath << "\n";
-    return 1;
+  const fontgen::CellFont font = fontgen::fitIntoCells(source, from.name);
+  if (font.ascii.width > kLargestCell || font.ascii.height > kLargestCell) {
+    throw fontgen::FontArtError(from.fontPath + ": cells of " + std::to_string(font.ascii.width) +
+                                " x " + std::to_string(font.ascii.height) +
+                                " are larger than the " + std::to_string(kLargestCell) +
+                                " pixels fontgen lays out");
   }
-  std::string source;
-  try {
-    source = fontgen::fontSource(fontgen::readFontArt(art, artPath), repositoryPath(artPath));
-  } catch (const fontgen::FontArtError &error) {
-    std::cerr << "fontgen: " << error.what() << "\n";
-    return 1;
-  }
-  std::ofstream output(outputPath, std::ios::binary);
-  output << source;
-  if (!output.flush()) {
-    std::cerr << "fontgen: cannot write " << outputPath << "\n";
-    return 1;
+  madeBy += " " + fileName(from.output);
+  const std::size_t dot = from.output.find_last_of('.');
+  const std::string header =
+      (dot == std::string::npos ? from.output : from.output.substr(0, dot)) + ".h";
+  writeText(from.output, fontgen::cellFontSource(font, fileName(header), madeBy));
+  writeText(header, fontgen::cellFontHeader(font, madeBy));
+  std::cout << from.name << ": " << font.ascii.width << " x " << font.ascii.height
+            << " cells, capitals on row " << font.baseline << ", " << font.extension.glyphs.size()
+            << " glyphs beyond ASCII\n";
+  if (font.clippedGlyphs > 0) {
+    std::cout << from.name << ": " << font.clippedGlyphs
+              << " glyphs reach outside the cell and are cut\n";
   }
   return 0;
+}
+
+int generate(const std::vector<std::string> &args) {
+  if (!args.empty() && args[0] == "--from") {
+    FromFile from;
+    std::size_t i = 0;
+    for (; i + 1 < args.size(); i += 2) {
+      if (args[i] == "--from") {
+        from.fontPath = args[i + 1];
+      } else if (args[i] == "--name") {
+        from.name = args[i + 1];
+      } else if (args[i] == "--size") {
+        try {
+          from.size = std::stoi(args[i + 1]);
+        } catch (const std::exception &) {
+          return usage();
+        }
+      } else {
+        break;
+      }
+    }
+    if (i + 1 != args.size() || from.name.empty()) return usage();
+    from.output = args[i];
+    return generateFromFile(from);
+  }
+  if (!args.empty() && args[0] == "--extension") {
+    if (args.size() != 4) return usage();
+    const fontgen::FontArt font = readArt(args[2]);
+    std::istringstream in(readText(args[1]));
+    writeText(args[3], fontgen::extensionSource(fontgen::readExtensionArt(in, args[1], font), font,
+                                                repositoryPath(args[1])));
+    return 0;
+  }
+  if (args.size() != 2) return usage();
+  writeText(args[1], fontgen::fontSource(readArt(args[0]), repositoryPath(args[0])));
+  return 0;
+}
+
+}  // namespace
+
+// Its arguments are paths and these options, so any other word with a dash
+// is refused rather than taken for a file to write.
+bool knownOption(const std::string &word) {
+  return word == "--from" || word == "--name" || word == "--size" || word == "--extension";
+}
+
+int main(int argc, char **argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    usage(std::cout);
+    return 0;
+  }
+  for (const std::string &word : args) {
+    if (word.rfind("-", 0) == 0 && !knownOption(word)) {
+      std::cerr << "fontgen: unknown option '" << word << "'\n";
+      return usage();
+    }
+  }
+  try {
+    return generate(args);
+  } catch (const fontgen::FontArtError &error) {
+    std::cerr << "fontgen: " << error.what() << "\n";
+    return kExitFailed;
+  }
 }

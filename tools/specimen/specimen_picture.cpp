@@ -1,9 +1,12 @@
 #include "specimen_picture.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
+#include "epd_text.h"
 #include "fonts.h"
+#include "gui_utf8_font.h"
 
 namespace {
 
@@ -23,10 +26,11 @@ constexpr int kSectionGap = 28;
 struct SpecimenFont {
   const char *name;
   const GuiFont *font;
+  const GuiUtf8Font *utf8;
   int baselineRow;
 };
 
-#define EPD_SPECIMEN_FONT(name, width, height, baseline) {#name, &name, baseline},
+#define EPD_SPECIMEN_FONT(name, width, height, baseline) {#name, &name, &name##_Utf8, baseline},
 const SpecimenFont kFonts[] = {EPD_FONT_LIST(EPD_SPECIMEN_FONT)};
 #undef EPD_SPECIMEN_FONT
 
@@ -44,7 +48,11 @@ const DemoString kDemoStrings[] = {
 
 // Running text shows the colour and spacing of a face better than a grid.
 const char *const kSampleLines[] = {"Sphinx of black quartz, judge my vow!",
-                                    "0O 1lI 5S 8B 2Z rn {[(|)]} @#$%&*?"};
+                                    "0O 1lI 5S 8B 2Z rn {[(|)]} @#$%&*?",
+                                    "21.5 \u00B0C  Cr\u00E8me br\u00FBl\u00E9e \u2013 4,50 \u20AC",
+                                    "\u00C0\u00C9\u00CE\u00D5\u00DC \u00E0\u00E9\u00EE\u00F5\u00FC "
+                                    "\u00B5g/m\u00B3 \u00B10,5 \u00AB\u00C6\u00F8\u00DF\u00BB "
+                                    "\u2191\u2193\u2190\u2192 \u2026"};
 
 class Canvas {
  public:
@@ -70,30 +78,49 @@ class Canvas {
   epd::GrayPicture picture_;
 };
 
-bool inkAt(const GuiFont &font, int code, int row, int column) {
+bool inkAt(const GuiFont &font, const std::uint8_t *glyph, int row, int column) {
   const int bytesPerRow = (font.width + 7) / 8;
-  const std::uint8_t *glyph = font.table + (code - ' ') * bytesPerRow * font.height;
   return glyph[row * bytesPerRow + column / 8] & (0x80 >> (column % 8));
+}
+
+const std::uint8_t *asciiGlyph(const GuiFont &font, int code) {
+  return font.table + (code - ' ') * ((font.width + 7) / 8) * font.height;
+}
+
+void drawInk(Canvas &canvas, const GuiFont &font, const std::uint8_t *glyph, int x, int y,
+             int scale) {
+  for (int row = 0; row < font.height; ++row) {
+    for (int column = 0; column < font.width; ++column) {
+      if (inkAt(font, glyph, row, column)) {
+        canvas.fill(x + column * scale, y + row * scale, scale, scale, kInk);
+      }
+    }
+  }
 }
 
 // Only the ink, `scale` canvas pixels per glyph pixel; returns the advance.
 int drawText(Canvas &canvas, const GuiFont &font, const std::string &text, int x, int y,
              int scale) {
   for (char c : text) {
-    for (int row = 0; row < font.height; ++row) {
-      for (int column = 0; column < font.width; ++column) {
-        if (inkAt(font, static_cast<unsigned char>(c), row, column)) {
-          canvas.fill(x + column * scale, y + row * scale, scale, scale, kInk);
-        }
-      }
-    }
+    drawInk(canvas, font, asciiGlyph(font, static_cast<unsigned char>(c)), x, y, scale);
     x += font.width * scale;
   }
   return static_cast<int>(text.size()) * font.width * scale;
 }
 
+// UTF-8 text, glyph for glyph as the UTF-8 calls pick them.
+void drawUtf8Text(Canvas &canvas, const GuiUtf8Font &font, const char *text, int x, int y,
+                  int scale) {
+  while (*text != '\0') {
+    const gui::TextPiece piece = gui::nextPiece(text, font);
+    if (piece.kind != gui::TextPiece::kGlyph) continue;
+    drawInk(canvas, *font.ascii, piece.glyph, x, y, scale);
+    x += font.ascii->width * scale;
+  }
+}
+
 // The cell on a faint grid, a line under the baseline row, then the ink.
-void drawGlyphCell(Canvas &canvas, const SpecimenFont &f, int code, int x, int y) {
+void drawGlyphCell(Canvas &canvas, const SpecimenFont &f, const std::uint8_t *glyph, int x, int y) {
   const GuiFont &font = *f.font;
   const int s = kGlyphScale;
   canvas.fill(x, y, font.width * s, font.height * s, kCell);
@@ -106,7 +133,7 @@ void drawGlyphCell(Canvas &canvas, const SpecimenFont &f, int code, int x, int y
   canvas.fill(x, y + (f.baselineRow + 1) * s, font.width * s, 1, kBaseline);
   for (int row = 0; row < font.height; ++row) {
     for (int column = 0; column < font.width; ++column) {
-      if (inkAt(font, code, row, column)) {
+      if (inkAt(font, glyph, row, column)) {
         canvas.fill(x + column * s + 1, y + row * s + 1, s - 1, s - 1, kInk);
       }
     }
@@ -118,8 +145,13 @@ std::string fontLabel(const SpecimenFont &f) {
          std::to_string(f.font->height);
 }
 
-int glyphBlockHeight(const GuiFont &font) {
-  const int lines = (('~' - ' ' + 1) + kGlyphsPerLine - 1) / kGlyphsPerLine;
+constexpr int kAsciiGlyphs = '~' - ' ' + 1;
+
+// The extension's glyphs and, last, the replacement.
+int extensionGlyphs(const SpecimenFont &f) { return f.utf8->count + 1; }
+
+int glyphBlockHeight(const GuiFont &font, int glyphs) {
+  const int lines = (glyphs + kGlyphsPerLine - 1) / kGlyphsPerLine;
   return lines * (font.height * kGlyphScale + kGlyphGap);
 }
 
@@ -130,13 +162,14 @@ int specimenWidth() {
 int specimenHeight() {
   int height = kMargin;
   for (const SpecimenFont &f : kFonts) {
-    height += f.font->height * kLabelScale + kGlyphGap + glyphBlockHeight(*f.font) + kSectionGap;
+    height += f.font->height * kLabelScale + kGlyphGap + glyphBlockHeight(*f.font, kAsciiGlyphs) +
+              kGlyphGap + glyphBlockHeight(*f.font, extensionGlyphs(f)) + kSectionGap;
   }
   height += Font16.height * kLabelScale + kGlyphGap;
   for (const DemoString &demo : kDemoStrings) height += demo.font->height * 3 + kGlyphGap;
   height += kSectionGap;
   for (const SpecimenFont &f : kFonts) {
-    height += 2 * f.font->height * kLabelScale + kGlyphGap;
+    height += static_cast<int>(std::size(kSampleLines)) * f.font->height * kLabelScale + kGlyphGap;
   }
   return height + kMargin;
 }
@@ -149,12 +182,16 @@ void drawSpecimen(Canvas &canvas) {
     y += font.height * kLabelScale + kGlyphGap;
     const int pitchX = font.width * kGlyphScale + kGlyphGap;
     const int pitchY = font.height * kGlyphScale + kGlyphGap;
-    for (int code = ' '; code <= '~'; ++code) {
-      const int index = code - ' ';
-      drawGlyphCell(canvas, f, code, kMargin + (index % kGlyphsPerLine) * pitchX,
+    auto place = [&](int index, const std::uint8_t *glyph) {
+      drawGlyphCell(canvas, f, glyph, kMargin + (index % kGlyphsPerLine) * pitchX,
                     y + (index / kGlyphsPerLine) * pitchY);
-    }
-    y += glyphBlockHeight(font) + kSectionGap;
+    };
+    for (int code = ' '; code <= '~'; ++code) place(code - ' ', asciiGlyph(font, code));
+    y += glyphBlockHeight(font, kAsciiGlyphs) + kGlyphGap;
+    const std::size_t glyphBytes = static_cast<std::size_t>((font.width + 7) / 8) * font.height;
+    for (int i = 0; i < f.utf8->count; ++i) place(i, f.utf8->glyphs + i * glyphBytes);
+    place(f.utf8->count, f.utf8->replacement);
+    y += glyphBlockHeight(font, extensionGlyphs(f)) + kSectionGap;
   }
 
   drawText(canvas, Font16, "The demo screen's strings, twice and actual size", kMargin, y,
@@ -169,7 +206,7 @@ void drawSpecimen(Canvas &canvas) {
   y += kSectionGap;
   for (const SpecimenFont &f : kFonts) {
     for (const char *line : kSampleLines) {
-      drawText(canvas, *f.font, line, kMargin, y, kLabelScale);
+      drawUtf8Text(canvas, *f.utf8, line, kMargin, y, kLabelScale);
       y += f.font->height * kLabelScale;
     }
     y += kGlyphGap;

@@ -1,6 +1,6 @@
-// The font specimen: every glyph of the five fonts, enlarged on a faint pixel
-// grid with the baseline marked, the demo screen's strings and running text,
-// so the designs can be judged by eye.
+// The font specimen: every glyph of the five fonts, ASCII and beyond,
+// enlarged on a faint pixel grid with the baseline marked, the demo screen's
+// strings and running text (UTF-8 too), so the designs can be judged by eye.
 #ifndef EPD_SPECIMEN_PICTURE_H
 #define EPD_SPECIMEN_PICTURE_H
 

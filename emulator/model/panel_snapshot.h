@@ -1,0 +1,27 @@
+// What a panel keeps while its program is not running: the glass (bistable,
+// so always), both memories, and whether the controller sleeps. A real panel
+// stays powered between two programs on the Pi; the emulator carries this from
+// one run to the next.
+#ifndef EPDEMU_PANEL_SNAPSHOT_H
+#define EPDEMU_PANEL_SNAPSHOT_H
+
+#include "emulator_types.h"
+#include "ram.h"
+
+namespace epdemu {
+
+enum class PanelRest {
+  Awake,                // the program ended without deep sleep
+  AsleepKeepingMemory,  // deep sleep mode 1
+  AsleepMemoryLost,     // deep sleep mode 2: the memories were lost on entry
+};
+
+struct PanelSnapshot {
+  ImageMemories memories;
+  Glass glass;
+  PanelRest rest = PanelRest::Awake;
+};
+
+}  // namespace epdemu
+
+#endif

@@ -1,0 +1,162 @@
+#include "gui_glyph.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+#include "epd_gui.h"
+#include "gui_fill.h"
+
+namespace gui {
+namespace {
+
+constexpr int kWordBits = 64;
+constexpr int kByteBits = 8;
+constexpr uint32_t kCoordinates = 65536;
+constexpr uint64_t kTopBit = uint64_t{1} << (kWordBits - 1);
+
+// A glyph row as a word, its first pixel in the most significant bit.
+uint64_t rowWord(const uint8_t *row, size_t rowBytes) {
+  uint64_t word = 0;
+  for (size_t i = 0; i < rowBytes; ++i)
+    word |= uint64_t{row[i]} << (kWordBits - kByteBits * (i + 1));
+  return word;
+}
+
+// The first `count` bits of a word, in the other order.
+uint64_t reversed(uint64_t bits, int count) {
+  uint64_t out = 0;
+  for (int i = 0; i < count; ++i)
+    out |= ((bits >> (kWordBits - 1 - i)) & 1) << (kWordBits - count + i);
+  return out;
+}
+
+uint64_t firstBits(int count) { return count == 0 ? 0 : ~uint64_t{0} << (kWordBits - count); }
+
+// The 8 bits of `bits` from bit `at` on (counted from the most significant),
+// where `at` may start before the word.
+uint8_t byteAt(uint64_t bits, int at) {
+  const uint64_t moved = at >= 0 ? bits << at : bits >> -at;
+  return static_cast<uint8_t>(moved >> (kWordBits - kByteBits));
+}
+
+// A word whose most significant byte comes first, as memcpy sees it.
+uint64_t inMemoryOrder(uint64_t word) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return __builtin_bswap64(word);
+#else
+  return word;
+#endif
+}
+
+// Writes `count` buffer bits of one buffer row from bit `firstBit` on: those in
+// `white` set, those in `black` cleared, the rest left; bit i of the run is
+// word bit i counted from the most significant.
+void writeRun(uint8_t *line, size_t stride, uint32_t firstBit, int count, uint64_t white,
+              uint64_t black) {
+  const size_t firstByte = firstBit / kByteBits;
+  if (stride >= sizeof(uint64_t) && count <= kWordBits - (kByteBits - 1)) {
+    // One word of the row, placed where it stays inside the row.
+    const size_t at = std::min(firstByte, stride - sizeof(uint64_t));
+    const uint32_t shift = firstBit - static_cast<uint32_t>(at) * kByteBits;
+    uint64_t word;
+    memcpy(&word, line + at, sizeof word);
+    word = inMemoryOrder((inMemoryOrder(word) & ~(black >> shift)) | (white >> shift));
+    memcpy(line + at, &word, sizeof word);
+    return;
+  }
+  const int offset = static_cast<int>(firstBit % kByteBits);
+  uint8_t *byte = line + firstByte;
+  const int bytes = (offset + count + kByteBits - 1) / kByteBits;
+  for (int j = 0; j < bytes; ++j) {
+    const int at = j * kByteBits - offset;
+    byte[j] = static_cast<uint8_t>((byte[j] & ~byteAt(black, at)) | byteAt(white, at));
+  }
+}
+
+// One colour per pixel: ink in the foreground, paper in the background unless
+// that is transparent.
+struct Colours {
+  bool inkWhite;
+  bool paperWhite;
+  bool paintPaper;
+
+  void write(uint8_t *line, size_t stride, uint32_t firstBit, int count, uint64_t ink) const {
+    const uint64_t cell = firstBits(count);
+    const uint64_t paper = paintPaper ? cell & ~ink : 0;
+    const uint64_t white = (inkWhite ? ink : 0) | (paperWhite ? paper : 0);
+    const uint64_t black = (inkWhite ? 0 : ink) | (paperWhite ? 0 : paper);
+    writeRun(line, stride, firstBit, count, white, black);
+  }
+};
+
+// Every pixel through Gui_SetPixel, for cells that cross the 16-bit wrap.
+void drawGlyphByPixels(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
+                       uint16_t background, uint16_t foreground) {
+  const size_t rowBytes = bytesPerGlyphRow(font.width);
+  for (uint16_t r = 0; r < font.height; ++r) {
+    const uint8_t *row = glyph ? glyph + r * rowBytes : nullptr;
+    for (uint16_t k = 0; k < font.width; ++k) {
+      const bool ink = row && (row[k / 8] & (0x80 >> (k % 8)));
+      const uint16_t px = static_cast<uint16_t>(x + k);
+      const uint16_t py = static_cast<uint16_t>(y + r);
+      if (ink) {
+        Gui_SetPixel(px, py, foreground);
+      } else if (background != EPD_TRANSPARENT) {
+        Gui_SetPixel(px, py, background);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
+               uint16_t background, uint16_t foreground) {
+  if (font.width > kWordBits || font.height > kWordBits || x + font.width > kCoordinates ||
+      y + font.height > kCoordinates) {
+    drawGlyphByPixels(x, y, glyph, font, background, foreground);
+    return;
+  }
+  const Placement f = placement();
+  if (x > f.lastX || y > f.lastY) return;
+  // The part of the cell that Gui_SetPixel keeps.
+  const int columns = std::min<int32_t>(font.width, f.lastX - x + 1);
+  const int rows = std::min<int32_t>(font.height, f.lastY - y + 1);
+  const Colours colours{foreground != EPD_BLACK, background != EPD_BLACK,
+                        background != EPD_TRANSPARENT};
+  const size_t rowBytes = bytesPerGlyphRow(font.width);
+  const size_t stride = Image.bytesPerRow;
+  uint64_t words[kWordBits];
+  for (int r = 0; r < rows; ++r) {
+    words[r] = glyph ? rowWord(glyph + r * rowBytes, rowBytes) & firstBits(columns) : 0;
+  }
+  if (!f.xSelectsRow) {
+    // A glyph row is a run of one buffer row.
+    const uint32_t firstBit = f.reverseColumns ? Image.memWidth - x - columns : x;
+    for (int r = 0; r < rows; ++r) {
+      const uint32_t row = f.reverseRows ? Image.memHeight - 1u - (y + r) : y + r;
+      const uint64_t ink = f.reverseColumns ? reversed(words[r], columns) : words[r];
+      colours.write(Image.buffer + row * stride, stride, firstBit, columns, ink);
+    }
+    return;
+  }
+  // A glyph column is a run of one buffer row: rotations 90 and 270. The
+  // glyph is turned a set bit at a time, ink being the lesser part of a cell.
+  uint64_t turned[kWordBits] = {};
+  for (int r = 0; r < rows; ++r) {
+    for (uint64_t rest = words[r]; rest != 0;) {
+      const int k = __builtin_clzll(rest);
+      turned[k] |= kTopBit >> r;
+      rest &= ~(kTopBit >> k);
+    }
+  }
+  const uint32_t firstBit = f.reverseColumns ? Image.memWidth - y - rows : y;
+  for (int k = 0; k < columns; ++k) {
+    const uint64_t ink = f.reverseColumns ? reversed(turned[k], rows) : turned[k];
+    const uint32_t row = f.reverseRows ? Image.memHeight - 1u - (x + k) : x + k;
+    colours.write(Image.buffer + row * stride, stride, firstBit, rows, ink);
+  }
+}
+
+}  // namespace gui

@@ -1,0 +1,66 @@
+// Drawing one glyph cell of a fixed-pitch font, for the fixed text calls and
+// the UTF-8 ones alike.
+#ifndef GUI_GLYPH_H
+#define GUI_GLYPH_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "epd_gui.h"
+#include "fonts.h"
+
+namespace gui {
+
+// The codes of a font's table, in order.
+constexpr uint8_t kFirstGlyphCode = 32;
+constexpr uint8_t kLastGlyphCode = 126;
+
+inline size_t bytesPerGlyphRow(uint16_t pixelWidth) { return (pixelWidth + 7u) / 8u; }
+
+inline size_t bytesPerGlyph(const GuiFont &font) {
+  return bytesPerGlyphRow(font.width) * font.height;
+}
+
+// Writes a whole cell with its top-left corner at (x, y); `glyph` is null for
+// a code the font has no glyph for, which then reads as a blank cell.
+void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
+               uint16_t background, uint16_t foreground);
+
+// Where the cells of a text go, cell after cell from (xStart, yStart).
+class TextCursor {
+ public:
+  TextCursor(uint16_t xStart, uint16_t yStart, const GuiFont &font)
+      : xStart_(xStart), yStart_(yStart), x_(xStart), y_(yStart), font_(font) {}
+
+  // Moves to where the next cell fits: past the right edge back to the
+  // starting column one line down; past the bottom back to the starting line,
+  // one cell right. The sums are compared at full width; only the position wraps.
+  void placeCell() {
+    if (uint32_t{x_} + font_.width > Image.width) {
+      x_ = xStart_;
+      y_ = static_cast<uint16_t>(y_ + font_.height);
+    }
+    if (uint32_t{y_} + font_.height > Image.height) {
+      y_ = yStart_;
+      x_ = static_cast<uint16_t>(x_ + font_.width);
+    }
+  }
+  void advance() { x_ = static_cast<uint16_t>(x_ + font_.width); }
+  void newLine() {
+    x_ = xStart_;
+    y_ = static_cast<uint16_t>(y_ + font_.height);
+  }
+  uint16_t x() const { return x_; }
+  uint16_t y() const { return y_; }
+
+ private:
+  uint16_t xStart_;
+  uint16_t yStart_;
+  uint16_t x_;
+  uint16_t y_;
+  const GuiFont &font_;
+};
+
+}  // namespace gui
+
+#endif

@@ -1,0 +1,259 @@
+// epd as a user runs it, one command a process on the emulated panel: the
+// panel keeps what the last command left, as a powered panel does between
+// programs, and input epd cannot use leaves the panel untouched.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frame_conversion.h"
+#include "output_names.h"
+#include "panel_emulator.h"
+#include "panel_state_file.h"
+#include "panel_steps.h"
+#include "picture_placement.h"
+#include "png_file.h"
+
+namespace {
+
+struct EpdRun {
+  int status;
+  std::string err;
+};
+
+class EpdProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/epd-program-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    output_ = folder_ + "/out";
+  }
+  void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+
+  // A picture whose every turn and flip reads differently.
+  std::string picture(const char *name, int width, int height) {
+    epd::GrayPicture art{width, height, std::vector<std::uint8_t>(width * height, 255)};
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool ink = y < 3 || (x < 4 && y < height / 2) || ((x * 7 + y * 3) % 11 == 0);
+        if (ink) art.pixels[y * width + x] = 0;
+      }
+    }
+    const std::string path = folder_ + "/" + name;
+    EXPECT_TRUE(epd::writeGrayPng(path, art));
+    return path;
+  }
+
+  EpdRun epd(const std::string &words, const std::string &settings = "") {
+    const std::string command = "cd '" + folder_ + "' && EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" +
+                                output_ + "' " + settings + " " + EPD_TEST_EMULATOR + " '" +
+                                EPD_PROGRAM + "' " + words + " 2>&1 >/dev/null";
+    FILE *pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    std::string err;
+    char chunk[512];
+    while (fgets(chunk, sizeof chunk, pipe)) err += chunk;
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+  }
+
+  epdemu::Frame glassLeftBehind() {
+    epdemu::PanelSnapshot snapshot;
+    std::string why;
+    EXPECT_EQ(epdemu::readPanelState(output_ + "/" + epdemu::names::kPanelState, snapshot, why),
+              epdemu::PanelStateRead::Restored)
+        << why;
+    return snapshot.glass.pixels;
+  }
+
+  std::vector<std::string> outputFiles() {
+    std::vector<std::string> names;
+    if (DIR *dir = opendir(output_.c_str())) {
+      while (const dirent *entry = readdir(dir)) {
+        if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+      }
+      closedir(dir);
+    }
+    return names;
+  }
+
+  std::string folder_;
+  std::string output_;
+};
+
+TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth) {
+  const std::string whole = picture("whole.png", 250, 122);
+  const std::string corner = picture("corner.png", 40, 21);
+  ASSERT_EQ(epd("show whole.png").status, 0);
+  const EpdRun update = epd("update corner.png --at 203,9");
+  ASSERT_EQ(update.status, 0);
+  EXPECT_NE(update.err.find("the panel as the last run left it"), std::string::npos) << update.err;
+
+  // The same two commands in one program, on a panel of its own.
+  epdemu::panel().powerOn(epdemu::Settings{});
+  epd::GrayPicture art;
+  ASSERT_TRUE(epd::readGrayPng(whole, art));
+  epd_shell::showFrame(epd_image::convertToFrame(art, {}).bytes, epd_shell::Refresh::Full);
+  ASSERT_TRUE(epd::readGrayPng(corner, art));
+  epd_shell::PlacedPicture placed;
+  std::string problem;
+  ASSERT_TRUE(epd_shell::placePicture(art, 203, 9, {}, placed, problem)) << problem;
+  epd_shell::updateRect(placed.frame, placed.rect);
+
+  EXPECT_EQ(glassLeftBehind(), epdemu::panel().glass().pixels);
+  EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);
+}
+
+TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
+  ASSERT_EQ(epd("clear").status, 0);
+  ASSERT_EQ(epd("text '21.5 °C' --at 120,70 --font 16").status, 0);
+
+  epdemu::panel().powerOn(epdemu::Settings{});
+  epd_shell::clearGlass();
+  epd_shell::PlacedPicture placed;
+  std::string problem;
+  ASSERT_TRUE(epd_shell::placeText("21.5 °C", 16, 120, 70, placed, problem)) << problem;
+  EXPECT_EQ(placed.rect.width, Gui_Text_Width("21.5 °C", &Font16_Utf8));
+  epd_shell::updateRect(placed.frame, placed.rect);
+
+  const epdemu::Frame glass = glassLeftBehind();
+  EXPECT_EQ(glass, epdemu::panel().glass().pixels);
+  EXPECT_NE(std::count(glass.begin(), glass.end(), 0xFF), static_cast<long>(glass.size()))
+      << "no ink on the glass";
+}
+
+TEST_F(EpdProgram, ANewPanelIsSaidOnceAndTheRunGoesOn) {
+  picture("whole.png", 250, 122);
+  struct Case {
+    const char *name;
+    const char *before;  // shell words run in the folder first
+    const char *settings;
+    const char *said;  // "" for nothing about the state
+  } cases[] = {
+      {"state file truncated", "head -c 100 out/panel-state.bin > t && mv t out/panel-state.bin",
+       "", "panel-state.bin is truncated; starting from a new panel"},
+      {"a new panel asked for", "", "EPD_EMU_PANEL=new", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(epd("show whole.png").status, 0);
+    ASSERT_EQ(std::system(("cd '" + folder_ + "' && " + (*c.before ? c.before : "true")).c_str()),
+              0);
+    const EpdRun clear = epd("clear", c.settings);
+    EXPECT_EQ(clear.status, 0);
+    if (*c.said) {
+      EXPECT_NE(clear.err.find(c.said), std::string::npos) << clear.err;
+    }
+    EXPECT_EQ(clear.err.find("the panel as the last run left it"), std::string::npos) << clear.err;
+  }
+}
+
+TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
+  picture("whole.png", 250, 122);
+  picture("corner.png", 40, 21);
+  picture("small.png", 32, 32);
+  struct Case {
+    const char *words;
+    int status;
+    const char *said;
+  } cases[] = {
+      {"", 2, "epd: no command given; see epd --help"},
+      {"paint whole.png", 2, "epd: unknown command \"paint\""},
+      {"show", 2, "epd show: show takes one picture"},
+      {"show whole.png whole.png", 2, "epd show: show takes one picture"},
+      {"show whole.png --refresh slow", 2, "epd show: --refresh takes full or fast"},
+      {"show whole.png --dither", 2, "epd show: --dither needs a value"},
+      {"show whole.png --threshold 257", 2, "epd show: --threshold takes a grey level"},
+      {"show whole.png --at 1,2", 2, "epd show: unknown option --at for show"},
+      {"update corner.png", 2, "epd update: update needs --at X,Y"},
+      {"update corner.png --at 3", 2, "epd update: --at takes X,Y"},
+      {"update corner.png --at 1,2 --fit", 2, "epd update: unknown option --fit for update"},
+      {"clear whole.png", 2, "epd clear: clear takes no picture"},
+      {"text hello", 2, "epd text: text needs --at X,Y"},
+      {"text hello world --at 1,1", 2, "epd text: text takes one text (quote it)"},
+      {"text hello --at 1,1 --font 9", 2,
+       "epd text: --font takes a font's height (8, 12, 16, 20, 24)"},
+      {"text hello --at 1,1 --invert", 2, "epd text: unknown option --invert for text"},
+      {"text '' --at 1,1", 1, "epd text: \"\" draws nothing"},
+      {"text 'far too long a line' --at 200,0", 1, "epd text: \"far too long a line\" is 323 x 24"},
+      {"sleep --invert", 2, "epd sleep: sleep takes no options"},
+      {"show missing.png", 1, "epd show: missing.png"},
+      {"show small.png", 1, "epd show: small.png is 32 x 32"},
+      {"update corner.png --at 211,0", 1,
+       "epd update: corner.png is 40 x 21; at 211,0 it reaches past"},
+      {"update corner.png --at 0,102", 1,
+       "epd update: corner.png is 40 x 21; at 0,102 it reaches past"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.words);
+    const EpdRun run = epd(c.words);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    EXPECT_TRUE(outputFiles().empty()) << "the panel was driven";
+  }
+}
+
+// The emulator's faults stand for what goes wrong on a Pi; each is named by
+// the check it fails, with what to do.
+TEST_F(EpdProgram, DoctorNamesTheFailingPartForEachFault) {
+  struct Case {
+    const char *fault;
+    const char *words;
+    int status;
+    const char *said;
+  } cases[] = {
+      {"", "doctor", 0, "--    a panel answers: not tried"},
+      {"", "doctor --probe", 0,
+       "ok    a panel answers a reset with its busy line\nevery check passed"},
+      {"setup-fails", "doctor --probe", 1,
+       "FAIL  the board library sets up (GPIO chip found)\n      what to do: the board library "
+       "could not open the GPIO chip"},
+      {"no-panel", "doctor --probe", 1,
+       "FAIL  a panel answers a reset with its busy line\n      what to do: busy never rose"},
+      {"busy-stuck", "doctor --probe", 1,
+       "FAIL  a panel answers a reset with its busy line\n      what to do: busy stays high"},
+      {"", "doctor --wiring", 2, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.fault) + " " + c.words);
+    const std::string command = "EPD_EMU_PACING=instant EPD_EMU_FAULT='" + std::string(c.fault) +
+                                "' " + EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " + c.words +
+                                " 2>/dev/null";
+    FILE *pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char chunk[512];
+    while (fgets(chunk, sizeof chunk, pipe)) out += chunk;
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
+    EXPECT_NE(out.find(c.said), std::string::npos) << out;
+    EXPECT_EQ(out.find("FAIL") == std::string::npos, c.status != 1) << out;
+  }
+}
+
+TEST_F(EpdProgram, EveryCommandExplainsItselfAndExitsZero) {
+  for (const char *words : {"--help", "show --help", "update --help", "text --help", "clear --help",
+                            "sleep --help", "image --help", "doctor --help"}) {
+    SCOPED_TRACE(words);
+    const std::string command =
+        std::string(EPD_TEST_EMULATOR) + " '" + EPD_PROGRAM + "' " + words + " 2>/dev/null";
+    FILE *pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char chunk[512];
+    while (fgets(chunk, sizeof chunk, pipe)) out += chunk;
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(out.find("Usage"), std::string::npos) << out;
+  }
+}
+
+}  // namespace

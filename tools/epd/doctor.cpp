@@ -1,0 +1,185 @@
+#include "doctor.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "2in13_epd.h"
+#include "2in13_epd_commands.h"
+#include "wiringPi.h"
+#include "wiringPiSPI.h"
+
+namespace epd_shell {
+namespace {
+
+// The reset pulse's halves, as long as the driver's.
+constexpr unsigned kResetHalfMs = 10;
+// A controller leaves a hardware reset in well under this.
+constexpr unsigned kLeaveResetMs = 1000;
+// Busy rises slightly after a software reset command, then falls within
+// milliseconds; these bounds leave room for a slow panel.
+constexpr unsigned kRiseWithinMs = 50;
+constexpr unsigned kFallWithinMs = 1000;
+
+enum CheckResult { kPassed = 0, kFailed = 1, kNoAnswer = 2, kStuckHigh = 3 };
+
+struct Check {
+  std::string what;
+  std::string whenFailed;    // what to do
+  std::function<int()> run;  // in a process of its own: a board may end it
+};
+
+bool waitForBusy(int level, unsigned withinMs) {
+  const unsigned start = millis();
+  while (digitalRead(PIN_BUSY) != level) {
+    if (millis() - start >= withinMs) return false;
+    delay(1);
+  }
+  return true;
+}
+
+int probePanel() {
+  EPD_GPIO_Init();
+  digitalWrite(PIN_RST, LOW);
+  delay(kResetHalfMs);
+  digitalWrite(PIN_RST, HIGH);
+  delay(kResetHalfMs);
+  if (!waitForBusy(LOW, kLeaveResetMs)) return kStuckHigh;
+  Epaper_Write_Command(epd::kSoftwareReset);
+  if (!waitForBusy(HIGH, kRiseWithinMs)) return kNoAnswer;
+  return waitForBusy(LOW, kFallWithinMs) ? kPassed : kStuckHigh;
+}
+
+int setUpBoard() { return wiringPiSetup() == 0 ? kPassed : kFailed; }
+
+int openSpi() {
+  if (wiringPiSetup() != 0) return kFailed;
+  return wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ) >= 0 ? kPassed : kFailed;
+}
+
+std::function<int()> claimLine(int pin, int mode) {
+  return [pin, mode] {
+    if (wiringPiSetup() != 0) return static_cast<int>(kFailed);
+    // A board that cannot have the line says so and ends the program.
+    pinMode(pin, mode);
+    return static_cast<int>(kPassed);
+  };
+}
+
+struct Outcome {
+  int result;
+  std::string said;  // what the board wrote on standard error
+};
+
+// The check in a child process, its standard error caught, so that a board
+// that stops a program for a line it cannot have ends only the check.
+Outcome runApart(const std::function<int()> &check) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {kFailed, "cannot make a pipe for the check"};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return {kFailed, "cannot start the check"};
+  if (child == 0) {
+    close(pipeEnds[0]);
+    dup2(pipeEnds[1], STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY);
+    if (devNull >= 0) dup2(devNull, STDOUT_FILENO);
+    const int result = check();
+    std::fflush(nullptr);
+    _exit(result);
+  }
+  close(pipeEnds[1]);
+  std::string said;
+  char chunk[512];
+  ssize_t got;
+  while ((got = read(pipeEnds[0], chunk, sizeof chunk)) > 0) said.append(chunk, got);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const int result = WIFEXITED(status) ? WEXITSTATUS(status) : kFailed;
+  return {result, said};
+}
+
+// The board's own lines, less the emulator's word on how it runs.
+std::vector<std::string> boardLines(const std::string &said) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < said.size()) {
+    std::size_t end = said.find('\n', start);
+    if (end == std::string::npos) end = said.size();
+    const std::string line = said.substr(start, end - start);
+    if (!line.empty() && line.rfind("epd-emulator: output in", 0) != 0 &&
+        line.rfind("epd-emulator: no output files", 0) != 0) {
+      lines.push_back(line);
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string lineName(const char *role, int pin) {
+  return std::string(role) + " line (wiringPi pin " + std::to_string(pin) + ") can be claimed";
+}
+
+}  // namespace
+
+int runDoctor(bool probe, std::ostream &out) {
+  // The checks must not write the emulator's pictures over a run's.
+  setenv("EPD_EMU_OUTPUT", "none", 0);
+  const std::string gpioHint =
+      "the board library could not open the GPIO chip; on a Pi, the board's own line says why "
+      "(docs/raspberry-pi.md lists each)";
+  const std::string lineHint =
+      "another program or driver holds it: stop it (gpioinfo names the holder)";
+  std::vector<Check> checks = {
+      {"the board library sets up (GPIO chip found)", gpioHint, setUpBoard},
+      {"SPI channel " + std::to_string(EPD_SPI_CHANNEL) + " opens at " +
+           std::to_string(EPD_SPI_CLOCK_HZ) + " Hz",
+       "enable SPI (raspi-config, Interface Options, SPI) or join the spi group", openSpi},
+      {lineName("chip select", PIN_CS), lineHint, claimLine(PIN_CS, OUTPUT)},
+      {lineName("reset", PIN_RST), lineHint, claimLine(PIN_RST, OUTPUT)},
+      {lineName("data/command", PIN_DC), lineHint, claimLine(PIN_DC, OUTPUT)},
+      {lineName("busy", PIN_BUSY), lineHint, claimLine(PIN_BUSY, INPUT)},
+  };
+  if (probe) {
+    checks.push_back({"a panel answers a reset with its busy line", "", probePanel});
+  }
+  bool allPassed = true;
+  bool boardSetUp = true;
+  for (const Check &check : checks) {
+    if (!boardSetUp) {
+      out << "--    " << check.what << ": not tried, the board library did not set up\n";
+      continue;
+    }
+    const Outcome outcome = runApart(check.run);
+    std::string hint = check.whenFailed;
+    if (outcome.result == kNoAnswer) {
+      hint =
+          "busy never rose: no panel answers; check its power (VCC, GND) and the DIN, CLK, CS, "
+          "DC and BUSY wires";
+    } else if (outcome.result == kStuckHigh) {
+      hint =
+          "busy stays high: check the BUSY wire (it may touch 3.3 V) and the RST wire; a panel "
+          "that is not powered can hold it too";
+    }
+    const bool passed = outcome.result == kPassed;
+    allPassed = allPassed && passed;
+    if (&check == &checks.front()) boardSetUp = passed;
+    out << (passed ? "ok    " : "FAIL  ") << check.what << "\n";
+    if (passed) continue;
+    for (const std::string &line : boardLines(outcome.said)) out << "      " << line << "\n";
+    out << "      what to do: " << hint << "\n";
+  }
+  if (!probe && boardSetUp)
+    out << "--    a panel answers: not tried (epd doctor --probe pulses reset)\n";
+  out << (allPassed ? "every check passed\n" : "some checks failed\n");
+  return allPassed ? 0 : 1;
+}
+
+}  // namespace epd_shell

@@ -1,0 +1,41 @@
+// Pictures as the frames that epd sends: a whole glass, or a smaller picture
+// placed at a landscape position on an otherwise white frame.
+#ifndef EPD_SHELL_PICTURE_PLACEMENT_H
+#define EPD_SHELL_PICTURE_PLACEMENT_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dither.h"
+#include "epd_part_window.h"
+#include "epd_text.h"
+#include "png_file.h"
+
+namespace epd_shell {
+
+struct PlacedPicture {
+  std::vector<std::uint8_t> frame;  // EPD_FRAME_BYTES, the frame writes' order
+  EPD_LandscapeRect rect{};         // where the picture lies on the glass
+};
+
+// False with the reason (words that follow the picture's name) when the
+// picture does not lie wholly on the glass at (x, y).
+bool placePicture(const epd::GrayPicture &picture, int x, int y,
+                  const epd_image::Quantise &quantise, PlacedPicture &placed, std::string &problem);
+
+// The UTF-8 font whose cells are `height` rows tall, or null; and the
+// heights there are, in words ("8, 12, 16, 20, 24").
+const GuiUtf8Font *fontOfHeight(int height);
+std::string fontHeights();
+
+// text (UTF-8) in the font fontOfHeight(fontHeight) names, at (x, y), black
+// on white; the rectangle is its lines' widest width by their height. False
+// with the reason when the text draws nothing or does not lie wholly on the
+// glass.
+bool placeText(const std::string &text, int fontHeight, int x, int y, PlacedPicture &placed,
+               std::string &problem);
+
+}  // namespace epd_shell
+
+#endif

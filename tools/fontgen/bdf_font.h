@@ -1,0 +1,18 @@
+// Reading a bitmap font in the Glyph Bitmap Distribution Format (BDF).
+#ifndef EPD_BDF_FONT_H
+#define EPD_BDF_FONT_H
+
+#include <istream>
+#include <string>
+
+#include "cell_font.h"
+
+namespace fontgen {
+
+// Throws FontArtError "PATH:LINE: what is wrong". Glyphs without a Unicode
+// encoding (ENCODING -1) are left out.
+SourceFont readBdfFont(std::istream &in, const std::string &path);
+
+}  // namespace fontgen
+
+#endif

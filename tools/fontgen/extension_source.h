@@ -1,0 +1,22 @@
+// Writing a font's extension as the C++ source of its GuiUtf8Font record.
+#ifndef EPD_EXTENSION_SOURCE_H
+#define EPD_EXTENSION_SOURCE_H
+
+#include <string>
+
+#include "extension_art.h"
+
+namespace fontgen {
+
+// `artPath` names the extension art from the repository root, for the first
+// line that says how the source was made.
+std::string extensionSource(const ExtensionArt &art, const FontArt &font,
+                            const std::string &artPath);
+
+// Only the index, the glyphs and the record, for a source that says itself
+// how it was made.
+std::string extensionDefinitions(const ExtensionArt &art, const FontArt &font);
+
+}  // namespace fontgen
+
+#endif

@@ -1,0 +1,13 @@
+#include "outline_font.h"
+
+namespace fontgen {
+
+bool canReadOutlineFonts() { return false; }
+
+SourceFont readOutlineFont(const std::string &path, int) {
+  throw FontArtError(path +
+                     ": this fontgen was built without FreeType; install libfreetype-dev "
+                     "(scripts/setup) and build again");
+}
+
+}  // namespace fontgen
