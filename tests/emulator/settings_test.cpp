@@ -43,7 +43,7 @@ const std::vector<const char *> kVariables = {"EPD_EMU_OUTPUT",
                                               "EPD_EMU_ANALOG_UA",
                                               "EPD_EMU_DRIVE_UA",
                                               "EPD_EMU_BATTERY_MAH",
-"EPD_EMU_PANEL"};
+                                              "EPD_EMU_PANEL"};
 
 class Environment : public ::testing::Test {
  protected:
@@ -144,10 +144,15 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_GT(f.refreshSlowdown, 1u);
 }
 
+// The word in any case; a folder of that name is still reachable as a path.
 TEST_F(Environment, NoneOrEmptyOutputWritesNoFiles) {
-  for (const char *value : {"none", ""}) {
-    setenv("EPD_EMU_OUTPUT", value, 1);
-    EXPECT_EQ(Settings::fromEnvironment().outputDir, "") << value;
+  const struct {
+    const char *value;
+    const char *folder;
+  } cases[] = {{"none", ""}, {"NONE", ""}, {"None", ""}, {"", ""}, {"./none", "./none"}};
+  for (const auto &row : cases) {
+    setenv("EPD_EMU_OUTPUT", row.value, 1);
+    EXPECT_EQ(Settings::fromEnvironment().outputDir, row.folder) << row.value;
   }
 }
 
@@ -174,13 +179,16 @@ TEST_F(Environment, MisspeltNamesGetOneLineNamingTheSettings) {
 
 struct BadValue {
   const char *name;
-  const char *value;
+  std::string value;
+  std::string shown = "";  // how the line quotes it, where that is the point of the row
 };
+
+const std::string kHugeValue(100000, '7');
 
 class BadSetting : public Environment, public ::testing::WithParamInterface<BadValue> {};
 
 TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
-  setenv(GetParam().name, GetParam().value, 1);
+  setenv(GetParam().name, GetParam().value.c_str(), 1);
   ::testing::internal::CaptureStderr();
   const Settings s = Settings::fromEnvironment();
   const Faults f = Faults::fromEnvironment();
@@ -189,6 +197,12 @@ TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
   EXPECT_EQ(said.rfind("epd-emulator: ", 0), 0u) << said;
   EXPECT_NE(said.find(GetParam().name), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  // Short, and nothing that a terminal would act on.
+  EXPECT_LT(said.size(), 400u);
+  EXPECT_TRUE(std::all_of(said.begin(), said.end() - 1, [](char c) {
+    return c >= 0x20 && c < 0x7F;
+  })) << said;
+  EXPECT_NE(said.find(GetParam().shown), std::string::npos) << said;
   const Settings defaults = [] {
     Environment::clear();
     return Settings::fromEnvironment();
@@ -215,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"EPD_EMU_FIRST_COLUMN", "8"}, BadValue{"EPD_EMU_POWER_ON_MS", "soon"},
         BadValue{"EPD_EMU_SECOND_MEMORY", "swapped"}, BadValue{"EPD_EMU_POWER_ON_MEMORY", "grey"},
         BadValue{"EPD_EMU_VIEW", "sideways"}, BadValue{"EPD_EMU_CARE_PARTIALS", "many"},
-        BadValue{"EPD_EMU_FAULT", "melted"}));
+        BadValue{"EPD_EMU_FAULT", "melted"},
+        BadValue{"EPD_EMU_VIEW", "\x1b[2J\nportrait\"", R"("\x1B[2J\x0Aportrait\"")"},
+        BadValue{"EPD_EMU_FAULT", "\x1b]0;owned\x07", R"("\x1B]0;owned\x07")"},
+        BadValue{"EPD_EMU_SCALE", kHugeValue,
+                 "\"" + kHugeValue.substr(0, 60) + "...\" (100000 bytes)"}));
 
 }  // namespace
