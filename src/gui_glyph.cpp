@@ -118,11 +118,11 @@ void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font
     drawGlyphByPixels(x, y, glyph, font, background, foreground);
     return;
   }
-  const Placement f = placement();
-  if (x > f.lastX || y > f.lastY) return;
+  const Placement f;
+  if (x > f.lastX() || y > f.lastY()) return;
   // The part of the cell that Gui_SetPixel keeps.
-  const int columns = std::min<int32_t>(font.width, f.lastX - x + 1);
-  const int rows = std::min<int32_t>(font.height, f.lastY - y + 1);
+  const int columns = std::min<int32_t>(font.width, f.lastX() - x + 1);
+  const int rows = std::min<int32_t>(font.height, f.lastY() - y + 1);
   const Colours colours{foreground != EPD_BLACK, background != EPD_BLACK,
                         background != EPD_TRANSPARENT};
   const size_t rowBytes = bytesPerGlyphRow(font.width);
@@ -131,12 +131,12 @@ void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font
   for (int r = 0; r < rows; ++r) {
     words[r] = glyph ? rowWord(glyph + r * rowBytes, rowBytes) & firstBits(columns) : 0;
   }
-  if (!f.xSelectsRow) {
+  if (!f.xSelectsRow()) {
     // A glyph row is a run of one buffer row.
-    const uint32_t firstBit = f.reverseColumns ? Image.memWidth - x - columns : x;
+    const uint32_t firstBit = f.reverseColumns() ? Image.memWidth - x - columns : x;
     for (int r = 0; r < rows; ++r) {
-      const uint32_t row = f.reverseRows ? Image.memHeight - 1u - (y + r) : y + r;
-      const uint64_t ink = f.reverseColumns ? reversed(words[r], columns) : words[r];
+      const uint32_t row = f.reverseRows() ? Image.memHeight - 1u - (y + r) : y + r;
+      const uint64_t ink = f.reverseColumns() ? reversed(words[r], columns) : words[r];
       colours.write(Image.buffer + row * stride, stride, firstBit, columns, ink);
     }
     return;
@@ -151,10 +151,10 @@ void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font
       rest &= ~(kTopBit >> k);
     }
   }
-  const uint32_t firstBit = f.reverseColumns ? Image.memWidth - y - rows : y;
+  const uint32_t firstBit = f.reverseColumns() ? Image.memWidth - y - rows : y;
   for (int k = 0; k < columns; ++k) {
-    const uint64_t ink = f.reverseColumns ? reversed(turned[k], rows) : turned[k];
-    const uint32_t row = f.reverseRows ? Image.memHeight - 1u - (x + k) : x + k;
+    const uint64_t ink = f.reverseColumns() ? reversed(turned[k], rows) : turned[k];
+    const uint32_t row = f.reverseRows() ? Image.memHeight - 1u - (x + k) : x + k;
     colours.write(Image.buffer + row * stride, stride, firstBit, rows, ink);
   }
 }
