@@ -64,10 +64,16 @@ void Painter::fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firs
   const size_t lastByte = lastColumn / 8;
   uint8_t *line = buffer_ + firstRow * stride;
   uint8_t *const end = buffer_ + (lastRow + size_t{1}) * stride;
+  if (firstByte == lastByte) {
+    // A few bits of one byte a row: a drawing row under rotation 90.
+    const uint8_t bits =
+        static_cast<uint8_t>((0xFF >> (firstColumn % 8)) & (0xFF << (7 - lastColumn % 8)));
+    for (; line != end; line += stride) putBits(line[firstByte], bits, ink);
+    return;
+  }
   if (lastByte - firstByte < sizeof(uint64_t) && stride >= sizeof(uint64_t)) {
-    // A short piece of each row, the usual case under rotation 90 where a
-    // drawing row is a buffer column: through one word-wide mask, placed where
-    // the word stays inside the row.
+    // A short piece of each row: through one word-wide mask, placed where the
+    // word stays inside the row.
     const size_t at = std::min(firstByte, stride - sizeof(uint64_t));
     const uint32_t first = firstColumn - static_cast<uint32_t>(at) * 8;
     const uint32_t last = lastColumn - static_cast<uint32_t>(at) * 8;
@@ -84,10 +90,6 @@ void Painter::fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firs
   const uint8_t head = static_cast<uint8_t>(0xFF >> (firstColumn % 8));
   const uint8_t tail = static_cast<uint8_t>(0xFF << (7 - lastColumn % 8));
   for (; line != end; line += stride) {
-    if (firstByte == lastByte) {
-      putBits(line[firstByte], head & tail, ink);
-      continue;
-    }
     putBits(line[firstByte], head, ink);
     memset(line + firstByte + 1, ink, lastByte - firstByte - 1);
     putBits(line[lastByte], tail, ink);
