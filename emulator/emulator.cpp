@@ -1,8 +1,13 @@
 #include "emulator.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
+#include "console.h"
+#include "output_folder.h"
+#include "output_names.h"
 #include "panel_state_file.h"
 #include "recorders.h"
 #include "replaced_file.h"
@@ -18,6 +23,11 @@ namespace {
 constexpr unsigned char kUndrivenMiso = 0x00;
 // What the board library hands back for the opened SPI device.
 constexpr int kSpiFileDescriptor = 3;
+
+enum class End { Running, Finishing, Finished };
+// Trivially destructible, so still sound while the exit-time destructors run.
+std::atomic<End> processEnd{End::Running};
+constexpr auto kEndPoll = std::chrono::milliseconds(1);
 
 std::optional<bool> busyOverride(const Faults &faults) {
   if (faults.noPanel) return false;
@@ -62,17 +72,12 @@ void Emulator::powerOnFromEnvironment() {
   powerOn(settings, faults);
   // Only a run that holds the folder reads and leaves the panel's state.
   if (events_.writesFiles()) {
-    panelStatePath_ = settings.outputDir + "/" + kPanelStateFileName;
+    panelStatePath_ = outputPath(settings.outputDir, names::kPanelState);
     if (settings.panelFromLastRun) resumePanel();
   }
   // After the folder was tried, so that the line says what really happens.
-  std::fprintf(stderr, "epd-emulator: %s\n",
-               describeStart(settings, faults, events_.writesFiles()).c_str());
-  finishOnStopSignals([] {
-    Emulator &instance = emulator();
-    instance.stop_.closeBetweenCalls();
-    instance.finish();
-  });
+  reportToUser(describeStart(settings, faults, events_.writesFiles()));
+  finishOnStopSignals(finishAtEnd);
 }
 
 void Emulator::setFaults(const Faults &faults) {
@@ -87,20 +92,31 @@ ControllerState Emulator::state() const {
 
 void Emulator::flush() { events_.flush(clock_.nowNs()); }
 
+void Emulator::finishAtEnd() {
+  End running = End::Running;
+  if (!processEnd.compare_exchange_strong(running, End::Finishing)) {
+    while (processEnd.load() != End::Finished) std::this_thread::sleep_for(kEndPoll);
+    return;
+  }
+  Emulator &instance = emulator();
+  instance.stop_.closeBetweenCalls();
+  instance.finish();
+  processEnd.store(End::Finished);
+}
+
 void Emulator::resumePanel() {
   PanelSnapshot snapshot;
   std::string why;
   switch (readPanelState(panelStatePath_, snapshot, why)) {
     case PanelStateRead::Restored:
       controller_.resume(snapshot, clock_.nowNs());
-      std::fprintf(stderr, "epd-emulator: the panel as the last run left it (%s)\n",
-                   panelStatePath_.c_str());
+      events_.resumed(controller_.glass());
+      reportToUser("the panel as the last run left it (" + panelStatePath_ + ")");
       break;
     case PanelStateRead::Missing:
       break;
     case PanelStateRead::Unusable:
-      std::fprintf(stderr, "epd-emulator: %s %s; starting from a new panel\n",
-                   panelStatePath_.c_str(), why.c_str());
+      reportToUser(panelStatePath_ + " " + why + "; starting from a new panel");
       break;
   }
 }
@@ -109,8 +125,7 @@ void Emulator::leavePanel() {
   if (panelStatePath_.empty()) return;
   std::string error;
   if (!replaceFile(panelStatePath_, encodePanelState(controller_.snapshot()), &error)) {
-    std::fprintf(stderr, "epd-emulator: the panel's state is not kept for the next run: %s\n",
-                 error.c_str());
+    reportToUser("the panel's state is not kept for the next run: " + error);
   }
   panelStatePath_.clear();
 }
@@ -174,9 +189,11 @@ int Emulator::digitalRead(int pin) {
 void Emulator::delay(unsigned int ms) {
   const auto held = beginCall(0);
   record(BoardCall::Type::Delay, 0, static_cast<int>(ms));
+  // A pause may be long, or the program idle for ever afterwards: complete
+  // files before it and after what it finished.
+  events_.flush(clock_.nowNs());
   clock_.advance(ms * timing::kNsPerMs);
   controller_.catchUp(clock_.nowNs());
-  // A program that pauses may idle for ever afterwards: leave complete files.
   events_.flush(clock_.nowNs());
 }
 

@@ -22,7 +22,7 @@ class Emulator final : public PanelEmulator {
         clock_([this] { return stop_.closing(); }) {}
   // At the program's end (a return from main or exit): whatever the outputs
   // still hold reaches the files and the console.
-  ~Emulator() { finish(); }
+  ~Emulator() { finishAtEnd(); }
 
   // The board calls, as board_calls.cpp forwards them.
   int setup();
@@ -75,6 +75,10 @@ class Emulator final : public PanelEmulator {
     return call;
   }
   void powerOnFromEnvironment();
+  // The process ends by a return from main, an exit or a stop signal, and two
+  // of them may meet: the first to come finishes the outputs, the others wait
+  // until it has (never touching the instance, which may be gone by then).
+  static void finishAtEnd();
   void resumePanel();
   // panel-state.bin for the next run, once.
   void leavePanel();

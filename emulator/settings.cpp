@@ -1,13 +1,14 @@
 // The emulator's settings from EPD_EMU_* environment variables. A bad value
 // gives one line on stderr and the default.
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "console.h"
 #include "emulator_types.h"
 
 namespace epdemu {
@@ -15,6 +16,7 @@ namespace epdemu {
 namespace {
 
 constexpr const char *kDefaultOutputDir = "emulator-output";
+constexpr const char *kNoOutput = "none";
 constexpr int kDefaultScale = 3;
 constexpr int kLargestScale = 16;
 constexpr std::uint32_t kLongestRefreshMs = 600'000;
@@ -73,18 +75,18 @@ void reportUnknownSettings() {
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
     if (name.rfind(kSettingPrefix, 0) != 0 || isKnownSetting(name)) continue;
-    unknown += (count++ ? ", " : "") + name;
+    unknown += (count++ ? ", " : "") + printable(name);
   }
   if (count == 0) return;
   std::string known;
   for (const char *name : kKnownSettings) known += (known.empty() ? "" : ", ") + std::string(name);
-  std::fprintf(stderr, "epd-emulator: %s %s ignored; the settings are %s\n", unknown.c_str(),
-               count == 1 ? "is not a setting and is" : "are not settings and are", known.c_str());
+  reportToUser(unknown + (count == 1 ? " is not a setting and is" : " are not settings and are") +
+               " ignored; the settings are " + known);
 }
 
-void complain(const char *name, const char *value, const char *expected, const std::string &used) {
-  std::fprintf(stderr, "epd-emulator: %s=\"%s\" is not %s; using %s\n", name, value, expected,
-               used.c_str());
+void complain(const char *name, const char *value, const std::string &expected,
+              const std::string &used) {
+  reportToUser(std::string(name) + "=" + quoted(value) + " is not " + expected + "; using " + used);
 }
 
 template <typename T>
@@ -97,7 +99,7 @@ void readNumber(const char *name, T &target, long long lowest, long long highest
   if (errno != 0 || end == value || *end != '\0' || number < lowest || number > highest) {
     const std::string expected =
         "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
-    complain(name, value, expected.c_str(), std::to_string(target));
+    complain(name, value, expected, std::to_string(target));
     return;
   }
   target = static_cast<T>(number);
@@ -113,7 +115,7 @@ int readWord(const char *name, std::initializer_list<const char *> words, const 
     if (std::string(value) == word) return index;
     expected += (index++ ? " or " : "") + std::string(word);
   }
-  complain(name, value, expected.c_str(), fallback);
+  complain(name, value, expected, fallback);
   return -1;
 }
 
@@ -131,8 +133,8 @@ Settings Settings::fromEnvironment() {
 
   reportUnknownSettings();
   if (const char *output = variable(kOutput)) {
-    const std::string dir = output;
-    settings.outputDir = dir == "none" ? "" : dir;
+    // In any case, as a shouted NONE means the same; a folder of that name is ./none.
+    settings.outputDir = strcasecmp(output, kNoOutput) == 0 ? "" : output;
   }
   const int pacing = readWord(kPacing, {"instant", "realtime"}, "realtime");
   if (pacing == 0) settings.pacing = Pacing::Instant;
@@ -176,10 +178,8 @@ Faults Faults::fromEnvironment() {
     } else if (name == "slow-refresh") {
       faults.refreshSlowdown = kSlowRefreshFactor;
     } else if (!name.empty()) {
-      std::fprintf(stderr,
-                   "epd-emulator: EPD_EMU_FAULT names \"%s\", which is not setup-fails, "
-                   "no-panel, busy-stuck or slow-refresh; ignored\n",
-                   name.c_str());
+      reportToUser(std::string(kFault) + " names " + quoted(name) +
+                   ", which is not setup-fails, no-panel, busy-stuck or slow-refresh; ignored");
     }
   }
   return faults;

@@ -10,15 +10,18 @@
 namespace epdemu {
 namespace {
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGPIPE too: a program whose output pipe closed (`program | head`) would
+// otherwise end before its outputs are finished.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 int signalPipe[2] = {-1, -1};
 
 // Only a write is safe in a signal handler; the work is done by the thread. A
-// second signal ends the program at once, in case finishing hangs.
+// second signal ends the program at once, in case finishing hangs; but not a
+// second SIGPIPE, which a program writing into a closed pipe raises at once.
 void forwardSignal(int number) {
   const int saved = errno;
-  signal(number, SIG_DFL);
+  if (number != SIGPIPE) signal(number, SIG_DFL);
   const unsigned char byte = static_cast<unsigned char>(number);
   [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
   errno = saved;

@@ -6,7 +6,7 @@
 
 namespace epdemu {
 
-// On SIGINT, SIGTERM or SIGHUP calls `finish` from a thread of its own, then
+// On SIGINT, SIGTERM, SIGHUP or SIGPIPE calls `finish` from a thread of its own, then
 // ends the process by that signal, as it would have ended. Signals the program
 // handles itself are left to it. Called again, it does nothing.
 void finishOnStopSignals(void (*finish)());

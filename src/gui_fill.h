@@ -37,20 +37,25 @@ class Placement {
   Placement() : memWidth_(Image.memWidth), memHeight_(Image.memHeight) {
     const uint16_t mirror = Image.mirror;
     if (mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr) return;
+    uint8_t rotation;
     switch (Image.rotate) {
       case EPD_ROTATE_0:
-        code_ = kCodes[0][mirror];
+        rotation = kKnown;
         break;
       case EPD_ROTATE_90:
-        code_ = kCodes[1][mirror];
+        rotation = kKnown | kXSelectsRow | kReverseColumns;
         break;
       case EPD_ROTATE_180:
-        code_ = kCodes[2][mirror];
+        rotation = kKnown | kReverseColumns | kReverseRows;
         break;
       case EPD_ROTATE_270:
-        code_ = kCodes[3][mirror];
+        rotation = kKnown | kXSelectsRow | kReverseRows;
         break;
+      default:
+        return;
     }
+    // Each mirror reverses one more axis: x the columns, y the rows.
+    code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
   }
 
   // A rotation and a mirror mode that Gui_SetPixel knows, and a buffer.
@@ -82,21 +87,9 @@ class Placement {
  private:
   static constexpr uint8_t kKnown = 1;
   static constexpr uint8_t kXSelectsRow = 2;
-  static constexpr uint8_t kReverseColumns = 4;
-  static constexpr uint8_t kReverseRows = 8;
-  // By rotation (0, 90, 180, 270) and mirror mode (none, x, y, both): the
-  // rotation's axes, each mirror reversing one more.
-  static constexpr uint8_t kR0 = kKnown;
-  static constexpr uint8_t kR90 = kKnown | kXSelectsRow | kReverseColumns;
-  static constexpr uint8_t kR180 = kKnown | kReverseColumns | kReverseRows;
-  static constexpr uint8_t kR270 = kKnown | kXSelectsRow | kReverseRows;
-  static constexpr uint8_t kBoth = kReverseColumns | kReverseRows;
-  static constexpr uint8_t kCodes[4][4] = {
-      {kR0, kR0 ^ kReverseColumns, kR0 ^ kReverseRows, kR0 ^ kBoth},
-      {kR90, kR90 ^ kReverseColumns, kR90 ^ kReverseRows, kR90 ^ kBoth},
-      {kR180, kR180 ^ kReverseColumns, kR180 ^ kReverseRows, kR180 ^ kBoth},
-      {kR270, kR270 ^ kReverseColumns, kR270 ^ kReverseRows, kR270 ^ kBoth},
-  };
+  static constexpr int kMirrorShift = 2;
+  static constexpr uint8_t kReverseColumns = EPD_MIRROR_X << kMirrorShift;
+  static constexpr uint8_t kReverseRows = EPD_MIRROR_Y << kMirrorShift;
 
   int32_t lastKept(uint16_t areaLimit, int32_t extent) const {
     if (!known()) return -1;

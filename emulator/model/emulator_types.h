@@ -149,6 +149,7 @@ struct RefreshRecord {
   // Written since the previous activation that displayed, in order; empty for
   // one that displays nothing, which leaves them to the next display.
   std::vector<WrittenWindow> windows{};
+  int number = 0;  // 1 for the run's first activation; the event log numbers them
 };
 
 // What the controller has seen so far, for tests.

@@ -7,6 +7,7 @@ void EventLog::start(const Settings &settings) {
   events_.clear();
   warnings_.clear();
   refreshes_.clear();
+  refreshCount_ = 0;
   runOpen_ = false;
   wireFreeNs_ = 0;
   keepRecords_ = settings.keepRecords;
@@ -44,6 +45,7 @@ void EventLog::endRun() {
 }
 
 void EventLog::refreshed(RefreshRecord record) {
+  record.number = ++refreshCount_;
   // Told with the commands that led to the refresh.
   for (const WarningEvent &warning : care_.refreshed(record)) warn(warning);
   endRun();

@@ -34,6 +34,9 @@ class EventLog {
   }
   void warn(std::uint64_t atNs, WarningKind kind) { warn(WarningEvent{atNs, kind}); }
   void refreshed(RefreshRecord record);
+  void resumed(const Glass &glass) {
+    for (auto &recorder : recorders_) recorder->resumed(glass);
+  }
 
   bool hasRecorders() const { return !recorders_.empty(); }
   bool writesFiles() const {
@@ -73,6 +76,7 @@ class EventLog {
   std::vector<ProtocolEvent> events_;
   std::vector<WarningEvent> warnings_;
   std::vector<RefreshRecord> refreshes_;
+  int refreshCount_ = 0;
   bool runOpen_ = false;  // the last warning may still grow
   bool keepRecords_ = true;
   PanelCare care_;

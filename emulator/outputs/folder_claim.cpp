@@ -7,12 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console.h"
 #include "output_folder.h"
+#include "output_names.h"
 
 namespace epdemu {
 namespace {
 
-constexpr const char *kLockName = ".emulator.lock";
 constexpr mode_t kLockMode = 0644;
 
 // Never through a symlink planted under the lock's name: that one is removed.
@@ -35,7 +36,7 @@ std::string holderOf(int fd) {
 }  // namespace
 
 std::unique_ptr<FolderClaim> FolderClaim::take(const std::string &folder) {
-  const std::string path = outputPath(folder, kLockName);
+  const std::string path = outputPath(folder, names::kLock);
   const int fd = openLockFile(path);
   if (fd < 0) {
     reportToUser("cannot use output folder '" + folder + "': " + path + ": " +

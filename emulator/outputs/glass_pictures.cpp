@@ -1,12 +1,12 @@
 #include "glass_pictures.h"
 
 #include <filesystem>
-#include <regex>
 #include <system_error>
 
+#include "console.h"
 #include "glass_render.h"
-#include "index_page.h"
 #include "output_folder.h"
+#include "output_names.h"
 #include "output_text.h"
 #include "png_file.h"
 #include "replaced_file.h"
@@ -18,15 +18,18 @@ namespace {
 constexpr std::uint8_t kAllWhite = 0xFF;
 
 // Only names the outputs write: nothing else in the user's folder is touched.
-void removeEarlierRun(const std::string &folder) {
-  static const std::regex ours(
-      R"((glass-[0-9]{3,}-[a-z-]+|changes-[0-9]{3,})\.png|page-[0-9]+\.html)");
+void removeFiles(const std::string &folder, bool (*ours)(const std::string &fileName)) {
   std::error_code error;
   for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-    if (std::regex_match(entry.path().filename().string(), ours)) {
-      std::filesystem::remove(entry.path(), error);
-    }
+    if (ours(entry.path().filename().string())) std::filesystem::remove(entry.path(), error);
   }
+}
+
+// The pages first: a run stopped in between leaves no page linking a picture
+// that is gone (index.html is already this run's).
+void removeEarlierRun(const std::string &folder) {
+  removeFiles(folder, names::isLaterPage);
+  removeFiles(folder, names::isPicture);
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ bool GlassPictures::write(const std::string &fileName, const std::string &png,
 }
 
 void GlassPictures::refreshed(const RefreshRecord &refresh) {
-  const int number = ++refreshes_;
+  const int number = refresh.number;
   const std::string summary = "refresh " + std::to_string(number) + " (" +
                               refreshKindName(refresh.kind) +
                               ", t=" + secondsText(refresh.startNs, 2) + " s)";
@@ -52,16 +55,24 @@ void GlassPictures::refreshed(const RefreshRecord &refresh) {
     reportToUser(summary + ": displays nothing, no picture");
     return;
   }
-  const std::string glass = glassFileName(number, refresh.kind);
+  const std::string glass = names::glass(number, refresh.kind);
   std::string error;
   if (write(glass, epd::encodeGrayPng(renderGlass(refresh.glass, scale_, view_)), error) &&
-      write(changesFileName(number),
+      write(names::changes(number),
             epd::encodeRgbPng(renderDifference(shown_, refresh.glass, scale_, view_)), error)) {
     reportToUser(summary + " -> " + outputPath(folder_, glass));
   } else {
     reportToUser(summary + ": cannot write picture " + error);
   }
   shown_ = refresh.glass;
+}
+
+void GlassPictures::resumed(const Glass &glass) {
+  std::string error;
+  if (!write(names::found(), epd::encodeGrayPng(renderGlass(glass, scale_, view_)), error)) {
+    reportToUser("the glass as found: cannot write picture " + error);
+  }
+  shown_ = glass;
 }
 
 }  // namespace epdemu

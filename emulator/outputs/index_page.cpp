@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
+#include "output_names.h"
 #include "output_text.h"
-#include "update_kind.h"
+#include "page_follow.h"
 #include "written_window.h"
 
 namespace epdemu {
@@ -21,6 +22,8 @@ nav, .links, .note, #run-state { margin: 0.3em 0; color: #444; }
 code { background: #f2f2f2; padding: 0 0.25em; }
 section.refresh { border-top: 1px solid #ccc; padding: 0.8em 0; }
 section.quiet { padding: 0.3em 0; color: #555; }
+a.pin { float: right; font-size: 0.8em; margin-left: 1em; }
+section:target { background: #fffbe6; }
 .pictures { display: flex; flex-wrap: wrap; gap: 1em; }
 figure { margin: 0; flex: 1 1 20em; }
 figure img { width: 100%; height: auto; image-rendering: pixelated; border: 1px solid #888;
@@ -42,37 +45,6 @@ details pre { font-size: 0.8em; background: #f7f7f7; padding: 0.5em; overflow-x:
 .strip rect.lane { fill: #f4f4f4; stroke: #fff; }
 .axis { display: flex; justify-content: space-between; font-size: 0.75em; color: #555; }
 </style>
-)";
-
-// Polls status.js (a script: a page opened from a file may load scripts but
-// not fetch data) and reloads when the run has added a refresh to this page,
-// or goes on to the next page once this one is full (only for a reader who is
-// following the newest refreshes at the bottom of the page).
-const char kFollowScript[] = R"(<script>
-(function () {
-  var shown = Number(document.body.getAttribute('data-refreshes'));
-  var nextPage = document.body.getAttribute('data-next-page');
-  var state = document.getElementById('run-state');
-  function poll() {
-    var script = document.createElement('script');
-    script.src = 'status.js?' + Date.now();
-    script.onload = function () { script.remove(); };
-    script.onerror = function () { script.remove(); setTimeout(poll, 1000); };
-    document.head.appendChild(script);
-  }
-  window.epdRunStatus = function (status) {
-    var newer = status.refreshes > shown;
-    if (newer && !nextPage) { location.reload(); return; }
-    var atBottom = window.innerHeight + window.scrollY >= document.body.scrollHeight - 40;
-    if (newer && status.running && atBottom) { location.href = nextPage; return; }
-    state.textContent = (status.running ? 'The program is running; ' : 'The run has ended; ') +
-        (newer ? 'its later refreshes are on the next page.'
-               : status.running ? 'this page shows each refresh as it comes.' : 'this is all of it.');
-    if (status.running) setTimeout(poll, 1000);
-  };
-  poll();
-})();
-</script>
 )";
 
 std::string hiddenRowsText(int firstVisibleColumn, View view) {
@@ -142,7 +114,8 @@ std::string linesHtml(const std::vector<std::string> &lines, std::uint64_t leftO
       " since " + (previous > 0 ? "refresh " + std::to_string(previous) : std::string("power-on")) +
       "</summary><pre>";
   for (const std::string &line : lines) html += htmlEscaped(line) + "\n";
-  if (leftOut > 0) html += "... " + std::to_string(leftOut) + " more in protocol.log\n";
+  if (leftOut > 0)
+    html += "... " + std::to_string(leftOut) + " more in " + names::kProtocolLog + "\n";
   return html + "</pre></details>\n";
 }
 
@@ -170,21 +143,25 @@ std::string headingHtml(const PageRefresh &refresh) {
 
 std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents) {
   const std::string number = std::to_string(refresh.number);
-  if (!refresh.displays) {
+  if (!refresh.displays || !refresh.pictured) {
     return "<section class=\"refresh quiet\" id=\"refresh-" + number + "\">\n" +
-           headingHtml(refresh) + commandsHtml(refresh) + "</section>\n";
+           pinLink(refresh.number) + headingHtml(refresh) +
+           (refresh.displays ? "<p class=\"note\">Its pictures could not be written.</p>\n" : "") +
+           commandsHtml(refresh) + "</section>\n";
   }
-  const std::string glass = glassFileName(refresh.number, refresh.kind);
-  const std::string changes = changesFileName(refresh.number);
+  const std::string glass = names::glass(refresh.number, refresh.kind);
+  const std::string changes = names::changes(refresh.number);
   const std::string against = refresh.comparedWith > 0
                                   ? "refresh " + std::to_string(refresh.comparedWith)
-                                  : std::string("the glass at power-on");
+                                  : std::string(contents.found ? "the glass as this run found it"
+                                                               : "the glass at power-on");
   const int naturalWidth =
       (contents.view == View::Portrait ? kMemoryColumns : kPanelLines) * contents.scale;
   const std::string figureStyle = " style=\"max-width: " + std::to_string(naturalWidth) + "px\"";
-  return "<section class=\"refresh\" id=\"refresh-" + number + "\">\n" + headingHtml(refresh) +
-         "<div class=\"pictures\">\n<figure" + figureStyle + "><a class=\"glass\" href=\"" + glass +
-         "\"><img src=\"" + glass + "\" alt=\"glass after refresh " + number + "\">" +
+  return "<section class=\"refresh\" id=\"refresh-" + number + "\">\n" + pinLink(refresh.number) +
+         headingHtml(refresh) + "<div class=\"pictures\">\n<figure" + figureStyle +
+         "><a class=\"glass\" href=\"" + glass + "\"><img src=\"" + glass +
+         "\" alt=\"glass after refresh " + number + "\">" +
          windowOutlines(refresh.windows, contents.view) +
          "</a><figcaption>The glass. Off the glass (grey): " +
          hiddenRowsText(refresh.firstVisibleColumn, contents.view) +
@@ -197,46 +174,50 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
          windowList(refresh.windows) + commandsHtml(refresh) + "</section>\n";
 }
 
+// The panel keeps its picture between programs; this run started from it.
+std::string foundHtml(const PageContents &contents) {
+  const std::string found = names::found();
+  const int naturalWidth =
+      (contents.view == View::Portrait ? kMemoryColumns : kPanelLines) * contents.scale;
+  return "<section class=\"refresh\" id=\"found\">\n<h2><b>Before refresh 1</b> · the glass as "
+         "this run found it</h2>\n<div class=\"pictures\">\n<figure style=\"max-width: " +
+         std::to_string(naturalWidth) + "px\"><a class=\"glass\" href=\"" + found +
+         "\"><img src=\"" + found +
+         "\" alt=\"the glass as this run found it\"></a><figcaption>As the last run into this "
+         "folder left the panel (" +
+         names::kPanelState +
+         "); <code>EPD_EMU_PANEL=new</code> starts from a new panel.</figcaption></figure>\n"
+         "</div>\n</section>\n";
+}
+
 std::string navigationHtml(const PageContents &contents) {
   if (contents.page == 1 && !contents.hasNextPage) return "";
   std::string html = "<nav>Page " + std::to_string(contents.page);
   if (contents.page > 1)
-    html += " · <a href=\"" + pageFileName(contents.page - 1) + "\">earlier refreshes</a>";
+    html += " · <a href=\"" + names::page(contents.page - 1) + "\">earlier refreshes</a>";
   if (contents.hasNextPage)
-    html += " · <a href=\"" + pageFileName(contents.page + 1) + "\">later refreshes</a>";
+    html += " · <a href=\"" + names::page(contents.page + 1) + "\">later refreshes</a>";
   return html + "</nav>\n";
 }
 
 std::string linksHtml(const PageContents &contents) {
-  std::string html = "<p class=\"links\"><a href=\"protocol.log\">protocol.log</a>";
+  const std::string log = names::kProtocolLog;
+  std::string html = "<p class=\"links\"><a href=\"" + log + "\">" + log + "</a>";
   if (!contents.trace) {
     return html + " · no line trace (run with <code>EPD_EMU_TRACE=1</code> for one)</p>\n";
   }
-  return html +
-         " · <a href=\"trace.vcd\">trace.vcd</a></p>\n"
+  const std::string trace = names::kTrace;
+  return html + " · <a href=\"" + trace + "\">" + trace +
+         "</a></p>\n"
          "<details><summary>Opening the trace</summary><p>Decode the SPI bytes (idle stretches "
-         "compressed, which takes seconds):</p><pre>sigrok-cli -I vcd:compress=100000 -i trace.vcd "
-         "-P spi:clk=SCLK:mosi=MOSI:cs=CS -A spi=mosi-data</pre><p>See the lines:</p>"
-         "<pre>pulseview -I vcd:compress=100000 -i trace.vcd</pre></details>\n";
+         "compressed, which takes seconds):</p><pre>sigrok-cli -I vcd:compress=100000 -i " +
+         trace +
+         " -P spi:clk=SCLK:mosi=MOSI:cs=CS -A spi=mosi-data</pre><p>See the lines:</p>"
+         "<pre>pulseview -I vcd:compress=100000 -i " +
+         trace + "</pre></details>\n";
 }
 
 }  // namespace
-
-std::string pageFileName(int page) {
-  return page <= 1 ? "index.html" : "page-" + std::to_string(page) + ".html";
-}
-
-std::string glassFileName(int number, RefreshKind kind) {
-  char name[64];
-  std::snprintf(name, sizeof name, "glass-%03d-%s.png", number, refreshKindName(kind));
-  return name;
-}
-
-std::string changesFileName(int number) {
-  char name[32];
-  std::snprintf(name, sizeof name, "changes-%03d.png", number);
-  return name;
-}
 
 std::string indexPageHtml(const PageContents &contents) {
   const bool full = static_cast<int>(contents.refreshes.size()) >= kRefreshesPerPage;
@@ -246,9 +227,10 @@ std::string indexPageHtml(const PageContents &contents) {
           "<meta name=\"viewport\" content=\"width=device-width\">\n"
           "<title>Emulated panel</title>\n") +
       kStyle + "</head>\n<body data-refreshes=\"" + std::to_string(contents.refreshesSoFar) +
-      "\" data-next-page=\"" + (full ? pageFileName(contents.page + 1) : "") +
+      "\" data-next-page=\"" + (full ? names::page(contents.page + 1) : "") +
       "\">\n<h1>Emulated panel</h1>\n" + linksHtml(contents) + navigationHtml(contents) +
       "<p id=\"run-state\"></p>\n" + contents.timelineHtml;
+  if (contents.found && contents.page == 1) page += foundHtml(contents);
   if (contents.refreshes.empty()) page += "<p class=\"note\">No refresh yet.</p>\n";
   for (const PageRefresh &refresh : contents.refreshes) page += refreshHtml(refresh, contents);
   if (!contents.sinceLastRefresh.empty() && !contents.hasNextPage) {
@@ -260,7 +242,7 @@ std::string indexPageHtml(const PageContents &contents) {
         "</section>\n";
   }
   page += navigationHtml(contents);
-  return page + kFollowScript + "</body>\n</html>\n";
+  return page + followScript() + "</body>\n</html>\n";
 }
 
 }  // namespace epdemu

@@ -25,6 +25,7 @@ struct PageRefresh {
   std::uint64_t endNs;
   int firstVisibleColumn;
   bool displays;                       // false: no pictures, a line only
+  bool pictured;                       // its pictures are in the folder
   int comparedWith;                    // the refresh the changes are against; 0: power-on
   std::vector<std::string> commands;   // protocol log lines since the refresh before
   std::uint64_t commandsLeftOut;       // beyond the bound on `commands`
@@ -40,15 +41,13 @@ struct PageContents {
   View view;
   int scale;
   std::string timelineHtml;
+  // The run started from the glass the last run left, and its picture is
+  // in the folder.
+  bool found = false;
   std::vector<PageRefresh> refreshes;
   std::vector<std::string> sinceLastRefresh;  // log lines after the last refresh
   std::uint64_t sinceLastRefreshLeftOut;
 };
-
-// "index.html", "page-2.html", ...
-std::string pageFileName(int page);
-std::string glassFileName(int number, RefreshKind kind);
-std::string changesFileName(int number);
 
 // A self-contained page: no outside scripts, styles or fonts. While the run
 // goes on it follows status.js and reloads itself when a refresh is added.

@@ -1,6 +1,12 @@
 #include "index_page_file.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "console.h"
 #include "output_folder.h"
+#include "output_names.h"
 #include "output_text.h"
 #include "protocol_text.h"
 #include "replaced_file.h"
@@ -39,27 +45,42 @@ void IndexPageFile::warned(const WarningEvent &warning) {
 }
 
 void IndexPageFile::refreshed(const RefreshRecord &refresh) {
-  ++refreshes_;
+  std::optional<PageContents> fullPage;
   if (static_cast<int>(contents_.refreshes.size()) == kRefreshesPerPage) {
-    // The full page learns of the next one, then makes way for it.
-    contents_.hasNextPage = true;
-    write();
+    // The full page makes way for the next one and links it once it is written.
+    fullPage = contents_;
+    fullPage->hasNextPage = true;
+    fullPage->timelineHtml = timeline_.html();
     ++contents_.page;
     contents_.hasNextPage = false;
     contents_.refreshes.clear();
     timeline_.startAt(timeline_.endNs());
   }
   const bool displays = refresh.displayed;
-  contents_.refreshes.push_back({refreshes_, refresh.kind, refresh.name, refresh.updateControl2,
+  // The pictures are written just before (or failed to be): never link one that is not there.
+  const auto inFolder = [&](const std::string &name) {
+    std::error_code error;
+    return std::filesystem::exists(outputPath(folder_, name), error);
+  };
+  const bool pictured = displays && inFolder(names::glass(refresh.number, refresh.kind)) &&
+                        inFolder(names::changes(refresh.number));
+  contents_.refreshes.push_back({refresh.number, refresh.kind, refresh.name, refresh.updateControl2,
                                  refresh.startNs, refresh.endNs, refresh.glass.firstVisibleColumn,
-                                 displays, lastShown_, std::move(lines_), linesLeftOut_,
+                                 displays, pictured, lastShown_, std::move(lines_), linesLeftOut_,
                                  std::move(warnings_), refresh.windows});
-  if (displays) lastShown_ = refreshes_;
+  if (displays) lastShown_ = refresh.number;
   lines_.clear();
   warnings_.clear();
   linesLeftOut_ = 0;
-  timeline_.refreshed(refreshes_, refresh);
-  contents_.refreshesSoFar = refreshes_;
+  timeline_.refreshed(refresh);
+  contents_.refreshesSoFar = refresh.number;
+  write();
+  if (fullPage) writePage(*fullPage);
+}
+
+void IndexPageFile::resumed(const Glass & /*glass*/) {
+  std::error_code error;
+  contents_.found = std::filesystem::exists(outputPath(folder_, names::found()), error);
   write();
 }
 
@@ -72,9 +93,13 @@ void IndexPageFile::write() {
   contents_.timelineHtml = timeline_.html();
   contents_.sinceLastRefresh = lines_;
   contents_.sinceLastRefreshLeftOut = linesLeftOut_;
+  writePage(contents_);
+}
+
+void IndexPageFile::writePage(const PageContents &contents) {
   std::string error;
-  const std::string path = outputPath(folder_, pageFileName(contents_.page));
-  if (replaceFile(path, indexPageHtml(contents_), &error)) {
+  const std::string path = outputPath(folder_, names::page(contents.page));
+  if (replaceFile(path, indexPageHtml(contents), &error)) {
     failureReported_ = false;
   } else if (!failureReported_) {
     reportToUser("cannot write the index page " + error);

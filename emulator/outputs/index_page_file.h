@@ -21,6 +21,7 @@ class IndexPageFile final : public Recorder {
   void logged(const ProtocolEvent &event) override;
   void warned(const WarningEvent &warning) override;
   void refreshed(const RefreshRecord &refresh) override;
+  void resumed(const Glass &glass) override;
   // Shows what came since the last refresh (the final deep sleep, say).
   void flush() override;
   ~IndexPageFile() override { flush(); }
@@ -31,7 +32,9 @@ class IndexPageFile final : public Recorder {
 
  private:
   void addLine(std::string line);
+  // The current page, with the lines since its last refresh.
   void write();
+  void writePage(const PageContents &contents);
 
   std::string folder_;
   PageContents contents_;
@@ -39,7 +42,6 @@ class IndexPageFile final : public Recorder {
   std::vector<std::string> lines_;
   std::uint64_t linesLeftOut_ = 0;
   std::vector<std::string> warnings_;
-  int refreshes_ = 0;
   int lastShown_ = 0;  // the last refresh that displayed something
   bool failureReported_ = false;
   bool unwritten_ = false;  // lines or marks the page does not show yet

@@ -1,6 +1,7 @@
 // One file of the output folder, written in order. A failure is told once on
 // stderr and the file then stays quiet: a full disk must not flood the console
-// or stop the program.
+// or stop the program. The file then ends where the last flush left it, so a
+// writer that flushes whole lines never leaves a line cut short.
 #ifndef EPDEMU_OUTPUT_FILE_H
 #define EPDEMU_OUTPUT_FILE_H
 
@@ -23,13 +24,18 @@ class OutputFile {
   void write(const std::string &text) { write(text.data(), text.size()); }
   // Hands everything written so far to the system, for readers of the file.
   void flush();
+  // Ends the file here, with one line on stderr that gives the reason ("as
+  // the disk is nearly full").
+  void stop(const std::string &reason);
 
  private:
   void giveUp(const char *what);
+  void close(const std::string &line);
 
   std::string path_;
   std::string contents_;
   std::FILE *file_ = nullptr;
+  long flushed_ = 0;  // bytes on disk as of the last flush
 };
 
 }  // namespace epdemu

@@ -1,8 +1,9 @@
 #include "output_folder.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
+
+#include "console.h"
 
 namespace epdemu {
 
@@ -18,10 +19,6 @@ bool prepareOutputFolder(const std::string &folder) {
 
 std::string outputPath(const std::string &folder, const std::string &fileName) {
   return (std::filesystem::path(folder) / fileName).string();
-}
-
-void reportToUser(const std::string &message) {
-  std::fprintf(stderr, "epd-emulator: %s\n", message.c_str());
 }
 
 }  // namespace epdemu

@@ -13,10 +13,6 @@ bool prepareOutputFolder(const std::string &folder);
 // The path of a file in the folder, as the user named the folder.
 std::string outputPath(const std::string &folder, const std::string &fileName);
 
-// One line on stderr, "epd-emulator: " first; standard output stays the
-// program's own.
-void reportToUser(const std::string &message);
-
 }  // namespace epdemu
 
 #endif

@@ -92,7 +92,8 @@ void Timeline::logged(const ProtocolEvent &event) {
   }
 }
 
-void Timeline::refreshed(int number, const RefreshRecord &refresh) {
+void Timeline::refreshed(const RefreshRecord &refresh) {
+  const int number = refresh.number;
   endOpenWrite(refresh.startNs);
   reach(refresh.endNs);
   add({Lane::Refresh, refresh.startNs, refresh.endNs,

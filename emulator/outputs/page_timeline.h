@@ -30,7 +30,7 @@ class Timeline {
 
   void startAt(std::uint64_t ns);
   void logged(const ProtocolEvent &event);
-  void refreshed(int number, const RefreshRecord &refresh);
+  void refreshed(const RefreshRecord &refresh);
 
   std::uint64_t startNs() const { return startNs_; }
   std::uint64_t endNs() const { return endNs_; }

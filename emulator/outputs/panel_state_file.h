@@ -9,8 +9,6 @@
 
 namespace epdemu {
 
-constexpr const char *kPanelStateFileName = "panel-state.bin";
-
 std::string encodePanelState(const PanelSnapshot &snapshot);
 
 enum class PanelStateRead { Restored, Missing, Unusable };

@@ -1,13 +1,14 @@
 #include "protocol_log_file.h"
 
 #include "output_folder.h"
+#include "output_names.h"
 #include "output_text.h"
 #include "protocol_text.h"
 
 namespace epdemu {
 
 ProtocolLogFile::ProtocolLogFile(const std::string &folder)
-    : file_(outputPath(folder, "protocol.log"), "protocol log") {}
+    : file_(outputPath(folder, names::kProtocolLog), "protocol log") {}
 
 void ProtocolLogFile::logged(const ProtocolEvent &event) {
   write(eventTime(event), "", protocolLine(event));

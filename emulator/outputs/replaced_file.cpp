@@ -9,33 +9,36 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <system_error>
+
+#include "output_names.h"
 
 namespace epdemu {
 namespace {
 
-constexpr const char *kTemporaryMark = "part-";
 constexpr int kNameTries = 16;
 // Created 0666 so that the umask decides, as for any file the user's program writes.
 constexpr mode_t kFileMode = 0666;
 
-// A dot first: a temporary is not one of the outputs a person looks for.
-std::string temporaryPath(const std::string &path) {
-  static std::atomic<unsigned> counter{0};
-  static const unsigned seed = std::random_device{}();
-  const std::filesystem::path target(path);
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, "%x%x%x", static_cast<unsigned>(getpid()), seed,
-                counter.fetch_add(1));
-  return (target.parent_path() / ("." + target.filename().string() + "." + kTemporaryMark + suffix))
-      .string();
+// Random per process, so that two runs (or a run and a planted name) seldom
+// meet; when they do, the exclusive create tries the next tag.
+unsigned long long nextTag() {
+  static std::atomic<unsigned long long> counter{0};
+  static const unsigned long long base =
+      static_cast<unsigned long long>(std::random_device{}()) << 32 | std::random_device{}();
+  return base + counter.fetch_add(1);
 }
 
 // Exclusive: a name that is already there, file or symlink, is never opened.
 int createTemporary(const std::string &path, std::string &temporary) {
+  const std::filesystem::path target(path);
+  const std::string fileName = target.filename().string();
+  if (fileName.empty()) {
+    errno = EINVAL;
+    return -1;
+  }
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    temporary = temporaryPath(path);
+    temporary = (target.parent_path() / names::temporary(fileName, nextTag())).string();
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -85,11 +88,44 @@ int replaceWithEmptyFile(const std::string &path) {
   return -1;
 }
 
+ReservedReplacement::ReservedReplacement(std::string path, std::size_t bytes)
+    : path_(std::move(path)), bytes_(bytes) {
+  fd_ = createTemporary(path_, temporary_);
+  if (fd_ >= 0 && !writeAll(fd_, std::string(bytes_, ' '))) {
+    close(fd_);
+    unlink(temporary_.c_str());
+    fd_ = -1;
+  }
+}
+
+ReservedReplacement::~ReservedReplacement() {
+  if (fd_ < 0) return;
+  close(fd_);
+  unlink(temporary_.c_str());
+}
+
+// Overwritten in place and cut to length: neither needs a block the disk has
+// not already given.
+bool ReservedReplacement::replaceWith(std::string_view bytes, std::string *error) {
+  if (fd_ < 0 || bytes.size() > bytes_) {
+    if (error) *error = path_ + ": no room was reserved for it";
+    return false;
+  }
+  bool done = lseek(fd_, 0, SEEK_SET) == 0 && writeAll(fd_, bytes) &&
+              ftruncate(fd_, static_cast<off_t>(bytes.size())) == 0;
+  done = close(fd_) == 0 && done;
+  fd_ = -1;
+  done = done && std::rename(temporary_.c_str(), path_.c_str()) == 0;
+  if (done) return true;
+  setError(error, path_);
+  unlink(temporary_.c_str());
+  return false;
+}
+
 void removeLeftTemporaries(const std::string &folder) {
-  static const std::regex ours(std::string(R"(\..+\.)") + kTemporaryMark + "[0-9a-f]+");
   std::error_code error;
   for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-    if (std::regex_match(entry.path().filename().string(), ours)) {
+    if (names::isTemporary(entry.path().filename().string())) {
       std::filesystem::remove(entry.path(), error);
     }
   }

@@ -6,6 +6,7 @@
 #ifndef EPDEMU_REPLACED_FILE_H
 #define EPDEMU_REPLACED_FILE_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,26 @@ bool replaceFile(const std::string &path, std::string_view bytes, std::string *e
 // An empty file of our own under `path`, open for writing, for files that grow
 // while the program runs (the log, the trace); -1 with the reason in errno.
 int replaceWithEmptyFile(const std::string &path);
+
+// Room on disk for a file's last contents, taken early, so that a disk that
+// fills up in between cannot keep them out: a temporary of `bytes` bytes,
+// renamed over the name when the contents come (or removed unused).
+class ReservedReplacement {
+ public:
+  ReservedReplacement(std::string path, std::size_t bytes);
+  ~ReservedReplacement();
+  ReservedReplacement(const ReservedReplacement &) = delete;
+  ReservedReplacement &operator=(const ReservedReplacement &) = delete;
+
+  // At most the reserved bytes; once only. False with the reason in *error.
+  bool replaceWith(std::string_view bytes, std::string *error);
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  std::size_t bytes_;
+  int fd_ = -1;
+};
 
 // Removes the temporary files that a run killed mid-write left in the folder.
 void removeLeftTemporaries(const std::string &folder);

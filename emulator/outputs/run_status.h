@@ -10,6 +10,7 @@
 
 #include "folder_claim.h"
 #include "recorder.h"
+#include "replaced_file.h"
 
 namespace epdemu {
 
@@ -23,9 +24,10 @@ class RunStatus final : public Recorder {
   bool claimsFolder() const override { return true; }
 
  private:
-  void write(bool running);
+  std::string contents(bool running) const;
 
   std::string path_;
+  ReservedReplacement last_;  // the final state, which a full disk must not keep out
   std::unique_ptr<FolderClaim> claim_;
   int refreshes_ = 0;
 };

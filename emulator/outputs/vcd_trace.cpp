@@ -1,15 +1,19 @@
 #include "vcd_trace.h"
 
+#include <sys/statvfs.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
 #include "output_folder.h"
+#include "output_names.h"
 
 namespace epdemu {
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 16;
+constexpr std::uint64_t kKeptFreeBytes = 64ull << 20;
 constexpr std::uint64_t kHalfSecondNs = 500000000;
 // "#" and a 64-bit time, a new line, and one level change.
 constexpr std::size_t kLongestChange = 1 + 20 + 1 + 3;
@@ -42,7 +46,8 @@ char initialLevel(Line line) { return line == Line::Clock || line == Line::DataO
 
 }  // namespace
 
-VcdTrace::VcdTrace(const std::string &folder) : file_(outputPath(folder, "trace.vcd"), "trace") {
+VcdTrace::VcdTrace(const std::string &folder)
+    : folder_(folder), file_(outputPath(folder, names::kTrace), "trace") {
   static_assert(sizeof kTraced / sizeof kTraced[0] == kLines);
   for (const TracedLine &traced : kTraced) {
     levels_[indexOf(traced.line)] = initialLevel(traced.line);
@@ -131,8 +136,22 @@ char *VcdTrace::reserve(std::size_t length) {
 }
 
 void VcdTrace::writeBuffer() {
+  if (used_ > 0 && file_.isOpen() && !roomForMore()) {
+    file_.stop(
+        "as the disk is nearly full: what is left of it is kept for the pictures and the log");
+  }
   file_.write(buffer_.get(), used_);
   used_ = 0;
+}
+
+// The trace is by far the largest output: it stops while a share of the disk
+// (a quarter of a small one) is still free.
+bool VcdTrace::roomForMore() const {
+  struct statvfs disk {};
+  if (statvfs(folder_.c_str(), &disk) != 0) return true;
+  const std::uint64_t freeBytes = std::uint64_t{disk.f_bavail} * disk.f_frsize;
+  const std::uint64_t diskBytes = std::uint64_t{disk.f_blocks} * disk.f_frsize;
+  return freeBytes >= used_ + std::min(kKeptFreeBytes, diskBytes / 4);
 }
 
 }  // namespace epdemu

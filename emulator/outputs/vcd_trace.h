@@ -35,7 +35,10 @@ class VcdTrace final : public Recorder {
   // it is too full; the caller fills it and moves used_ on.
   char *reserve(std::size_t length);
   void writeBuffer();
+  // False once the disk is so full that the pictures and the log need what is left.
+  bool roomForMore() const;
 
+  std::string folder_;
   OutputFile file_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "console.h"
 #include "protocol_text.h"
 
 namespace epdemu {
@@ -21,11 +22,12 @@ void WarningEcho::warned(const WarningEvent &warning) {
   const bool care = panelCare(warning.kind);
   if (care && !careKindsSaid_.insert(warning.kind).second) return;
   if (++echoed_ > kMostEchoedWarnings) {
-    std::fprintf(stderr, "epd-emulator: further warnings go to the protocol log only\n");
+    reportToUser("further warnings go to the protocol log only");
   } else {
-    std::fprintf(stderr, "epd-emulator: warning at %.6f s: %s%s\n",
-                 static_cast<double>(warning.atNs) / 1e9, warningText(warning).c_str(),
-                 care ? " (said once here; the protocol log lists every one)" : "");
+    char at[32];
+    std::snprintf(at, sizeof at, "%.6f", static_cast<double>(warning.atNs) / 1e9);
+    reportToUser(std::string("warning at ") + at + " s: " + warningText(warning) +
+                 (care ? " (said once here; the protocol log lists every one)" : ""));
   }
 }
 

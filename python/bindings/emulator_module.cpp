@@ -7,7 +7,6 @@
 
 #include "emulator.h"
 #include "glass_render.h"
-#include "output_text.h"
 #include "panel_emulator.h"
 #include "update_kind.h"
 

@@ -102,10 +102,15 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_GT(f.refreshSlowdown, 1u);
 }
 
+// The word in any case; a folder of that name is still reachable as a path.
 TEST_F(Environment, NoneOrEmptyOutputWritesNoFiles) {
-  for (const char *value : {"none", ""}) {
-    setenv("EPD_EMU_OUTPUT", value, 1);
-    EXPECT_EQ(Settings::fromEnvironment().outputDir, "") << value;
+  const struct {
+    const char *value;
+    const char *folder;
+  } cases[] = {{"none", ""}, {"NONE", ""}, {"None", ""}, {"", ""}, {"./none", "./none"}};
+  for (const auto &row : cases) {
+    setenv("EPD_EMU_OUTPUT", row.value, 1);
+    EXPECT_EQ(Settings::fromEnvironment().outputDir, row.folder) << row.value;
   }
 }
 
@@ -132,13 +137,16 @@ TEST_F(Environment, MisspeltNamesGetOneLineNamingTheSettings) {
 
 struct BadValue {
   const char *name;
-  const char *value;
+  std::string value;
+  std::string shown = "";  // how the line quotes it, where that is the point of the row
 };
+
+const std::string kHugeValue(100000, '7');
 
 class BadSetting : public Environment, public ::testing::WithParamInterface<BadValue> {};
 
 TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
-  setenv(GetParam().name, GetParam().value, 1);
+  setenv(GetParam().name, GetParam().value.c_str(), 1);
   ::testing::internal::CaptureStderr();
   const Settings s = Settings::fromEnvironment();
   const Faults f = Faults::fromEnvironment();
@@ -147,6 +155,12 @@ TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
   EXPECT_EQ(said.rfind("epd-emulator: ", 0), 0u) << said;
   EXPECT_NE(said.find(GetParam().name), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  // Short, and nothing that a terminal would act on.
+  EXPECT_LT(said.size(), 400u);
+  EXPECT_TRUE(std::all_of(said.begin(), said.end() - 1, [](char c) {
+    return c >= 0x20 && c < 0x7F;
+  })) << said;
+  EXPECT_NE(said.find(GetParam().shown), std::string::npos) << said;
   const Settings defaults = [] {
     Environment::clear();
     return Settings::fromEnvironment();
@@ -171,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{"EPD_EMU_SECOND_MEMORY", "swap"},
                       BadValue{"EPD_EMU_VIEW", "sideways"},
                       BadValue{"EPD_EMU_CARE_PARTIALS", "many"},
-                      BadValue{"EPD_EMU_FAULT", "melted"}));
+                      BadValue{"EPD_EMU_FAULT", "melted"},
+                      BadValue{"EPD_EMU_VIEW", "\x1b[2J\nportrait\"", R"("\x1B[2J\x0Aportrait\"")"},
+                      BadValue{"EPD_EMU_FAULT", "\x1b]0;owned\x07", R"("\x1B]0;owned\x07")"},
+                      BadValue{"EPD_EMU_SCALE", kHugeValue,
+                               "\"" + kHugeValue.substr(0, 60) + "...\" (100000 bytes)"}));
 
 }  // namespace

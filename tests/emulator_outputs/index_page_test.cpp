@@ -342,33 +342,97 @@ epdRunStatus({refreshes: reads == 1 ? 4 : 3, running: reads < 3});
   EXPECT_THAT(dom, HasSubstr("The run has ended; this is all of it."));
 }
 
-// A full page sends a reader on to the next one only from its bottom, where
-// the newest refreshes are followed: the stand-in status names the page of
-// each read, and scrolls to the bottom before its second.
-TEST(IndexPage, AFullPageGoesOnToTheNextOnlyForAReaderAtItsBottom) {
-  EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
-  const std::string folder = freshFolder();
+// A run of `refreshes` fast refreshes, in pages.
+void recordRefreshes(const std::string &folder, int refreshes) {
   ::testing::internal::CaptureStderr();
   {
     Outputs outputs(settingsFor(folder));
-    for (int i = 0; i <= kRefreshesPerPage; ++i) {
+    for (int i = 0; i < refreshes; ++i) {
       outputs.refreshed(refreshOf(RefreshKind::Fast, 0xC7, i * kSecond + 1, i * kSecond + 2));
     }
   }
   ::testing::internal::GetCapturedStderr();
+}
+
+// A stand-in status.js: each read adds "page:in" or "page:out" (whether the
+// page's newest refresh is in view) to window.name, which a reload and a move
+// to another page keep, and shows the list in data-reads. The browser's own
+// return to the earlier scroll position is off, so only the page's script
+// brings the newest into view. `scrollsDownOnRead` 0 never scrolls.
+void writeStandInStatus(const std::string &folder, int refreshesOnFirstRead, int refreshesLater,
+                        int scrollsDownOnRead) {
   std::ofstream(folder + "/status.js") << R"(
-var pages = (window.name ? window.name + ' ' : '') + location.pathname.split('/').pop();
+history.scrollRestoration = 'manual';
+var sections = document.querySelectorAll('section.refresh');
+var newest = sections[sections.length - 1];
+var seen = location.pathname.split('/').pop() + ':' +
+    (newest.getBoundingClientRect().top < window.innerHeight ? 'in' : 'out');
+var pages = (window.name ? window.name + ' ' : '') + seen;
 window.name = pages;
 var reads = pages.split(' ').length;
 document.body.setAttribute('data-reads', pages);
-if (reads == 2) window.scrollTo(0, document.body.scrollHeight);
-epdRunStatus({refreshes: )" << kRefreshesPerPage + 1
+if (reads == )" << scrollsDownOnRead << R"() window.scrollTo(0, document.body.scrollHeight);
+epdRunStatus({refreshes: reads == 1 ? )"
+                                       << refreshesOnFirstRead << " : " << refreshesLater
                                        << R"(, running: reads < 3});
 )";
-  const std::string dom =
-      domInBrowser(chromium, folder + "/index.html", "--dump-dom --virtual-time-budget=10000");
-  EXPECT_EQ(attribute(dom, "data-reads"), "index.html index.html page-2.html");
+}
+
+// While the run goes on, a reader who has the newest refresh in view (here
+// from the first read on) finds the newest in view again after the reload; one
+// who scrolled away from it stays where they were.
+TEST(IndexPage, AReaderAtTheNewestRefreshKeepsItInViewAcrossReloads) {
+  EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
+  const struct {
+    int scrollsDownOnRead;
+    const char *reads;
+    const char *says;
+  } readers[] = {
+      {1, "index.html:out index.html:in index.html:in", "The run has ended; this is all of it."},
+      {0, "index.html:out index.html:out index.html:out", "The run has ended; this is all of it."},
+  };
+  for (const auto &reader : readers) {
+    SCOPED_TRACE(reader.reads);
+    const std::string folder = freshFolder() + "/" + std::to_string(reader.scrollsDownOnRead);
+    std::filesystem::create_directories(folder);
+    recordRefreshes(folder, 12);
+    writeStandInStatus(folder, 13, 12, reader.scrollsDownOnRead);
+    const std::string dom = domInBrowser(chromium, folder + "/index.html",
+                                         "--dump-dom --window-size=1200,700 "
+                                         "--virtual-time-budget=10000");
+    EXPECT_EQ(attribute(dom, "data-reads"), reader.reads);
+    EXPECT_THAT(dom, HasSubstr(reader.says));
+  }
+}
+
+// A full page sends a reader on to the next one only when the newest refresh
+// is in view (the stand-in scrolls down before its second read), and the next
+// page opens at its newest refresh.
+TEST(IndexPage, AFullPageGoesOnToTheNextOnlyForAReaderAtItsBottom) {
+  EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
+  const std::string folder = freshFolder();
+  recordRefreshes(folder, kRefreshesPerPage + 6);
+  writeStandInStatus(folder, kRefreshesPerPage + 6, kRefreshesPerPage + 6, 2);
+  const std::string dom = domInBrowser(chromium, folder + "/index.html",
+                                       "--dump-dom --window-size=1200,700 "
+                                       "--virtual-time-budget=10000");
+  EXPECT_EQ(attribute(dom, "data-reads"), "index.html:out index.html:out page-2.html:in");
   EXPECT_THAT(dom, HasSubstr("The run has ended; this is all of it."));
+}
+
+// A pinned refresh (its #refresh-N in the address) holds the page, even at the
+// bottom of a full one.
+TEST(IndexPage, APinnedRefreshKeepsThePageOnIt) {
+  EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
+  const std::string folder = freshFolder();
+  recordRefreshes(folder, kRefreshesPerPage + 1);
+  EXPECT_THAT(readFile(folder + "/index.html"), HasSubstr("href=\"#refresh-50\""));
+  writeStandInStatus(folder, kRefreshesPerPage + 1, kRefreshesPerPage + 1, 0);
+  const std::string dom = domInBrowser(chromium, folder + "/index.html#refresh-50",
+                                       "--dump-dom --window-size=1200,700 "
+                                       "--virtual-time-budget=10000");
+  EXPECT_EQ(attribute(dom, "data-reads"), "index.html:in index.html:in index.html:in");
+  EXPECT_THAT(dom, HasSubstr("Refresh 50 is pinned"));
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ class SmallFileSystem {
 };
 
 // A full disk: each file's first failure is told with the path and the reason,
-// the run goes on, and no picture or page is left half-written.
+// the run goes on, and no picture or page is left half-written. The trace
+// stops early, leaving room for the pictures; the log ends with a whole line;
+// the page learns that the run is over.
 TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
   const std::string folder = freshFolder();
   SmallFileSystem disk(folder);
@@ -107,8 +109,8 @@ TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
   }
   std::vector<std::string> failures;
   for (const std::string &line : linesOf(::testing::internal::GetCapturedStderr())) {
-    if (line.find("cannot write " + folder + "/protocol.log") != std::string::npos ||
-        line.find("cannot write " + folder + "/trace.vcd") != std::string::npos) {
+    if (line.find(folder + "/protocol.log") != std::string::npos ||
+        line.find(folder + "/trace.vcd") != std::string::npos) {
       failures.push_back(line);
     }
   }
@@ -116,8 +118,15 @@ TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
               ::testing::UnorderedElementsAre(
                   "epd-emulator: cannot write " + folder +
                       "/protocol.log: No space left on device; the protocol log stops here",
-                  "epd-emulator: cannot write " + folder +
-                      "/trace.vcd: No space left on device; the trace stops here"));
+                  "epd-emulator: " + folder +
+                      "/trace.vcd: the trace stops here, as the disk is nearly full: what is left "
+                      "of it is kept for the pictures and the log"));
+  for (const char *grown : {"/protocol.log", "/trace.vcd"}) {
+    const std::string text = readFile(folder + grown);
+    EXPECT_TRUE(text.empty() || text.back() == '\n') << grown << " ends mid-line";
+  }
+  EXPECT_EQ(readFile(folder + "/status.js"),
+            "epdRunStatus({\"refreshes\": 80, \"running\": false});\n");
   int pictures = 0;
   for (const auto &entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
@@ -160,17 +169,46 @@ TEST(OutputFolder, SymlinksUnderTheOutputsNamesAreReplacedNotFollowed) {
   EXPECT_THAT(readFile(folder + "/protocol.log"), HasSubstr("0x12 software reset"));
 }
 
-// A run killed mid-write leaves a temporary behind; the next run clears it,
-// and nothing else of the user's.
+// A run killed mid-write leaves a temporary behind; the next run clears it
+// (a symlink is removed, not followed), and nothing else of the user's.
 TEST(OutputFolder, TemporariesOfAKilledRunAreRemoved) {
   const std::string folder = freshFolder();
-  std::ofstream(folder + "/.glass-002-full.png.part-1a2b3c") << "half";
-  std::ofstream(folder + "/notes.txt") << "mine";
+  const std::string outside = folder + "-outside";
+  std::ofstream(outside) << "keep me\n";
+  const char *left[] = {".glass-002-full.png.part-1a2b3c", ".status.js.part-ff",
+                        // with no name before the mark, as earlier versions could leave
+                        "..part-9e0d"};
+  for (const char *name : left) std::ofstream(folder + "/" + name) << "half";
+  std::filesystem::create_symlink(outside, folder + "/.index.html.part-77");
+  const char *mine[] = {"notes.txt", ".notes.part-of-it", "index.html.part-1"};
+  for (const char *name : mine) std::ofstream(folder + "/" + name) << "mine";
   ::testing::internal::CaptureStderr();
   { Outputs outputs(settingsFor(folder)); }
   ::testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(std::filesystem::exists(folder + "/.glass-002-full.png.part-1a2b3c"));
-  EXPECT_EQ(readFile(folder + "/notes.txt"), "mine");
+  for (const char *name : left) EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
+  EXPECT_FALSE(
+      std::filesystem::exists(std::filesystem::symlink_status(folder + "/.index.html.part-77")));
+  EXPECT_EQ(readFile(outside), "keep me\n");
+  for (const char *name : mine) EXPECT_EQ(readFile(folder + "/" + name), "mine") << name;
+}
+
+// A picture that cannot be written (here a folder stands under its name) is
+// said on the page, not linked.
+TEST(OutputFolder, APictureThatCannotBeWrittenIsNotLinked) {
+  const std::string folder = freshFolder();
+  std::filesystem::create_directories(folder + "/glass-002-full.png/kept");
+  ::testing::internal::CaptureStderr();
+  {
+    Outputs outputs(settingsFor(folder));
+    for (int i = 0; i < 3; ++i) {
+      outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, i * 10, i * 10 + 5));
+    }
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(missingLinks(folder), ::testing::IsEmpty());
+  const std::string page = readFile(folder + "/index.html");
+  EXPECT_THAT(page, HasSubstr("src=\"glass-003-full.png\""));
+  EXPECT_THAT(page, HasSubstr("Its pictures could not be written."));
 }
 
 TEST(OutputFolder, PicturesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace epdemu::testing {
@@ -96,12 +97,30 @@ void Outputs::warned(const WarningEvent &warning) {
   for (auto &recorder : recorders_) recorder->warned(warning);
 }
 
+// Numbered as the model's event log numbers them.
 void Outputs::refreshed(const RefreshRecord &refresh) {
-  for (auto &recorder : recorders_) recorder->refreshed(refresh);
+  RefreshRecord numbered = refresh;
+  numbered.number = ++refreshes_;
+  for (auto &recorder : recorders_) recorder->refreshed(numbered);
 }
 
 void Outputs::flush() {
   for (auto &recorder : recorders_) recorder->flush();
+}
+
+std::vector<std::string> missingLinks(const std::string &folder) {
+  static const std::regex link(R"#((?:src|href)="([^"#?:]+)")#");
+  std::vector<std::string> missing;
+  for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".html") continue;
+    const std::string html = readFile(entry.path().string());
+    for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it) {
+      const std::string name = (*it)[1];
+      if (!std::filesystem::exists(folder + "/" + name) && name != "trace.vcd")
+        missing.push_back(entry.path().filename().string() + " -> " + name);
+    }
+  }
+  return missing;
 }
 
 Settings settingsFor(const std::string &folder, bool trace, int scale) {

@@ -45,7 +45,12 @@ class Outputs {
 
  private:
   std::vector<std::unique_ptr<Recorder>> recorders_;
+  int refreshes_ = 0;
 };
+
+// The links of the folder's pages to files that are not there, as
+// "index.html -> glass-002-full.png".
+std::vector<std::string> missingLinks(const std::string &folder);
 
 Settings settingsFor(const std::string &folder, bool trace = false, int scale = 1);
 

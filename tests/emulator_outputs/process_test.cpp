@@ -14,6 +14,7 @@
 #include <regex>
 #include <thread>
 
+#include "index_page.h"
 #include "output_test_support.h"
 #include "png_file.h"
 
@@ -69,8 +70,8 @@ class Process {
   Process(const Process &) = delete;
   Process &operator=(const Process &) = delete;
 
-  // Blocks until the program prints a line starting with `start` (or ends).
-  bool printed(const std::string &start) {
+  // The first line that starts with `start`; empty once it ends.
+  std::string lineStartingWith(const std::string &start) {
     std::string line;
     char c;
     while (read(out_, &c, 1) == 1) {
@@ -78,12 +79,19 @@ class Process {
         line += c;
         continue;
       }
-      if (line.rfind(start, 0) == 0) return true;
+      if (line.rfind(start, 0) == 0) return line;
       line.clear();
     }
-    return false;
+    return "";
   }
+  // Blocks until the program prints a line starting with `start` (or ends).
+  bool printed(const std::string &start) { return !lineStartingWith(start).empty(); }
   void signal(int number) { kill(pid_, number); }
+  // The reader of its standard output goes away.
+  void closeOutput() {
+    close(out_);
+    out_ = -1;
+  }
   // How it ended: "exit N" or "signal N"; "running" past the deadline.
   std::string waitForEnd() {
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
@@ -107,8 +115,11 @@ std::vector<std::string> settingsInto(const std::string &folder) {
   return {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=instant"};
 }
 
+constexpr int kClosePipe = -1;  // in place of a signal: the output pipe's reader leaves
+
 // Every way a program ends, for both mistakes whose warning is still being
-// counted at the end: the console and the log both carry it.
+// counted at the end: the console (where it can still be read) and the log
+// both carry it, and the page knows the run is over.
 TEST(ProgramEnd, AWarningStillBeingCountedIsPrintedAndLogged) {
   struct Mistake {
     const char *name;
@@ -120,27 +131,50 @@ TEST(ProgramEnd, AWarningStillBeingCountedIsPrintedAndLogged) {
   };
   struct Ending {
     const char *argument;
-    int signal;
-    const char *how;
+    const char *ready;  // the line it prints when it is ready for the stops
+    std::vector<int> stops;
+    const char *how;  // a regular expression
+    bool console = true;
   };
-  const Ending endings[] = {{"return", 0, "exit 0"},
-                            {"exit", 0, "exit 0"},
-                            {"wait", SIGINT, "signal 2"},
-                            {"wait", SIGTERM, "signal 15"}};
+  const Ending endings[] = {
+      {"return", nullptr, {}, "exit 0"},
+      {"exit", nullptr, {}, "exit 0"},
+      {"wait", "waiting", {SIGINT}, "signal 2"},
+      {"wait", "waiting", {SIGTERM}, "signal 15"},
+      {"wait", "waiting", {SIGHUP}, "signal 1"},
+      {"return-while-stopped", nullptr, {}, "exit 0|signal 15"},
+      // Its own handlers are its own: SIGHUP stays ignored, SIGTERM its to handle.
+      {"keeps-its-handlers", "handlers as set", {SIGHUP, SIGTERM}, "exit 3"},
+      {"writes-into-the-pipe", "waiting", {kClosePipe}, "signal 13"},
+      {"stderr-pipe-closed", nullptr, {}, "exit 0", false},
+  };
   for (const Mistake &mistake : mistakes) {
     for (const Ending &ending : endings) {
-      SCOPED_TRACE(std::string(mistake.name) + ", " + ending.how);
-      const std::string folder = freshFolder() + "/" + mistake.name + "-" + ending.how;
+      const std::string name = std::string(mistake.name) + "-" + ending.argument + "-" +
+                               std::to_string(ending.stops.empty() ? 0 : ending.stops.back());
+      SCOPED_TRACE(name);
+      const std::string folder = freshFolder() + "/" + name;
       {
         Process program({EPD_STOPPED_PROGRAM, ending.argument, mistake.name}, settingsInto(folder),
                         folder + ".stderr");
-        if (ending.signal) {
-          ASSERT_TRUE(program.printed("waiting"));
-          program.signal(ending.signal);
+        if (ending.ready) {
+          const std::string ready = ending.ready;
+          ASSERT_EQ(program.lineStartingWith(ready.substr(0, ready.find(' '))), ready);
         }
-        EXPECT_EQ(program.waitForEnd(), ending.how);
+        for (const int stop : ending.stops) {
+          if (stop == kClosePipe) {
+            program.closeOutput();
+          } else {
+            program.signal(stop);
+            // A signal left to the program must not end it before the next.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }
+        EXPECT_THAT(program.waitForEnd(), ::testing::MatchesRegex(ending.how));
       }
-      EXPECT_THAT(readFile(folder + ".stderr"), HasSubstr(mistake.warning));
+      if (ending.console) {
+        EXPECT_THAT(readFile(folder + ".stderr"), HasSubstr(mistake.warning));
+      }
       EXPECT_THAT(readFile(folder + "/protocol.log"),
                   HasSubstr(std::string("WARNING: ") + mistake.warning));
       EXPECT_THAT(readFile(folder + "/status.js"), HasSubstr("\"running\": false"));
@@ -148,32 +182,98 @@ TEST(ProgramEnd, AWarningStillBeingCountedIsPrintedAndLogged) {
   }
 }
 
+std::vector<std::string> temporariesIn(const std::string &folder) {
+  std::vector<std::string> found;
+  for (const auto &entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".part-") != std::string::npos) found.push_back(name);
+  }
+  return found;
+}
+
+// A stop signal that arrives while the program returns from main meets the
+// exit-time finishing of the outputs; run often enough to meet it.
+TEST(ProgramEnd, AStopAsTheProgramReturnsFinishesTheOutputsOnce) {
+  constexpr int kRuns = 40;
+  const std::string base = freshFolder();
+  for (int run = 0; run < kRuns; ++run) {
+    SCOPED_TRACE(run);
+    const std::string folder = base + "/run-" + std::to_string(run);
+    {
+      Process program({EPD_STOPPED_PROGRAM, "return-while-stopped", "writes-after-deep-sleep"},
+                      settingsInto(folder), folder + ".stderr");
+      EXPECT_THAT(program.waitForEnd(), ::testing::MatchesRegex("exit 0|signal 15"));
+    }
+    EXPECT_THAT(readFile(folder + "/status.js"), HasSubstr("\"running\": false"));
+    EXPECT_THAT(temporariesIn(folder), ::testing::IsEmpty());
+  }
+}
+
+// During a long pause (in real time) the log already holds everything before
+// it, the warning still being counted included, each line whole; a kill in the
+// pause leaves it so.
+TEST(ProgramEnd, TheLogIsCompleteDuringAPauseAndAfterAKillInIt) {
+  const std::string folder = freshFolder() + "/pause";
+  const std::string warning = "WARNING: SPI transfer before wiringPiSPISetup; nothing sent (";
+  Process program({EPD_STOPPED_PROGRAM, "pauses", "forgets-gpio-init"},
+                  {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=realtime"}, folder + ".stderr");
+  ASSERT_TRUE(program.printed("pausing"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  std::string log;
+  while ((log = readFile(folder + "/protocol.log")).find(warning) == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_THAT(log, HasSubstr(warning));
+  EXPECT_EQ(log.back(), '\n');
+  program.signal(SIGKILL);
+  EXPECT_EQ(program.waitForEnd(), "signal 9");
+  EXPECT_EQ(readFile(folder + "/protocol.log"), log);
+}
+
 bool isWholePng(const fs::path &path) {
   epd::GrayPicture picture;
   return epd::readGrayPng(path.string(), picture) && picture.width > 0;
 }
 
-// Killed (no chance to clean up) while it writes its pictures, the demo leaves
-// only whole pictures and a whole page under the real names.
+// An earlier run of two pages in the folder, for the next run to clear.
+void leaveAnEarlierRun(const std::string &folder) {
+  ::testing::internal::CaptureStderr();
+  Outputs earlier(settingsFor(folder));
+  for (int i = 0; i < kRefreshesPerPage + 10; ++i) {
+    earlier.refreshed(refreshOf(RefreshKind::Full, 0xF7, i * 10, i * 10 + 5));
+  }
+  ::testing::internal::GetCapturedStderr();
+}
+
+// Killed (no chance to clean up) as it starts, while it clears the earlier
+// run, or while it writes its pictures, the demo leaves only whole pictures
+// and whole pages under the real names, and no page links a missing picture.
 TEST(ProgramEnd, AKilledRunLeavesNoHalfWrittenFile) {
-  constexpr int kRuns = 16;
+  constexpr int kRuns = 24;
   const std::string base = freshFolder();
   int pictures = 0;
   for (int run = 0; run < kRuns; ++run) {
     const std::string folder = base + "/run-" + std::to_string(run);
+    leaveAnEarlierRun(folder);
     {
       Process demo({EPD_DEMO_PROGRAM},
                    {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=instant", "EPD_EMU_SCALE=8"},
                    folder + ".stderr");
-      // From the first picture on, across the writing of the second (large at
-      // this scale).
-      while (readFile(folder + ".stderr").find("refresh 1 ") == std::string::npos) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (run % 2 == 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(run * 250));
+      } else {
+        // From the first picture on, across the writing of the second (large
+        // at this scale).
+        while (readFile(folder + ".stderr").find("refresh 1 ") == std::string::npos) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(run * 3 / 2));
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(run * 3));
       demo.signal(SIGKILL);
       EXPECT_EQ(demo.waitForEnd(), "signal 9");
     }
+    EXPECT_THAT(missingLinks(folder), ::testing::IsEmpty());
     std::error_code noFolderYet;
     for (const auto &entry : fs::directory_iterator(folder, noFolderYet)) {
       const std::string name = entry.path().filename().string();
@@ -187,7 +287,7 @@ TEST(ProgramEnd, AKilledRunLeavesNoHalfWrittenFile) {
       }
     }
   }
-  EXPECT_GE(pictures, kRuns);
+  EXPECT_GE(pictures, kRuns / 2);
 }
 
 // In real-time pacing the demo sleeps out its 3 s pause after the first

@@ -1,6 +1,15 @@
 // A program that leaves a warning still being counted when it ends, then ends
-// as its first argument says: "return", "exit", or "wait" (for a signal). Its
-// second argument picks the mistake.
+// as its first argument says. Its second argument picks the mistake.
+//   return, exit          returns from main, calls exit
+//   wait                  waits for a signal
+//   return-while-stopped  stops itself with SIGTERM as it returns from main
+//   keeps-its-handlers    ignores SIGHUP (as under nohup) and handles SIGTERM
+//                         itself before its first board call; says whether the
+//                         emulator left both so, waits for SIGTERM, exits 3
+//   writes-into-the-pipe  writes lines on standard output until the pipe closes
+//   stderr-pipe-closed    runs with a standard error whose reader is gone
+//   pauses                pauses for a minute in a board call
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,11 +17,19 @@
 #include <cstring>
 
 #include "2in13_epd.h"
+#include "wiringPi.h"
 
 namespace {
 
+constexpr unsigned kLongPauseMs = 60000;
+
+volatile sig_atomic_t terminated = 0;
+void onTerminate(int) { terminated = 1; }
+
+bool is(const char *argument, const char *name) { return std::strcmp(argument, name) == 0; }
+
 void makeTheMistake(const char *mistake) {
-  if (std::strcmp(mistake, "forgets-gpio-init") == 0) {
+  if (is(mistake, "forgets-gpio-init")) {
     EPD_HW_Init();
   } else {
     EPD_GPIO_Init();
@@ -22,16 +39,51 @@ void makeTheMistake(const char *mistake) {
   }
 }
 
+bool handlersAsSet() {
+  struct sigaction hangUp {
+  }, terminate{};
+  return sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_IGN &&
+         sigaction(SIGTERM, nullptr, &terminate) == 0 && terminate.sa_handler == onTerminate;
+}
+
+void say(const char *line) {
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   if (argc != 3) return 2;
+  const char *ending = argv[1];
+  if (is(ending, "keeps-its-handlers")) {
+    signal(SIGHUP, SIG_IGN);
+    signal(SIGTERM, onTerminate);
+  }
+  if (is(ending, "stderr-pipe-closed")) {
+    int errorPipe[2];
+    if (pipe(errorPipe) != 0) return 2;
+    close(errorPipe[0]);
+    dup2(errorPipe[1], STDERR_FILENO);
+  }
   makeTheMistake(argv[2]);
-  if (std::strcmp(argv[1], "exit") == 0) std::exit(0);
-  if (std::strcmp(argv[1], "wait") == 0) {
-    std::printf("waiting\n");
-    std::fflush(stdout);
+  if (is(ending, "exit")) std::exit(0);
+  if (is(ending, "wait")) {
+    say("waiting");
     for (;;) pause();
+  }
+  if (is(ending, "return-while-stopped")) kill(getpid(), SIGTERM);
+  if (is(ending, "keeps-its-handlers")) {
+    say(handlersAsSet() ? "handlers as set" : "handlers changed");
+    while (!terminated) pause();
+    return 3;
+  }
+  if (is(ending, "writes-into-the-pipe")) {
+    for (;;) say("waiting");
+  }
+  if (is(ending, "pauses")) {
+    say("pausing");
+    delay(kLongPauseMs);
   }
   return 0;
 }

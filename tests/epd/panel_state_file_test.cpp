@@ -11,6 +11,8 @@
 #include <fstream>
 #include <functional>
 
+#include "output_names.h"
+
 namespace {
 
 using namespace epdemu;
@@ -42,7 +44,7 @@ void writeBytes(const std::string &path, const std::string &bytes) {
 
 TEST(PanelStateFile, WhatIsWrittenIsReadBack) {
   const std::string folder = scratchFolder();
-  const std::string path = folder + "/" + kPanelStateFileName;
+  const std::string path = folder + "/" + names::kPanelState;
   const PanelSnapshot written = sampleSnapshot();
   writeBytes(path, encodePanelState(written));
   PanelSnapshot read;
@@ -111,7 +113,7 @@ TEST(PanelStateFile, BadFormsAreRefusedWithTheirReason) {
   for (const BadForm &form : forms) {
     SCOPED_TRACE(form.name);
     const std::string folder = scratchFolder();
-    const std::string path = folder + "/" + kPanelStateFileName;
+    const std::string path = folder + "/" + names::kPanelState;
     form.make(path, good);
     PanelSnapshot read;
     std::string why;

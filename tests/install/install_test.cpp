@@ -177,6 +177,28 @@ TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
   expectSameGlass(cpp, EPD_IN_TREE_CPP);
 }
 
+// Imports the module from folder (and nowhere else of ours), shows a picture
+// on the emulator and checks the glass; empty when it did.
+std::string pythonShowsAPicture(const fs::path &folder, const fs::path &log) {
+  const std::string script =
+      "import epaper, pathlib, sys\n"
+      "from PIL import Image, ImageDraw\n"
+      "assert pathlib.Path(epaper.__file__).is_relative_to(sys.argv[1]), epaper.__file__\n"
+      "picture = Image.new('L', (250, 122), 255)\n"
+      "ImageDraw.Draw(picture).rectangle((10, 20, 60, 50), fill=0)\n"
+      "with epaper.Panel() as panel:\n"
+      "    panel.show(picture)\n"
+      "assert epaper.emulator.glass().tobytes() == picture.convert('1').tobytes()\n";
+  return run("cd / && EPD_EMU_PACING=instant EPD_EMU_OUTPUT=none PYTHONPATH=" + quoted(folder) +
+                 " " EPD_PYTHON " -c \"" + script + "\" " + quoted(folder),
+             log);
+}
+
+TEST_F(InstalledPackage, PythonModuleFromThePrefixShowsAPicture) {
+  if (std::string(EPD_PYTHON).empty()) GTEST_SKIP() << "the Python module is not built";
+  EXPECT_EQ(pythonShowsAPicture(prefix_ / EPD_PYTHON_DIR, folder_ / "python.log"), "");
+}
+
 TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
   const fs::path packages = folder_ / "deb";
   ASSERT_EQ(
@@ -197,6 +219,13 @@ TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
                 folder_ / "from-deb.log"),
             "");
   expectSameGlass(program, EPD_IN_TREE_C);
+  if (!std::string(EPD_PYTHON).empty()) {
+    EXPECT_EQ(pythonShowsAPicture(root / "usr" / EPD_PYTHON_DIR, folder_ / "python-deb.log"), "");
+    // Installed, the package's folder is one the system's Python looks in.
+    EXPECT_EQ(run(EPD_PYTHON " -c \"import sys; assert '/usr/" EPD_PYTHON_DIR "' in sys.path\"",
+                  folder_ / "python-path.log"),
+              "");
+  }
 }
 
 TEST_F(InstalledPackage, SharedLibraryHasItsSonameAndBuildsAProgram) {

@@ -7,6 +7,14 @@ import epaper
 from conftest import SOURCE_DIR, same_picture
 from epaper.driver import EPD_FRAME_BYTES, EPD_Display, EPD_DeepSleep, EPD_GPIO_Init, EPD_HW_Init_GUI
 from epaper.gui import (
+    EPD_BLACK as BLACK,
+    EPD_DOT_CENTRED as CENTRED,
+    EPD_FILLED as FILLED,
+    EPD_LINE_SOLID as SOLID,
+    EPD_OUTLINE as OUTLINE,
+    EPD_ROTATE_90,
+    EPD_TRANSPARENT as LEAVE_BACKGROUND,
+    EPD_WHITE as WHITE,
     Font12,
     Font16,
     Font20,
@@ -20,13 +28,12 @@ from epaper.gui import (
     Image_Init,
 )
 
-WHITE, BLACK, LEAVE_BACKGROUND = 255, 0, 255
-CENTRED, SOLID, OUTLINE, FILLED, THIN = 1, 0, 0, 1, 1
+THIN = 1
 
 
 def demo_test_screen():
     image = bytearray(EPD_FRAME_BYTES)
-    Image_Init(image, 128, 250, 90, WHITE)
+    Image_Init(image, 128, 250, EPD_ROTATE_90, WHITE)
     EPD_HW_Init_GUI()
     Gui_Clear(WHITE)
     Gui_Draw_Point(3, 1, BLACK, 1, CENTRED)
