@@ -107,20 +107,20 @@ void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16
 void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint16_t background,
                    uint16_t foreground) {
   if (font == nullptr || outsideArea(x, y)) return;
-  const uint8_t *glyph = nullptr;
-  if (c >= kFirstGlyphCode && c <= kLastGlyphCode) {
-    glyph = font->table + (c - kFirstGlyphCode) * bytesPerGlyph(*font);
-  }
-  drawGlyph(x, y, glyph, *font, background, foreground);
+  GlyphWriter(*font, background, foreground).draw(x, y, asciiGlyph(*font, c));
 }
 
 void Gui_Draw_Str(uint16_t xStart, uint16_t yStart, const char *text, const GuiFont *font,
                   uint16_t background, uint16_t foreground) {
   if (text == nullptr || font == nullptr) return;
+  // Gui_Draw_Char for each character, with the placement worked out once.
+  const GlyphWriter glyphs(*font, background, foreground);
   TextCursor cursor(xStart, yStart, *font);
   for (const char *p = text; *p != '\0'; ++p) {
     cursor.placeCell();
-    Gui_Draw_Char(cursor.x(), cursor.y(), static_cast<uint8_t>(*p), font, background, foreground);
+    if (!outsideArea(cursor.x(), cursor.y())) {
+      glyphs.draw(cursor.x(), cursor.y(), asciiGlyph(*font, static_cast<uint8_t>(*p)));
+    }
     cursor.advance();
   }
 }
