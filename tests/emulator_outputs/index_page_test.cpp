@@ -127,13 +127,16 @@ TEST(IndexPage, OutlinesTheWindowsEachRefreshWroteOverItsPicture) {
   const struct {
     View view;
     std::vector<std::string> outlines;
+    const char *listed;  // the first window, in the view's own terms
   } cases[] = {
       {View::Landscape,
        {"window left:47.2%;top:50%;width:12.8%;height:50%",
-        "window previous left:0%;top:0%;width:0.4%;height:6.25%"}},
+        "window previous left:0%;top:0%;width:0.4%;height:6.25%"},
+       "<br>0x24 bytes 8-15, lines 100-131 (256 bytes) = landscape x 118-149, y 64-127"},
       {View::Portrait,
        {"window left:0%;top:47.2%;width:50%;height:12.8%",
-        "window previous left:93.75%;top:0%;width:6.25%;height:0.4%"}},
+        "window previous left:93.75%;top:0%;width:6.25%;height:0.4%"},
+       "<br>0x24 bytes 8-15, lines 100-131 (256 bytes) = portrait x 0-63, y 118-149"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.view == View::Portrait ? "portrait" : "landscape");
@@ -152,6 +155,7 @@ TEST(IndexPage, OutlinesTheWindowsEachRefreshWroteOverItsPicture) {
     EXPECT_THAT(outlinesOn(page), ElementsAreArray(c.outlines));
     // Inside the picture's link, after the picture, so they lie over it.
     EXPECT_THAT(page, HasSubstr("alt=\"glass after refresh 1\"><span class=\"window\""));
+    EXPECT_THAT(page, HasSubstr(c.listed));
     EXPECT_THAT(page, HasSubstr("<br>0x24 bytes 0, lines 250-259 (10 bytes) = off the glass"));
   }
 }
