@@ -24,6 +24,10 @@ class Recorder {
   virtual void warned(const WarningEvent & /*warning*/) {}
   virtual void refreshed(const RefreshRecord & /*refresh*/) {}
   virtual void flush() {}
+  // The run ends at `atNs` (the program ended or was stopped), after the last
+  // flush: what is still under way then never finishes. The recorder is
+  // destroyed next.
+  virtual void runEnded(std::uint64_t /*atNs*/) {}
   // Whether this output holds the run's claim on an output folder.
   virtual bool claimsFolder() const { return false; }
 };

@@ -219,6 +219,10 @@ std::string indexPageHtml(const PageContents &contents) {
     page +=
         "<section class=\"refresh quiet\" id=\"since-last-refresh\">\n<h2>After the last "
         "refresh</h2>\n" +
+        (contents.interrupted.empty()
+             ? std::string()
+             : "<p class=\"warning\">Refresh " + std::to_string(contents.refreshesSoFar + 1) + " " +
+                   htmlEscaped(contents.interrupted) + "</p>\n") +
         linesHtml(contents.sinceLastRefresh, contents.sinceLastRefreshLeftOut,
                   contents.refreshesSoFar) +
         "</section>\n";
