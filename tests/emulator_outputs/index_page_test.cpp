@@ -209,6 +209,37 @@ TEST(IndexPage, TheTimeLineShowsResetsWritesBusyRefreshesAndSleep) {
   EXPECT_THAT(page, HasSubstr("<a href=\"#refresh-1\">"));
 }
 
+// The axis under the time line: seconds in the first hour, a clock after it.
+TEST(IndexPage, TheTimeLineAxisReadsAsAClockPastTheFirstHour) {
+  const struct {
+    std::uint64_t lastNs;
+    const char *axis;
+  } cases[] = {
+      {2 * kSecond, "0.000 s|0.500 s|1.000 s|1.500 s|2.000 s"},
+      {29971 * kSecond, "0:00:00|2:04:52|4:09:45|6:14:38|8:19:31"},
+  };
+  static const std::regex label(R"(<span>([^<]*)</span>)");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.axis);
+    const std::string folder = freshFolder();
+    ::testing::internal::CaptureStderr();
+    {
+      Outputs outputs(settingsFor(folder));
+      outputs.logged(HardwareResetEvent{c.lastNs, 0});
+    }
+    ::testing::internal::GetCapturedStderr();
+    const std::string page = readFile(folder + "/index.html");
+    const std::size_t start = page.find("<div class=\"axis\">");
+    ASSERT_NE(start, std::string::npos);
+    const std::string axis = page.substr(start, page.find("</div>", start) - start);
+    std::string labels;
+    for (std::sregex_iterator l(axis.begin(), axis.end(), label), end; l != end; ++l) {
+      labels += (labels.empty() ? "" : "|") + (*l)[1].str();
+    }
+    EXPECT_EQ(labels, c.axis);
+  }
+}
+
 // A long run: pages of a bounded number of refreshes, linked both ways; each
 // page is rewritten alone, so its size does not grow with the run.
 TEST(IndexPage, ALongRunIsSplitIntoLinkedPages) {
