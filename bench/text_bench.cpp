@@ -16,8 +16,8 @@ constexpr int kFrameBytes = 4000;
 std::array<uint8_t, kFrameBytes> frame;
 
 void setUpAsTheDemo() {
-  Image_Init(frame.data(), 128, 250, 90, 255);
-  Gui_Clear(255);
+  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Gui_Clear(EPD_WHITE);
 }
 
 struct FontCase {
@@ -61,7 +61,7 @@ void BM_Str(benchmark::State &state, const FontCase &f) {
   setUpAsTheDemo();
   const std::string text = asciiLine(*f.font->ascii);
   for (auto _ : state) {
-    Gui_Draw_Str(0, 40, text.c_str(), f.font->ascii, 0, 255);
+    Gui_Draw_Str(0, 40, text.c_str(), f.font->ascii, EPD_BLACK, EPD_WHITE);
     benchmark::ClobberMemory();
   }
   reportPerPixel(state, *f.font->ascii);

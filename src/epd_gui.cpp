@@ -48,60 +48,7 @@ void Gui_SetMirror(uint8_t mirror) {
   if (mirror <= EPD_MIRROR_BOTH) Image.mirror = mirror;
 }
 
-void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
-  if (Image.buffer == nullptr || outsideArea(x, y)) return;
-
-  // Unsigned 16-bit on purpose: a result below zero wraps and is dropped below.
-  const uint16_t lastX = Image.memWidth - 1;
-  const uint16_t lastY = Image.memHeight - 1;
-  uint16_t bx;
-  uint16_t by;
-  switch (Image.rotate) {
-    case EPD_ROTATE_0:
-      bx = x;
-      by = y;
-      break;
-    case EPD_ROTATE_90:
-      bx = lastX - y;
-      by = x;
-      break;
-    case EPD_ROTATE_180:
-      bx = lastX - x;
-      by = lastY - y;
-      break;
-    case EPD_ROTATE_270:
-      bx = y;
-      by = lastY - x;
-      break;
-    default:
-      return;
-  }
-  switch (Image.mirror) {
-    case EPD_MIRROR_NONE:
-      break;
-    case EPD_MIRROR_X:
-      bx = lastX - bx;
-      break;
-    case EPD_MIRROR_Y:
-      by = lastY - by;
-      break;
-    case EPD_MIRROR_BOTH:
-      bx = lastX - bx;
-      by = lastY - by;
-      break;
-    default:
-      return;
-  }
-  if (bx >= Image.memWidth || by >= Image.memHeight) return;
-
-  uint8_t &byte = Image.buffer[bx / 8 + static_cast<size_t>(by) * Image.bytesPerRow];
-  const uint8_t bit = static_cast<uint8_t>(0x80 >> (bx % 8));
-  if (color == EPD_BLACK) {
-    byte = static_cast<uint8_t>(byte & ~bit);
-  } else {
-    byte = static_cast<uint8_t>(byte | bit);
-  }
-}
+void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) { Painter(color).pixel(x, y); }
 
 void Gui_Clear(uint16_t color) {
   if (Image.buffer == nullptr) return;
@@ -111,7 +58,7 @@ void Gui_Clear(uint16_t color) {
 void Gui_ClearWindows(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
                       uint16_t color) {
   if (xStart >= xEnd || yStart >= yEnd) return;
-  fillArea({xStart, xEnd - 1u}, {yStart, yEnd - 1u}, color);
+  Painter(color).fill({xStart, xEnd - 1}, {yStart, yEnd - 1});
 }
 
 void Gui_DrawBitMap(const uint8_t *picture) {
@@ -120,12 +67,7 @@ void Gui_DrawBitMap(const uint8_t *picture) {
 }
 
 void Gui_Draw_Point(uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint32_t style) {
-  if (size != 1) {
-    drawDots(single(x), single(y), color, size, style);
-  } else if (insideArea(x, y)) {
-    // In either style a dot of size 1 is the pixel up and left of its position.
-    Gui_SetPixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1), color);
-  }
+  drawDots(Painter(color), single(x), single(y), size, style);
 }
 
 void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
@@ -139,8 +81,7 @@ void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_
   if (fill == EPD_FILLED) {
     // One solid line per row from yStart up to yEnd: together, one block of dots.
     if (yStart < yEnd) {
-      drawDots(between(xStart, xEnd), Run{yStart, uint64_t{yEnd} - yStart}, color, width,
-               EPD_DOT_CENTRED);
+      drawDots(Painter(color), between(xStart, xEnd), {yStart, yEnd - 1}, width, EPD_DOT_CENTRED);
     }
     return;
   }
@@ -166,20 +107,20 @@ void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16
 void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint16_t background,
                    uint16_t foreground) {
   if (font == nullptr || outsideArea(x, y)) return;
-  const uint8_t *glyph = nullptr;
-  if (c >= kFirstGlyphCode && c <= kLastGlyphCode) {
-    glyph = font->table + (c - kFirstGlyphCode) * bytesPerGlyph(*font);
-  }
-  drawGlyph(x, y, glyph, *font, background, foreground);
+  GlyphWriter(*font, background, foreground).draw(x, y, asciiGlyph(*font, c));
 }
 
 void Gui_Draw_Str(uint16_t xStart, uint16_t yStart, const char *text, const GuiFont *font,
                   uint16_t background, uint16_t foreground) {
   if (text == nullptr || font == nullptr) return;
+  // Gui_Draw_Char for each character, with the placement worked out once.
+  const GlyphWriter glyphs(*font, background, foreground);
   TextCursor cursor(xStart, yStart, *font);
   for (const char *p = text; *p != '\0'; ++p) {
     cursor.placeCell();
-    Gui_Draw_Char(cursor.x(), cursor.y(), static_cast<uint8_t>(*p), font, background, foreground);
+    if (!outsideArea(cursor.x(), cursor.y())) {
+      glyphs.draw(cursor.x(), cursor.y(), asciiGlyph(*font, static_cast<uint8_t>(*p)));
+    }
     cursor.advance();
   }
 }

@@ -12,8 +12,8 @@ namespace {
 void drawIcon(uint16_t x, uint16_t y, const uint8_t *icon, uint16_t width, uint16_t height,
               bool paintWhite) {
   if (icon == nullptr) return;
-  const PixelWriter black(EPD_BLACK);
-  const PixelWriter white(EPD_WHITE);
+  const Painter black(EPD_BLACK);
+  const Painter white(EPD_WHITE);
   const size_t rowBytes = (width + 7u) / 8u;
   for (uint16_t r = 0; r < height; ++r) {
     const uint8_t *row = icon + r * rowBytes;
@@ -21,9 +21,9 @@ void drawIcon(uint16_t x, uint16_t y, const uint8_t *icon, uint16_t width, uint1
     for (uint16_t k = 0; k < width; ++k) {
       const uint16_t px = static_cast<uint16_t>(x + k);
       if ((row[k / 8] & (0x80 >> (k % 8))) == 0) {
-        black.set(px, py);
+        black.pixel(px, py);
       } else if (paintWhite) {
-        white.set(px, py);
+        white.pixel(px, py);
       }
     }
   }

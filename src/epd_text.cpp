@@ -11,6 +11,7 @@ void Gui_Draw_Utf8(uint16_t xStart, uint16_t yStart, const char *text, const Gui
                    uint16_t background, uint16_t foreground) {
   if (text == nullptr || font == nullptr) return;
   const GuiFont &cell = *font->ascii;
+  const GlyphWriter glyphs(cell, background, foreground);
   TextCursor cursor(xStart, yStart, cell);
   while (*text != '\0') {
     const TextPiece piece = nextPiece(text, *font);
@@ -19,9 +20,7 @@ void Gui_Draw_Utf8(uint16_t xStart, uint16_t yStart, const char *text, const Gui
     } else if (piece.kind == TextPiece::kGlyph) {
       cursor.placeCell();
       // As Gui_Draw_Char, a cell whose corner is outside the area is not drawn.
-      if (insideArea(cursor.x(), cursor.y())) {
-        drawGlyph(cursor.x(), cursor.y(), piece.glyph, cell, background, foreground);
-      }
+      if (insideArea(cursor.x(), cursor.y())) glyphs.draw(cursor.x(), cursor.y(), piece.glyph);
       cursor.advance();
     }
   }
@@ -49,10 +48,11 @@ namespace {
 void drawLine(uint16_t x, uint16_t y, const char *text, const char *end, const GuiUtf8Font &font,
               uint16_t background, uint16_t foreground) {
   const GuiFont &cell = *font.ascii;
+  const GlyphWriter glyphs(cell, background, foreground);
   while (text < end) {
     const TextPiece piece = nextPiece(text, font);
     if (piece.kind != TextPiece::kGlyph) continue;
-    if (insideArea(x, y)) drawGlyph(x, y, piece.glyph, cell, background, foreground);
+    if (insideArea(x, y)) glyphs.draw(x, y, piece.glyph);
     x = static_cast<uint16_t>(x + cell.width);
   }
 }

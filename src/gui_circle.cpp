@@ -27,29 +27,32 @@ struct CircleSteps {
   int32_t d;
 };
 
+bool inside(int64_t x, int64_t y) {
+  return insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+}
+
 // One eighth of the outline: the centres (xc + xSign * u, yc + ySign * v) of
-// the steps, (u, v) being (x, y) or, swapped, (y, x). A cursor for the sweep
-// over each stretch of them inside the area: across the 16-bit wrap a stretch
-// would jump, so each ends at the first centre outside.
+// the steps, (u, v) being (x, y) or, swapped, (y, x). Both coordinates move
+// one way only, so a stretch of centres that pass the area test is a run for
+// the sweep; the cursor ends a stretch at the first centre outside.
 class ArcCentres {
  public:
   ArcCentres(uint16_t xc, uint16_t yc, uint16_t radius, int xSign, int ySign, bool swapped)
       : steps_(radius), xc_(xc), yc_(yc), xSign_(xSign), ySign_(ySign), swapped_(swapped) {}
 
-  bool more() const { return steps_.more() && inside(); }
-  int32_t x() const { return xc_ + xSign_ * (swapped_ ? steps_.y : steps_.x); }
-  int32_t y() const { return yc_ + ySign_ * (swapped_ ? steps_.x : steps_.y); }
-  int32_t index() const { return steps_.x; }
+  bool more() const { return steps_.more() && inside(x(), y()); }
+  int64_t x() const { return xc_ + xSign_ * (swapped_ ? steps_.y : steps_.x); }
+  int64_t y() const { return yc_ + ySign_ * (swapped_ ? steps_.x : steps_.y); }
   void next() { steps_.next(); }
 
-  // On to the next centre inside the area; false when the steps are done.
+  // On to the next stretch; false when the steps are done.
   bool resume() {
-    while (steps_.more() && !inside()) steps_.next();
+    while (steps_.more() && !inside(x(), y())) steps_.next();
     return steps_.more();
   }
 
-  // How x (or y) moves from step to step: with the steps' x, which grows, or
-  // against their y, which shrinks.
+  // How the coordinate along x (or y) moves: with the steps' x, which grows,
+  // or against their y, which shrinks.
   int direction(bool alongX) const {
     const bool followsStepX = alongX != swapped_;
     const int sign = alongX ? xSign_ : ySign_;
@@ -57,57 +60,43 @@ class ArcCentres {
   }
 
  private:
-  bool inside() const { return insideArea(static_cast<uint16_t>(x()), static_cast<uint16_t>(y())); }
-
   CircleSteps steps_;
-  int32_t xc_, yc_;
+  int64_t xc_, yc_;
   int xSign_, ySign_;
   bool swapped_;
 };
-
-// The outline's eight dots per step; a dot of size 1 is the pixel up and left
-// of its centre.
-void drawThinOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color) {
-  const PixelWriter pixels(color);
-  auto dot = [&](int32_t x, int32_t y) {
-    const uint16_t cx = static_cast<uint16_t>(x);
-    const uint16_t cy = static_cast<uint16_t>(y);
-    if (insideArea(cx, cy)) {
-      pixels.set(static_cast<uint16_t>(cx - 1), static_cast<uint16_t>(cy - 1));
-    }
-  };
-  for (CircleSteps s(radius); s.more(); s.next()) {
-    dot(xc + s.x, yc + s.y);
-    dot(xc + s.y, yc + s.x);
-    dot(xc - s.x, yc + s.y);
-    dot(xc - s.y, yc + s.x);
-    dot(xc - s.x, yc - s.y);
-    dot(xc - s.y, yc - s.x);
-    dot(xc + s.x, yc - s.y);
-    dot(xc + s.y, yc - s.x);
-  }
-}
 
 }  // namespace
 
 void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
   if (width == 0) return;
+  const Painter painter(color);
   if (width == 1) {
-    drawThinOutline(xc, yc, radius, color);
+    // A dot of size 1 is the pixel up and left of its centre.
+    auto dot = [&](int32_t x, int32_t y) {
+      if (inside(x, y)) painter.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
+    };
+    for (CircleSteps s(radius); s.more(); s.next()) {
+      dot(xc + s.x, yc + s.y);
+      dot(xc + s.y, yc + s.x);
+      dot(xc - s.x, yc + s.y);
+      dot(xc - s.y, yc + s.x);
+      dot(xc - s.x, yc - s.y);
+      dot(xc - s.y, yc - s.x);
+      dot(xc + s.x, yc - s.y);
+      dot(xc + s.y, yc - s.x);
+    }
     return;
   }
-  // The eighths of the steps' eight dots, each swept on its own.
-  struct Eighth {
-    int xSign, ySign;
-    bool swapped;
-  };
-  static constexpr Eighth kEighths[] = {{1, 1, false},  {1, 1, true},    {-1, 1, false},
-                                        {-1, 1, true},  {-1, -1, false}, {-1, -1, true},
-                                        {1, -1, false}, {1, -1, true}};
-  const bool alongX = columnsAreBufferRows();
-  for (const Eighth &e : kEighths) {
-    ArcCentres arc(xc, yc, radius, e.xSign, e.ySign, e.swapped);
-    while (arc.resume()) sweepDots(arc, arc.direction(alongX), alongX, color, width);
+  // The eight dots of each step, an eighth of the outline at a time.
+  const bool alongX = painter.columnsAreBufferRows();
+  for (int xSign : {1, -1}) {
+    for (int ySign : {1, -1}) {
+      for (bool swapped : {false, true}) {
+        ArcCentres arc(xc, yc, radius, xSign, ySign, swapped);
+        while (arc.resume()) sweepDots(painter, arc, arc.direction(alongX), alongX, width);
+      }
+    }
   }
 }
 
@@ -115,30 +104,41 @@ void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color
 // (+-s, +-k) from the centre. Together they are a disc of chords: the chord at
 // offset k < K (the number of steps) reaches +-y(k); one at offset b >= K
 // reaches +-k for the last step k with y(k) >= b. The disc is the same read
-// by rows or by columns, so it is drawn by whichever are buffer rows, each
-// pixel line once but near the middle.
+// by rows or by columns, so it is drawn by whichever are buffer rows.
 void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
   if (width == 0) return;
-  const bool byColumns = columnsAreBufferRows();
-  const uint16_t centre = byColumns ? xc : yc;
-  const uint16_t middle = byColumns ? yc : xc;
+  const Painter painter(color);
+  const bool byColumns = painter.columnsAreBufferRows();
+  const int64_t centre = byColumns ? xc : yc;
+  const int64_t middle = byColumns ? yc : xc;
   const uint16_t limit = byColumns ? Image.width : Image.height;
-  const int64_t w = width;
-  auto chordAt = [&](int32_t offset, int32_t reach) {
-    const uint16_t at = static_cast<uint16_t>(centre + offset);
-    if (at > limit) return;  // a dot centred outside the area draws nothing
+  const uint16_t acrossLimit = byColumns ? Image.height : Image.width;
+  const int64_t n = width;
+  auto drawn = [&](int64_t offset) {
+    return static_cast<uint16_t>(centre + offset) <= limit;  // a dot's centre passes the area test
+  };
+  auto chordAt = [&](int64_t offset, int64_t reach) {
     // The chord next inside reaches at least as far across; where it is drawn
     // it covers all of this chord's pixel lines but the outermost.
-    const int32_t inward = offset > 0 ? -1 : 1;
-    const bool innerDrawn = offset != 0 && static_cast<uint16_t>(at + inward) <= limit;
-    const Run lines = innerDrawn ? single(static_cast<uint16_t>(offset > 0 ? at + w - 2 : at - w))
-                                 : Run{static_cast<uint16_t>(at - w), 2ull * width - 1};
-    const Run chord{static_cast<uint16_t>(middle - reach), 2ull * reach + 1};
-    fillDotReach(chord, lines, byColumns, color, width);
+    const int64_t at = centre + offset;
+    const bool innerDrawn = offset != 0 && drawn(offset > 0 ? offset - 1 : offset + 1);
+    const Range lines = !innerDrawn  ? Range{at - n, at + n - 2}
+                        : offset > 0 ? Range{at + n - 2, at + n - 2}
+                                     : Range{at - n, at - n};
+    Range parts[2];
+    const int count = wrappedParts({middle - reach, middle + reach}, parts);
+    for (int i = 0; i < count; ++i) {
+      if (!coverOfDots(parts[i], acrossLimit, width, EPD_DOT_CENTRED)) continue;
+      if (byColumns) {
+        painter.fill(lines, parts[i]);
+      } else {
+        painter.fill(parts[i], lines);
+      }
+    }
   };
-  auto chordPair = [&](int32_t offset, int32_t reach) {
-    chordAt(offset, reach);
-    if (offset != 0) chordAt(-offset, reach);
+  auto chordPair = [&](int64_t offset, int64_t reach) {
+    if (drawn(offset)) chordAt(offset, reach);
+    if (offset != 0 && drawn(-offset)) chordAt(-offset, reach);
   };
   for (CircleSteps s(radius); s.more();) {
     const int32_t k = s.x;

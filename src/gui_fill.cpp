@@ -4,47 +4,49 @@
 
 #include <algorithm>
 
-#include "epd_gui.h"
-
 namespace gui {
-namespace {
 
-constexpr int kBitsPerByte = 8;
-constexpr uint8_t kAllBits = 0xFF;
-constexpr size_t kWordBytes = sizeof(uint64_t);
-constexpr uint32_t kWordBits = 64;
-
-// False when none of s is kept.
-bool clip(Span &s, int32_t last) {
-  if (last < 0 || s.first > static_cast<uint32_t>(last)) return false;
-  s.last = std::min(s.last, static_cast<uint32_t>(last));
-  return true;
+int wrappedParts(Range r, Range parts[2]) {
+  if (r.last - r.first + 1 >= kCoordinateRange) {
+    parts[0] = {0, kCoordinateRange - 1};
+    return 1;
+  }
+  const int64_t first = r.first & (kCoordinateRange - 1);
+  const int64_t last = first + (r.last - r.first);
+  if (last < kCoordinateRange) {
+    parts[0] = {first, last};
+    return 1;
+  }
+  parts[0] = {first, kCoordinateRange - 1};
+  parts[1] = {0, last - kCoordinateRange};
+  return 2;
 }
 
-Span reversed(Span s, uint16_t extent) { return {extent - 1u - s.last, extent - 1u - s.first}; }
-
-// A rectangle of buffer bits: rows first ... first + count - 1 of the buffer,
-// bits from firstBit to lastBit of each.
-struct BitBlock {
-  uint32_t firstRow;
-  uint32_t rowCount;
-  uint32_t firstBit;
-  uint32_t lastBit;
-};
-
-template <bool kClear>
-void apply(uint8_t &byte, uint8_t mask) {
-  byte = static_cast<uint8_t>(kClear ? byte & ~mask : byte | mask);
+void Painter::fillWrapped(Range xs, Range ys) const {
+  Range xParts[2];
+  Range yParts[2];
+  const int xCount = wrappedParts(xs, xParts);
+  const int yCount = wrappedParts(ys, yParts);
+  for (int i = 0; i < xCount; ++i) {
+    for (int j = 0; j < yCount; ++j) fillInside(xParts[i], yParts[j]);
+  }
 }
 
-// The most significant bit is the lowest buffer x.
-uint8_t bitsFrom(uint32_t bit) { return static_cast<uint8_t>(kAllBits >> (bit % kBitsPerByte)); }
-uint8_t bitsUpTo(uint32_t bit) {
-  return static_cast<uint8_t>(kAllBits << (kBitsPerByte - 1 - bit % kBitsPerByte));
+void Painter::fillInside(Range xs, Range ys) const {
+  if (xs.first > place_.lastX || ys.first > place_.lastY) return;
+  xs.last = std::min<int64_t>(xs.last, place_.lastX);
+  ys.last = std::min<int64_t>(ys.last, place_.lastY);
+  const Range &columns = place_.xSelectsRow ? ys : xs;
+  const Range &rows = place_.xSelectsRow ? xs : ys;
+  const uint16_t c0 = bufferColumn(static_cast<uint16_t>(columns.first));
+  const uint16_t c1 = bufferColumn(static_cast<uint16_t>(columns.last));
+  const uint16_t r0 = bufferRow(static_cast<uint16_t>(rows.first));
+  const uint16_t r1 = bufferRow(static_cast<uint16_t>(rows.last));
+  fillBufferBlock(std::min(r0, r1), std::max(r0, r1), std::min(c0, c1), std::max(c0, c1));
 }
 
 // A word whose most significant byte comes first, as memcpy sees it.
-uint64_t inMemoryOrder(uint64_t word) {
+static uint64_t inMemoryOrder(uint64_t word) {
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   return __builtin_bswap64(word);
 #else
@@ -52,61 +54,47 @@ uint64_t inMemoryOrder(uint64_t word) {
 #endif
 }
 
-template <bool kClear>
-void fillBlock(const BitBlock &block) {
-  const size_t stride = Image.bytesPerRow;
-  const size_t firstByte = block.firstBit / kBitsPerByte;
-  const size_t lastByte = block.lastBit / kBitsPerByte;
-  uint8_t *line = Image.buffer + block.firstRow * stride;
-  if (firstByte == lastByte) {
-    // A few bits of one byte a row: a drawing row under rotation 90.
-    const uint8_t mask = bitsFrom(block.firstBit) & bitsUpTo(block.lastBit);
-    for (uint32_t i = 0; i < block.rowCount; ++i, line += stride)
-      apply<kClear>(line[firstByte], mask);
-    return;
-  }
-  if (lastByte - firstByte < kWordBytes && stride >= kWordBytes) {
-    // Up to a word's worth of bytes a row, through one word-wide mask placed
-    // where it stays inside the row. The buffer's bit order is the word's
-    // read most significant byte first.
-    const size_t at = std::min(firstByte, stride - kWordBytes);
-    const uint32_t first = block.firstBit - static_cast<uint32_t>(at) * kBitsPerByte;
-    const uint32_t last = block.lastBit - static_cast<uint32_t>(at) * kBitsPerByte;
-    const uint64_t mask =
-        inMemoryOrder((~uint64_t{0} >> first) & (~uint64_t{0} << (kWordBits - 1 - last)));
-    for (uint32_t i = 0; i < block.rowCount; ++i, line += stride) {
+// The most significant bit of a byte is the lowest buffer column. Locals, not
+// the fields, in the loops: as far as the compiler knows, a byte written could
+// be one of the fields.
+void Painter::fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firstColumn,
+                              uint32_t lastColumn) const {
+  const size_t stride = stride_;
+  const uint8_t ink = ink_;
+  const size_t firstByte = firstColumn / 8;
+  const size_t lastByte = lastColumn / 8;
+  uint8_t *line = buffer_ + firstRow * stride;
+  uint8_t *const end = buffer_ + (lastRow + size_t{1}) * stride;
+  if (lastByte - firstByte < sizeof(uint64_t) && stride >= sizeof(uint64_t)) {
+    // A short piece of each row, the usual case under rotation 90 where a
+    // drawing row is a buffer column: through one word-wide mask, placed where
+    // the word stays inside the row.
+    const size_t at = std::min(firstByte, stride - sizeof(uint64_t));
+    const uint32_t first = firstColumn - static_cast<uint32_t>(at) * 8;
+    const uint32_t last = lastColumn - static_cast<uint32_t>(at) * 8;
+    const uint64_t mask = inMemoryOrder((~uint64_t{0} >> first) & (~uint64_t{0} << (63 - last)));
+    const uint64_t inks = ink ? mask : 0;
+    for (; line != end; line += stride) {
       uint64_t word;
-      memcpy(&word, line + at, kWordBytes);
-      word = kClear ? word & ~mask : word | mask;
-      memcpy(line + at, &word, kWordBytes);
+      memcpy(&word, line + at, sizeof word);
+      word = (word & ~mask) | inks;
+      memcpy(line + at, &word, sizeof word);
     }
     return;
   }
-  for (uint32_t i = 0; i < block.rowCount; ++i, line += stride) {
-    apply<kClear>(line[firstByte], bitsFrom(block.firstBit));
-    memset(line + firstByte + 1, kClear ? 0 : kAllBits, lastByte - firstByte - 1);
-    apply<kClear>(line[lastByte], bitsUpTo(block.lastBit));
-  }
-}
-
-}  // namespace
-
-bool columnsAreBufferRows() { return frame().xSelectsRow; }
-
-void fillArea(Span xs, Span ys, uint16_t color) {
-  const Frame f = frame();
-  if (!clip(xs, f.lastX) || !clip(ys, f.lastY)) return;
-  Span bitSpan = f.xSelectsRow ? ys : xs;
-  Span rowSpan = f.xSelectsRow ? xs : ys;
-  if (f.reverseColumns) bitSpan = reversed(bitSpan, Image.memWidth);
-  if (f.reverseRows) rowSpan = reversed(rowSpan, Image.memHeight);
-
-  const BitBlock block{rowSpan.first, rowSpan.last - rowSpan.first + 1, bitSpan.first,
-                       bitSpan.last};
-  if (color == EPD_BLACK) {
-    fillBlock<true>(block);
-  } else {
-    fillBlock<false>(block);
+  const uint8_t head = static_cast<uint8_t>(0xFF >> (firstColumn % 8));
+  const uint8_t tail = static_cast<uint8_t>(0xFF << (7 - lastColumn % 8));
+  auto put = [ink](uint8_t &byte, uint8_t bits) {
+    byte = static_cast<uint8_t>((byte & ~bits) | (bits & ink));
+  };
+  for (; line != end; line += stride) {
+    if (firstByte == lastByte) {
+      put(line[firstByte], head & tail);
+      continue;
+    }
+    put(line[firstByte], head);
+    memset(line + firstByte + 1, ink, lastByte - firstByte - 1);
+    put(line[lastByte], tail);
   }
 }
 

@@ -1,6 +1,5 @@
-// Filling rectangles of drawing coordinates straight in the buffer: clipped
-// once to what Gui_SetPixel would keep, mapped once through rotation and
-// mirror, then written a buffer row at a time.
+// Where a drawing pixel lands in the buffer, and writing pixels there one at a
+// time or a rectangle at a time.
 #ifndef GUI_FILL_H
 #define GUI_FILL_H
 
@@ -11,124 +10,117 @@
 
 namespace gui {
 
-// An inclusive range of coordinates that does not wrap.
-struct Span {
-  uint32_t first;
-  uint32_t last;
+// Drawing coordinates are 16-bit: sums and differences wrap modulo this.
+constexpr int64_t kCoordinateRange = 65536;
+
+// Drawing coordinates first ... last before they wrap (first <= last): c
+// stands for c modulo 65536, as Gui_SetPixel's 16-bit arithmetic reads it.
+struct Range {
+  int64_t first;
+  int64_t last;
 };
 
-// Sets every pixel of xs x ys to `color`: exactly the pixels that calling
-// Gui_SetPixel on each of them would change.
-void fillArea(Span xs, Span ys, uint16_t color);
+inline bool withinCoordinates(Range r) { return r.first >= 0 && r.last < kCoordinateRange; }
 
-// How Gui_SetPixel's rotation and mirror steps place a drawing pixel: each
-// buffer axis takes one drawing axis, read forwards or backwards. Reading
-// backwards twice is reading forwards, as 16-bit arithmetic makes it.
-struct Frame {
+// The parts that r lands on once wrapped, each within 0 ... 65535: one, or two
+// where it crosses the wrap. Returns their number.
+int wrappedParts(Range r, Range parts[2]);
+
+// How the record's rotation and mirror place a drawing pixel in the buffer:
+// the one rule, for Gui_SetPixel, the shapes and the text alike. Rotating, then
+// mirroring, only chooses which drawing axis each buffer axis takes and which
+// way it reads it, because reading an axis backwards twice in 16-bit
+// arithmetic reads it forwards.
+struct Placement {
   bool xSelectsRow;  // drawing x picks the buffer row, drawing y the column
   bool reverseColumns;
   bool reverseRows;
-  // The largest drawing x and y that Gui_SetPixel keeps, -1 for none. Read
-  // backwards, extent - 1 - c is inside the extent for exactly the c that are,
-  // so what is kept is 0 ... min(area limit, extent - 1) on each axis.
+  // The largest drawing x and y kept, -1 for none: a pixel is kept where it
+  // passes the area test and lands inside the buffer. Read backwards in 16
+  // bits, extent - 1 - c lands inside the extent for exactly the c that do.
   int32_t lastX;
   int32_t lastY;
 };
 
-// The record's frame as it stands. Inline: returned through memory, the
-// struct would cost more than working it out.
-inline Frame frame() {
-  Frame f{false, false, false, -1, -1};
-  if (Image.buffer == nullptr) return f;
+// The record's placement as it stands. Inline, so that one pixel placed costs
+// no more than the checks it stands for.
+inline Placement placement() {
+  Placement p{false, false, false, -1, -1};
   switch (Image.rotate) {
     case EPD_ROTATE_0:
       break;
     case EPD_ROTATE_90:
-      f.xSelectsRow = true;
-      f.reverseColumns = true;
+      p.xSelectsRow = p.reverseColumns = true;
       break;
     case EPD_ROTATE_180:
-      f.reverseColumns = true;
-      f.reverseRows = true;
+      p.reverseColumns = p.reverseRows = true;
       break;
     case EPD_ROTATE_270:
-      f.xSelectsRow = true;
-      f.reverseRows = true;
+      p.xSelectsRow = p.reverseRows = true;
       break;
     default:
-      return f;
+      return p;
   }
-  switch (Image.mirror) {
-    case EPD_MIRROR_NONE:
-      break;
-    case EPD_MIRROR_X:
-      f.reverseColumns = !f.reverseColumns;
-      break;
-    case EPD_MIRROR_Y:
-      f.reverseRows = !f.reverseRows;
-      break;
-    case EPD_MIRROR_BOTH:
-      f.reverseColumns = !f.reverseColumns;
-      f.reverseRows = !f.reverseRows;
-      break;
-    default:
-      return f;
-  }
-  const int32_t xExtent = f.xSelectsRow ? Image.memHeight : Image.memWidth;
-  const int32_t yExtent = f.xSelectsRow ? Image.memWidth : Image.memHeight;
-  f.lastX = xExtent - 1 < Image.width ? xExtent - 1 : Image.width;
-  f.lastY = yExtent - 1 < Image.height ? yExtent - 1 : Image.height;
-  return f;
+  const uint16_t mirror = Image.mirror;
+  if (Image.buffer == nullptr || mirror > EPD_MIRROR_BOTH) return p;
+  if (mirror & EPD_MIRROR_X) p.reverseColumns = !p.reverseColumns;
+  if (mirror & EPD_MIRROR_Y) p.reverseRows = !p.reverseRows;
+  const int32_t xExtent = p.xSelectsRow ? Image.memHeight : Image.memWidth;
+  const int32_t yExtent = p.xSelectsRow ? Image.memWidth : Image.memHeight;
+  p.lastX = xExtent - 1 < Image.width ? xExtent - 1 : Image.width;
+  p.lastY = yExtent - 1 < Image.height ? yExtent - 1 : Image.height;
+  return p;
 }
 
-// Whether a drawing column lands in one buffer row (rotations 90 and 270), so
-// that shapes can be cut into columns rather than rows.
-bool columnsAreBufferRows();
-
-// Gui_SetPixel for many pixels of one colour, with the record's rotation,
-// mirror and extents read once.
-class PixelWriter {
+// Writes pixels of one colour through the placement: Gui_SetPixel is one
+// pixel through a Painter, and shapes fill rectangles through one.
+class Painter {
  public:
-  // Built here, not in a source file, so that the compiler sees that the
-  // buffer writes cannot reach the writer's fields and keeps them in registers.
-  explicit PixelWriter(uint16_t color)
-      : buffer_(Image.buffer), stride_(Image.bytesPerRow), clear_(color == EPD_BLACK) {
-    const Frame f = frame();
-    lastX_ = f.lastX;
-    lastY_ = f.lastY;
-    const int32_t columnStep = f.reverseColumns ? -1 : 1;
-    const int32_t rowStep = f.reverseRows ? -1 : 1;
-    columnBase_ = f.reverseColumns ? Image.memWidth - 1 : 0;
-    rowBase_ = f.reverseRows ? Image.memHeight - 1 : 0;
-    columnFromX_ = f.xSelectsRow ? 0 : columnStep;
-    columnFromY_ = f.xSelectsRow ? columnStep : 0;
-    rowFromX_ = f.xSelectsRow ? rowStep : 0;
-    rowFromY_ = f.xSelectsRow ? 0 : rowStep;
+  explicit Painter(uint16_t color)
+      : place_(placement()), buffer_(Image.buffer), ink_(color == EPD_BLACK ? 0x00 : 0xFF) {}
+
+  void pixel(uint16_t x, uint16_t y) const {
+    if (x > place_.lastX || y > place_.lastY) return;
+    const uint16_t column = bufferColumn(place_.xSelectsRow ? y : x);
+    const uint16_t row = bufferRow(place_.xSelectsRow ? x : y);
+    put(buffer_[column / 8 + static_cast<size_t>(row) * stride_],
+        static_cast<uint8_t>(0x80 >> (column % 8)));
   }
 
-  void set(uint16_t x, uint16_t y) const {
-    if (x > lastX_ || y > lastY_) return;
-    const uint32_t column =
-        static_cast<uint32_t>(columnBase_ + columnFromX_ * x + columnFromY_ * y);
-    const uint32_t row = static_cast<uint32_t>(rowBase_ + rowFromX_ * x + rowFromY_ * y);
-    uint8_t &byte = buffer_[column / 8 + static_cast<size_t>(row) * stride_];
-    const uint8_t bit = static_cast<uint8_t>(0x80 >> (column % 8));
-    byte = static_cast<uint8_t>(clear_ ? byte & ~bit : byte | bit);
+  // Every pixel of xs x ys that pixel() would write.
+  void fill(Range xs, Range ys) const {
+    if (withinCoordinates(xs) && withinCoordinates(ys)) {
+      fillInside(xs, ys);
+    } else {
+      fillWrapped(xs, ys);
+    }
   }
+
+  // Whether a drawing column is a buffer row (rotations 90 and 270), so that
+  // shapes are best cut into columns.
+  bool columnsAreBufferRows() const { return place_.xSelectsRow; }
 
  private:
+  uint16_t bufferColumn(uint16_t c) const {
+    return place_.reverseColumns ? static_cast<uint16_t>(memWidth_ - 1 - c) : c;
+  }
+  uint16_t bufferRow(uint16_t r) const {
+    return place_.reverseRows ? static_cast<uint16_t>(memHeight_ - 1 - r) : r;
+  }
+  void put(uint8_t &byte, uint8_t bits) const {
+    byte = static_cast<uint8_t>((byte & ~bits) | (bits & ink_));
+  }
+  void fillInside(Range xs, Range ys) const;
+  void fillWrapped(Range xs, Range ys) const;
+  void fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firstColumn,
+                       uint32_t lastColumn) const;
+
+  Placement place_;
   uint8_t *buffer_;
-  size_t stride_;
-  bool clear_;
-  int32_t lastX_;
-  int32_t lastY_;
-  // Buffer column and row as base + from-x * x + from-y * y.
-  int32_t columnBase_;
-  int32_t columnFromX_;
-  int32_t columnFromY_;
-  int32_t rowBase_;
-  int32_t rowFromX_;
-  int32_t rowFromY_;
+  uint8_t ink_;  // each bit as the colour writes it
+  uint16_t memWidth_ = Image.memWidth;
+  uint16_t memHeight_ = Image.memHeight;
+  size_t stride_ = Image.bytesPerRow;
 };
 
 }  // namespace gui

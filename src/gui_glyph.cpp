@@ -13,7 +13,6 @@ namespace {
 constexpr int kWordBits = 64;
 constexpr int kByteBits = 8;
 constexpr uint32_t kCoordinates = 65536;
-constexpr uint64_t kTopBit = uint64_t{1} << (kWordBits - 1);
 
 // A glyph row as a word, its first pixel in the most significant bit.
 uint64_t rowWord(const uint8_t *row, size_t rowBytes) {
@@ -29,6 +28,22 @@ uint64_t reversed(uint64_t bits, int count) {
   for (int i = 0; i < count; ++i)
     out |= ((bits >> (kWordBits - 1 - i)) & 1) << (kWordBits - count + i);
   return out;
+}
+
+// An 8 x 8 block of bits turned about its diagonal: row i in byte i from the
+// most significant, column j in bit 7 - j of it, comes out with column j in
+// byte j. Three exchanges of ever larger sub-blocks.
+constexpr uint64_t kSwapSingleBits = 0x00AA00AA00AA00AAull;
+constexpr uint64_t kSwapBitPairs = 0x0000CCCC0000CCCCull;
+constexpr uint64_t kSwapNibbles = 0x00000000F0F0F0F0ull;
+
+uint64_t turnedBlock(uint64_t x) {
+  uint64_t t = (x ^ (x >> 7)) & kSwapSingleBits;
+  x ^= t ^ (t << 7);
+  t = (x ^ (x >> 14)) & kSwapBitPairs;
+  x ^= t ^ (t << 14);
+  t = (x ^ (x >> 28)) & kSwapNibbles;
+  return x ^ t ^ (t << 28);
 }
 
 uint64_t firstBits(int count) { return count == 0 ? 0 : ~uint64_t{0} << (kWordBits - count); }
@@ -90,65 +105,76 @@ struct Colours {
   }
 };
 
+}  // namespace
+
+GlyphWriter::GlyphWriter(const GuiFont &font, uint16_t background, uint16_t foreground)
+    : font_(font), background_(background), foreground_(foreground), placement_(placement()) {}
+
 // Every pixel through Gui_SetPixel, for cells that cross the 16-bit wrap.
-void drawGlyphByPixels(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
-                       uint16_t background, uint16_t foreground) {
-  const size_t rowBytes = bytesPerGlyphRow(font.width);
-  for (uint16_t r = 0; r < font.height; ++r) {
+void GlyphWriter::drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) const {
+  const size_t rowBytes = bytesPerGlyphRow(font_.width);
+  for (uint16_t r = 0; r < font_.height; ++r) {
     const uint8_t *row = glyph ? glyph + r * rowBytes : nullptr;
-    for (uint16_t k = 0; k < font.width; ++k) {
+    for (uint16_t k = 0; k < font_.width; ++k) {
       const bool ink = row && (row[k / 8] & (0x80 >> (k % 8)));
       const uint16_t px = static_cast<uint16_t>(x + k);
       const uint16_t py = static_cast<uint16_t>(y + r);
       if (ink) {
-        Gui_SetPixel(px, py, foreground);
-      } else if (background != EPD_TRANSPARENT) {
-        Gui_SetPixel(px, py, background);
+        Gui_SetPixel(px, py, foreground_);
+      } else if (background_ != EPD_TRANSPARENT) {
+        Gui_SetPixel(px, py, background_);
       }
     }
   }
 }
 
-}  // namespace
-
-void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
-               uint16_t background, uint16_t foreground) {
+void GlyphWriter::draw(uint16_t x, uint16_t y, const uint8_t *glyph) const {
+  const GuiFont &font = font_;
   if (font.width > kWordBits || font.height > kWordBits || x + font.width > kCoordinates ||
       y + font.height > kCoordinates) {
-    drawGlyphByPixels(x, y, glyph, font, background, foreground);
+    drawByPixels(x, y, glyph);
     return;
   }
-  const Frame f = frame();
+  const Placement &f = placement_;
   if (x > f.lastX || y > f.lastY) return;
   // The part of the cell that Gui_SetPixel keeps.
   const int columns = std::min<int32_t>(font.width, f.lastX - x + 1);
   const int rows = std::min<int32_t>(font.height, f.lastY - y + 1);
-  const Colours colours{foreground != EPD_BLACK, background != EPD_BLACK,
-                        background != EPD_TRANSPARENT};
+  const Colours colours{foreground_ != EPD_BLACK, background_ != EPD_BLACK,
+                        background_ != EPD_TRANSPARENT};
   const size_t rowBytes = bytesPerGlyphRow(font.width);
   const size_t stride = Image.bytesPerRow;
-  uint64_t words[kWordBits];
-  for (int r = 0; r < rows; ++r) {
-    words[r] = glyph ? rowWord(glyph + r * rowBytes, rowBytes) & firstBits(columns) : 0;
-  }
   if (!f.xSelectsRow) {
     // A glyph row is a run of one buffer row.
     const uint32_t firstBit = f.reverseColumns ? Image.memWidth - x - columns : x;
     for (int r = 0; r < rows; ++r) {
+      const uint64_t word =
+          glyph ? rowWord(glyph + r * rowBytes, rowBytes) & firstBits(columns) : 0;
       const uint32_t row = f.reverseRows ? Image.memHeight - 1u - (y + r) : y + r;
-      const uint64_t ink = f.reverseColumns ? reversed(words[r], columns) : words[r];
+      const uint64_t ink = f.reverseColumns ? reversed(word, columns) : word;
       colours.write(Image.buffer + row * stride, stride, firstBit, columns, ink);
     }
     return;
   }
   // A glyph column is a run of one buffer row: rotations 90 and 270. The
-  // glyph is turned a set bit at a time, ink being the lesser part of a cell.
-  uint64_t turned[kWordBits] = {};
-  for (int r = 0; r < rows; ++r) {
-    for (uint64_t rest = words[r]; rest != 0;) {
-      const int k = __builtin_clzll(rest);
-      turned[k] |= kTopBit >> r;
-      rest &= ~(kTopBit >> k);
+  // glyph is turned eight rows by eight columns, one byte of each row, at a time.
+  uint64_t turned[kWordBits];
+  for (int k = 0; k < columns; ++k) turned[k] = 0;
+  for (int k0 = 0; glyph != nullptr && k0 < columns; k0 += kByteBits) {
+    const int kept = std::min(kByteBits, columns - k0);
+    const uint8_t keptBits = static_cast<uint8_t>(0xFF << (kByteBits - kept));
+    const uint8_t *column = glyph + k0 / kByteBits;
+    for (int r0 = 0; r0 < rows; r0 += kByteBits) {
+      uint64_t block = 0;
+      for (int i = 0; i < kByteBits && r0 + i < rows; ++i) {
+        block |= uint64_t{static_cast<uint8_t>(column[(r0 + i) * rowBytes] & keptBits)}
+                 << (kWordBits - kByteBits * (i + 1));
+      }
+      block = turnedBlock(block);
+      for (int j = 0; j < kept; ++j) {
+        turned[k0 + j] |= ((block << (kByteBits * j)) >> (kWordBits - kByteBits))
+                          << (kWordBits - kByteBits - r0);
+      }
     }
   }
   const uint32_t firstBit = f.reverseColumns ? Image.memWidth - y - rows : y;

@@ -8,6 +8,7 @@
 
 #include "epd_gui.h"
 #include "fonts.h"
+#include "gui_fill.h"
 
 namespace gui {
 
@@ -21,10 +22,30 @@ inline size_t bytesPerGlyph(const GuiFont &font) {
   return bytesPerGlyphRow(font.width) * font.height;
 }
 
-// Writes a whole cell with its top-left corner at (x, y); `glyph` is null for
-// a code the font has no glyph for, which then reads as a blank cell.
-void drawGlyph(uint16_t x, uint16_t y, const uint8_t *glyph, const GuiFont &font,
-               uint16_t background, uint16_t foreground);
+// The glyph of a code of the fixed table, null for a code outside it.
+inline const uint8_t *asciiGlyph(const GuiFont &font, uint32_t code) {
+  if (code < kFirstGlyphCode || code > kLastGlyphCode) return nullptr;
+  return font.table + (code - kFirstGlyphCode) * bytesPerGlyph(font);
+}
+
+// Writes whole cells of one font in one pair of colours, with the record's
+// rotation, mirror and extents read once for a whole text.
+class GlyphWriter {
+ public:
+  GlyphWriter(const GuiFont &font, uint16_t background, uint16_t foreground);
+
+  // The cell with its top-left corner at (x, y), the pixels Gui_SetPixel would
+  // keep; `glyph` null reads as a blank cell.
+  void draw(uint16_t x, uint16_t y, const uint8_t *glyph) const;
+
+ private:
+  void drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) const;
+
+  const GuiFont &font_;
+  uint16_t background_;
+  uint16_t foreground_;
+  Placement placement_;
+};
 
 // Where the cells of a text go, cell after cell from (xStart, yStart).
 class TextCursor {

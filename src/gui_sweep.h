@@ -1,4 +1,4 @@
-// Thick dots along a path, a pixel line at a time.
+// Thick dots along a path, a pixel line across it at a time.
 #ifndef GUI_SWEEP_H
 #define GUI_SWEEP_H
 
@@ -7,80 +7,56 @@
 #include <algorithm>
 
 #include "gui_dots.h"
+#include "gui_fill.h"
 
 namespace gui {
 
-// Rectangles of pixels a line at a time, consecutive lines that cover the same
-// cross range merged into one fill.
-class LineBlocks {
- public:
-  LineBlocks(bool alongX, uint16_t color, uint32_t width)
-      : alongX_(alongX), color_(color), width_(width) {}
-  ~LineBlocks() { flush(); }
-  LineBlocks(const LineBlocks &) = delete;
-  LineBlocks &operator=(const LineBlocks &) = delete;
-
-  // Pixel line `along` (unwrapped) covered by the dots centred from
-  // crossFirst to crossLast across it.
-  void add(int32_t along, int32_t crossFirst, int32_t crossLast);
-
- private:
-  void flush();
-
-  bool alongX_;
-  uint16_t color_;
-  uint32_t width_;
-  int32_t low_ = 0;
-  int32_t count_ = 0;
-  int32_t crossFirst_ = 0;
-  int32_t crossLast_ = 0;
-};
-
-// Centred dots of `width` on a run of centres that a cursor gives (more(),
-// x(), y(), index(), next()), one pixel line at a time along x or y; the
-// centres move by `direction` or not at all along the sweep at each step, and
-// consecutive dots overlap across it. The dots covering a pixel line have
-// their centres within the dot's reach of it, a stretch of consecutive dots
-// that together cover one range across, from the first one's to the last
-// one's. Two cursors keep that stretch. Leaves `lead` past the run.
+// Centred dots of `size` (2 or more) on the centres a cursor gives (more(),
+// x(), y(), next()), unwrapped. Along the sweep's axis the centres move by
+// `direction` or stay, at most three at a time; across it they move one way
+// only. So the dots that cover one pixel line across the sweep are a run of
+// consecutive centres, covering from the first one's reach to the last one's:
+// a trailing copy of the cursor keeps the run's first centre. Leaves `lead`
+// past its last centre.
 template <typename Cursor>
-void sweepDots(Cursor &lead, int direction, bool alongX, uint16_t color, uint32_t width) {
+void sweepDots(const Painter &painter, Cursor &lead, int direction, bool alongX, uint32_t size) {
   if (!lead.more()) return;
-  if (2ull * width - 1 >= kCoordinateRange) {
-    // Every dot covers every coordinate: one is all of them.
-    drawDots(single(static_cast<uint16_t>(lead.x())), single(static_cast<uint16_t>(lead.y())),
-             color, width, EPD_DOT_CENTRED);
+  const int64_t n = size;
+  if (2 * n - 1 >= kCoordinateRange) {
+    // One dot covers every coordinate.
+    drawDots(painter, {lead.x(), lead.x()}, {lead.y(), lead.y()}, size, EPD_DOT_CENTRED);
+    while (lead.more()) lead.next();
     return;
   }
-  // Position along the sweep, growing as the walk goes on.
+  // In progress, direction x the coordinate along the sweep, a dot on p covers
+  // the pixel lines p - behind ... p + ahead.
+  const int64_t behind = direction > 0 ? n : n - 2;
+  const int64_t ahead = direction > 0 ? n - 2 : n;
   auto progress = [&](const Cursor &c) { return direction * (alongX ? c.x() : c.y()); };
   auto across = [&](const Cursor &c) { return alongX ? c.y() : c.x(); };
-  // A dot centred at c covers c - width ... c + width - 2.
-  const int32_t reach = static_cast<int32_t>(width);
-  const int32_t behind = direction > 0 ? reach - 2 : reach;
-  const int32_t ahead = direction > 0 ? reach : reach - 2;
 
-  LineBlocks blocks(alongX, color, width);
   Cursor trail = lead;
-  Cursor newest = lead;
-  int32_t line = progress(lead) - ahead;
-  for (;;) {
-    while (lead.more() && progress(lead) <= line + ahead) {
-      newest = lead;
+  int64_t joined = 0;  // centres that have reached the current line
+  int64_t left = 0;    // centres that have passed it
+  int64_t newest = across(lead);
+  for (int64_t line = progress(lead) - behind;; ++line) {
+    while (lead.more() && progress(lead) - behind <= line) {
+      newest = across(lead);
       lead.next();
+      ++joined;
     }
-    while (trail.more() && trail.index() <= newest.index() && progress(trail) < line - behind) {
+    while (progress(trail) + ahead < line) {
+      if (++left == joined) return;
       trail.next();
     }
-    if (!trail.more() || trail.index() > newest.index()) {
-      if (!lead.more()) return;
-      line = progress(lead) - ahead;
-      continue;
+    const int64_t a = direction * line;
+    const Range covered{std::min(across(trail), newest) - n,
+                        std::max(across(trail), newest) + n - 2};
+    if (alongX) {
+      painter.fill({a, a}, covered);
+    } else {
+      painter.fill(covered, {a, a});
     }
-    const int32_t a = across(trail);
-    const int32_t b = across(newest);
-    blocks.add(direction * line, std::min(a, b), std::max(a, b));
-    ++line;
   }
 }
 

@@ -41,13 +41,17 @@ const uint8_t *extensionGlyph(const GuiUtf8Font &font, uint32_t codePoint) {
 }  // namespace
 
 const uint8_t *glyphFor(const GuiUtf8Font &font, uint32_t codePoint) {
-  if (codePoint >= kFirstGlyphCode && codePoint <= kLastGlyphCode) {
-    return font.ascii->table + (codePoint - kFirstGlyphCode) * bytesPerGlyph(*font.ascii);
-  }
-  return extensionGlyph(font, codePoint);
+  const uint8_t *glyph = asciiGlyph(*font.ascii, codePoint);
+  return glyph != nullptr ? glyph : extensionGlyph(font, codePoint);
 }
 
 TextPiece nextPiece(const char *&text, const GuiUtf8Font &font) {
+  // Printable ASCII, most of any text, straight from the fixed table.
+  const auto first = static_cast<uint8_t>(*text);
+  if (first >= kFirstGlyphCode && first <= kLastGlyphCode) {
+    ++text;
+    return {TextPiece::kGlyph, asciiGlyph(*font.ascii, first)};
+  }
   const uint32_t c = nextCodePoint(text);
   if (c == kNewline) return {TextPiece::kNewline, nullptr};
   if (isControl(c)) return {TextPiece::kNothing, nullptr};

@@ -23,6 +23,9 @@ class Recorder {
   // A warning once it is complete: a run of repeats when it ends.
   virtual void warned(const WarningEvent & /*warning*/) {}
   virtual void refreshed(const RefreshRecord & /*refresh*/) {}
+  // Before anything of this run: the glass as the last run into the folder
+  // left it, which the run starts from.
+  virtual void resumed(const Glass & /*glass*/) {}
   virtual void flush() {}
   // The run ends at `atNs` (the program ended or was stopped), after the last
   // flush: what is still under way then never finishes. The recorder is

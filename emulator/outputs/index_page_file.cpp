@@ -85,6 +85,12 @@ void IndexPageFile::runEnded(std::uint64_t atNs) {
   addLine(timedLine(atNs, contents_.interrupted));
 }
 
+void IndexPageFile::resumed(const Glass & /*glass*/) {
+  std::error_code error;
+  contents_.found = std::filesystem::exists(outputPath(folder_, names::found()), error);
+  write();
+}
+
 void IndexPageFile::flush() {
   if (unwritten_) write();
 }

@@ -24,6 +24,7 @@ class IndexPageFile final : public Recorder {
   void refreshed(const RefreshRecord &refresh) override;
   // A refresh still running is named as interrupted.
   void runEnded(std::uint64_t atNs) override;
+  void resumed(const Glass &glass) override;
   // Shows what came since the last refresh (the final deep sleep, say).
   void flush() override;
   ~IndexPageFile() override { flush(); }

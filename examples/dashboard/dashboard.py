@@ -1,7 +1,7 @@
 """A sensor screen on the panel: a title, the temperature large with its unit,
 a small trend graph and the time of the reading. Every few seconds the new
 reading goes out as a partial update of the part below the title; the panel
-makes a full refresh now and then (every tenth update) and sleeps at the end.
+makes a full refresh now and then (every sixth update) and sleeps at the end.
 
     ./scripts/demo dashboard [--updates N] [--interval SECONDS] [--start YYYY-MM-DDTHH:MM:SS]
 
@@ -70,8 +70,9 @@ class Screen:
         draw.rectangle(GRAPH, outline=0)
         lowest, highest = GRAPH_RANGE
         step = (right - left - 4) / (GRAPH_READINGS - 1)
+        scale = (bottom - top - 4) / (highest - lowest)
         points = [
-            (left + 2 + i * step, bottom - 2 - (value - lowest) / (highest - lowest) * (bottom - top - 4))
+            (left + 2 + i * step, bottom - 2 - (value - lowest) * scale)
             for i, value in enumerate(readings)
         ]
         if len(points) > 1:
@@ -84,7 +85,9 @@ def main():
     options = argparse.ArgumentParser(description="A sensor screen with partial updates.")
     options.add_argument("--updates", type=int, default=12, help="readings after the first (12)")
     options.add_argument("--interval", type=float, default=5, help="seconds between readings (5)")
-    options.add_argument("--start", type=datetime.datetime.fromisoformat, help="time of the first reading (now)")
+    options.add_argument(
+        "--start", type=datetime.datetime.fromisoformat, help="time of the first reading (now)"
+    )
     args = options.parse_args()
     start = args.start or datetime.datetime.now().replace(microsecond=0)
 

@@ -33,6 +33,21 @@ void defineFrameWrite(py::module_ &m, const char *name, void (*write)(const uint
       py::arg("frame"), doc);
 }
 
+using OneWindow = void (*)(unsigned int, unsigned int, const uint8_t *, unsigned int, unsigned int);
+
+void defineOneWindow(py::module_ &m, const char *name, OneWindow send, const char *doc) {
+  m.def(
+      name,
+      [send](unsigned int x, unsigned int y, const py::object &data, unsigned int lines,
+             unsigned int pixels) {
+        const HeldBuffer held(data, false);
+        const std::uint8_t *bytes = sizedBytes(held, windowBytes(lines, pixels), "window data");
+        py::gil_scoped_release release;
+        send(x, y, bytes, lines, pixels);
+      },
+      py::arg("x"), py::arg("y"), py::arg("data"), py::arg("lines"), py::arg("pixels"), doc);
+}
+
 using FiveWindows = void (*)(unsigned int, unsigned int, const uint8_t *, unsigned int,
                              unsigned int, const uint8_t *, unsigned int, unsigned int,
                              const uint8_t *, unsigned int, unsigned int, const uint8_t *,
@@ -105,18 +120,11 @@ void defineFrameWrites(py::module_ &m) {
 }
 
 void definePartialWindows(py::module_ &m) {
-  m.def(
-      "EPD_Dis_Part",
-      [](unsigned int x, unsigned int y, const py::object &data, unsigned int lines,
-         unsigned int pixels) {
-        const HeldBuffer held(data, false);
-        const std::uint8_t *bytes = sizedBytes(held, windowBytes(lines, pixels), "window data");
-        py::gil_scoped_release release;
-        EPD_Dis_Part(x, y, bytes, lines, pixels);
-      },
-      py::arg("x"), py::arg("y"), py::arg("data"), py::arg("lines"), py::arg("pixels"),
-      "One window in memory terms (data: lines * pixels / 8 bytes), then a partial refresh.");
-
+  defineOneWindow(m, "EPD_Dis_Part", EPD_Dis_Part,
+                  "One window in memory terms (data: lines * pixels / 8 bytes), then a partial "
+                  "refresh.");
+  defineOneWindow(m, "EPD_Dis_Part_Both", EPD_Dis_Part_Both,
+                  "EPD_Dis_Part, then the window into memory 0x26 too.");
   defineFiveWindows(m, "EPD_Dis_Part_myself", EPD_Dis_Part_myself,
                     "Five windows of one size (each opens one line before its y), then one "
                     "partial refresh.");
@@ -139,6 +147,12 @@ void defineLandscapeWindows(py::module_ &m) {
       .def_readonly("lines", &EPD_PartWindow::lines)
       .def_readonly("pixels", &EPD_PartWindow::pixels);
 
+  py::class_<EPD_LandscapeWindow>(m, "EPD_LandscapeWindow",
+                                  "Where a landscape rectangle lands as a window.")
+      .def_readonly("window", &EPD_LandscapeWindow::window)
+      .def_readonly("firstRow", &EPD_LandscapeWindow::firstRow);
+  m.def("EPD_Landscape_Window", EPD_Landscape_Window, py::arg("rect"),
+        "The window that shows rect as it is, and the frame row its first line holds.");
   m.def(
       "EPD_Part_Window",
       [](const py::object &frame, EPD_LandscapeRect rect) -> py::object {

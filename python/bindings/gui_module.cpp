@@ -6,7 +6,9 @@
 
 #include "buffer_args.h"
 #include "epd_gui.h"
+#include "epd_icon.h"
 #include "pictures.h"
+#include "utf8_text_module.h"
 
 namespace py = pybind11;
 
@@ -62,10 +64,12 @@ void defineTarget(py::module_ &m) {
       py::arg("buffer"), "Draws into another buffer of the target's size from now on.");
   m.def("Gui_SetRotate", Gui_SetRotate, py::arg("rotate"), "0, 90, 180 or 270.");
   m.def("Gui_SetMirror", Gui_SetMirror, py::arg("mirror"), "0 none, 1 x, 2 y, 3 both.");
-  m.def("Gui_SetPixel", Gui_SetPixel, py::arg("x"), py::arg("y"), py::arg("color"));
+  m.def("Gui_SetPixel", Gui_SetPixel, py::arg("x"), py::arg("y"), py::arg("color"),
+        "One pixel, through rotation and mirror; outside the area it is dropped.");
   m.def("Gui_Clear", Gui_Clear, py::arg("color"), "Fills the buffer with the colour's low byte.");
   m.def("Gui_ClearWindows", Gui_ClearWindows, py::arg("xStart"), py::arg("yStart"), py::arg("xEnd"),
-        py::arg("yEnd"), py::arg("color"));
+        py::arg("yEnd"), py::arg("color"),
+        "Sets the pixels xStart <= x < xEnd, yStart <= y < yEnd to the colour.");
   m.def(
       "Gui_DrawBitMap",
       [](const py::object &picture) {
@@ -78,13 +82,17 @@ void defineTarget(py::module_ &m) {
 
 void defineShapes(py::module_ &m) {
   m.def("Gui_Draw_Point", Gui_Draw_Point, py::arg("x"), py::arg("y"), py::arg("color"),
-        py::arg("size"), py::arg("style"));
+        py::arg("size"), py::arg("style"),
+        "A square dot of `size` pixels a side, EPD_DOT_CENTRED or EPD_DOT_CORNER.");
   m.def("Gui_Draw_Line", Gui_Draw_Line, py::arg("xStart"), py::arg("yStart"), py::arg("xEnd"),
-        py::arg("yEnd"), py::arg("color"), py::arg("width"), py::arg("style"));
+        py::arg("yEnd"), py::arg("color"), py::arg("width"), py::arg("style"),
+        "A line of dots `width` pixels a side, EPD_LINE_SOLID or EPD_LINE_DOTTED.");
   m.def("Gui_Draw_Rectangle", Gui_Draw_Rectangle, py::arg("xStart"), py::arg("yStart"),
-        py::arg("xEnd"), py::arg("yEnd"), py::arg("color"), py::arg("fill"), py::arg("width"));
+        py::arg("xEnd"), py::arg("yEnd"), py::arg("color"), py::arg("fill"), py::arg("width"),
+        "A rectangle, EPD_OUTLINE (of dots `width` pixels a side) or EPD_FILLED.");
   m.def("Gui_Draw_Circle", Gui_Draw_Circle, py::arg("xCenter"), py::arg("yCenter"),
-        py::arg("radius"), py::arg("color"), py::arg("fill"), py::arg("width"));
+        py::arg("radius"), py::arg("color"), py::arg("fill"), py::arg("width"),
+        "A circle, EPD_OUTLINE (of dots `width` pixels a side) or EPD_FILLED.");
 }
 
 void defineText(py::module_ &m) {
@@ -118,9 +126,29 @@ void defineText(py::module_ &m) {
       py::arg("foreground"),
       "Draws the text's bytes (UTF-8 for a str); codes outside 32 to 126 are blank cells.");
   m.def("Gui_Draw_Num", Gui_Draw_Num, py::arg("x"), py::arg("y"), py::arg("number"),
-        py::arg("font"), py::arg("background"), py::arg("foreground"));
+        py::arg("font"), py::arg("background"), py::arg("foreground"), "The number in decimal.");
   m.def("Gui_draw_time", Gui_draw_time, py::arg("xStart"), py::arg("yStart"), py::arg("time"),
-        py::arg("font"), py::arg("background"), py::arg("foreground"));
+        py::arg("font"), py::arg("background"), py::arg("foreground"),
+        "The GuiTime's hour, minute and second.");
+}
+
+// An icon is height rows of ceil(width / 8) bytes.
+void defineIcons(py::module_ &m) {
+  using Icon = void (*)(uint16_t, uint16_t, const uint8_t *, uint16_t, uint16_t);
+  const auto icon = [](Icon draw) {
+    return
+        [draw](uint16_t x, uint16_t y, const py::object &picture, uint16_t width, uint16_t height) {
+          const HeldBuffer held(picture, false);
+          const std::size_t expected = static_cast<std::size_t>((width + 7) / 8) * height;
+          draw(x, y, sizedBytes(held, expected, "icon"), width, height);
+        };
+  };
+  m.def("Gui_Draw_Icon", icon(Gui_Draw_Icon), py::arg("x"), py::arg("y"), py::arg("icon"),
+        py::arg("width"), py::arg("height"),
+        "Every pixel of a picture of ceil(width / 8) * height bytes, its top-left at (x, y).");
+  m.def("Gui_Draw_Icon_Ink", icon(Gui_Draw_Icon_Ink), py::arg("x"), py::arg("y"), py::arg("icon"),
+        py::arg("width"), py::arg("height"),
+        "Only the picture's black pixels: where it is white the frame stays as it is.");
 }
 
 // The built-in pictures as bytes, in the memory order of their destinations.
@@ -180,6 +208,8 @@ void defineGuiModule(py::module_ &gui) {
   defineTarget(gui);
   defineShapes(gui);
   defineText(gui);
+  defineUtf8Text(gui);
+  defineIcons(gui);
   definePictures(gui);
 }
 

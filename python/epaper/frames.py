@@ -8,6 +8,12 @@ DITHERS = ("floyd-steinberg", "atkinson", "threshold")
 _PAPER = 255
 
 
+def check_choice(name, value, choices):
+    """ValueError unless value is one of choices, before anything is sent."""
+    if value not in choices:
+        raise ValueError(f"{name} must be one of {', '.join(map(repr, choices))}, not {value!r}")
+
+
 def pixels_of(image):
     """The image (a Pillow image or a path) in grey ("L") or colour ("RGB"),
     transparency on white."""
@@ -39,8 +45,8 @@ def to_frame(image, *, fit=False, dither=DITHERS[0]):
     convert("1"), and "threshold" with convert("1", dither=Image.Dither.NONE).
     ValueError for a picture of another size or an unknown dither.
     """
-    if dither not in DITHERS:
-        raise ValueError(f"dither must be one of {', '.join(map(repr, DITHERS))}, not {dither!r}")
+    check_choice("dither", dither, DITHERS)
     pixels = pixels_of(image)
-    channels = len(pixels.mode)
-    return _epaper.frame_of_pixels(pixels.tobytes(), pixels.width, pixels.height, channels, dither, fit)
+    return _epaper.frame_of_pixels(
+        pixels.tobytes(), pixels.width, pixels.height, len(pixels.mode), dither, fit
+    )

@@ -3,7 +3,7 @@
 import threading
 
 from . import _epaper
-from .frames import DITHERS, pixels_of, to_frame
+from .frames import DITHERS, check_choice, pixels_of, to_frame
 
 _driver = _epaper.driver
 
@@ -34,9 +34,10 @@ class Panel:
     refreshes compare against), and how many partial updates came since the
     last full refresh. show() with the full refresh writes the base map too,
     so the updates after it are partial; after a fast show() or clear() the
-    first update is a full refresh that writes it. After full_refresh_every partial updates in a row (5 by default,
-    as the clock example does) the next update is a full refresh, which clears
-    the faint ghost that partial refreshes leave; None never does.
+    first update is a full refresh that writes it. After full_refresh_every
+    partial updates in a row (5 by default, as the clock example does) the
+    next update is a full refresh, which clears the faint ghost that partial
+    refreshes leave; None never does.
 
     Leaving a with block (also by an exception) or close() puts the panel
     into deep sleep. Bad arguments raise ValueError before anything is sent,
@@ -45,7 +46,9 @@ class Panel:
 
     def __init__(self, full_refresh_every=_epaper.PARTIAL_UPDATES_PER_FULL_REFRESH):
         if full_refresh_every is not None and full_refresh_every < 1:
-            raise ValueError(f"full_refresh_every must be 1 or more, or None, not {full_refresh_every}")
+            raise ValueError(
+                f"full_refresh_every must be 1 or more, or None, not {full_refresh_every}"
+            )
         self._full_refresh_every = full_refresh_every
         self._open = True
         self._asleep = False
@@ -68,8 +71,7 @@ class Panel:
         epaper.DITHERS. ValueError for another refresh, dither or size.
         """
         self._check_open()
-        if refresh not in REFRESHES:
-            raise ValueError(f"refresh must be one of {', '.join(map(repr, REFRESHES))}, not {refresh!r}")
+        check_choice("refresh", refresh, REFRESHES)
         frame = to_frame(image, fit=fit, dither=dither)
         with _panel_lock:
             if refresh == "full":
@@ -89,8 +91,7 @@ class Panel:
         """
         self._check_open()
         left, top, right, bottom = _glass_box(box)
-        if dither not in DITHERS:
-            raise ValueError(f"dither must be one of {', '.join(map(repr, DITHERS))}, not {dither!r}")
+        check_choice("dither", dither, DITHERS)
         picture = pixels_of(image)
         if picture.width < picture.height:
             raise ValueError("update takes a landscape picture (250 x 122), not a portrait one")
@@ -100,7 +101,8 @@ class Panel:
                 composite = frame
             else:
                 composite = _pasted(self._shown, frame, left, top, right, bottom)
-            due = self._full_refresh_every is not None and self._partial_updates >= self._full_refresh_every
+            every = self._full_refresh_every
+            due = every is not None and self._partial_updates >= every
             if not self._base_map_written or due:
                 _driver.EPD_HW_Init()
                 _driver.EPD_SetRAMValue_BaseMap(composite)
@@ -178,5 +180,6 @@ def _pasted(shown, frame, left, top, right, bottom):
         start = line * _LINE_BYTES
         old = int.from_bytes(shown[start : start + _LINE_BYTES], "big")
         new = int.from_bytes(frame[start : start + _LINE_BYTES], "big")
-        pasted[start : start + _LINE_BYTES] = ((old & keep) | (new & rows)).to_bytes(_LINE_BYTES, "big")
+        line_bits = (old & keep) | (new & rows)
+        pasted[start : start + _LINE_BYTES] = line_bits.to_bytes(_LINE_BYTES, "big")
     return bytes(pasted)

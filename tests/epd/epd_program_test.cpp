@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -94,6 +95,18 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   const EpdRun update = epd("update corner.png --at 203,9");
   ASSERT_EQ(update.status, 0);
   EXPECT_NE(update.err.find("the panel as the last run left it"), std::string::npos) << update.err;
+  // The page's first picture is the glass as the second run found it.
+  epd::GrayPicture found;
+  EXPECT_TRUE(epd::readGrayPng(output_ + "/glass-000-found.png", found));
+  FILE *page = std::fopen((output_ + "/index.html").c_str(), "r");
+  ASSERT_NE(page, nullptr);
+  std::string html;
+  char chunk[4096];
+  while (std::size_t got = std::fread(chunk, 1, sizeof chunk, page)) html.append(chunk, got);
+  std::fclose(page);
+  const std::size_t foundAt = html.find("<img src=\"glass-000-found.png\"");
+  EXPECT_NE(foundAt, std::string::npos);
+  EXPECT_LT(foundAt, html.find("<img src=\"glass-001-partial.png\""));
 
   // The same two commands in one program, on a panel of its own.
   epdemu::panel().powerOn(epdemu::Settings{});
@@ -108,6 +121,24 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
 
   EXPECT_EQ(glassLeftBehind(), epdemu::panel().glass().pixels);
   EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);
+}
+
+TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
+  ASSERT_EQ(epd("clear").status, 0);
+  ASSERT_EQ(epd("text '21.5 °C' --at 120,70 --font 16").status, 0);
+
+  epdemu::panel().powerOn(epdemu::Settings{});
+  epd_shell::clearGlass();
+  epd_shell::PlacedPicture placed;
+  std::string problem;
+  ASSERT_TRUE(epd_shell::placeText("21.5 °C", 16, 120, 70, placed, problem)) << problem;
+  EXPECT_EQ(placed.rect.width, Gui_Text_Width("21.5 °C", &Font16_Utf8));
+  epd_shell::updateRect(placed.frame, placed.rect);
+
+  const epdemu::Frame glass = glassLeftBehind();
+  EXPECT_EQ(glass, epdemu::panel().glass().pixels);
+  EXPECT_NE(std::count(glass.begin(), glass.end(), 0xFF), static_cast<long>(glass.size()))
+      << "no ink on the glass";
 }
 
 TEST_F(EpdProgram, ANewPanelIsSaidOnceAndTheRunGoesOn) {
@@ -157,6 +188,13 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
       {"update corner.png --at 3", 2, "epd update: --at takes X,Y"},
       {"update corner.png --at 1,2 --fit", 2, "epd update: unknown option --fit for update"},
       {"clear whole.png", 2, "epd clear: clear takes no picture"},
+      {"text hello", 2, "epd text: text needs --at X,Y"},
+      {"text hello world --at 1,1", 2, "epd text: text takes one text (quote it)"},
+      {"text hello --at 1,1 --font 9", 2,
+       "epd text: --font takes a font's height (8, 12, 16, 20, 24)"},
+      {"text hello --at 1,1 --invert", 2, "epd text: unknown option --invert for text"},
+      {"text '' --at 1,1", 1, "epd text: \"\" draws nothing"},
+      {"text 'far too long a line' --at 200,0", 1, "epd text: \"far too long a line\" is 323 x 24"},
       {"sleep --invert", 2, "epd sleep: sleep takes no options"},
       {"show missing.png", 1, "epd show: missing.png"},
       {"show small.png", 1, "epd show: small.png is 32 x 32"},
@@ -214,7 +252,7 @@ TEST_F(EpdProgram, DoctorNamesTheFailingPartForEachFault) {
 }
 
 TEST_F(EpdProgram, EveryCommandExplainsItselfAndExitsZero) {
-  for (const char *words : {"--help", "show --help", "update --help", "clear --help",
+  for (const char *words : {"--help", "show --help", "update --help", "text --help", "clear --help",
                             "sleep --help", "image --help", "doctor --help"}) {
     SCOPED_TRACE(words);
     const std::string command =

@@ -6,6 +6,7 @@
 
 #include "demo_canvas.h"
 #include "epd_gui.h"
+#include "heap_buffer.h"
 
 namespace epd_test {
 namespace {
@@ -57,6 +58,8 @@ const PixelCase kPixelCases[] = {
      EPD_ROTATE_90, kLeave, kLeave, 128, 0, 2048, 0x80},
     {"rotated later: x past the unswapped width is dropped", 128, 250, EPD_ROTATE_0, EPD_ROTATE_90,
      kLeave, kLeave, 200, 0, kDropped, 0},
+    {"rotated later to 270", 128, 250, EPD_ROTATE_0, EPD_ROTATE_270, EPD_MIRROR_NONE, kLeave, 10, 5,
+     3824, 0x04},
     {"rotation 45 ignored", 128, 250, EPD_ROTATE_90, 45, kLeave, kLeave, 3, 10, 49, 0x20},
     {"mirror 4 ignored", 128, 250, EPD_ROTATE_0, kLeave, 4, kLeave, 0, 0, 15, 0x01},
     {"unknown mirror mode in the record", 128, 250, EPD_ROTATE_0, kLeave, kLeave, 5, 0, 0, kDropped,
@@ -79,13 +82,13 @@ const PixelCase kPixelCases[] = {
 
 std::vector<uint8_t> drawOnePixel(const PixelCase &c, uint8_t fill, uint16_t color) {
   const size_t rowBytes = (c.memWidth + 7) / 8;
-  std::vector<uint8_t> buffer(rowBytes * c.memHeight + 1, fill);  // one guard byte
+  HeapBuffer buffer(rowBytes * c.memHeight, fill);
   Image_Init(buffer.data(), c.memWidth, c.memHeight, c.initRotate, EPD_WHITE);
   if (c.setRotate != kLeave) Gui_SetRotate(static_cast<uint16_t>(c.setRotate));
   if (c.setMirror != kLeave) Gui_SetMirror(static_cast<uint8_t>(c.setMirror));
   if (c.recordMirror != kLeave) Image.mirror = static_cast<uint16_t>(c.recordMirror);
   Gui_SetPixel(c.x, c.y, color);
-  return buffer;
+  return buffer.bytes();
 }
 
 TEST(PixelAddressing, EachPixelLandsInItsByteAndBitOrIsDropped) {
@@ -134,33 +137,47 @@ TEST(PixelAddressing, ImageInitSetsUpTheRecord) {
 }
 
 TEST(WholeBuffer, ClearStoresTheLowByteOfTheColourInEveryByte) {
-  std::vector<uint8_t> buffer(16 * 250 + 1, 0x3C);
+  HeapBuffer buffer(16 * 250, 0x3C);
   Image_Init(buffer.data(), 122, 250, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(0x1A5);
-  std::vector<uint8_t> want(buffer.size(), 0xA5);
-  want.back() = 0x3C;
-  EXPECT_EQ(buffer, want);
+  EXPECT_EQ(buffer.bytes(), std::vector<uint8_t>(buffer.size(), 0xA5));
 }
 
 TEST(WholeBuffer, DrawBitMapCopiesBytesWithoutRotatingOrMirroring) {
   std::vector<uint8_t> picture(16 * 250);
   std::iota(picture.begin(), picture.end(), uint8_t{0});
-  std::vector<uint8_t> buffer(picture.size() + 1, 0xEE);
+  HeapBuffer buffer(picture.size(), 0xEE);
   Image_Init(buffer.data(), 128, 250, EPD_ROTATE_270, EPD_WHITE);
   Gui_DrawBitMap(picture.data());
-  std::vector<uint8_t> want = picture;
-  want.push_back(0xEE);
-  EXPECT_EQ(buffer, want);
+  EXPECT_EQ(buffer.bytes(), picture);
 }
 
 TEST(WholeBuffer, SelectImageRedirectsDrawing) {
-  std::array<uint8_t, 4000> first{}, second{};
+  HeapBuffer first(4000), second(4000);
   Image_Init(first.data(), 128, 250, EPD_ROTATE_0, EPD_WHITE);
   Gui_SelectImage(second.data());
   Gui_SetMirror(EPD_MIRROR_NONE);
   Gui_SetPixel(0, 0, 1);
   EXPECT_EQ(first[0], 0x00);
   EXPECT_EQ(second[0], 0x80);
+}
+
+TEST(WholeBuffer, AnEmptyClearWindowsChangesNothingInLandscapeOrPortrait) {
+  struct Window {
+    uint16_t x0, y0, x1, y1;
+  };
+  const Window empty[] = {{10, 10, 10, 20}, {10, 20, 30, 20}, {10, 10, 10, 10}};
+  for (uint16_t rotate : {EPD_ROTATE_90, EPD_ROTATE_0}) {
+    for (const Window &w : empty) {
+      SCOPED_TRACE("rotate " + std::to_string(rotate) + ": " + std::to_string(w.x0) + "," +
+                   std::to_string(w.y0) + " to " + std::to_string(w.x1) + "," +
+                   std::to_string(w.y1));
+      HeapBuffer buffer(4000, 0xFF);
+      Image_Init(buffer.data(), 128, 250, rotate, EPD_WHITE);
+      Gui_ClearWindows(w.x0, w.y0, w.x1, w.y1, EPD_BLACK);
+      EXPECT_EQ(buffer.bytes(), std::vector<uint8_t>(4000, 0xFF));
+    }
+  }
 }
 
 using Windows = DemoCanvas;
@@ -172,8 +189,6 @@ TEST_F(Windows, ClearWindowsFillsFromStartUpToButExcludingEnd) {
   };
   const Case cases[] = {
       {2, 3, 5, 5, rectangle(2, 3, 4, 4)},
-      {10, 10, 10, 20, {}},
-      {10, 20, 30, 20, {}},
       {30, 10, 10, 20, {}},
       {245, 120, 65535, 65535, rectangle(245, 120, 249, 127)},
   };

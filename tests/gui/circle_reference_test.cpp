@@ -7,6 +7,7 @@
 
 #include "demo_canvas.h"
 #include "epd_gui.h"
+#include "heap_buffer.h"
 
 namespace epd_test {
 namespace {
@@ -69,7 +70,7 @@ const CircleCase kCircles[] = {
 };
 
 TEST(CircleDrawing, MatchesThePlainDotByDotAlgorithm) {
-  std::array<uint8_t, 4000> drawn{}, reference{};
+  HeapBuffer drawn(4000), reference(4000);
   for (const CircleCase &c : kCircles) {
     SCOPED_TRACE("centre " + std::to_string(c.x) + "," + std::to_string(c.y) + " radius " +
                  std::to_string(c.radius) + " fill " + std::to_string(c.fill) + " width " +

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <set>
 #include <utility>
 
 #include "epd_gui.h"
+#include "heap_buffer.h"
 
 namespace epd_test {
 
@@ -23,10 +23,7 @@ constexpr int kRowBytes = 16;
 
 class DemoCanvas : public ::testing::Test {
  protected:
-  void SetUp() override {
-    buffer_.fill(0xFF);
-    Image_Init(buffer_.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
-  }
+  void SetUp() override { Image_Init(buffer_.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE); }
 
   bool isBlack(int x, int y) const {
     return (buffer_[y / 8 + x * kRowBytes] & (0x80 >> (y % 8))) == 0;
@@ -42,7 +39,7 @@ class DemoCanvas : public ::testing::Test {
     return pixels;
   }
 
-  std::array<uint8_t, 4000> buffer_{};
+  HeapBuffer buffer_{4000, 0xFF};
 };
 
 // Every pixel of the inclusive rectangle.

@@ -34,8 +34,8 @@ class Icon : public ::testing::Test {
  protected:
   void fill(uint8_t byte) {
     std::memset(frame_.get(), byte, kRowBytes * kFrameHeight);
-    Image_Init(frame_.get(), kFrameWidth, kFrameHeight, 0, 255);
-    Gui_SetMirror(0);
+    Image_Init(frame_.get(), kFrameWidth, kFrameHeight, EPD_ROTATE_0, EPD_WHITE);
+    Gui_SetMirror(EPD_MIRROR_NONE);
   }
 
   Pixels pixels(bool black) const {
@@ -80,7 +80,8 @@ TEST_F(Icon, PaintsItsWhitePixelsUnlessOnlyTheInkIsDrawn) {
   EXPECT_EQ(pixels(false), white);
 
   fill(0xFF);
-  Gui_Draw_Rectangle(0, 0, 31, 7, 0, 1, 1);  // a black band under the icon's first rows
+  Gui_Draw_Rectangle(0, 0, 31, 7, EPD_BLACK, EPD_FILLED,
+                     1);  // a black band under the icon's first rows
   const Pixels before = pixels(true);
   Gui_Draw_Icon_Ink(5, 2, kIcon, kIconWidth, kIconHeight);
   Pixels expected = before;

@@ -14,6 +14,7 @@
 #include "epd_gui.h"
 #include "epd_icon.h"
 #include "epd_text.h"
+#include "heap_buffer.h"
 
 namespace epd_test {
 namespace {
@@ -184,7 +185,6 @@ void plainIcon(uint16_t x, uint16_t y, const std::vector<uint8_t> &icon, uint16_
 
 constexpr uint32_t kSeed = 20261221;
 constexpr int kScenes = 1500;
-constexpr size_t kGuardBytes = 8;
 
 // One random call: what it is, and how each side draws it.
 struct Call {
@@ -199,7 +199,7 @@ class Scenes {
 
   // A buffer and drawing target of a random size, rotation and mirror, filled
   // with random bytes; returns its description.
-  std::string setUp(std::vector<uint8_t> &buffer) {
+  std::string setUp(HeapBuffer &buffer) {
     static const uint16_t kSmall[] = {0, 1, 3, 7, 8, 9, 13, 31, 64, 122};
     static const uint16_t kHuge[] = {65535, 65529};
     static const uint16_t kRotations[] = {EPD_ROTATE_0,   EPD_ROTATE_90,  EPD_ROTATE_180,
@@ -214,8 +214,8 @@ class Scenes {
       (wide ? memHeight : memWidth) = static_cast<uint16_t>(uniform(1, 3));
     }
     const uint16_t rotate = pick(kRotations);
-    buffer.assign(static_cast<size_t>((memWidth + 7) / 8) * memHeight + kGuardBytes, 0);
-    for (uint8_t &byte : buffer) byte = static_cast<uint8_t>(uniform(0, 255));
+    buffer = HeapBuffer(static_cast<size_t>((memWidth + 7) / 8) * memHeight);
+    for (size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<uint8_t>(uniform(0, 255));
     Image_Init(buffer.data(), memWidth, memHeight, rotate, EPD_WHITE);
     std::ostringstream what;
     what << "buffer " << memWidth << " x " << memHeight << ", rotate " << rotate;
@@ -402,9 +402,9 @@ class Scenes {
 
 // Draws the call both ways on a copy of the target's buffer; false on the
 // first difference in buffer or console lines.
-::testing::AssertionResult drawsAsThePlainRendering(const Call &call, std::vector<uint8_t> &drawn) {
+::testing::AssertionResult drawsAsThePlainRendering(const Call &call, HeapBuffer &drawn) {
   const GuiImage record = Image;
-  std::vector<uint8_t> plain = drawn;
+  HeapBuffer plain = drawn;
   const std::vector<std::string> libraryLines = consoleLinesOf(call.library);
   Image = record;
   Image.buffer = plain.data();
@@ -419,7 +419,7 @@ class Scenes {
 
 TEST(Drawing, MatchesThePlainRenderingOverRandomCalls) {
   Scenes scenes(kSeed);
-  std::vector<uint8_t> drawn;
+  HeapBuffer drawn(0);
   for (int scene = 0; scene < kScenes; ++scene) {
     const std::string target = scenes.setUp(drawn);
     const Call call = scenes.call();
@@ -432,7 +432,7 @@ TEST(Drawing, MatchesThePlainRenderingOverRandomCalls) {
 // the wrap, both colours and the transparent background.
 TEST(Drawing, TextAndPicturesMatchThePlainRenderingOverRandomCalls) {
   Scenes scenes(kSeed);
-  std::vector<uint8_t> drawn;
+  HeapBuffer drawn(0);
   for (int scene = 0; scene < kScenes; ++scene) {
     const std::string target = scenes.setUp(drawn);
     const Call call = scenes.textCall();
@@ -468,9 +468,8 @@ TEST(Drawing, MatchesThePlainRenderingWhereRunsWrapIntoTheArea) {
         [] { Gui_Draw_Circle(65526, 1, 12, EPD_BLACK, EPD_OUTLINE, 4); },
         [] { plainCircle(65526, 1, 12, EPD_BLACK, EPD_OUTLINE, 4); }}},
   };
-  std::vector<uint8_t> drawn;
   for (const Case &c : cases) {
-    drawn.assign(static_cast<size_t>((c.memWidth + 7) / 8) * c.memHeight + kGuardBytes, 0xFF);
+    HeapBuffer drawn(static_cast<size_t>((c.memWidth + 7) / 8) * c.memHeight, 0xFF);
     Image_Init(drawn.data(), c.memWidth, c.memHeight, c.rotate, EPD_WHITE);
     EXPECT_TRUE(drawsAsThePlainRendering(c.call, drawn)) << c.call.what;
   }

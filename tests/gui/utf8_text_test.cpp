@@ -47,8 +47,8 @@ class Utf8Text : public ::testing::Test {
  protected:
   void SetUp() override {
     std::memset(frame_.get(), 0xFF, kFrameRowBytes * kFrameHeight);
-    Image_Init(frame_.get(), kFrameWidth, kFrameHeight, 0, 255);
-    Gui_SetMirror(0);
+    Image_Init(frame_.get(), kFrameWidth, kFrameHeight, EPD_ROTATE_0, EPD_WHITE);
+    Gui_SetMirror(EPD_MIRROR_NONE);
   }
 
   bool black(int x, int y) const {
@@ -168,7 +168,7 @@ TEST_F(Utf8Text, WrapsAsTheFixedStringCallDoes) {
     for (uint16_t y : {0, 6, 12, 13}) {
       SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
       SetUp();
-      Gui_Draw_Str(x, y, asciiText, &cell_, 0, 255);
+      Gui_Draw_Str(x, y, asciiText, &cell_, EPD_BLACK, EPD_WHITE);
       std::vector<uint8_t> expected(frame_.get(), frame_.get() + kFrameRowBytes * kFrameHeight);
       SetUp();
       Gui_Draw_Utf8(x, y, asciiText, &font_, 0, 255);

@@ -27,12 +27,14 @@ LOW_LEVEL = [
     ("fast frame", lambda: driver.EPD_WhiteScreen_ALL_Fast(b""), ValueError, "4000 bytes"),
     ("base map", lambda: driver.EPD_SetRAMValue_BaseMap(memoryview(bytes(10))), ValueError, "4000 bytes"),
     ("window", lambda: driver.EPD_Dis_Part(0, 0, bytes(127), 32, 32), ValueError, "window data must be 128 bytes"),
+    ("window for both memories", lambda: driver.EPD_Dis_Part_Both(0, 0, bytes(129), 32, 32), ValueError, "128 bytes, not 129"),
     ("fifth window", lambda: five_windows(driver.EPD_Dis_Part_myself, 4), ValueError, "dataE must be 128 bytes"),
     ("both windows", lambda: five_windows(driver.EPD_Dis_Part_myself_Both, 1), ValueError, "dataB must be 128"),
     ("rect frame", lambda: driver.EPD_Dis_Part_Rect_Both(bytes(16), driver.EPD_LandscapeRect(0, 0, 8, 8)), ValueError, "4000"),
     ("not a buffer", lambda: driver.EPD_Display("white" * 800), TypeError, "bytes-like"),
     ("byte out of range", lambda: driver.Epaper_Write_Command(256), TypeError, "incompatible"),
     ("drawing buffer", lambda: gui.Image_Init(bytearray(FRAME - 16), 128, 250, 90, 255), ValueError, "buffer must be 4000 bytes"),
+    ("icon", lambda: gui.Gui_Draw_Icon(0, 0, bytes(3), 9, 2), ValueError, "icon must be 4 bytes, not 3"),
     ("read-only drawing buffer", lambda: gui.Image_Init(bytes(FRAME), 128, 250, 90, 255), BufferError, "writable"),
 ]
 
@@ -99,3 +101,17 @@ def test_leaving_the_with_block_by_an_exception_puts_the_panel_to_sleep(fresh_em
     before = epaper.emulator.counters()
     driver.Epaper_Write_Data(0)
     assert epaper.emulator.counters()["ignored_bytes"] == before["ignored_bytes"] + 1, "asleep"
+
+
+def test_the_drawing_target_is_held_until_another_is_selected():
+    first, second = bytearray(FRAME), bytearray(FRAME)
+    gui.Image_Init(first, 128, 250, gui.EPD_ROTATE_90, gui.EPD_WHITE)
+    # Resized, the buffer would move away under the drawing library's pointer.
+    with pytest.raises(BufferError):
+        first.extend(b"\0")
+    gui.Gui_SelectImage(second)
+    first.extend(b"\0")
+    with pytest.raises(ValueError, match="buffer must be 4000 bytes, not 4001"):
+        gui.Gui_SelectImage(first)
+    gui.Gui_Clear(gui.EPD_WHITE)
+    assert second == b"\xff" * FRAME and first == bytes(FRAME + 1)

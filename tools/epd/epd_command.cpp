@@ -1,5 +1,6 @@
 #include "epd_command.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "commands.h"
@@ -21,6 +22,7 @@ const char kUsage[] = R"(epd: the 2.13-inch panel from the shell.
 Usage:
   epd show PICTURE [--refresh full|fast] [--portrait] [--fit] [CONVERSION]
   epd update PICTURE --at X,Y [CONVERSION]
+  epd text TEXT --at X,Y [--font HEIGHT]
   epd clear
   epd sleep
   epd image COMMAND ...   the epd-image commands (epd image --help)
@@ -29,6 +31,7 @@ Usage:
 
 show     the picture on the whole glass, then deep sleep
 update   a smaller picture as a partial window over what the glass shows
+text     UTF-8 text ("21.5 °C") as a partial window, in one of the five fonts
 clear    the glass white with a full refresh, then deep sleep
 sleep    the panel into deep sleep
 doctor   checks the board, the SPI device and the panel's lines one by one
@@ -67,6 +70,16 @@ The memories that an earlier epd show left are what the partial refresh
 compares with, so run epd show (or epd clear) first.
 )";
 
+const char kTextUsage[] = R"(Usage: epd text TEXT --at X,Y [--font HEIGHT]
+
+TEXT (UTF-8: the Latin-1 letters and signs, the euro, dashes, quotes and
+arrows too; a newline starts a line below) black on white, its top-left
+corner at landscape column X and row Y, as one partial window over what the
+glass shows, then deep sleep. --font takes a font's cell height: 8, 12, 16,
+20 or 24 (the default). The window is widened to whole bytes at its top and
+bottom as for epd update.
+)";
+
 const char kClearUsage[] = R"(Usage: epd clear
 
 The glass white, both memories white, a full refresh, then deep sleep.
@@ -102,7 +115,7 @@ int doctor(const std::vector<std::string> &args, std::ostream &out, std::ostream
   return runDoctor(probe, out) == 0 ? kExitDone : kExitUnusableInput;
 }
 
-enum class Command { Show, Update, Clear, Sleep };
+enum class Command { Show, Update, Text, Clear, Sleep };
 
 struct Request {
   Command command = Command::Show;
@@ -110,6 +123,7 @@ struct Request {
   Refresh refresh = Refresh::Full;
   epd_image::FrameConversion conversion;
   bool atGiven = false;
+  int fontHeight = 24;
   int x = 0;
   int y = 0;
 };
@@ -120,6 +134,8 @@ const char *usageOf(Command command) {
       return kShowUsage;
     case Command::Update:
       return kUpdateUsage;
+    case Command::Text:
+      return kTextUsage;
     case Command::Clear:
       return kClearUsage;
     case Command::Sleep:
@@ -132,12 +148,15 @@ bool takesPicture(Command command) {
   return command == Command::Show || command == Command::Update;
 }
 
+bool takesWords(Command command) { return takesPicture(command) || command == Command::Text; }
+
 bool commandNamed(const std::string &word, Command &command) {
   static const struct {
     const char *name;
     Command command;
   } kCommands[] = {{"show", Command::Show},
                    {"update", Command::Update},
+                   {"text", Command::Text},
                    {"clear", Command::Clear},
                    {"sleep", Command::Sleep}};
   for (const auto &entry : kCommands) {
@@ -182,15 +201,20 @@ bool parseRequest(const std::vector<std::string> &args, Request &request, bool &
       return true;
     };
     std::string text;
-    const bool conversion = word == "--dither" || word == "--threshold" || word == "--invert" ||
-                            word == "--fit" || word == "--refresh" || word == "--portrait" ||
-                            word == "--at";
+    const bool option = word == "--dither" || word == "--threshold" || word == "--invert" ||
+                        word == "--fit" || word == "--refresh" || word == "--portrait" ||
+                        word == "--at" || word == "--font";
     if (word == "--help" || word == "-h") {
       help = true;
       return true;
     }
-    if (conversion && !takesPicture(request.command)) {
+    if (option && !takesWords(request.command)) {
       error = name + " takes no options; see epd " + name + " --help";
+      return false;
+    }
+    const bool pictureOption = option && word != "--at" && word != "--font";
+    if (pictureOption && !takesPicture(request.command)) {
+      error = "unknown option " + word + " for " + name + "; see epd " + name + " --help";
       return false;
     }
     if (word == "--dither") {
@@ -234,14 +258,22 @@ bool parseRequest(const std::vector<std::string> &args, Request &request, bool &
         error = "--refresh takes full or fast, not \"" + text + "\"";
         return false;
       }
-    } else if (word == "--at" && request.command == Command::Update) {
+    } else if (word == "--font" && request.command == Command::Text) {
+      if (!value(text)) return false;
+      if (!parseCount(text, 999, request.fontHeight) || !fontOfHeight(request.fontHeight)) {
+        error = "--font takes a font's height (" + fontHeights() + "), not \"" + text + "\"";
+        return false;
+      }
+    } else if (word == "--at" && request.command != Command::Show) {
       if (!value(text)) return false;
       if (!parsePosition(text, request)) {
         error = "--at takes X,Y in landscape pixels, such as 200,8, not \"" + text + "\"";
         return false;
       }
       request.atGiven = true;
-    } else if (word.size() > 1 && word[0] == '-') {
+    } else if (word.size() > 1 && word[0] == '-' &&
+               !(request.command == Command::Text &&
+                 std::isdigit(static_cast<unsigned char>(word[1])))) {
       error = "unknown option " + word + " for " + name + "; see epd " + name + " --help";
       return false;
     } else {
@@ -249,20 +281,22 @@ bool parseRequest(const std::vector<std::string> &args, Request &request, bool &
     }
   }
   if (portrait) request.conversion.orientation = epd_image::Orientation::Portrait;
-  if (!takesPicture(request.command)) {
+  if (!takesWords(request.command)) {
     if (!files.empty()) {
       error = name + " takes no picture, not \"" + files[0] + "\"";
       return false;
     }
     return true;
   }
+  const bool text = request.command == Command::Text;
   if (files.size() != 1) {
-    error = name + " takes one picture";
+    error = name + (text ? " takes one text (quote it)" : " takes one picture");
     return false;
   }
   request.picture = files[0];
-  if (request.command == Command::Update && !request.atGiven) {
-    error = "update needs --at X,Y, where the picture goes on the glass";
+  if (request.command != Command::Show && !request.atGiven) {
+    error =
+        name + " needs --at X,Y, where the " + (text ? "text" : "picture") + " goes on the glass";
     return false;
   }
   return true;
@@ -297,6 +331,16 @@ int run(const Request &request, std::string &error) {
       updateRect(placed.frame, placed.rect);
       return kExitDone;
     }
+    case Command::Text: {
+      PlacedPicture placed;
+      std::string problem;
+      if (!placeText(request.picture, request.fontHeight, request.x, request.y, placed, problem)) {
+        error = "\"" + request.picture + "\" " + problem;
+        return kExitUnusableInput;
+      }
+      updateRect(placed.frame, placed.rect);
+      return kExitDone;
+    }
     case Command::Clear:
       clearGlass();
       return kExitDone;
@@ -325,7 +369,7 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
   Request request;
   if (!commandNamed(args[0], request.command)) {
     err << "epd: unknown command \"" << args[0]
-        << "\"; the commands are show, update, clear, sleep, image and doctor\n";
+        << "\"; the commands are show, update, text, clear, sleep, image and doctor\n";
     return kExitUsage;
   }
   bool help = false;

@@ -1,19 +1,48 @@
 #include "picture_placement.h"
 
+#include <algorithm>
+
 #include "2in13_epd.h"
+#include "epd_gui.h"
+#include "epd_text.h"
 #include "memory_order.h"
 
 namespace epd_shell {
+namespace {}  // namespace
+
+const GuiUtf8Font *fontOfHeight(int height) {
+#define EPD_FONT_OF_HEIGHT(name, width, cellHeight, baseline) \
+  if (height == (cellHeight)) return &name##_Utf8;
+  EPD_FONT_LIST(EPD_FONT_OF_HEIGHT)
+#undef EPD_FONT_OF_HEIGHT
+  return nullptr;
+}
+
+std::string fontHeights() {
+  std::string heights;
+#define EPD_FONT_HEIGHT_WORD(name, width, cellHeight, baseline) \
+  heights += (heights.empty() ? "" : ", ") + std::to_string(cellHeight);
+  EPD_FONT_LIST(EPD_FONT_HEIGHT_WORD)
+#undef EPD_FONT_HEIGHT_WORD
+  return heights;
+}
+
+namespace {
+
+std::string reachesPast(int width, int height, int x, int y) {
+  return "is " + std::to_string(width) + " x " + std::to_string(height) + "; at " +
+         std::to_string(x) + "," + std::to_string(y) + " it reaches past the glass's " +
+         std::to_string(EPD_HEIGHT) + " x " + std::to_string(EPD_VISIBLE_WIDTH);
+}
+
+}  // namespace
 
 bool placePicture(const epd::GrayPicture &picture, int x, int y,
                   const epd_image::Quantise &quantise, PlacedPicture &placed,
                   std::string &problem) {
   const epd_image::Layout frame = epd_image::Layout::frame();
   if (picture.width > EPD_HEIGHT - x || picture.height > EPD_VISIBLE_WIDTH - y) {
-    problem = "is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-              "; at " + std::to_string(x) + "," + std::to_string(y) +
-              " it reaches past the glass's " + std::to_string(EPD_HEIGHT) + " x " +
-              std::to_string(EPD_VISIBLE_WIDTH);
+    problem = reachesPast(picture.width, picture.height, x, y);
     return false;
   }
   const epd_image::Bits ink = epd_image::toBits(picture, quantise);
@@ -30,6 +59,30 @@ bool placePicture(const epd::GrayPicture &picture, int x, int y,
   placed.rect = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
                  static_cast<std::uint16_t>(picture.width),
                  static_cast<std::uint16_t>(picture.height)};
+  return true;
+}
+
+bool placeText(const std::string &text, int fontHeight, int x, int y, PlacedPicture &placed,
+               std::string &problem) {
+  const GuiUtf8Font *font = fontOfHeight(fontHeight);
+  const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  const int width = static_cast<int>(Gui_Text_Width(text.c_str(), font));
+  const int height = lines * font->ascii->height;
+  if (width == 0) {
+    problem = "draws nothing";
+    return false;
+  }
+  if (width > EPD_HEIGHT - x || height > EPD_VISIBLE_WIDTH - y) {
+    problem = reachesPast(width, height, x, y);
+    return false;
+  }
+  placed.frame.assign(EPD_FRAME_BYTES, 0);
+  Image_Init(placed.frame.data(), EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, EPD_WHITE);
+  Gui_Clear(EPD_WHITE);
+  Gui_Draw_Utf8(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), text.c_str(), font,
+                EPD_WHITE, EPD_BLACK);
+  placed.rect = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
+                 static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)};
   return true;
 }
 

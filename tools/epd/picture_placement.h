@@ -9,6 +9,7 @@
 
 #include "dither.h"
 #include "epd_part_window.h"
+#include "epd_text.h"
 #include "png_file.h"
 
 namespace epd_shell {
@@ -22,6 +23,18 @@ struct PlacedPicture {
 // picture does not lie wholly on the glass at (x, y).
 bool placePicture(const epd::GrayPicture &picture, int x, int y,
                   const epd_image::Quantise &quantise, PlacedPicture &placed, std::string &problem);
+
+// The UTF-8 font whose cells are `height` rows tall, or null; and the
+// heights there are, in words ("8, 12, 16, 20, 24").
+const GuiUtf8Font *fontOfHeight(int height);
+std::string fontHeights();
+
+// text (UTF-8) in the font fontOfHeight(fontHeight) names, at (x, y), black
+// on white; the rectangle is its lines' widest width by their height. False
+// with the reason when the text draws nothing or does not lie wholly on the
+// glass.
+bool placeText(const std::string &text, int fontHeight, int x, int y, PlacedPicture &placed,
+               std::string &problem);
 
 }  // namespace epd_shell
 

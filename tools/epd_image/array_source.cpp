@@ -10,6 +10,11 @@ constexpr int kBytesPerSourceLine = 16;
 
 std::string destinationText(const Layout &layout) {
   const std::string size = layout.describe() + " landscape, ";
+  if (layout.destination == Destination::Icon) {
+    return layout.describe() + " for Gui_Draw_Icon: " + std::to_string(layout.height) +
+           " rows of " + std::to_string(layout.lineBytes()) +
+           " bytes, most significant bit leftmost";
+  }
   if (layout.destination == Destination::Frame) {
     return size + "for the frame writes: " + std::to_string(layout.width) + " lines of " +
            std::to_string(layout.lineBytes()) + " bytes";

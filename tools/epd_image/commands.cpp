@@ -34,7 +34,7 @@ bool endsWith(const std::string &text, const std::string &ending) {
          text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-// The bytes for the window (or strip of windows) and the grey picture they
+// The bytes for the window (or strip of windows, or icon) and the grey picture they
 // were made from; false with the reason otherwise.
 bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conversion,
                    std::string &error) {
@@ -51,8 +51,10 @@ bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conv
     layout.count = picture.width / layout.width;
   } else if (picture.width != layout.width || picture.height != layout.height) {
     if (!options.fit) {
-      error = options.input + " is " + sizeText(picture.width, picture.height) +
-              "; the window takes " + sizeText(layout.width, layout.height) + "; --fit scales it";
+      const bool icon = layout.destination == Destination::Icon;
+      error = options.input + " is " + sizeText(picture.width, picture.height) + "; the " +
+              (icon ? "icon" : "window") + " takes " + sizeText(layout.width, layout.height) +
+              "; --fit scales it";
       return false;
     }
     const Placement placement = placementIn(picture, layout.width, layout.height);
@@ -71,7 +73,7 @@ bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conv
 bool convertInput(Options &options, Conversion &conversion, std::string &error) {
   epd::GrayPicture picture;
   if (!readPicture(options.input, picture, error)) return false;
-  if (options.layout.destination == Destination::Window) {
+  if (options.layout.destination != Destination::Frame) {
     return convertWindow(picture, options, conversion, error);
   }
   ConvertedFrame frame =

@@ -4,6 +4,7 @@
 
 #include "2in13_epd.h"
 #include "epd_part_window.h"
+#include "icon_order.h"
 
 namespace epd_image {
 namespace {
@@ -37,6 +38,7 @@ std::string Layout::describe() const {
 }
 
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) {
+  if (layout.destination == Destination::Icon) return toIconOrder(bits);
   std::vector<std::uint8_t> bytes(layout.totalBytes(), 0);
   const int lineBytes = layout.lineBytes();
   const std::size_t width = static_cast<std::size_t>(bits.width);
@@ -78,6 +80,9 @@ std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) 
 }
 
 epd::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layout &layout) {
+  if (layout.destination == Destination::Icon) {
+    return fromIconOrder(bytes, layout.width, layout.height);
+  }
   epd::GrayPicture picture;
   picture.width = layout.stripWidth();
   picture.height = layout.height;

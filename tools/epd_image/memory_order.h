@@ -18,7 +18,8 @@
 
 namespace epd_image {
 
-enum class Destination { Frame, Window };
+// Icon: a picture for Gui_Draw_Icon, in the order icon_order.h says.
+enum class Destination { Frame, Window, Icon };
 
 struct Layout {
   Destination destination = Destination::Frame;
@@ -29,8 +30,10 @@ struct Layout {
   int count = 1;
 
   static Layout frame();
-  int lineBytes() const { return height / 8; }
-  std::size_t pictureBytes() const { return static_cast<std::size_t>(width) * lineBytes(); }
+  // An icon's lines are its rows.
+  int lineBytes() const { return destination == Destination::Icon ? (width + 7) / 8 : height / 8; }
+  int lines() const { return destination == Destination::Icon ? height : width; }
+  std::size_t pictureBytes() const { return static_cast<std::size_t>(lines()) * lineBytes(); }
   std::size_t totalBytes() const { return pictureBytes() * count; }
   // The landscape size of the whole input: count pictures side by side.
   int stripWidth() const { return width * count; }

@@ -31,6 +31,8 @@ DESTINATION (one of):
   --window WxH    a window W landscape columns wide and H rows tall (H a
                   multiple of 8), for EPD_Dis_Part and EPD_Dis_Part_myself with
                   W lines of H pixels
+  --icon WxH      a picture W pixels wide and H tall for Gui_Draw_Icon: rows
+                  of whole bytes, most significant bit leftmost
   --strip         with --window: the picture is a row of such windows, side by
                   side, made into one array of pictures back to back
 
@@ -102,8 +104,25 @@ bool parseWindow(const std::string &text, Layout &layout, std::string &error) {
   return true;
 }
 
+bool parseIcon(const std::string &text, Layout &layout, std::string &error) {
+  const std::size_t x = text.find('x');
+  int width = 0;
+  int height = 0;
+  if (x == std::string::npos || !parseNumber(text.substr(0, x), kLargestWindowSide, width) ||
+      !parseNumber(text.substr(x + 1), kLargestWindowSide, height) || width == 0 || height == 0) {
+    error = "--icon takes WIDTHxHEIGHT in pixels, such as 24x24, not \"" + text + "\"";
+    return false;
+  }
+  layout = {Destination::Icon, width, height, 1};
+  return true;
+}
+
 std::string destinationWords(const Options &options, bool strip) {
   if (options.layout.destination == Destination::Frame) return " --frame";
+  if (options.layout.destination == Destination::Icon) {
+    return " --icon " + std::to_string(options.layout.width) + "x" +
+           std::to_string(options.layout.height);
+  }
   return " --window " + std::to_string(options.layout.width) + "x" +
          std::to_string(options.layout.height) + (strip ? " --strip" : "");
 }
@@ -149,14 +168,16 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
     if (word == "--help" || word == "-h") {
       options.command = Command::Help;
       return true;
-    } else if (word == "--frame" || word == "--window") {
+    } else if (word == "--frame" || word == "--window" || word == "--icon") {
       if (destinationGiven) {
-        error = "give one destination: --frame or --window WxH";
+        error = "give one destination: --frame, --window WxH or --icon WxH";
         return false;
       }
       destinationGiven = true;
       if (word == "--frame") {
         options.layout = Layout::frame();
+      } else if (word == "--icon") {
+        if (!value(text) || !parseIcon(text, options.layout, error)) return false;
       } else if (!value(text) || !parseWindow(text, options.layout, error)) {
         return false;
       }
@@ -215,7 +236,7 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
   }
 
   if (!destinationGiven) {
-    error = "give the destination: --frame or --window WxH";
+    error = "give the destination: --frame, --window WxH or --icon WxH";
     return false;
   }
   if (strip && options.layout.destination != Destination::Window) {
