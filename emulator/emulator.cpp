@@ -132,8 +132,7 @@ void Emulator::leavePanel() {
 
 void Emulator::finish() {
   leavePanel();
-  events_.flush(clock_.nowNs());
-  events_.closeOutputs();
+  events_.closeOutputs(clock_.nowNs());
 }
 
 int Emulator::setup() {
