@@ -110,6 +110,7 @@ void Emulator::resumePanel() {
   switch (readPanelState(panelStatePath_, snapshot, why)) {
     case PanelStateRead::Restored:
       controller_.resume(snapshot, clock_.nowNs());
+      events_.resumed(controller_.glass());
       reportToUser("the panel as the last run left it (" + panelStatePath_ + ")");
       break;
     case PanelStateRead::Missing:

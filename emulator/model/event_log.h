@@ -34,6 +34,9 @@ class EventLog {
   }
   void warn(std::uint64_t atNs, WarningKind kind) { warn(WarningEvent{atNs, kind}); }
   void refreshed(RefreshRecord record);
+  void resumed(const Glass &glass) {
+    for (auto &recorder : recorders_) recorder->resumed(glass);
+  }
 
   bool hasRecorders() const { return !recorders_.empty(); }
   bool writesFiles() const {

@@ -23,6 +23,9 @@ class Recorder {
   // A warning once it is complete: a run of repeats when it ends.
   virtual void warned(const WarningEvent & /*warning*/) {}
   virtual void refreshed(const RefreshRecord & /*refresh*/) {}
+  // Before anything of this run: the glass as the last run into the folder
+  // left it, which the run starts from.
+  virtual void resumed(const Glass & /*glass*/) {}
   virtual void flush() {}
   // Whether this output holds the run's claim on an output folder.
   virtual bool claimsFolder() const { return false; }

@@ -67,4 +67,12 @@ void GlassPictures::refreshed(const RefreshRecord &refresh) {
   shown_ = refresh.glass;
 }
 
+void GlassPictures::resumed(const Glass &glass) {
+  std::string error;
+  if (!write(names::found(), epd::encodeGrayPng(renderGlass(glass, scale_, view_)), error)) {
+    reportToUser("the glass as found: cannot write picture " + error);
+  }
+  shown_ = glass;
+}
+
 }  // namespace epdemu

@@ -17,6 +17,7 @@ class GlassPictures final : public Recorder {
   GlassPictures(std::string folder, int scale, View view);
 
   void refreshed(const RefreshRecord &refresh) override;
+  void resumed(const Glass &glass) override;
 
  private:
   bool write(const std::string &fileName, const std::string &png, std::string &error) const;

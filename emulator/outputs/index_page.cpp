@@ -153,7 +153,8 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
   const std::string changes = names::changes(refresh.number);
   const std::string against = refresh.comparedWith > 0
                                   ? "refresh " + std::to_string(refresh.comparedWith)
-                                  : std::string("the glass at power-on");
+                                  : std::string(contents.found ? "the glass as this run found it"
+                                                               : "the glass at power-on");
   const int naturalWidth =
       (contents.view == View::Portrait ? kMemoryColumns : kPanelLines) * contents.scale;
   const std::string figureStyle = " style=\"max-width: " + std::to_string(naturalWidth) + "px\"";
@@ -171,6 +172,22 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
          "<span class=\"key\" style=\"background:#2878dc\"></span> turned white."
          "</figcaption></figure>\n</div>\n" +
          windowList(refresh.windows) + commandsHtml(refresh) + "</section>\n";
+}
+
+// The panel keeps its picture between programs; this run started from it.
+std::string foundHtml(const PageContents &contents) {
+  const std::string found = names::found();
+  const int naturalWidth =
+      (contents.view == View::Portrait ? kMemoryColumns : kPanelLines) * contents.scale;
+  return "<section class=\"refresh\" id=\"found\">\n<h2><b>Before refresh 1</b> · the glass as "
+         "this run found it</h2>\n<div class=\"pictures\">\n<figure style=\"max-width: " +
+         std::to_string(naturalWidth) + "px\"><a class=\"glass\" href=\"" + found +
+         "\"><img src=\"" + found +
+         "\" alt=\"the glass as this run found it\"></a><figcaption>As the last run into this "
+         "folder left the panel (" +
+         names::kPanelState +
+         "); <code>EPD_EMU_PANEL=new</code> starts from a new panel.</figcaption></figure>\n"
+         "</div>\n</section>\n";
 }
 
 std::string navigationHtml(const PageContents &contents) {
@@ -213,6 +230,7 @@ std::string indexPageHtml(const PageContents &contents) {
       "\" data-next-page=\"" + (full ? names::page(contents.page + 1) : "") +
       "\">\n<h1>Emulated panel</h1>\n" + linksHtml(contents) + navigationHtml(contents) +
       "<p id=\"run-state\"></p>\n" + contents.timelineHtml;
+  if (contents.found && contents.page == 1) page += foundHtml(contents);
   if (contents.refreshes.empty()) page += "<p class=\"note\">No refresh yet.</p>\n";
   for (const PageRefresh &refresh : contents.refreshes) page += refreshHtml(refresh, contents);
   if (!contents.sinceLastRefresh.empty() && !contents.hasNextPage) {

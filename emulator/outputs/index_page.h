@@ -41,6 +41,9 @@ struct PageContents {
   View view;
   int scale;
   std::string timelineHtml;
+  // The run started from the glass the last run left, and its picture is
+  // in the folder.
+  bool found = false;
   std::vector<PageRefresh> refreshes;
   std::vector<std::string> sinceLastRefresh;  // log lines after the last refresh
   std::uint64_t sinceLastRefreshLeftOut;

@@ -78,6 +78,12 @@ void IndexPageFile::refreshed(const RefreshRecord &refresh) {
   if (fullPage) writePage(*fullPage);
 }
 
+void IndexPageFile::resumed(const Glass & /*glass*/) {
+  std::error_code error;
+  contents_.found = std::filesystem::exists(outputPath(folder_, names::found()), error);
+  write();
+}
+
 void IndexPageFile::flush() {
   if (unwritten_) write();
 }

@@ -21,6 +21,7 @@ class IndexPageFile final : public Recorder {
   void logged(const ProtocolEvent &event) override;
   void warned(const WarningEvent &warning) override;
   void refreshed(const RefreshRecord &refresh) override;
+  void resumed(const Glass &glass) override;
   // Shows what came since the last refresh (the final deep sleep, say).
   void flush() override;
   ~IndexPageFile() override { flush(); }

@@ -26,6 +26,8 @@ std::string changes(int refresh) {
   return name;
 }
 
+std::string found() { return "glass-000-found.png"; }
+
 bool isLaterPage(const std::string &fileName) {
   static const std::regex pages(R"(page-[0-9]+\.html)");
   return std::regex_match(fileName, pages);

@@ -20,6 +20,8 @@ std::string page(int number);
 // "glass-007-partial.png", "changes-007.png": refresh 7's pictures.
 std::string glass(int refresh, RefreshKind kind);
 std::string changes(int refresh);
+// "glass-000-found.png": the glass as the run found it, from the last run.
+std::string found();
 
 // A run's pages after the first, and its pictures: what the next run removes.
 bool isLaterPage(const std::string &fileName);

@@ -1,11 +1,13 @@
 // The commands in the README and the docs work as written on a fresh clone:
 // every build folder a command uses is configured earlier on the same page,
 // every preset, target and script it names exists, and every path into a
-// build folder is one that the build makes.
+// build folder is one that the build makes, a program only once the page has
+// built it (the whole build, or the target of its name).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +156,8 @@ class DocsCommands : public testing::Test {
   std::vector<std::string> problemsOf(const fs::path &page) const {
     std::vector<std::string> problems;
     std::set<std::string> configured;
+    // Per build folder, the targets the page has built so far; "" for all.
+    std::map<std::string, std::set<std::string>> built;
     const auto say = [&](const std::string &text, const std::string &problem) {
       problems.push_back(page.filename().string() + ": `" + text + "`: " + problem);
     };
@@ -191,8 +195,15 @@ class DocsCommands : public testing::Test {
           }
         }
         if (program == "cmake" && after("-B") != "") configured.insert(after("-B"));
-        if (builds && after("--build") == "--preset")
-          preset(text, presets_.build, after("--preset"));
+        if (builds) {
+          std::string folder = after("--build");
+          if (folder == "--preset") {
+            preset(text, presets_.build, after("--preset"));
+            const auto dir = presets_.binaryDirOf.find(after("--preset"));
+            folder = dir == presets_.binaryDirOf.end() ? "" : dir->second;
+          }
+          built[folder].insert(after("--target"));
+        }
         if (program == "ctest" && after("--preset") != "") {
           preset(text, presets_.test, after("--preset"));
         }
@@ -203,8 +214,14 @@ class DocsCommands : public testing::Test {
           std::string folder, rest;
           if (splitBuildPath(word, folder, rest) && folder.find('<') == std::string::npos) {
             if (after("-B") != word) use(text, folder);
-            if (!rest.empty() && !fs::exists(fs::path(EPD_BUILD_DIR) / rest)) {
-              say(text, "the build makes no " + rest);
+            const fs::path made = fs::path(EPD_BUILD_DIR) / rest;
+            if (!rest.empty() && !fs::exists(made)) say(text, "the build makes no " + rest);
+            std::string target = made.filename().string();
+            std::replace(target.begin(), target.end(), '-', '_');
+            const std::set<std::string> &targets = built[folder];
+            if (fs::is_regular_file(made) && after("-B") != word && !targets.count("") &&
+                !targets.count(target)) {
+              say(text, rest + " is not built before this");
             }
           }
           std::string script = word.rfind("./", 0) == 0 ? word.substr(2) : word;
@@ -242,13 +259,15 @@ TEST_F(DocsCommands, APageWithBrokenCommandsIsToldWhatIsWrong) {
                          "cmake --build --preset nopreset\n"
                          "./scripts/no-such-script\n"
                          "build/default/src/no-such-program\n"
+                         "build/default/tools/epd_image/epd-image --help\n"
                          "```\n";
   EXPECT_THAT(problemsOf(page),
               testing::ElementsAre(testing::HasSubstr("build/default is not configured"),
                                    testing::HasSubstr("no such target: no_such_target"),
                                    testing::HasSubstr("no such preset: nopreset"),
                                    testing::HasSubstr("no such program: scripts/no-such-script"),
-                                   testing::HasSubstr("the build makes no src/no-such-program")));
+                                   testing::HasSubstr("the build makes no src/no-such-program"),
+                                   testing::HasSubstr("epd-image is not built before this")));
 }
 
 }  // namespace

@@ -95,6 +95,18 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   const EpdRun update = epd("update corner.png --at 203,9");
   ASSERT_EQ(update.status, 0);
   EXPECT_NE(update.err.find("the panel as the last run left it"), std::string::npos) << update.err;
+  // The page's first picture is the glass as the second run found it.
+  epd::GrayPicture found;
+  EXPECT_TRUE(epd::readGrayPng(output_ + "/glass-000-found.png", found));
+  FILE *page = std::fopen((output_ + "/index.html").c_str(), "r");
+  ASSERT_NE(page, nullptr);
+  std::string html;
+  char chunk[4096];
+  while (std::size_t got = std::fread(chunk, 1, sizeof chunk, page)) html.append(chunk, got);
+  std::fclose(page);
+  const std::size_t foundAt = html.find("<img src=\"glass-000-found.png\"");
+  EXPECT_NE(foundAt, std::string::npos);
+  EXPECT_LT(foundAt, html.find("<img src=\"glass-001-partial.png\""));
 
   // The same two commands in one program, on a panel of its own.
   epdemu::panel().powerOn(epdemu::Settings{});

@@ -240,10 +240,11 @@ TEST(EpdImage, JpegPhotosAreReadGreyOrColour) {
   for (int y = 0; y < 122; ++y) {
     for (int x = 0; x < 250; ++x) halves.pixels.push_back(x < 125 ? 0 : 255);
   }
-  for (bool colour : {false, true}) {
+  for (JpegColours colours : {JpegColours::Grey, JpegColours::Rgb}) {
+    const bool colour = colours == JpegColours::Rgb;
     SCOPED_TRACE(colour ? "RGB" : "grey");
     const std::string in = folder + (colour ? "/colour.jpg" : "/grey.jpg");
-    ASSERT_TRUE(writeJpeg(in, halves, colour));
+    ASSERT_TRUE(writeJpeg(in, halves, colours));
     const ToolRun run = runTool({"to-source", in, "--name", "photo", "--frame"});
     ASSERT_EQ(run.status, 0) << run.err;
     const epd::GrayPicture shown =
@@ -341,11 +342,12 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
   { std::ofstream big(folder + "/big.png"); }
   std::filesystem::resize_file(folder + "/big.png", (std::size_t{64} << 20) + 1);
   writeWidePng(folder + "/wide.png", 8193);
-  ASSERT_TRUE(
-      writeJpeg(folder + "/wide.jpg", {8193, 1, std::vector<std::uint8_t>(8193, 255)}, true));
+  ASSERT_TRUE(writeJpeg(folder + "/wide.jpg", {8193, 1, std::vector<std::uint8_t>(8193, 255)},
+                        JpegColours::Rgb));
+  ASSERT_TRUE(writeJpeg(folder + "/cmyk.jpg", asymmetricPicture(250, 122), JpegColours::Cmyk));
   ASSERT_EQ(symlink("nowhere.cpp", (folder + "/dangling.cpp").c_str()), 0);
   const std::string out = folder + "/out";
-  constexpr std::size_t kInputs = 16;
+  constexpr std::size_t kInputs = 17;
 
   const BadInput cases[] = {
       {"missing",
@@ -392,6 +394,10 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
        {"preview", folder + "/wide.jpg", "--frame", "--fit", out},
        1,
        "wide.jpg: the JPEG is 8193 x 1 pixels; pictures up to 8192 x 8192 are read"},
+      {"a CMYK JPEG",
+       {"to-source", folder + "/cmyk.jpg", "--name", "a", "--frame"},
+       1,
+       "cmyk.jpg: a CMYK JPEG; save it as RGB or grey"},
       {"wrong size",
        {"to-source", small, "--name", "a", "--frame", "-o", out},
        1,

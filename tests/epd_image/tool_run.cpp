@@ -90,7 +90,7 @@ epd::GrayPicture asymmetricPicture(int width, int height) {
   return picture;
 }
 
-bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, bool colour) {
+bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegColours colours) {
   std::FILE *file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   jpeg_compress_struct info{};
@@ -100,8 +100,10 @@ bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, bool co
   jpeg_stdio_dest(&info, file);
   info.image_width = static_cast<JDIMENSION>(picture.width);
   info.image_height = static_cast<JDIMENSION>(picture.height);
-  info.input_components = colour ? 3 : 1;
-  info.in_color_space = colour ? JCS_RGB : JCS_GRAYSCALE;
+  info.input_components = colours == JpegColours::Grey ? 1 : colours == JpegColours::Rgb ? 3 : 4;
+  info.in_color_space = colours == JpegColours::Grey  ? JCS_GRAYSCALE
+                        : colours == JpegColours::Rgb ? JCS_RGB
+                                                      : JCS_CMYK;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 95, TRUE);
   jpeg_start_compress(&info, TRUE);

@@ -31,7 +31,9 @@ std::vector<std::uint8_t> arrayBytes(const std::string &source);
 // bottom right, and a checker of pseudo-random pixels.
 epd::GrayPicture asymmetricPicture(int width, int height);
 
-// The picture as a JPEG file, grey or as RGB with equal channels.
-bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, bool colour);
+enum class JpegColours { Grey, Rgb, Cmyk };
+
+// The picture as a JPEG file, its grey in every channel.
+bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegColours colours);
 
 #endif

@@ -1,9 +1,12 @@
 // Every program a user runs answers --help on standard output with status 0,
-// and refuses an argument it does not take by naming it, with status 2.
+// and refuses an argument it does not take by naming it, with status 2; the
+// demo says on standard error when it idles.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -13,12 +16,14 @@ struct Output {
   std::string text;
 };
 
-// The program with argument, keeping the stream that redirect leaves on the pipe.
-Output run(const std::string &program, const std::string &argument, const char *redirect) {
+// The program with argument, stopped after seconds, keeping the stream that
+// redirect leaves on the pipe.
+Output run(const std::string &program, const std::string &argument, const char *redirect,
+           int seconds = 20) {
   // A program built for another processor runs under the build's emulator.
-  // The demo idles for ever once it runs, so a bound.
-  const std::string command = std::string("EPD_EMU_OUTPUT=none timeout 20 ") + EPD_TEST_EMULATOR +
-                              " '" + program + "' " + argument + " " + redirect;
+  const std::string command = "EPD_EMU_OUTPUT=none EPD_EMU_PACING=instant timeout " +
+                              std::to_string(seconds) + " " + EPD_TEST_EMULATOR + " '" + program +
+                              "' " + argument + " " + redirect;
   FILE *pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, command};
   std::string text;
@@ -46,6 +51,22 @@ TEST(Programs, AnArgumentTheyDoNotTakeIsNamed) {
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.text.find("--frobnicate"), std::string::npos) << refused.text;
   }
+}
+
+// Its console lines stay alone on standard output.
+TEST(Programs, TheDemoSaysOnStandardErrorThatItIdlesOnceItsScriptIsDone) {
+  constexpr int kTimeoutStatus = 124;
+  constexpr int kSeconds = 5;
+  const std::string console = std::string(EPD_TEST_OUTPUT_DIR) + "/demo-console.txt";
+  const Output errors = run(EPD_DEMO_PROGRAM, "", ("2>&1 >'" + console + "'").c_str(), kSeconds);
+  EXPECT_EQ(errors.status, kTimeoutStatus) << "the demo idles until stopped";
+  EXPECT_NE(errors.text.find("epd-demo: the script is done; idling until stopped (Ctrl-C)\n"),
+            std::string::npos)
+      << errors.text;
+  std::ifstream printed(console);
+  const std::string consoleText{std::istreambuf_iterator<char>(printed),
+                                std::istreambuf_iterator<char>()};
+  EXPECT_EQ(consoleText, "2.13inch epaper demo\r\nInit gpio for wiringpi\r\n");
 }
 
 }  // namespace

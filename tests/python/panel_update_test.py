@@ -75,3 +75,12 @@ def test_update_before_anything_was_shown_shows_the_whole_picture(panel):
     panel.update(picture, (0, 0, 10, 10), dither="threshold")
     assert same_picture(epaper.emulator.glass(), picture, "update-first")
     assert epaper.emulator.refresh_kinds() == ["full"]
+
+
+def test_an_update_after_deep_sleep_wakes_the_panel_and_stays_partial(panel):
+    panel.show(landmarks(GLASS), dither="threshold")
+    panel.sleep()
+    picture = with_value((150, 60, 230, 100), (160, 70, 200, 90))
+    panel.update(picture, (150, 60, 230, 100), dither="threshold")
+    assert same_picture(epaper.emulator.glass(), picture, "update-after-sleep")
+    assert epaper.emulator.refresh_kinds() == ["full", "partial"]

@@ -1,23 +1,25 @@
-// demo_picture OUTPUT_PNG: writes the demonstration screen as the emulator
-// shows it.
+// epd_demo_picture OUTPUT_PNG: writes the demonstration screen as the
+// emulator shows it.
 #include <cstdio>
 #include <string>
 
 #include "demo_picture.h"
+#include "tool_arguments.h"
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: demo_picture OUTPUT_PNG\n");
-    return 2;
+  if (const auto status = epd_tools::exitBeforeRunning(
+          argc, argv, 1, "usage: epd_demo_picture OUTPUT_PNG (the demonstration screen)")) {
+    return *status;
   }
   const epd::GrayPicture picture = demoScreenPicture();
   if (picture.pixels.empty()) {
-    std::fprintf(stderr, "demo_picture: the demo script did not refresh the panel three times\n");
+    std::fprintf(stderr,
+                 "epd_demo_picture: the demo script did not refresh the panel three times\n");
     return 1;
   }
   std::string error;
   if (!epd::writeGrayPng(argv[1], picture, &error)) {
-    std::fprintf(stderr, "demo_picture: cannot write %s: %s\n", argv[1], error.c_str());
+    std::fprintf(stderr, "epd_demo_picture: cannot write %s: %s\n", argv[1], error.c_str());
     return 1;
   }
   return 0;

@@ -36,12 +36,12 @@ std::string fileName(const std::string &path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int usage() {
-  std::cerr << "usage: fontgen ART_FILE OUTPUT_CPP\n"
-               "       fontgen --extension EXTENSION_ART ART_FILE OUTPUT_CPP\n"
-               "       fontgen --from FONT_FILE --name NAME [--size PIXELS] OUTPUT_CPP\n"
-               "  --from reads TrueType or OpenType (with --size, the cell height in pixels)\n"
-               "  or BDF (at its own size) and writes OUTPUT_CPP and its header .h\n";
+int usage(std::ostream &out = std::cerr) {
+  out << "usage: fontgen ART_FILE OUTPUT_CPP\n"
+         "       fontgen --extension EXTENSION_ART ART_FILE OUTPUT_CPP\n"
+         "       fontgen --from FONT_FILE --name NAME [--size PIXELS] OUTPUT_CPP\n"
+         "  --from reads TrueType or OpenType (with --size, the cell height in pixels)\n"
+         "  or BDF (at its own size) and writes OUTPUT_CPP and its header .h\n";
   return kExitUsage;
 }
 
@@ -154,9 +154,26 @@ int generate(const std::vector<std::string> &args) {
 
 }  // namespace
 
+// Its arguments are paths and these options, so any other word with a dash
+// is refused rather than taken for a file to write.
+bool knownOption(const std::string &word) {
+  return word == "--from" || word == "--name" || word == "--size" || word == "--extension";
+}
+
 int main(int argc, char **argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    usage(std::cout);
+    return 0;
+  }
+  for (const std::string &word : args) {
+    if (word.rfind("-", 0) == 0 && !knownOption(word)) {
+      std::cerr << "fontgen: unknown option '" << word << "'\n";
+      return usage();
+    }
+  }
   try {
-    return generate(std::vector<std::string>(argv + 1, argv + argc));
+    return generate(args);
   } catch (const fontgen::FontArtError &error) {
     std::cerr << "fontgen: " << error.what() << "\n";
     return kExitFailed;

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "pictures_art.h"
+#include "tool_arguments.h"
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: epd_picture_art ASSETS_DIR | --list\n");
-    return 2;
+  if (const auto status = epd_tools::exitBeforeRunning(
+          argc, argv, 1, "usage: epd_picture_art ASSETS_DIR | --list", {"--list"})) {
+    return *status;
   }
   const std::string argument = argv[1];
   for (const picture_art::Artwork &art : picture_art::builtInArtwork()) {

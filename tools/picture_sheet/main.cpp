@@ -4,11 +4,13 @@
 #include <string>
 
 #include "picture_sheet.h"
+#include "tool_arguments.h"
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: epd_picture_sheet OUTPUT_PNG\n");
-    return 2;
+  if (const auto status = epd_tools::exitBeforeRunning(
+          argc, argv, 1,
+          "usage: epd_picture_sheet OUTPUT_PNG (the built-in pictures on the glass)")) {
+    return *status;
   }
   std::string error;
   if (!epd::writeGrayPng(argv[1], pictureSheet(), &error)) {
