@@ -136,8 +136,7 @@ void Emulator::leavePanel() {
 void Emulator::finish() {
   if (powered_) controller_.noteRunCharge(clock_.nowNs());
   leavePanel();
-  events_.flush(clock_.nowNs());
-  events_.closeOutputs();
+  events_.closeOutputs(clock_.nowNs());
 }
 
 int Emulator::setup() {

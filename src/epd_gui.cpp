@@ -48,7 +48,16 @@ void Gui_SetMirror(uint8_t mirror) {
   if (mirror <= EPD_MIRROR_BOTH) Image.mirror = mirror;
 }
 
-void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) { Painter(color).pixel(x, y); }
+void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
+  if (x > Image.width || y > Image.height) return;
+  const Placement place;
+  if (!place.known()) return;
+  const uint16_t column = place.column(x, y);
+  const uint16_t row = place.row(x, y);
+  if (column >= place.memWidth() || row >= place.memHeight()) return;
+  putBits(Image.buffer[column / 8 + static_cast<size_t>(row) * Image.bytesPerRow],
+          static_cast<uint8_t>(0x80 >> (column % 8)), inkOf(color));
+}
 
 void Gui_Clear(uint16_t color) {
   if (Image.buffer == nullptr) return;

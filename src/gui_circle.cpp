@@ -70,11 +70,12 @@ class ArcCentres {
 
 void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
   if (width == 0) return;
-  const Painter painter(color);
   if (width == 1) {
-    // A dot of size 1 is the pixel up and left of its centre.
+    // A dot of size 1 is the pixel up and left of its centre. A painter of
+    // this loop's own, which no call sees, stays in registers.
+    const Painter pixels(color);
     auto dot = [&](int32_t x, int32_t y) {
-      if (inside(x, y)) painter.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
+      if (inside(x, y)) pixels.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
     };
     for (CircleSteps s(radius); s.more(); s.next()) {
       dot(xc + s.x, yc + s.y);
@@ -89,6 +90,7 @@ void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color
     return;
   }
   // The eight dots of each step, an eighth of the outline at a time.
+  const Painter painter(color);
   const bool alongX = painter.columnsAreBufferRows();
   for (int xSign : {1, -1}) {
     for (int ySign : {1, -1}) {

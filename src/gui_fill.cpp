@@ -33,15 +33,14 @@ void Painter::fillWrapped(Range xs, Range ys) const {
 }
 
 void Painter::fillInside(Range xs, Range ys) const {
-  if (xs.first > place_.lastX || ys.first > place_.lastY) return;
-  xs.last = std::min<int64_t>(xs.last, place_.lastX);
-  ys.last = std::min<int64_t>(ys.last, place_.lastY);
-  const Range &columns = place_.xSelectsRow ? ys : xs;
-  const Range &rows = place_.xSelectsRow ? xs : ys;
-  const uint16_t c0 = bufferColumn(static_cast<uint16_t>(columns.first));
-  const uint16_t c1 = bufferColumn(static_cast<uint16_t>(columns.last));
-  const uint16_t r0 = bufferRow(static_cast<uint16_t>(rows.first));
-  const uint16_t r1 = bufferRow(static_cast<uint16_t>(rows.last));
+  if (xs.first > lastX_ || ys.first > lastY_) return;
+  xs.last = std::min<int64_t>(xs.last, lastX_);
+  ys.last = std::min<int64_t>(ys.last, lastY_);
+  // A rectangle stays a rectangle: its corners place it.
+  const uint16_t x0 = static_cast<uint16_t>(xs.first), x1 = static_cast<uint16_t>(xs.last);
+  const uint16_t y0 = static_cast<uint16_t>(ys.first), y1 = static_cast<uint16_t>(ys.last);
+  const uint16_t c0 = place_.column(x0, y0), c1 = place_.column(x1, y1);
+  const uint16_t r0 = place_.row(x0, y0), r1 = place_.row(x1, y1);
   fillBufferBlock(std::min(r0, r1), std::max(r0, r1), std::min(c0, c1), std::max(c0, c1));
 }
 
@@ -65,10 +64,16 @@ void Painter::fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firs
   const size_t lastByte = lastColumn / 8;
   uint8_t *line = buffer_ + firstRow * stride;
   uint8_t *const end = buffer_ + (lastRow + size_t{1}) * stride;
+  if (firstByte == lastByte) {
+    // A few bits of one byte a row: a drawing row under rotation 90.
+    const uint8_t bits =
+        static_cast<uint8_t>((0xFF >> (firstColumn % 8)) & (0xFF << (7 - lastColumn % 8)));
+    for (; line != end; line += stride) putBits(line[firstByte], bits, ink);
+    return;
+  }
   if (lastByte - firstByte < sizeof(uint64_t) && stride >= sizeof(uint64_t)) {
-    // A short piece of each row, the usual case under rotation 90 where a
-    // drawing row is a buffer column: through one word-wide mask, placed where
-    // the word stays inside the row.
+    // A short piece of each row: through one word-wide mask, placed where the
+    // word stays inside the row.
     const size_t at = std::min(firstByte, stride - sizeof(uint64_t));
     const uint32_t first = firstColumn - static_cast<uint32_t>(at) * 8;
     const uint32_t last = lastColumn - static_cast<uint32_t>(at) * 8;
@@ -84,17 +89,10 @@ void Painter::fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firs
   }
   const uint8_t head = static_cast<uint8_t>(0xFF >> (firstColumn % 8));
   const uint8_t tail = static_cast<uint8_t>(0xFF << (7 - lastColumn % 8));
-  auto put = [ink](uint8_t &byte, uint8_t bits) {
-    byte = static_cast<uint8_t>((byte & ~bits) | (bits & ink));
-  };
   for (; line != end; line += stride) {
-    if (firstByte == lastByte) {
-      put(line[firstByte], head & tail);
-      continue;
-    }
-    put(line[firstByte], head);
+    putBits(line[firstByte], head, ink);
     memset(line + firstByte + 1, ink, lastByte - firstByte - 1);
-    put(line[lastByte], tail);
+    putBits(line[lastByte], tail, ink);
   }
 }
 

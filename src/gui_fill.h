@@ -31,60 +31,101 @@ int wrappedParts(Range r, Range parts[2]);
 // mirroring, only chooses which drawing axis each buffer axis takes and which
 // way it reads it, because reading an axis backwards twice in 16-bit
 // arithmetic reads it forwards.
-struct Placement {
-  bool xSelectsRow;  // drawing x picks the buffer row, drawing y the column
-  bool reverseColumns;
-  bool reverseRows;
-  // The largest drawing x and y kept, -1 for none: a pixel is kept where it
-  // passes the area test and lands inside the buffer. Read backwards in 16
-  // bits, extent - 1 - c lands inside the extent for exactly the c that do.
-  int32_t lastX;
-  int32_t lastY;
+class Placement {
+ public:
+  // The record's placement as it stands.
+  Placement() : memWidth_(Image.memWidth), memHeight_(Image.memHeight) {
+    const uint16_t mirror = Image.mirror;
+    if (mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr) return;
+    uint8_t rotation;
+    switch (Image.rotate) {
+      case EPD_ROTATE_0:
+        rotation = kKnown;
+        break;
+      case EPD_ROTATE_90:
+        rotation = kKnown | kXSelectsRow | kReverseColumns;
+        break;
+      case EPD_ROTATE_180:
+        rotation = kKnown | kReverseColumns | kReverseRows;
+        break;
+      case EPD_ROTATE_270:
+        rotation = kKnown | kXSelectsRow | kReverseRows;
+        break;
+      default:
+        return;
+    }
+    // Each mirror reverses one more axis: x the columns, y the rows.
+    code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
+  }
+
+  // A rotation and a mirror mode that Gui_SetPixel knows, and a buffer.
+  bool known() const { return code_ & kKnown; }
+  // Drawing x picks the buffer row, drawing y the column: rotations 90, 270.
+  bool xSelectsRow() const { return code_ & kXSelectsRow; }
+  bool reverseColumns() const { return code_ & kReverseColumns; }
+  bool reverseRows() const { return code_ & kReverseRows; }
+  uint16_t memWidth() const { return memWidth_; }
+  uint16_t memHeight() const { return memHeight_; }
+
+  // In 16 bits: a coordinate read backwards from past the extent wraps and
+  // lands past it.
+  uint16_t column(uint16_t x, uint16_t y) const {
+    const uint16_t c = xSelectsRow() ? y : x;
+    return reverseColumns() ? static_cast<uint16_t>(memWidth_ - 1 - c) : c;
+  }
+  uint16_t row(uint16_t x, uint16_t y) const {
+    const uint16_t r = xSelectsRow() ? x : y;
+    return reverseRows() ? static_cast<uint16_t>(memHeight_ - 1 - r) : r;
+  }
+
+  // The largest drawing x and y kept, -1 for none. A pixel is kept where it
+  // passes the area test and lands inside the buffer; read backwards,
+  // extent - 1 - c lands inside the extent for exactly the c that do.
+  int32_t lastX() const { return lastKept(Image.width, xSelectsRow() ? memHeight_ : memWidth_); }
+  int32_t lastY() const { return lastKept(Image.height, xSelectsRow() ? memWidth_ : memHeight_); }
+
+ private:
+  static constexpr uint8_t kKnown = 1;
+  static constexpr uint8_t kXSelectsRow = 2;
+  static constexpr int kMirrorShift = 2;
+  static constexpr uint8_t kReverseColumns = EPD_MIRROR_X << kMirrorShift;
+  static constexpr uint8_t kReverseRows = EPD_MIRROR_Y << kMirrorShift;
+
+  int32_t lastKept(uint16_t areaLimit, int32_t extent) const {
+    if (!known()) return -1;
+    return extent - 1 < areaLimit ? extent - 1 : areaLimit;
+  }
+
+  uint8_t code_ = 0;
+  uint16_t memWidth_;
+  uint16_t memHeight_;
 };
 
-// The record's placement as it stands. Inline, so that one pixel placed costs
-// no more than the checks it stands for.
-inline Placement placement() {
-  Placement p{false, false, false, -1, -1};
-  switch (Image.rotate) {
-    case EPD_ROTATE_0:
-      break;
-    case EPD_ROTATE_90:
-      p.xSelectsRow = p.reverseColumns = true;
-      break;
-    case EPD_ROTATE_180:
-      p.reverseColumns = p.reverseRows = true;
-      break;
-    case EPD_ROTATE_270:
-      p.xSelectsRow = p.reverseRows = true;
-      break;
-    default:
-      return p;
-  }
-  const uint16_t mirror = Image.mirror;
-  if (Image.buffer == nullptr || mirror > EPD_MIRROR_BOTH) return p;
-  if (mirror & EPD_MIRROR_X) p.reverseColumns = !p.reverseColumns;
-  if (mirror & EPD_MIRROR_Y) p.reverseRows = !p.reverseRows;
-  const int32_t xExtent = p.xSelectsRow ? Image.memHeight : Image.memWidth;
-  const int32_t yExtent = p.xSelectsRow ? Image.memWidth : Image.memHeight;
-  p.lastX = xExtent - 1 < Image.width ? xExtent - 1 : Image.width;
-  p.lastY = yExtent - 1 < Image.height ? yExtent - 1 : Image.height;
-  return p;
+// Sets the given bits of a byte white, or clears them, as `ink` (0xFF for
+// white, 0 for black) says.
+inline void putBits(uint8_t &byte, uint8_t bits, uint8_t ink) {
+  byte = static_cast<uint8_t>((byte & ~bits) | (bits & ink));
 }
 
-// Writes pixels of one colour through the placement: Gui_SetPixel is one
-// pixel through a Painter, and shapes fill rectangles through one.
+inline uint8_t inkOf(uint16_t color) { return color == EPD_BLACK ? 0x00 : 0xFF; }
+
+// Writes many pixels of one colour through the placement, its checks worked
+// out once: pixel by pixel, or a rectangle at a time.
 class Painter {
  public:
   explicit Painter(uint16_t color)
-      : place_(placement()), buffer_(Image.buffer), ink_(color == EPD_BLACK ? 0x00 : 0xFF) {}
+      : lastX_(place_.lastX()),
+        lastY_(place_.lastY()),
+        buffer_(Image.buffer),
+        stride_(Image.bytesPerRow),
+        ink_(inkOf(color)) {}
 
+  // As Gui_SetPixel.
   void pixel(uint16_t x, uint16_t y) const {
-    if (x > place_.lastX || y > place_.lastY) return;
-    const uint16_t column = bufferColumn(place_.xSelectsRow ? y : x);
-    const uint16_t row = bufferRow(place_.xSelectsRow ? x : y);
-    put(buffer_[column / 8 + static_cast<size_t>(row) * stride_],
-        static_cast<uint8_t>(0x80 >> (column % 8)));
+    if (x > lastX_ || y > lastY_) return;
+    const uint16_t column = place_.column(x, y);
+    putBits(buffer_[column / 8 + static_cast<size_t>(place_.row(x, y)) * stride_],
+            static_cast<uint8_t>(0x80 >> (column % 8)), ink_);
   }
 
   // Every pixel of xs x ys that pixel() would write.
@@ -98,29 +139,20 @@ class Painter {
 
   // Whether a drawing column is a buffer row (rotations 90 and 270), so that
   // shapes are best cut into columns.
-  bool columnsAreBufferRows() const { return place_.xSelectsRow; }
+  bool columnsAreBufferRows() const { return place_.xSelectsRow(); }
 
  private:
-  uint16_t bufferColumn(uint16_t c) const {
-    return place_.reverseColumns ? static_cast<uint16_t>(memWidth_ - 1 - c) : c;
-  }
-  uint16_t bufferRow(uint16_t r) const {
-    return place_.reverseRows ? static_cast<uint16_t>(memHeight_ - 1 - r) : r;
-  }
-  void put(uint8_t &byte, uint8_t bits) const {
-    byte = static_cast<uint8_t>((byte & ~bits) | (bits & ink_));
-  }
   void fillInside(Range xs, Range ys) const;
   void fillWrapped(Range xs, Range ys) const;
   void fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firstColumn,
                        uint32_t lastColumn) const;
 
   Placement place_;
+  int32_t lastX_;
+  int32_t lastY_;
   uint8_t *buffer_;
-  uint8_t ink_;  // each bit as the colour writes it
-  uint16_t memWidth_ = Image.memWidth;
-  uint16_t memHeight_ = Image.memHeight;
-  size_t stride_ = Image.bytesPerRow;
+  size_t stride_;
+  uint8_t ink_;
 };
 
 }  // namespace gui

@@ -108,7 +108,7 @@ struct Colours {
 }  // namespace
 
 GlyphWriter::GlyphWriter(const GuiFont &font, uint16_t background, uint16_t foreground)
-    : font_(font), background_(background), foreground_(foreground), placement_(placement()) {}
+    : font_(font), background_(background), foreground_(foreground), placement_() {}
 
 // Every pixel through Gui_SetPixel, for cells that cross the 16-bit wrap.
 void GlyphWriter::drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) const {
@@ -136,22 +136,22 @@ void GlyphWriter::draw(uint16_t x, uint16_t y, const uint8_t *glyph) const {
     return;
   }
   const Placement &f = placement_;
-  if (x > f.lastX || y > f.lastY) return;
+  if (x > f.lastX() || y > f.lastY()) return;
   // The part of the cell that Gui_SetPixel keeps.
-  const int columns = std::min<int32_t>(font.width, f.lastX - x + 1);
-  const int rows = std::min<int32_t>(font.height, f.lastY - y + 1);
+  const int columns = std::min<int32_t>(font.width, f.lastX() - x + 1);
+  const int rows = std::min<int32_t>(font.height, f.lastY() - y + 1);
   const Colours colours{foreground_ != EPD_BLACK, background_ != EPD_BLACK,
                         background_ != EPD_TRANSPARENT};
   const size_t rowBytes = bytesPerGlyphRow(font.width);
   const size_t stride = Image.bytesPerRow;
-  if (!f.xSelectsRow) {
+  if (!f.xSelectsRow()) {
     // A glyph row is a run of one buffer row.
-    const uint32_t firstBit = f.reverseColumns ? Image.memWidth - x - columns : x;
+    const uint32_t firstBit = f.reverseColumns() ? Image.memWidth - x - columns : x;
     for (int r = 0; r < rows; ++r) {
       const uint64_t word =
           glyph ? rowWord(glyph + r * rowBytes, rowBytes) & firstBits(columns) : 0;
-      const uint32_t row = f.reverseRows ? Image.memHeight - 1u - (y + r) : y + r;
-      const uint64_t ink = f.reverseColumns ? reversed(word, columns) : word;
+      const uint32_t row = f.reverseRows() ? Image.memHeight - 1u - (y + r) : y + r;
+      const uint64_t ink = f.reverseColumns() ? reversed(word, columns) : word;
       colours.write(Image.buffer + row * stride, stride, firstBit, columns, ink);
     }
     return;
@@ -177,10 +177,10 @@ void GlyphWriter::draw(uint16_t x, uint16_t y, const uint8_t *glyph) const {
       }
     }
   }
-  const uint32_t firstBit = f.reverseColumns ? Image.memWidth - y - rows : y;
+  const uint32_t firstBit = f.reverseColumns() ? Image.memWidth - y - rows : y;
   for (int k = 0; k < columns; ++k) {
-    const uint64_t ink = f.reverseColumns ? reversed(turned[k], rows) : turned[k];
-    const uint32_t row = f.reverseRows ? Image.memHeight - 1u - (x + k) : x + k;
+    const uint64_t ink = f.reverseColumns() ? reversed(turned[k], rows) : turned[k];
+    const uint32_t row = f.reverseRows() ? Image.memHeight - 1u - (x + k) : x + k;
     colours.write(Image.buffer + row * stride, stride, firstBit, rows, ink);
   }
 }

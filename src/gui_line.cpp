@@ -83,20 +83,22 @@ void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, ui
   // Another style walks the line and draws nothing; so does a size of 0.
   if ((style != EPD_LINE_SOLID && style != EPD_LINE_DOTTED) || width == 0) return;
   const bool dotted = style == EPD_LINE_DOTTED;
-  const Painter painter(color);
   if (!dotted && (xStart == xEnd || yStart == yEnd)) {
-    drawDots(painter, between(xStart, xEnd), between(yStart, yEnd), width, EPD_DOT_CENTRED);
+    drawDots(Painter(color), between(xStart, xEnd), between(yStart, yEnd), width, EPD_DOT_CENTRED);
     return;
   }
   LineDots dots(xStart, yStart, xEnd, yEnd, dotted);
   if (width == 1) {
-    // A dot of size 1 is the pixel up and left of its centre.
+    // A dot of size 1 is the pixel up and left of its centre. A painter of
+    // this loop's own, which no call sees, stays in registers.
+    const Painter pixels(color);
     for (; dots.more(); dots.next()) {
-      painter.pixel(static_cast<uint16_t>(dots.x() - 1), static_cast<uint16_t>(dots.y() - 1));
+      pixels.pixel(static_cast<uint16_t>(dots.x() - 1), static_cast<uint16_t>(dots.y() - 1));
     }
     return;
   }
   // A pixel line at a time across the walk: columns where they are buffer rows.
+  const Painter painter(color);
   const bool alongX = painter.columnsAreBufferRows();
   sweepDots(painter, dots, alongX ? dots.sx() : dots.sy(), alongX, width);
 }

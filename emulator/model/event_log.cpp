@@ -53,6 +53,12 @@ void EventLog::refreshed(RefreshRecord record) {
   for (auto &recorder : recorders_) recorder->refreshed(refreshes_.back());
 }
 
+void EventLog::closeOutputs(std::uint64_t nowNs) {
+  flush(nowNs);
+  for (auto &recorder : recorders_) recorder->runEnded(nowNs);
+  recorders_.clear();
+}
+
 void EventLog::flush(std::uint64_t nowNs) {
   if (auto awake = care_.checkAwake(nowNs)) warn(*awake);
   endRun();

@@ -57,8 +57,9 @@ class EventLog {
   // Ends a run of repeated warnings and flushes the recorders; at `nowNs` the
   // panel-care checks look at how long the panel has been left awake.
   void flush(std::uint64_t nowNs);
-  // The recorders are done: their files are complete and closed.
-  void closeOutputs() { recorders_.clear(); }
+  // The run ends at `nowNs`: the recorders are told, flushed and done, their
+  // files complete and closed.
+  void closeOutputs(std::uint64_t nowNs);
 
   // The whole run, or only the latest of each with Settings::keepRecords off.
   const std::vector<ProtocolEvent> &events() const { return events_; }

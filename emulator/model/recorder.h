@@ -27,6 +27,10 @@ class Recorder {
   // left it, which the run starts from.
   virtual void resumed(const Glass & /*glass*/) {}
   virtual void flush() {}
+  // The run ends at `atNs` (the program ended or was stopped), after the last
+  // flush: what is still under way then never finishes. The recorder is
+  // destroyed next.
+  virtual void runEnded(std::uint64_t /*atNs*/) {}
   // Whether this output holds the run's claim on an output folder.
   virtual bool claimsFolder() const { return false; }
 };

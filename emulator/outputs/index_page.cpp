@@ -91,18 +91,18 @@ std::string windowOutlines(const std::vector<WrittenWindow> &windows, View view)
                   ";height:" + percent(box.height, kMemoryColumns);
     spans += std::string("<span class=\"window") +
              (window.memory == Ram::Previous ? " previous" : "") + "\" style=\"" + place +
-             "\" title=\"" + htmlEscaped(writtenWindowText(window)) + "\"></span>";
+             "\" title=\"" + htmlEscaped(writtenWindowText(window, view)) + "\"></span>";
   }
   return spans;
 }
 
-std::string windowList(const std::vector<WrittenWindow> &windows) {
+std::string windowList(const std::vector<WrittenWindow> &windows, View view) {
   if (windows.empty()) return "";
   std::string list =
       "<p class=\"windows\">Windows written since the refresh before (outlined on the glass: "
       "solid 0x24, dashed 0x26):";
   for (const WrittenWindow &window : windows)
-    list += "<br>" + htmlEscaped(writtenWindowText(window));
+    list += "<br>" + htmlEscaped(writtenWindowText(window, view));
   return list + "</p>\n";
 }
 
@@ -171,7 +171,7 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
          ": <span class=\"key\" style=\"background:#c82828\"></span> turned black, "
          "<span class=\"key\" style=\"background:#2878dc\"></span> turned white."
          "</figcaption></figure>\n</div>\n" +
-         windowList(refresh.windows) + commandsHtml(refresh) + "</section>\n";
+         windowList(refresh.windows, contents.view) + commandsHtml(refresh) + "</section>\n";
 }
 
 // The panel keeps its picture between programs; this run started from it.
@@ -237,6 +237,10 @@ std::string indexPageHtml(const PageContents &contents) {
     page +=
         "<section class=\"refresh quiet\" id=\"since-last-refresh\">\n<h2>After the last "
         "refresh</h2>\n" +
+        (contents.interrupted.empty()
+             ? std::string()
+             : "<p class=\"warning\">Refresh " + std::to_string(contents.refreshesSoFar + 1) + " " +
+                   htmlEscaped(contents.interrupted) + "</p>\n") +
         linesHtml(contents.sinceLastRefresh, contents.sinceLastRefreshLeftOut,
                   contents.refreshesSoFar) +
         "</section>\n";

@@ -47,6 +47,7 @@ struct PageContents {
   std::vector<PageRefresh> refreshes;
   std::vector<std::string> sinceLastRefresh;  // log lines after the last refresh
   std::uint64_t sinceLastRefreshLeftOut;
+  std::string interrupted;  // the refresh the run's end cut short, in words; empty: none
 };
 
 // A self-contained page: no outside scripts, styles or fonts. While the run

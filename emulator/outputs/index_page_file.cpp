@@ -34,6 +34,7 @@ void IndexPageFile::addLine(std::string line) {
 }
 
 void IndexPageFile::logged(const ProtocolEvent &event) {
+  if (const auto *busy = std::get_if<BusyEvent>(&event)) lastBusy_ = *busy;
   timeline_.logged(event);
   addLine(timedLine(eventTime(event), protocolLine(event)));
 }
@@ -76,6 +77,12 @@ void IndexPageFile::refreshed(const RefreshRecord &refresh) {
   contents_.refreshesSoFar = refresh.number;
   write();
   if (fullPage) writePage(*fullPage);
+}
+
+void IndexPageFile::runEnded(std::uint64_t atNs) {
+  if (!lastBusy_ || !cutShort(*lastBusy_, atNs)) return;
+  contents_.interrupted = interruptedText(*lastBusy_, atNs);
+  addLine(timedLine(atNs, contents_.interrupted));
 }
 
 void IndexPageFile::resumed(const Glass & /*glass*/) {

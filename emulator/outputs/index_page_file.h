@@ -5,6 +5,7 @@
 #ifndef EPDEMU_INDEX_PAGE_FILE_H
 #define EPDEMU_INDEX_PAGE_FILE_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class IndexPageFile final : public Recorder {
   void logged(const ProtocolEvent &event) override;
   void warned(const WarningEvent &warning) override;
   void refreshed(const RefreshRecord &refresh) override;
+  // A refresh still running is named as interrupted.
+  void runEnded(std::uint64_t atNs) override;
   void resumed(const Glass &glass) override;
   // Shows what came since the last refresh (the final deep sleep, say).
   void flush() override;
@@ -42,6 +45,7 @@ class IndexPageFile final : public Recorder {
   std::vector<std::string> lines_;
   std::uint64_t linesLeftOut_ = 0;
   std::vector<std::string> warnings_;
+  std::optional<BusyEvent> lastBusy_;
   int lastShown_ = 0;  // the last refresh that displayed something
   bool failureReported_ = false;
   bool unwritten_ = false;  // lines or marks the page does not show yet

@@ -6,6 +6,7 @@
 #include "controller_commands.h"
 #include "output_text.h"
 #include "protocol_text.h"
+#include "timing.h"
 
 namespace epdemu {
 namespace {
@@ -35,6 +36,20 @@ int laneRow(Lane lane) { return static_cast<int>(lane); }
 std::string number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+// Past the first hour (a clock's day of ticks, say) the axis reads as a clock:
+// "7:29:33" rather than "26973.030 s".
+std::string axisText(std::uint64_t ns, std::uint64_t spanEndNs) {
+  constexpr std::uint64_t kSecondsPerHour = 3600;
+  if (spanEndNs / timing::kNsPerSecond < kSecondsPerHour) return secondsText(ns, 3) + " s";
+  const std::uint64_t seconds = ns / timing::kNsPerSecond;
+  char text[32];
+  std::snprintf(text, sizeof text, "%llu:%02llu:%02llu",
+                static_cast<unsigned long long>(seconds / kSecondsPerHour),
+                static_cast<unsigned long long>(seconds / 60 % 60),
+                static_cast<unsigned long long>(seconds % 60));
   return text;
 }
 
@@ -136,7 +151,7 @@ std::string Timeline::html() const {
           "</svg><div class=\"axis\">";
   for (int tick = 0; tick < kAxisTicks; ++tick) {
     const auto ns = startNs_ + static_cast<std::uint64_t>(spanNs * tick / (kAxisTicks - 1));
-    page += "<span>" + secondsText(ns, 3) + " s</span>";
+    page += "<span>" + axisText(ns, endNs_) + "</span>";
   }
   page += "</div></div></div>\n";
   if (leftOut_ > 0) {

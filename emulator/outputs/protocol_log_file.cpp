@@ -11,7 +11,14 @@ ProtocolLogFile::ProtocolLogFile(const std::string &folder)
     : file_(outputPath(folder, names::kProtocolLog), "protocol log") {}
 
 void ProtocolLogFile::logged(const ProtocolEvent &event) {
+  if (const auto *busy = std::get_if<BusyEvent>(&event)) lastBusy_ = *busy;
   write(eventTime(event), "", protocolLine(event));
+}
+
+void ProtocolLogFile::runEnded(std::uint64_t atNs) {
+  if (lastBusy_ && cutShort(*lastBusy_, atNs)) {
+    write(atNs, "", interruptedText(*lastBusy_, atNs));
+  }
 }
 
 void ProtocolLogFile::warned(const WarningEvent &warning) {

@@ -5,6 +5,7 @@
 #ifndef EPDEMU_PROTOCOL_LOG_FILE_H
 #define EPDEMU_PROTOCOL_LOG_FILE_H
 
+#include <optional>
 #include <string>
 
 #include "output_file.h"
@@ -18,11 +19,14 @@ class ProtocolLogFile final : public Recorder {
 
   void logged(const ProtocolEvent &event) override;
   void warned(const WarningEvent &warning) override;
+  // A refresh still running is named as interrupted.
+  void runEnded(std::uint64_t atNs) override;
 
  private:
   void write(std::uint64_t atNs, const char *prefix, const std::string &text);
 
   OutputFile file_;
+  std::optional<BusyEvent> lastBusy_;
 };
 
 }  // namespace epdemu

@@ -219,6 +219,16 @@ std::string once(const WarningEvent &w) {
 
 }  // namespace
 
+bool cutShort(const BusyEvent &busy, std::uint64_t endNs) {
+  return busy.reason == BusyReason::Update && endNs < busy.atNs + busy.durationNs;
+}
+
+std::string interruptedText(const BusyEvent &busy, std::uint64_t endNs) {
+  return "interrupted: the run ended " + durationText(endNs - std::min(endNs, busy.atNs)) +
+         " into the " + durationText(busy.durationNs) + " " + busyReasonText(busy) +
+         ", which never finished";
+}
+
 std::string protocolLine(const ProtocolEvent &event) { return std::visit(LineOf{}, event); }
 
 std::string warningText(const WarningEvent &warning) {

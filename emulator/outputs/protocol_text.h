@@ -19,6 +19,12 @@ std::string warningText(const WarningEvent &warning);
 
 std::string durationText(std::uint64_t ns);  // "2000.000 ms", "0.100 us"
 
+// Whether the run's end at `endNs` cut this update short.
+bool cutShort(const BusyEvent &busy, std::uint64_t endNs);
+// "interrupted: the run ended 812.000 ms into the 2000.000 ms full refresh
+// (0x22 F7), which never finished".
+std::string interruptedText(const BusyEvent &busy, std::uint64_t endNs);
+
 }  // namespace epdemu
 
 #endif

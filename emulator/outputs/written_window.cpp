@@ -23,7 +23,7 @@ LandscapeBox landscapeBox(const WrittenWindow &window) {
           lastLine - window.firstLine + 1, (lastByte - window.firstByte + 1) * kPixelsPerByte};
 }
 
-std::string writtenWindowText(const WrittenWindow &window) {
+std::string writtenWindowText(const WrittenWindow &window, View view) {
   const std::uint8_t code =
       window.memory == Ram::Shown ? command::kWriteShownMemory : command::kWritePreviousMemory;
   std::string text = "0x" + hexByte(code) + " bytes " + range(window.firstByte, window.lastByte) +
@@ -32,6 +32,11 @@ std::string writtenWindowText(const WrittenWindow &window) {
                      (window.bytes == 1 ? " byte) = " : " bytes) = ");
   const LandscapeBox box = landscapeBox(window);
   if (box.width == 0) return text + "off the glass";
+  if (view == View::Portrait) {
+    const int firstX = kPanelLineBytes * kPixelsPerByte - box.y - box.height;
+    return text + "portrait x " + range(firstX, firstX + box.height - 1) + ", y " +
+           range(box.x, box.x + box.width - 1);
+  }
   return text + "landscape x " + range(box.x, box.x + box.width - 1) + ", y " +
          range(box.y, box.y + box.height - 1);
 }

@@ -21,8 +21,10 @@ struct LandscapeBox {
 LandscapeBox landscapeBox(const WrittenWindow &window);
 
 // "0x24 bytes 8-15, lines 100-131 (256 bytes) = landscape x 118-149, y 64-127";
-// "= off the glass" when none of it is on the picture.
-std::string writtenWindowText(const WrittenWindow &window);
+// in the portrait view (the landscape picture turned a quarter clockwise)
+// "= portrait x 0-63, y 118-149"; "= off the glass" when none of it is on the
+// picture.
+std::string writtenWindowText(const WrittenWindow &window, View view = View::Landscape);
 
 }  // namespace epdemu
 

@@ -1,6 +1,7 @@
 #include "conversion_module.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,20 +17,9 @@ namespace {
 constexpr int kGrey = 1;
 constexpr int kRgb = 3;
 
-// The words of epd-image's --dither.
-struct DitherName {
-  const char *name;
-  epd_image::Dither dither;
-};
-const DitherName kDitherNames[] = {
-    {"floyd-steinberg", epd_image::Dither::FloydSteinberg},
-    {"atkinson", epd_image::Dither::Atkinson},
-    {"threshold", epd_image::Dither::Threshold},
-};
-
 epd_image::Dither ditherNamed(const std::string &name) {
   std::string known;
-  for (const DitherName &entry : kDitherNames) {
+  for (const epd_image::DitherName &entry : epd_image::kDitherNames) {
     if (name == entry.name) return entry.dither;
     known += known.empty() ? "" : ", ";
     known += std::string("\"") + entry.name + "\"";
@@ -87,6 +77,9 @@ py::bytes frameOf(const py::object &pixels, int width, int height, int channels,
 }  // namespace
 
 void defineConversion(py::module_ &module) {
+  py::tuple names(std::size(epd_image::kDitherNames));
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = epd_image::kDitherNames[i].name;
+  module.attr("DITHER_NAMES") = names;
   module.def("frame_of_pixels", frameOf, py::arg("pixels"), py::arg("width"), py::arg("height"),
              py::arg("channels"), py::arg("dither"), py::arg("fit"),
              "A frame's bytes from width * height pixels, row-major, grey (channels 1) or red, "

@@ -2,8 +2,10 @@
 
 from . import _epaper
 
-# The ways to make grey black and white; the first is the default.
-DITHERS = ("floyd-steinberg", "atkinson", "threshold")
+# The ways to make grey black and white, as epd-image names them. The default
+# is Pillow's own, so that a script written for Pillow shows the same picture.
+DITHERS = _epaper.DITHER_NAMES
+DEFAULT_DITHER = "floyd-steinberg"
 
 _PAPER = 255
 
@@ -33,7 +35,7 @@ def pixels_of(image):
     return image.convert("RGB" if colour else "L")
 
 
-def to_frame(image, *, fit=False, dither=DITHERS[0]):
+def to_frame(image, *, fit=False, dither=DEFAULT_DITHER):
     """The 4000 bytes of a frame (for EPD_Display and the other frame writes).
 
     image is a Pillow image in any mode, or the path of a picture file.

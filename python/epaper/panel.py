@@ -3,7 +3,7 @@
 import threading
 
 from . import _epaper
-from .frames import DITHERS, check_choice, pixels_of, to_frame
+from .frames import DEFAULT_DITHER, DITHERS, check_choice, pixels_of, to_frame
 
 _driver = _epaper.driver
 
@@ -63,7 +63,7 @@ class Panel:
         """Partial updates since the last full refresh."""
         return self._partial_updates
 
-    def show(self, image, refresh="full", fit=False, dither=DITHERS[0]):
+    def show(self, image, refresh="full", fit=False, dither=DEFAULT_DITHER):
         """Shows the whole image with a full ("full") or fast ("fast") refresh;
         the full one puts it into both memories, as the base for update().
 
@@ -82,7 +82,7 @@ class Panel:
                 _driver.EPD_WhiteScreen_ALL_Fast(frame)
             self._shown_in_full(frame, base_map=refresh == "full")
 
-    def update(self, image, box, dither=DITHERS[0]):
+    def update(self, image, box, dither=DEFAULT_DITHER):
         """Shows box = (left, top, right, bottom) of the landscape image over
         what the glass shows, with a partial refresh (see the class for when
         it is a full one). Before this panel showed anything, the whole image

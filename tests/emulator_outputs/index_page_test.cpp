@@ -127,13 +127,16 @@ TEST(IndexPage, OutlinesTheWindowsEachRefreshWroteOverItsPicture) {
   const struct {
     View view;
     std::vector<std::string> outlines;
+    const char *listed;  // the first window, in the view's own terms
   } cases[] = {
       {View::Landscape,
        {"window left:47.2%;top:50%;width:12.8%;height:50%",
-        "window previous left:0%;top:0%;width:0.4%;height:6.25%"}},
+        "window previous left:0%;top:0%;width:0.4%;height:6.25%"},
+       "<br>0x24 bytes 8-15, lines 100-131 (256 bytes) = landscape x 118-149, y 64-127"},
       {View::Portrait,
        {"window left:0%;top:47.2%;width:50%;height:12.8%",
-        "window previous left:93.75%;top:0%;width:6.25%;height:0.4%"}},
+        "window previous left:93.75%;top:0%;width:6.25%;height:0.4%"},
+       "<br>0x24 bytes 8-15, lines 100-131 (256 bytes) = portrait x 0-63, y 118-149"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.view == View::Portrait ? "portrait" : "landscape");
@@ -152,6 +155,7 @@ TEST(IndexPage, OutlinesTheWindowsEachRefreshWroteOverItsPicture) {
     EXPECT_THAT(outlinesOn(page), ElementsAreArray(c.outlines));
     // Inside the picture's link, after the picture, so they lie over it.
     EXPECT_THAT(page, HasSubstr("alt=\"glass after refresh 1\"><span class=\"window\""));
+    EXPECT_THAT(page, HasSubstr(c.listed));
     EXPECT_THAT(page, HasSubstr("<br>0x24 bytes 0, lines 250-259 (10 bytes) = off the glass"));
   }
 }
@@ -203,6 +207,37 @@ TEST(IndexPage, TheTimeLineShowsResetsWritesBusyRefreshesAndSleep) {
                                   "busy for 2000.000 ms: full refresh (0x22 F7)",
                                   "refresh 1: full refresh", "hardware reset", "deep sleep"));
   EXPECT_THAT(page, HasSubstr("<a href=\"#refresh-1\">"));
+}
+
+// The axis under the time line: seconds in the first hour, a clock after it.
+TEST(IndexPage, TheTimeLineAxisReadsAsAClockPastTheFirstHour) {
+  const struct {
+    std::uint64_t lastNs;
+    const char *axis;
+  } cases[] = {
+      {2 * kSecond, "0.000 s|0.500 s|1.000 s|1.500 s|2.000 s"},
+      {29971 * kSecond, "0:00:00|2:04:52|4:09:45|6:14:38|8:19:31"},
+  };
+  static const std::regex label(R"(<span>([^<]*)</span>)");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.axis);
+    const std::string folder = freshFolder();
+    ::testing::internal::CaptureStderr();
+    {
+      Outputs outputs(settingsFor(folder));
+      outputs.logged(HardwareResetEvent{c.lastNs, 0});
+    }
+    ::testing::internal::GetCapturedStderr();
+    const std::string page = readFile(folder + "/index.html");
+    const std::size_t start = page.find("<div class=\"axis\">");
+    ASSERT_NE(start, std::string::npos);
+    const std::string axis = page.substr(start, page.find("</div>", start) - start);
+    std::string labels;
+    for (std::sregex_iterator l(axis.begin(), axis.end(), label), end; l != end; ++l) {
+      labels += (labels.empty() ? "" : "|") + (*l)[1].str();
+    }
+    EXPECT_EQ(labels, c.axis);
+  }
 }
 
 // A long run: pages of a bounded number of refreshes, linked both ways; each

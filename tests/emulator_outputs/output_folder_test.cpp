@@ -1,14 +1,19 @@
 // Where the outputs go, and what happens when they cannot go there.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "output_names.h"
 #include "output_test_support.h"
 #include "png_file.h"
+#include "replaced_file.h"
 
 namespace epdemu::testing {
 namespace {
@@ -167,6 +172,73 @@ TEST(OutputFolder, SymlinksUnderTheOutputsNamesAreReplacedNotFollowed) {
         << name;
   }
   EXPECT_THAT(readFile(folder + "/protocol.log"), HasSubstr("0x12 software reset"));
+}
+
+// The tag of the first temporary that `write` creates in `folder`, as the
+// folder's watcher sees it made.
+unsigned long long tagOfTemporaryMadeBy(const std::string &folder, const std::string &fileName,
+                                        const std::function<void()> &write) {
+  const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  inotify_add_watch(watcher, folder.c_str(), IN_CREATE);
+  write();
+  alignas(inotify_event) char events[4096];
+  const ssize_t got = read(watcher, events, sizeof events);
+  close(watcher);
+  const std::string before = names::temporary(fileName, 0);
+  const std::string mark = before.substr(0, before.size() - 1);
+  for (ssize_t at = 0; at < got;) {
+    const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+    const std::string name = event->len ? event->name : "";
+    if (name.rfind(mark, 0) == 0) return std::stoull(name.substr(mark.size()), nullptr, 16);
+    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+  }
+  ADD_FAILURE() << "no temporary seen for " << fileName;
+  return 0;
+}
+
+// A file or symlink already under the name the next temporary would take is
+// left as it is, never opened, followed or cut: the write takes another name.
+TEST(OutputFolder, ANameInTheWayOfATemporaryIsNeverOpened) {
+  const std::string folder = freshFolder();
+  const std::string outside = folder + "-outside";
+  const struct {
+    const char *kind;
+    bool symlink;
+    bool growing;  // the log's and the trace's way: an empty file put in place
+  } cases[] = {
+      {"file, whole write", false, false},
+      {"symlink, whole write", true, false},
+      {"file, growing file", false, true},
+      {"symlink, growing file", true, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::ofstream(outside) << "keep me\n";
+    const auto write = [&](const std::string &name) {
+      const std::string path = folder + "/" + name;
+      if (c.growing) {
+        const int fd = replaceWithEmptyFile(path);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, "new\n", 4), 4);
+        close(fd);
+      } else {
+        EXPECT_TRUE(replaceFile(path, "new\n", nullptr));
+      }
+    };
+    const unsigned long long tag =
+        tagOfTemporaryMadeBy(folder, "first.txt", [&] { write("first.txt"); });
+    const std::string inTheWay = folder + "/" + names::temporary("second.txt", tag + 1);
+    if (c.symlink) {
+      std::filesystem::create_symlink(outside, inTheWay);
+    } else {
+      std::ofstream(inTheWay) << "keep me\n";
+    }
+    write("second.txt");
+    EXPECT_EQ(readFile(folder + "/second.txt"), "new\n");
+    EXPECT_EQ(readFile(c.symlink ? outside : inTheWay), "keep me\n");
+    EXPECT_EQ(std::filesystem::is_symlink(inTheWay), c.symlink);
+    std::filesystem::remove(inTheWay);
+  }
 }
 
 // A run killed mid-write leaves a temporary behind; the next run clears it

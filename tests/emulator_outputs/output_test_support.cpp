@@ -104,6 +104,10 @@ void Outputs::refreshed(const RefreshRecord &refresh) {
   for (auto &recorder : recorders_) recorder->refreshed(numbered);
 }
 
+void Outputs::runEnded(std::uint64_t atNs) {
+  for (auto &recorder : recorders_) recorder->runEnded(atNs);
+}
+
 void Outputs::flush() {
   for (auto &recorder : recorders_) recorder->flush();
 }

@@ -42,6 +42,7 @@ class Outputs {
   void warned(const WarningEvent &warning);
   void refreshed(const RefreshRecord &refresh);
   void flush();
+  void runEnded(std::uint64_t atNs);
 
  private:
   std::vector<std::unique_ptr<Recorder>> recorders_;

@@ -308,6 +308,25 @@ TEST(ProgramEnd, AStopDuringAPacedPauseEndsTheProgramWithoutSleepingItOut) {
   EXPECT_THAT(readFile(folder + "/status.js"), HasSubstr("\"running\": false"));
 }
 
+// Stopped in real time while a full refresh (2 s) runs, the run names the
+// refresh as interrupted, in the log and on the page.
+TEST(ProgramEnd, ARefreshStoppedHalfwayIsNamedAsInterrupted) {
+  const std::string folder = freshFolder() + "/refresh";
+  Process program({EPD_STOPPED_PROGRAM, "refreshes", "none"},
+                  {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=realtime"}, folder + ".stderr");
+  ASSERT_TRUE(program.printed("refreshing"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.waitForEnd(), "signal 15");
+  const std::string log = readFile(folder + "/protocol.log");
+  const std::string lastLine = log.substr(log.rfind('\n', log.size() - 2) + 1);
+  EXPECT_THAT(lastLine, HasSubstr(" s] interrupted: the run ended "));
+  EXPECT_THAT(lastLine,
+              ::testing::EndsWith(
+                  " ms into the 3500.000 ms full refresh (0x22 F7), which never finished\n"));
+  EXPECT_THAT(readFile(folder + "/index.html"), HasSubstr("Refresh 1 interrupted: the run ended"));
+}
+
 TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
   const std::string folder = freshFolder() + "/shared";
   Process first({EPD_STOPPED_PROGRAM, "wait", "forgets-gpio-init"}, settingsInto(folder),

@@ -42,5 +42,39 @@ TEST(ProtocolLog, EachLineOnDiskAsItComesWhileStillOpen) {
             "(0x10 loads one); shown as if one were\n");
 }
 
+// A run that ends (Ctrl-C, say) while a refresh is under way names it as
+// interrupted; one that ends after the refresh, or during another busy
+// period, does not.
+TEST(ProtocolLog, ARefreshTheRunsEndCutShortIsNamedAsInterrupted) {
+  const BusyEvent full{1'000'000'000, 2'000'000'000, BusyReason::Update, RefreshKind::Full, 0xF7};
+  const BusyEvent reset{1'000'000'000, 2'000'000'000, BusyReason::SoftwareReset};
+  const std::string busyLine = "[   1.000000 s] busy for 2000.000 ms: full refresh (0x22 F7)\n";
+  const struct {
+    BusyEvent busy;
+    std::uint64_t endNs;
+    std::string last;
+  } cases[] = {
+      {full, 1'812'000'000,
+       "[   1.812000 s] interrupted: the run ended 812.000 ms into the 2000.000 ms full refresh "
+       "(0x22 F7), which never finished\n"},
+      {full, 3'000'000'000, busyLine},
+      {reset, 1'500'000'000, "[   1.000000 s] busy for 2000.000 ms: software reset\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.endNs);
+    const std::string folder = freshFolder();
+    {
+      Outputs outputs(settingsFor(folder));
+      outputs.logged(c.busy);
+      outputs.runEnded(c.endNs);
+    }
+    const std::string log = readFile(folder + "/protocol.log");
+    EXPECT_EQ(log.substr(log.rfind('\n', log.size() - 2) + 1), c.last) << log;
+    const std::string page = readFile(folder + "/index.html");
+    EXPECT_EQ(page.find("interrupted: the run ended") != std::string::npos,
+              c.last.find("interrupted") != std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace epdemu::testing

@@ -9,6 +9,8 @@
 //   writes-into-the-pipe  writes lines on standard output until the pipe closes
 //   stderr-pipe-closed    runs with a standard error whose reader is gone
 //   pauses                pauses for a minute in a board call
+//   refreshes             starts a full refresh and waits for it to end
+// The mistake "none" initialises the panel as it should.
 #include <signal.h>
 #include <unistd.h>
 
@@ -30,6 +32,9 @@ bool is(const char *argument, const char *name) { return std::strcmp(argument, n
 
 void makeTheMistake(const char *mistake) {
   if (is(mistake, "forgets-gpio-init")) {
+    EPD_HW_Init();
+  } else if (is(mistake, "none")) {
+    EPD_GPIO_Init();
     EPD_HW_Init();
   } else {
     EPD_GPIO_Init();
@@ -84,6 +89,10 @@ int main(int argc, char **argv) {
   if (is(ending, "pauses")) {
     say("pausing");
     delay(kLongPauseMs);
+  }
+  if (is(ending, "refreshes")) {
+    say("refreshing");
+    EPD_WhiteScreen_White();
   }
   return 0;
 }

@@ -52,7 +52,8 @@ TEST(DrawingRecipes, EachShowsTheGuidesPicture) {
 
 TEST(DrawingRecipes, TheGuideShowsTheirCodeAsBuilt) {
   const std::string guide = contentsOf(EPD_DOCS_DIR "/drawing.md");
-  for (const char *source : {"recipe.h", "recipe_main.c", "text.c", "frame.c", "picture.c", "weather.c"}) {
+  for (const char *source :
+       {"recipe.h", "recipe_main.c", "text.c", "frame.c", "picture.c", "weather.c"}) {
     const std::string code = contentsOf(std::string(EPD_RECIPE_SOURCES "/") + source);
     ASSERT_FALSE(code.empty()) << source;
     EXPECT_NE(guide.find("```c\n" + code + "```\n"), std::string::npos)

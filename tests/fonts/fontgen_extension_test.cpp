@@ -128,7 +128,19 @@ TEST(CellFont, SetsABdfFontIntoCellsOfTheWidestAdvance) {
   EXPECT_EQ(font.ascii.glyphs['g' - 32].rows, (Rows{"....", "....", "....", "###.", "..#."}));
   EXPECT_EQ(font.ascii.glyphs['B' - 32].rows, (Rows(5, "....")));
   EXPECT_TRUE(font.extension.glyphs.empty()) << "the file has nothing beyond ASCII";
-  EXPECT_EQ(font.clippedGlyphs, 0);
+  EXPECT_TRUE(font.clipped.empty());
+}
+
+TEST(CellFont, InkPastTheAdvanceWidensTheCellAndIsMovedIn) {
+  // An 'R' whose three columns of ink start one left of the pen and reach
+  // past its advance of two, as outline fonts' bold letters do.
+  std::istringstream in(
+      "STARTFONT 2.1\nSTARTPROPERTIES 2\nFONT_ASCENT 1\nFONT_DESCENT 0\nENDPROPERTIES\n"
+      "STARTCHAR R\nENCODING 82\nDWIDTH 2 0\nBBX 3 1 -1 0\nBITMAP\nE0\nENDCHAR\nENDFONT\n");
+  const fontgen::CellFont font = fontgen::fitIntoCells(fontgen::readBdfFont(in, "r.bdf"), "R");
+  EXPECT_EQ(font.ascii.width, 3);
+  EXPECT_EQ(font.ascii.glyphs['R' - 32].rows, (Rows{"###"}));
+  EXPECT_TRUE(font.clipped.empty());
 }
 
 }  // namespace

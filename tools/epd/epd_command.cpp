@@ -219,14 +219,8 @@ bool parseRequest(const std::vector<std::string> &args, Request &request, bool &
     }
     if (word == "--dither") {
       if (!value(text)) return false;
-      static const struct {
-        const char *name;
-        epd_image::Dither dither;
-      } kDithers[] = {{"threshold", epd_image::Dither::Threshold},
-                      {"floyd-steinberg", epd_image::Dither::FloydSteinberg},
-                      {"atkinson", epd_image::Dither::Atkinson}};
       bool known = false;
-      for (const auto &entry : kDithers) {
+      for (const epd_image::DitherName &entry : epd_image::kDitherNames) {
         if (text == entry.name) {
           quantise.dither = entry.dither;
           known = true;

@@ -117,6 +117,12 @@ Bits thresholded(const epd::GrayPicture &grey, const Quantise &quantise) {
 
 }  // namespace
 
+const DitherName kDitherNames[3] = {
+    {"threshold", Dither::Threshold},
+    {"floyd-steinberg", Dither::FloydSteinberg},
+    {"atkinson", Dither::Atkinson},
+};
+
 Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise) {
   if (quantise.dither == Dither::Threshold) return thresholded(grey, quantise);
   std::vector<int> levels(grey.pixels.size());

@@ -20,6 +20,13 @@ struct Quantise {
   bool invert = false;  // swap black and white first
 };
 
+// Each mode's word, as epd-image's --dither and the Python module take it.
+struct DitherName {
+  const char *name;
+  Dither dither;
+};
+extern const DitherName kDitherNames[3];
+
 Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise);
 
 }  // namespace epd_image

@@ -59,17 +59,6 @@ constexpr int kBitsPerByte = 8;
 constexpr int kLargestThreshold = 256;
 constexpr int kLargestWindowSide = 4096;
 
-struct DitherName {
-  const char *name;
-  Dither dither;
-};
-
-const DitherName kDitherNames[] = {
-    {"threshold", Dither::Threshold},
-    {"floyd-steinberg", Dither::FloydSteinberg},
-    {"atkinson", Dither::Atkinson},
-};
-
 const char *ditherName(Dither dither) {
   for (const DitherName &entry : kDitherNames) {
     if (entry.dither == dither) return entry.name;

@@ -22,7 +22,10 @@ Rows blank(int width, int height) { return Rows(height, std::string(width, kPape
 // False when some ink fell outside the cell.
 bool place(const SourceGlyph &glyph, int width, int ascent, Rows &cell) {
   bool whole = true;
-  const int x0 = (width - glyph.advance) / 2 + glyph.left;
+  const int inkWidth = glyph.rows.empty() ? 0 : static_cast<int>(glyph.rows[0].size());
+  // Ink past the advance is moved in, so that the glyph stays whole.
+  const int x0 =
+      std::clamp((width - glyph.advance) / 2 + glyph.left, 0, std::max(0, width - inkWidth));
   const int y0 = ascent - glyph.top;
   for (std::size_t r = 0; r < glyph.rows.size(); ++r) {
     for (std::size_t c = 0; c < glyph.rows[r].size(); ++c) {
@@ -76,7 +79,10 @@ CellFont fitIntoCells(const SourceFont &source, const std::string &name) {
   int width = 1;
   for (std::uint32_t c : wanted) {
     const auto found = source.glyphs.find(c);
-    if (found != source.glyphs.end()) width = std::max(width, found->second.advance);
+    if (found == source.glyphs.end()) continue;
+    const SourceGlyph &glyph = found->second;
+    const int inkWidth = glyph.rows.empty() ? 0 : static_cast<int>(glyph.rows[0].size());
+    width = std::max({width, glyph.advance, inkWidth});
   }
   const int height = source.ascent + source.descent;
 
@@ -94,7 +100,7 @@ CellFont fitIntoCells(const SourceFont &source, const std::string &name) {
     // The space stays blank, whatever the file draws for it.
     if (found != source.glyphs.end() && c != ' ' &&
         !place(found->second, width, source.ascent, cell)) {
-      ++font.clippedGlyphs;
+      font.clipped.push_back(c);
     }
     if (ascii) {
       font.ascii.glyphs.push_back({static_cast<int>(c), cell});

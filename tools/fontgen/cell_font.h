@@ -34,16 +34,17 @@ struct CellFont {
   FontArt ascii;
   ExtensionArt extension;
   int baseline = 0;
-  int clippedGlyphs = 0;  // glyphs with ink that the cell could not hold
+  std::vector<std::uint32_t> clipped;  // glyphs with ink that the cell could not hold
 };
 
 // The code points beyond ASCII a generated font takes from the file when the
 // file has them: Latin-1 and the signs of the built-in fonts' extensions.
 std::vector<std::uint32_t> extensionCodePoints();
 
-// The cells are as wide as the widest advance and as tall as ascent and
-// descent; each glyph sits centred on its advance. A proportional face thus
-// keeps its shapes and gets the spacing of a typewriter.
+// The cells are as wide as the widest advance (or ink) and as tall as ascent
+// and descent; each glyph sits centred on its advance, moved in where its ink
+// would cross the cell's side. A proportional face thus keeps its shapes and
+// gets the spacing of a typewriter.
 CellFont fitIntoCells(const SourceFont &source, const std::string &name);
 
 std::string cellFontSource(const CellFont &font, const std::string &headerName,

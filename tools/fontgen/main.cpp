@@ -108,9 +108,10 @@ int generateFromFile(const FromFile &from) {
   std::cout << from.name << ": " << font.ascii.width << " x " << font.ascii.height
             << " cells, capitals on row " << font.baseline << ", " << font.extension.glyphs.size()
             << " glyphs beyond ASCII\n";
-  if (font.clippedGlyphs > 0) {
-    std::cout << from.name << ": " << font.clippedGlyphs
-              << " glyphs reach outside the cell and are cut\n";
+  if (!font.clipped.empty()) {
+    std::cout << from.name << ": cut at the cell's edge:";
+    for (std::uint32_t code : font.clipped) std::cout << " " << fontgen::utf8(code);
+    std::cout << "\n";
   }
   return 0;
 }
