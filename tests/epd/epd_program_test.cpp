@@ -148,10 +148,16 @@ TEST_F(EpdProgram, ANewPanelIsSaidOnceAndTheRunGoesOn) {
     const char *before;  // shell words run in the folder first
     const char *settings;
     const char *said;  // "" for nothing about the state
+    const char *alsoSaid;
   } cases[] = {
       {"state file truncated", "head -c 100 out/panel-state.bin > t && mv t out/panel-state.bin",
-       "", "panel-state.bin is truncated; starting from a new panel"},
-      {"a new panel asked for", "", "EPD_EMU_PANEL=new", ""},
+       "", "panel-state.bin is truncated; starting from a new panel", ""},
+      {"a new panel asked for", "", "EPD_EMU_PANEL=new", "", ""},
+      // Root may write anywhere: a folder under the name stands for a state
+      // that cannot be read or replaced.
+      {"a folder in the way", "rm out/panel-state.bin && mkdir out/panel-state.bin", "",
+       "panel-state.bin is not a regular file; starting from a new panel",
+       "the panel's state is not kept for the next run"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,8 +166,10 @@ TEST_F(EpdProgram, ANewPanelIsSaidOnceAndTheRunGoesOn) {
               0);
     const EpdRun clear = epd("clear", c.settings);
     EXPECT_EQ(clear.status, 0);
-    if (*c.said) {
-      EXPECT_NE(clear.err.find(c.said), std::string::npos) << clear.err;
+    for (const char *line : {c.said, c.alsoSaid}) {
+      if (*line) {
+        EXPECT_NE(clear.err.find(line), std::string::npos) << clear.err;
+      }
     }
     EXPECT_EQ(clear.err.find("the panel as the last run left it"), std::string::npos) << clear.err;
   }
