@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "doctor.h"
 #include "frame_conversion.h"
+#include "options.h"
 #include "panel_steps.h"
 #include "picture_input.h"
 #include "picture_placement.h"
@@ -219,23 +220,10 @@ bool parseRequest(const std::vector<std::string> &args, Request &request, bool &
     }
     if (word == "--dither") {
       if (!value(text)) return false;
-      bool known = false;
-      for (const epd_image::DitherName &entry : epd_image::kDitherNames) {
-        if (text == entry.name) {
-          quantise.dither = entry.dither;
-          known = true;
-        }
-      }
-      if (!known) {
-        error = "--dither takes threshold, floyd-steinberg or atkinson, not \"" + text + "\"";
-        return false;
-      }
+      if (!epd_image::parseDither(text, quantise.dither, error)) return false;
     } else if (word == "--threshold") {
       if (!value(text)) return false;
-      if (!parseCount(text, 256, quantise.threshold)) {
-        error = "--threshold takes a grey level from 0 to 256, not \"" + text + "\"";
-        return false;
-      }
+      if (!epd_image::parseThreshold(text, quantise.threshold, error)) return false;
     } else if (word == "--invert") {
       quantise.invert = true;
     } else if (word == "--fit" && request.command == Command::Show) {

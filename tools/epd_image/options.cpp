@@ -125,6 +125,23 @@ Command commandNamed(const std::string &word) {
 
 }  // namespace
 
+bool parseDither(const std::string &text, Dither &dither, std::string &error) {
+  for (const DitherName &entry : kDitherNames) {
+    if (text == entry.name) {
+      dither = entry.dither;
+      return true;
+    }
+  }
+  error = "--dither takes threshold, floyd-steinberg or atkinson, not \"" + text + "\"";
+  return false;
+}
+
+bool parseThreshold(const std::string &text, int &threshold, std::string &error) {
+  if (parseNumber(text, kLargestThreshold, threshold)) return true;
+  error = "--threshold takes a grey level from 0 to 256, not \"" + text + "\"";
+  return false;
+}
+
 bool parseOptions(const std::vector<std::string> &args, Options &options, std::string &error) {
   options = Options{};
   if (args.empty()) {
@@ -177,24 +194,11 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
     } else if (word == "--dither") {
       conversionGiven = true;
       if (!value(text)) return false;
-      bool known = false;
-      for (const DitherName &entry : kDitherNames) {
-        if (text == entry.name) {
-          options.quantise.dither = entry.dither;
-          known = true;
-        }
-      }
-      if (!known) {
-        error = "--dither takes threshold, floyd-steinberg or atkinson, not \"" + text + "\"";
-        return false;
-      }
+      if (!parseDither(text, options.quantise.dither, error)) return false;
     } else if (word == "--threshold") {
       conversionGiven = true;
       if (!value(text)) return false;
-      if (!parseNumber(text, kLargestThreshold, options.quantise.threshold)) {
-        error = "--threshold takes a grey level from 0 to 256, not \"" + text + "\"";
-        return false;
-      }
+      if (!parseThreshold(text, options.quantise.threshold, error)) return false;
     } else if (word == "--invert") {
       conversionGiven = true;
       options.quantise.invert = true;

@@ -30,6 +30,11 @@ struct Options {
 
 extern const char kUsage[];
 
+// The values of --dither and --threshold, as epd-image and epd take them;
+// false with a one-line reason in error.
+bool parseDither(const std::string &text, Dither &dither, std::string &error);
+bool parseThreshold(const std::string &text, int &threshold, std::string &error);
+
 // False with a one-line reason in error when the words do not make a command.
 bool parseOptions(const std::vector<std::string> &args, Options &options, std::string &error);
 
