@@ -68,6 +68,9 @@ std::function<int()> claimLine(int pin, int mode) {
     if (wiringPiSetup() != 0) return static_cast<int>(kFailed);
     // A board that cannot have the line says so and ends the program.
     pinMode(pin, mode);
+    // High is each output's idle level. A board that leaves chip select to
+    // the kernel's SPI driver says so at the first write.
+    if (mode == OUTPUT) digitalWrite(pin, HIGH);
     return static_cast<int>(kPassed);
   };
 }
@@ -172,9 +175,10 @@ int runDoctor(bool probe, std::ostream &out) {
     allPassed = allPassed && passed;
     if (&check == &checks.front()) boardSetUp = passed;
     out << (passed ? "ok    " : "FAIL  ") << check.what << "\n";
-    if (passed) continue;
+    // What the board said: why it failed, or how it will drive the line (the
+    // Linux board says when the kernel frames the bytes with its own chip select).
     for (const std::string &line : boardLines(outcome.said)) out << "      " << line << "\n";
-    out << "      what to do: " << hint << "\n";
+    if (!passed) out << "      what to do: " << hint << "\n";
   }
   if (!probe && boardSetUp)
     out << "--    a panel answers: not tried (epd doctor --probe pulses reset)\n";
