@@ -18,10 +18,13 @@ int signalPipe[2] = {-1, -1};
 
 // Only a write is safe in a signal handler; the work is done by the thread. A
 // second signal ends the program at once, in case finishing hangs; but not a
-// second SIGPIPE, which a program writing into a closed pipe raises at once.
+// second SIGPIPE, which a program writing into a closed pipe raises at once:
+// those are ignored until the thread has finished (the writes fail with EPIPE
+// all the same), so that a program writing in a loop does not flood the
+// thread's pipe with them.
 void forwardSignal(int number) {
   const int saved = errno;
-  if (number != SIGPIPE) signal(number, SIG_DFL);
+  signal(number, number == SIGPIPE ? SIG_IGN : SIG_DFL);
   const unsigned char byte = static_cast<unsigned char>(number);
   [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
   errno = saved;
