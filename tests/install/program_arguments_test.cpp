@@ -1,6 +1,7 @@
 // Every program a user runs answers --help on standard output with status 0,
 // and refuses an argument it does not take by naming it, with status 2; the
-// demo says on standard error when it idles.
+// demo, which takes none, ignores them, and says on standard error when it
+// idles.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -58,7 +59,9 @@ TEST(Programs, TheDemoSaysOnStandardErrorThatItIdlesOnceItsScriptIsDone) {
   constexpr int kTimeoutStatus = 124;
   constexpr int kSeconds = 5;
   const std::string console = std::string(EPD_TEST_OUTPUT_DIR) + "/demo-console.txt";
-  const Output errors = run(EPD_DEMO_PROGRAM, "", ("2>&1 >'" + console + "'").c_str(), kSeconds);
+  // Any argument is ignored: the script runs all the same.
+  const Output errors =
+      run(EPD_DEMO_PROGRAM, "--help", ("2>&1 >'" + console + "'").c_str(), kSeconds);
   EXPECT_EQ(errors.status, kTimeoutStatus) << "the demo idles until stopped";
   EXPECT_NE(errors.text.find("epd-demo: the script is done; idling until stopped (Ctrl-C)\n"),
             std::string::npos)
