@@ -24,8 +24,19 @@ namespace {
 
 struct EpdRun {
   int status;
-  std::string err;
+  std::string err;  // or what the redirection left on the pipe
 };
+
+// A shell command's exit status and what it writes to the pipe.
+EpdRun runCommand(const std::string &command) {
+  FILE *pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, "cannot run " + command};
+  std::string text;
+  char chunk[512];
+  while (fgets(chunk, sizeof chunk, pipe)) text += chunk;
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
 
 class EpdProgram : public ::testing::Test {
  protected:
@@ -55,13 +66,7 @@ class EpdProgram : public ::testing::Test {
     const std::string command = "cd '" + folder_ + "' && EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" +
                                 output_ + "' " + settings + " " + EPD_TEST_EMULATOR + " '" +
                                 EPD_PROGRAM + "' " + words + " 2>&1 >/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    std::string err;
-    char chunk[512];
-    while (fgets(chunk, sizeof chunk, pipe)) err += chunk;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+    return runCommand(command);
   }
 
   epdemu::Frame glassLeftBehind() {
@@ -247,15 +252,10 @@ TEST_F(EpdProgram, DoctorNamesTheFailingPartForEachFault) {
     const std::string command = "EPD_EMU_PACING=instant EPD_EMU_FAULT='" + std::string(c.fault) +
                                 "' " + EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " + c.words +
                                 " 2>/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char chunk[512];
-    while (fgets(chunk, sizeof chunk, pipe)) out += chunk;
-    const int status = pclose(pipe);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
-    EXPECT_NE(out.find(c.said), std::string::npos) << out;
-    EXPECT_EQ(out.find("FAIL") == std::string::npos, c.status != 1) << out;
+    const EpdRun run = runCommand(command);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("FAIL") == std::string::npos, c.status != 1) << run.err;
   }
 }
 
@@ -265,14 +265,9 @@ TEST_F(EpdProgram, EveryCommandExplainsItselfAndExitsZero) {
     SCOPED_TRACE(words);
     const std::string command =
         std::string(EPD_TEST_EMULATOR) + " '" + EPD_PROGRAM + "' " + words + " 2>/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char chunk[512];
-    while (fgets(chunk, sizeof chunk, pipe)) out += chunk;
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_NE(out.find("Usage"), std::string::npos) << out;
+    const EpdRun run = runCommand(command);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("Usage"), std::string::npos) << run.err;
   }
 }
 

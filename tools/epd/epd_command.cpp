@@ -169,19 +169,11 @@ bool commandNamed(const std::string &word, Command &command) {
   return false;
 }
 
-bool parseCount(const std::string &text, int largest, int &value) {
-  if (text.empty() || text.size() > 5 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  value = std::atoi(text.c_str());
-  return value <= largest;
-}
-
 bool parsePosition(const std::string &text, Request &request) {
   const std::size_t comma = text.find(',');
-  return comma != std::string::npos && parseCount(text.substr(0, comma), 65535, request.x) &&
-         parseCount(text.substr(comma + 1), 65535, request.y);
+  return comma != std::string::npos &&
+         epd_image::parseNumber(text.substr(0, comma), 65535, request.x) &&
+         epd_image::parseNumber(text.substr(comma + 1), 65535, request.y);
 }
 
 // False with the reason in error; help set when the words ask for the usage.
@@ -242,7 +234,8 @@ bool parseRequest(const std::vector<std::string> &args, Request &request, bool &
       }
     } else if (word == "--font" && request.command == Command::Text) {
       if (!value(text)) return false;
-      if (!parseCount(text, 999, request.fontHeight) || !fontOfHeight(request.fontHeight)) {
+      if (!epd_image::parseNumber(text, 999, request.fontHeight) ||
+          !fontOfHeight(request.fontHeight)) {
         error = "--font takes a font's height (" + fontHeights() + "), not \"" + text + "\"";
         return false;
       }

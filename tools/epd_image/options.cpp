@@ -66,15 +66,6 @@ const char *ditherName(Dither dither) {
   return "";
 }
 
-bool parseNumber(const std::string &text, int largest, int &value) {
-  if (text.empty() || text.size() > 5 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  value = std::atoi(text.c_str());
-  return value <= largest;
-}
-
 bool parseWindow(const std::string &text, Layout &layout, std::string &error) {
   const std::size_t x = text.find('x');
   int width = 0;
@@ -124,6 +115,15 @@ Command commandNamed(const std::string &word) {
 }
 
 }  // namespace
+
+bool parseNumber(const std::string &text, int largest, int &value) {
+  if (text.empty() || text.size() > 5 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  value = std::atoi(text.c_str());
+  return value <= largest;
+}
 
 bool parseDither(const std::string &text, Dither &dither, std::string &error) {
   for (const DitherName &entry : kDitherNames) {

@@ -30,6 +30,10 @@ struct Options {
 
 extern const char kUsage[];
 
+// A whole number of at most five digits and no more than largest, as the
+// options take their sizes and levels; false for anything else.
+bool parseNumber(const std::string &text, int largest, int &value);
+
 // The values of --dither and --threshold, as epd-image and epd take them;
 // false with a one-line reason in error.
 bool parseDither(const std::string &text, Dither &dither, std::string &error);
