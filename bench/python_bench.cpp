@@ -71,6 +71,7 @@ epd::GrayPicture picture() {
 epd_image::FrameConversion floydSteinberg() {
   epd_image::FrameConversion how;
   how.quantise.dither = epd_image::Dither::FloydSteinberg;
+  how.withPlacedPicture = false;  // as the module converts
   return how;
 }
 
@@ -90,19 +91,6 @@ void BM_Show_C_ConvertAndWhiteScreenAll(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_Show_C_ConvertAndWhiteScreenAll)->Unit(benchmark::kMicrosecond);
-
-// What Panel.show sends: the initialisation, then the frame into both
-// memories, so that the partial updates after it have their base map.
-void BM_Show_C_ConvertInitAndBaseMap(benchmark::State &state) {
-  const epd::GrayPicture grey = picture();
-  startEmulator();
-  for (auto _ : state) {
-    const epd_image::ConvertedFrame frame = epd_image::convertToFrame(grey, floydSteinberg());
-    EPD_HW_Init();
-    EPD_SetRAMValue_BaseMap(frame.bytes.data());
-  }
-}
-BENCHMARK(BM_Show_C_ConvertInitAndBaseMap)->Unit(benchmark::kMicrosecond);
 
 void runPython(benchmark::State &state, const char *expression) {
   const py::object code =

@@ -73,6 +73,14 @@ void resetAndRestoreDefaults() {
   Epaper_READBUSY();
 }
 
+// Entry mode and window of a full frame.
+void addressFullMemory() {
+  command(kDataEntryMode, {kEntryXIncYDec});  // memory lines are written from the bottom up
+  command(kSetMemoryXWindow, {kFirstColumnByte, kLastColumnByte});
+  command(kSetMemoryYWindow,
+          {lowByte(kLastLine), highByte(kLastLine), lowByte(kFirstLine), highByte(kFirstLine)});
+}
+
 // Gate count, entry mode and window of a full frame.
 void addressFullFrame() {
   Epaper_Write_Command(kDriverOutputControl);
@@ -83,10 +91,7 @@ void addressFullFrame() {
   Epaper_Write_Data(highByte(kLastLine));
   delay_xms(kGateCountByteCounts);
   Epaper_Write_Data(kDefaultScanOrder);
-  command(kDataEntryMode, {kEntryXIncYDec});  // memory lines are written from the bottom up
-  command(kSetMemoryXWindow, {kFirstColumnByte, kLastColumnByte});
-  command(kSetMemoryYWindow,
-          {lowByte(kLastLine), highByte(kLastLine), lowByte(kFirstLine), highByte(kFirstLine)});
+  addressFullMemory();
 }
 
 // The first byte of the last line, where a frame starts.
@@ -251,6 +256,16 @@ void EPD_SetRAMValue_BaseMap(const uint8_t *frame) {
   writeFrame(kWriteShownMemory, frame);
   writeFrame(kWritePreviousMemory, frame);
   EPD_Update();
+}
+
+// The reset pulse wakes a sleeping panel and keeps the memories; the frame
+// is addressed afresh, as a partial window may have moved the counters.
+void EPD_Write_BaseMap(const uint8_t *frame) {
+  resetPulse();
+  Epaper_READBUSY();
+  addressFullMemory();
+  homeCounters();
+  writeFrame(kWritePreviousMemory, frame);
 }
 
 void EPD_WhiteScreen_White(void) {

@@ -44,6 +44,12 @@ void EPD_WhiteScreen_ALL(const uint8_t *frame);
 void EPD_WhiteScreen_ALL_Fast(const uint8_t *frame);
 void EPD_SetRAMValue_BaseMap(const uint8_t *frame);
 void EPD_WhiteScreen_White(void);
+// Beyond the fixed interface: frame into the second memory only, with no
+// refresh. It makes a frame already shown (with EPD_WhiteScreen_ALL, its fast
+// form or EPD_Display) the base map that partial refreshes compare against,
+// as EPD_SetRAMValue_BaseMap would have, without a second full refresh; a
+// program that never refreshes partially never pays for it.
+void EPD_Write_BaseMap(const uint8_t *frame);
 
 // Partial windows, in memory terms: x the first pixel column (used as x / 8),
 // y the first memory line, lines x pixels in size, pixels a multiple of 8;

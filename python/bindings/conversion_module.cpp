@@ -52,6 +52,7 @@ py::bytes frameOf(const py::object &pixels, int width, int height, int channels,
   how.quantise.dither = ditherNamed(dither);
   how.fit = fit;
   how.orientation = orientationOf(width, height);
+  how.withPlacedPicture = false;
   if (width < 0 || height < 0) throw py::value_error("a picture's size is not negative");
   if (channels != kGrey && channels != kRgb) throw py::value_error("channels must be 1 or 3");
   const std::size_t count = static_cast<std::size_t>(width) * height;

@@ -115,6 +115,9 @@ void defineFrameWrites(py::module_ &m) {
   defineFrameWrite(m, "EPD_SetRAMValue_BaseMap", EPD_SetRAMValue_BaseMap,
                    "The frame into both memories, then a full refresh: the base for partial "
                    "refreshes.");
+  defineFrameWrite(m, "EPD_Write_BaseMap", EPD_Write_BaseMap,
+                   "The frame into memory 0x26 only, with no refresh: a frame already shown "
+                   "becomes the base for partial refreshes (wakes the panel first).");
   m.def("EPD_WhiteScreen_White", EPD_WhiteScreen_White, ReleaseGil(),
         "A white frame into memory 0x24, then a full refresh.");
 }

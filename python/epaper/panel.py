@@ -32,12 +32,14 @@ class Panel:
     The panel keeps track of what it holds: what the glass shows, whether that
     picture is also in the controller's second memory (the base map partial
     refreshes compare against), and how many partial updates came since the
-    last full refresh. show() with the full refresh writes the base map too,
-    so the updates after it are partial; after a fast show() or clear() the
-    first update is a full refresh that writes it. After full_refresh_every
-    partial updates in a row (5 by default, as the clock example does) the
-    next update is a full refresh, which clears the faint ghost that partial
-    refreshes leave; None never does.
+    last full refresh. show() and clear() write only the memory the glass
+    shows, as the C frame writes do; the first update() after them writes the
+    base map first (EPD_Write_BaseMap), so it is partial and a program that
+    only shows pictures never pays for it. A full show() right after another
+    full one or a clear() sends no second initialisation. After
+    full_refresh_every partial updates in a row (5 by default, as the clock
+    example does) the next update is a full refresh, which clears the faint
+    ghost that partial refreshes leave; None never does.
 
     Leaving a with block (also by an exception) or close() puts the panel
     into deep sleep. Bad arguments raise ValueError before anything is sent,
@@ -54,6 +56,9 @@ class Panel:
         self._asleep = False
         self._shown = None  # the frame on the glass, once this panel has shown one
         self._base_map_written = False
+        # The initialisation the controller is still set up by: "full", "fast",
+        # or None once a partial window's reset or deep sleep undid it.
+        self._initialised = None
         self._partial_updates = 0
         with _panel_lock:
             _driver.EPD_GPIO_Init()
@@ -64,8 +69,7 @@ class Panel:
         return self._partial_updates
 
     def show(self, image, refresh="full", fit=False, dither=DEFAULT_DITHER):
-        """Shows the whole image with a full ("full") or fast ("fast") refresh;
-        the full one puts it into both memories, as the base for update().
+        """Shows the whole image with a full ("full") or fast ("fast") refresh.
 
         fit=True scales a picture of any size into the glass; dither is one of
         epaper.DITHERS. ValueError for another refresh, dither or size.
@@ -75,12 +79,13 @@ class Panel:
         frame = to_frame(image, fit=fit, dither=dither)
         with _panel_lock:
             if refresh == "full":
-                _driver.EPD_HW_Init()
-                _driver.EPD_SetRAMValue_BaseMap(frame)
+                self._initialise_full()
+                _driver.EPD_WhiteScreen_ALL(frame)
             else:
                 _driver.EPD_HW_Init_Fast()
+                self._initialised = "fast"
                 _driver.EPD_WhiteScreen_ALL_Fast(frame)
-            self._shown_in_full(frame, base_map=refresh == "full")
+            self._shown_in_full(frame, base_map=False)
 
     def update(self, image, box, dither=DEFAULT_DITHER):
         """Shows box = (left, top, right, bottom) of the landscape image over
@@ -103,22 +108,26 @@ class Panel:
                 composite = _pasted(self._shown, frame, left, top, right, bottom)
             every = self._full_refresh_every
             due = every is not None and self._partial_updates >= every
-            if not self._base_map_written or due:
-                _driver.EPD_HW_Init()
+            if self._shown is None or due:
+                self._initialise_full()
                 _driver.EPD_SetRAMValue_BaseMap(composite)
                 self._shown_in_full(composite, base_map=True)
             else:
+                if not self._base_map_written:
+                    _driver.EPD_Write_BaseMap(self._shown)
                 rect = _driver.EPD_LandscapeRect(left, top, right - left, bottom - top)
                 _driver.EPD_Dis_Part_Rect_Both(composite, rect)
                 self._shown = composite
+                self._base_map_written = True
                 self._partial_updates += 1
                 self._asleep = False
+                self._initialised = None  # the window's reset pulse
 
     def clear(self):
         """Makes the glass white with a full refresh."""
         self._check_open()
         with _panel_lock:
-            _driver.EPD_HW_Init()
+            self._initialise_full()
             _driver.EPD_WhiteScreen_White()
             self._shown_in_full(_WHITE_FRAME, base_map=False)
 
@@ -129,6 +138,7 @@ class Panel:
         with _panel_lock:
             _driver.EPD_DeepSleep()
             self._asleep = True
+            self._initialised = None
 
     def close(self):
         """Deep sleep unless asleep already; the panel takes no calls after."""
@@ -149,6 +159,14 @@ class Panel:
     def _check_open(self):
         if not self._open:
             raise ValueError("the panel is closed")
+
+    # A full refresh leaves the controller set up as the full initialisation
+    # did, its counters back at the frame's first byte, so the next frame
+    # write needs no second one.
+    def _initialise_full(self):
+        if self._initialised != "full":
+            _driver.EPD_HW_Init()
+            self._initialised = "full"
 
     def _shown_in_full(self, frame, base_map):
         self._shown = frame

@@ -48,6 +48,15 @@ constexpr const char *kWhiteFrameGolden = "C24 DFF*4000 C22 DF7 C20 busy";
 
 constexpr const char *kDeepSleepGolden = "C10 D01";
 
+constexpr const char *kWriteBaseMapGolden =
+    "reset busy "
+    "C11 D01 "
+    "C44 D00 D0F "
+    "C45 DF9 D00 D00 D00 "
+    "C4E D00 "
+    "C4F DF9 D00 "
+    "C26 frame";
+
 }  // namespace epd_test
 
 #endif

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"BaseMapFillsBothMemoriesAndRefreshesOnce",
                      [] { EPD_SetRAMValue_BaseMap(kFrame.data()); },
                      "C24 frame C26 frame C22 DF7 C20 busy"},
+        SequenceCase{"WriteBaseMapWakesAddressesAndFillsTheSecondMemoryOnly",
+                     [] { EPD_Write_BaseMap(kFrame.data()); }, kWriteBaseMapGolden},
         SequenceCase{"WhiteScreenWhite", EPD_WhiteScreen_White, kWhiteFrameGolden},
         SequenceCase{"DeepSleepNeverReadsBusy", EPD_DeepSleep, kDeepSleepGolden}),
     [](const testing::TestParamInfo<SequenceCase> &testCase) { return testCase.param.name; });

@@ -25,6 +25,29 @@ def test_pictures_appear_the_right_way_round(panel, name, picture, on_glass, ref
     assert same_picture(glass, on_glass, f"show-{name}-{refresh}")
 
 
+# A full show right after a full one sends no initialisation; after a fast one
+# it must: the fast set-up leaves every source output on, and on a panel whose
+# glass then starts at a later column the picture would sit shifted.
+@pytest.mark.parametrize(
+    "refreshes, kinds",
+    [
+        (["full", "full", "full"], ["full", "full", "full"]),
+        (["fast", "full"], ["fast", "full"]),
+        (["full", "fast", "full"], ["full", "fast", "full"]),
+    ],
+)
+def test_each_show_replaces_the_whole_picture(monkeypatch, refreshes, kinds):
+    monkeypatch.setenv("EPD_EMU_FIRST_COLUMN", "3")
+    epaper.emulator.power_on()
+    turns = (Image.Transpose.FLIP_LEFT_RIGHT, Image.Transpose.FLIP_TOP_BOTTOM, Image.Transpose.ROTATE_180)
+    pictures = [landmarks(GLASS).transpose(turn) for turn in turns]
+    with epaper.Panel() as panel:
+        for picture, refresh in zip(pictures, refreshes):
+            panel.show(picture, refresh=refresh, dither="threshold")
+        assert same_picture(epaper.emulator.glass(), pictures[len(refreshes) - 1], "show-again")
+    assert epaper.emulator.refresh_kinds() == kinds
+
+
 def two_tone(mode):
     return landmarks(GLASS).convert(mode)
 

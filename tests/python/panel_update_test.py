@@ -27,7 +27,7 @@ def pasted(under, over, box):
 BOX = (101, 13, 187, 51)
 
 
-@pytest.mark.parametrize("second_memory", ["shown", "untouched"])
+@pytest.mark.parametrize("second_memory", ["shown", "untouched", "swap"])
 def test_only_the_box_changes(monkeypatch, second_memory):
     monkeypatch.setenv("EPD_EMU_SECOND_MEMORY", second_memory)
     epaper.emulator.power_on()
@@ -57,8 +57,8 @@ def test_only_the_box_changes(monkeypatch, second_memory):
         (None, "full", ["full"] + ["partial"] * 13),
         (3, "full", ["full"] + (["partial"] * 3 + ["full"]) * 3 + ["partial"]),
         ("default, as the clock example", "full", ["full"] + (["partial"] * 5 + ["full"]) * 2 + ["partial"]),
-        # The fast refresh leaves the second memory as it was: no base map yet.
-        (None, "fast", ["fast", "full"] + ["partial"] * 12),
+        # The fast refresh's picture becomes the base map without a refresh of its own.
+        (None, "fast", ["fast"] + ["partial"] * 13),
     ],
 )
 def test_a_full_refresh_after_so_many_partial_updates(fresh_emulator, every, refresh, kinds):
@@ -77,10 +77,15 @@ def test_update_before_anything_was_shown_shows_the_whole_picture(panel):
     assert epaper.emulator.refresh_kinds() == ["full"]
 
 
-def test_an_update_after_deep_sleep_wakes_the_panel_and_stays_partial(panel):
-    panel.show(landmarks(GLASS), dither="threshold")
-    panel.sleep()
-    picture = with_value((150, 60, 230, 100), (160, 70, 200, 90))
-    panel.update(picture, (150, 60, 230, 100), dither="threshold")
-    assert same_picture(epaper.emulator.glass(), picture, "update-after-sleep")
+# The base map is written only when the update comes, after the deep sleep.
+@pytest.mark.parametrize("second_memory", ["shown", "untouched"])
+def test_an_update_after_deep_sleep_wakes_the_panel_and_stays_partial(monkeypatch, second_memory):
+    monkeypatch.setenv("EPD_EMU_SECOND_MEMORY", second_memory)
+    epaper.emulator.power_on()
+    with epaper.Panel() as panel:
+        panel.show(landmarks(GLASS), dither="threshold")
+        panel.sleep()
+        picture = with_value((150, 60, 230, 100), (160, 70, 200, 90))
+        panel.update(picture, (150, 60, 230, 100), dither="threshold")
+    assert same_picture(epaper.emulator.glass(), picture, f"update-after-sleep-{second_memory}")
     assert epaper.emulator.refresh_kinds() == ["full", "partial"]

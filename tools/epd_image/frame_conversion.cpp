@@ -94,9 +94,11 @@ ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConver
     bits.height = kMemoryRows;
   }
   result.bytes = toMemoryOrder(bits, Layout::frame());
-  result.placed = {
-      kLandscapeWidth, kMemoryRows,
-      inLandscape(upright->pixels, upright->width, upright->height, how.orientation, kPaper)};
+  if (how.withPlacedPicture) {
+    result.placed = {
+        kLandscapeWidth, kMemoryRows,
+        inLandscape(upright->pixels, upright->width, upright->height, how.orientation, kPaper)};
+  }
   return result;
 }
 

@@ -30,6 +30,9 @@ struct FrameConversion {
   // portrait), aspect kept, centred on white.
   bool fit = false;
   Orientation orientation = Orientation::Landscape;
+  // Also hand back the grey picture as placed (epd-image's preview needs it;
+  // a program that only sends the frame saves the copy).
+  bool withPlacedPicture = true;
 };
 
 enum class FrameStatus { Done, WrongSize };
@@ -39,8 +42,9 @@ struct ConvertedFrame {
   // Not Done: why, in words that follow the picture's name, such as "is 32 x
   // 32; a frame takes 250 x 122 (or 250 x 128 with the hidden rows)".
   std::string problem;
-  // Done: the frame's bytes, and the grey picture it was made from, turned to
-  // landscape, fitted and 250 x 128, white where the picture did not reach.
+  // Done: the frame's bytes, and (withPlacedPicture) the grey picture it was
+  // made from, turned to landscape, fitted and 250 x 128, white where the
+  // picture did not reach.
   std::vector<std::uint8_t> bytes;
   epd::GrayPicture placed;
   // --fit shrank the picture and its thin dark lines faded to greys that

@@ -39,19 +39,20 @@ std::string Layout::describe() const {
 
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) {
   if (layout.destination == Destination::Icon) return toIconOrder(bits);
-  std::vector<std::uint8_t> bytes(layout.totalBytes(), 0);
-  const int lineBytes = layout.lineBytes();
+  const std::size_t lineBytes = static_cast<std::size_t>(layout.lineBytes());
   const std::size_t width = static_cast<std::size_t>(bits.width);
   const std::vector<std::uint8_t> paper(width, 1);
-  // Eight landscape rows at a time make one byte of every memory line: packed
-  // along the rows first, then put in place line by line.
-  std::vector<std::uint8_t> packed(width);
-  for (int b = 0; b < lineBytes; ++b) {
+  // Eight landscape rows at a time make byte b of every memory line: packed
+  // along the rows first (byte b of column x at packed[b * width + x]), then
+  // put in place a line at a time.
+  std::vector<std::uint8_t> packed(lineBytes * width);
+  for (std::size_t b = 0; b < lineBytes; ++b) {
     const std::uint8_t *rows[kBitsPerByte];
     for (int bit = 0; bit < kBitsPerByte; ++bit) {
-      const int y = b * kBitsPerByte + bit;
-      rows[bit] = y < bits.height ? &bits.white[static_cast<std::size_t>(y) * width] : paper.data();
+      const std::size_t y = b * kBitsPerByte + bit;
+      rows[bit] = y < static_cast<std::size_t>(bits.height) ? &bits.white[y * width] : paper.data();
     }
+    std::uint8_t *const out = &packed[b * width];
     // Eight columns at once: each byte of a word is 0 or 1, so shifting the
     // word by up to 7 moves every byte's bit within that byte.
     std::size_t x = 0;
@@ -62,18 +63,23 @@ std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) 
         std::memcpy(&eight, row + x, sizeof eight);
         word = word << 1 | eight;
       }
-      std::memcpy(&packed[x], &word, sizeof word);
+      std::memcpy(out + x, &word, sizeof word);
     }
     for (; x < width; ++x) {
       unsigned byte = 0;
       for (const std::uint8_t *row : rows) byte = byte << 1 | row[x];
-      packed[x] = static_cast<std::uint8_t>(byte);
+      out[x] = static_cast<std::uint8_t>(byte);
     }
-    for (int index = 0; index < layout.count; ++index) {
-      for (int column = 0; column < layout.width; ++column) {
-        bytes[lineOf(layout, index, column) * lineBytes + b] =
-            packed[static_cast<std::size_t>(index) * layout.width + column];
-      }
+  }
+  std::vector<std::uint8_t> bytes(layout.totalBytes());
+  // A plain pointer: byte stores through the vector would make the compiler
+  // reload its start after every byte.
+  const std::uint8_t *const from = packed.data();
+  std::size_t x = 0;
+  for (int index = 0; index < layout.count; ++index) {
+    for (int column = 0; column < layout.width; ++column, ++x) {
+      std::uint8_t *const line = &bytes[lineOf(layout, index, column) * lineBytes];
+      for (std::size_t b = 0; b < lineBytes; ++b) line[b] = from[b * width + x];
     }
   }
   return bytes;
