@@ -17,15 +17,16 @@
 #include "transactions.h"
 #include "vcd_reading.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
 
+using namespace epdemu;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
 // The full initialisation, a frame, its refresh and deep sleep, byte by byte
 // as the controller's command table gives them.
-std::vector<epd_test::Transaction> expectedSequence(const std::vector<std::uint8_t> &frame) {
+std::vector<Transaction> expectedSequence(const std::vector<std::uint8_t> &frame) {
   return {
       {0x12, {}},
       {0x01, {0xF9, 0x00, 0x00}},
@@ -63,14 +64,14 @@ TEST(EndToEnd, TraceDecodesToTheBytesTheDriverSent) {
 
   std::vector<std::string> expectedBytes, recordedBytes;
   std::string expectedDataCommand;
-  const std::vector<epd_test::Transaction> expected = expectedSequence(frame);
-  for (const epd_test::Transaction &sent : expected) {
+  const std::vector<Transaction> expected = expectedSequence(frame);
+  for (const Transaction &sent : expected) {
     expectedBytes.push_back(hexByte(sent.command));
     expectedDataCommand += '0';
     for (std::uint8_t parameter : sent.parameters) expectedBytes.push_back(hexByte(parameter));
     expectedDataCommand.append(sent.parameters.size(), '1');
   }
-  EXPECT_EQ(epd_test::transactionsOf(emulator.boardCalls()), expected);
+  EXPECT_EQ(transactionsOf(emulator.boardCalls()), expected);
   for (const BoardCall &call : emulator.boardCalls()) {
     if (call.type != BoardCall::Type::SpiTransfer) continue;
     for (std::uint8_t byte : call.bytes) recordedBytes.push_back(hexByte(byte));
@@ -149,4 +150,4 @@ TEST(EndToEnd, APartialWindowIsNamedInTheLogAndOutlinedOnThePage) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

@@ -7,9 +7,10 @@
 #include "output_test_support.h"
 #include "png_file.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
 
+using namespace epdemu;
 using ::testing::HasSubstr;
 
 constexpr std::uint8_t kBlack = 0;
@@ -239,4 +240,4 @@ TEST(GlassPictures, ANewRunClearsTheEarlierRunsPicturesOnly) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

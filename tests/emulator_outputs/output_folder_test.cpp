@@ -15,9 +15,10 @@
 #include "png_file.h"
 #include "replaced_file.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
 
+using namespace epdemu;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -305,4 +306,4 @@ TEST(OutputFolder, PicturesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

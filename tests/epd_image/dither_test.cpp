@@ -223,10 +223,10 @@ epd::GrayPicture photoLike() {
 
 TEST(Dithering, FloydSteinbergAgreesBitForBitWithPillow) {
   const std::string python = EPD_PILLOW_PYTHON;
-  const bool found = epdemu::testing::runCommand(epdemu::testing::shellQuoted(python) +
-                                                 " -c 'import PIL' 2>/dev/null")
-                         .exitCode == 0;
-  if (!found && epdemu::testing::toolsRequired()) {
+  const bool found =
+      epd_test::runCommand(epd_test::shellQuoted(python) + " -c 'import PIL' 2>/dev/null")
+          .exitCode == 0;
+  if (!found && epd_test::toolsRequired()) {
     FAIL() << "Pillow (python3-pil) not found for " << python
            << ", and EPD_REQUIRE_TOOLS=1 asks for this check";
   }
@@ -234,12 +234,12 @@ TEST(Dithering, FloydSteinbergAgreesBitForBitWithPillow) {
   const epd::GrayPicture photo = photoLike();
   const std::string path = scratchFolder("pillow") + "/photo.png";
   ASSERT_TRUE(epd::writeGrayPng(path, photo));
-  const epdemu::testing::CommandResult pillow = epdemu::testing::runCommand(
-      epdemu::testing::shellQuoted(python) +
-      " -c 'import sys; from PIL import Image; "
-      "bits = Image.open(sys.argv[1]).convert(\"1\").getdata(); "
-      "sys.stdout.write(\"\".join(\".\" if p else \"#\" for p in bits))' " +
-      epdemu::testing::shellQuoted(path));
+  const epd_test::CommandResult pillow =
+      epd_test::runCommand(epd_test::shellQuoted(python) +
+                           " -c 'import sys; from PIL import Image; "
+                           "bits = Image.open(sys.argv[1]).convert(\"1\").getdata(); "
+                           "sys.stdout.write(\"\".join(\".\" if p else \"#\" for p in bits))' " +
+                           epd_test::shellQuoted(path));
   ASSERT_EQ(pillow.exitCode, 0) << python << " could not run Pillow (python3-pil)";
   std::string ours = dots(epd_image::toBits(photo, {Dither::FloydSteinberg, 128, false}));
   ours.erase(std::remove(ours.begin(), ours.end(), '\n'), ours.end());

@@ -598,10 +598,10 @@ TEST(EpdImage, StandardInputAndOutputThroughTheShell) {
   const std::string folder = scratchFolder("standard_streams");
   const std::string in = written(folder + "/in.png", asymmetricPicture(250, 122));
   ASSERT_EQ(runTool({"preview", in, "--frame", folder + "/direct.png"}).status, 0);
-  using epdemu::testing::shellQuoted;
-  const epdemu::testing::CommandResult piped = epdemu::testing::runCommand(
-      std::string(EPD_TEST_EMULATOR) + " " + shellQuoted(EPD_IMAGE_PROGRAM) +
-      " preview - --frame - < " + shellQuoted(in));
+  using epd_test::shellQuoted;
+  const epd_test::CommandResult piped =
+      epd_test::runCommand(std::string(EPD_TEST_EMULATOR) + " " + shellQuoted(EPD_IMAGE_PROGRAM) +
+                           " preview - --frame - < " + shellQuoted(in));
   ASSERT_EQ(piped.exitCode, 0);
   EXPECT_EQ(piped.output, contentsOf(folder + "/direct.png"));
 }
