@@ -13,6 +13,7 @@
 #include "output_test_support.h"
 #include "output_text.h"
 #include "panel_emulator.h"
+#include "panel_terms.h"
 #include "png_file.h"
 #include "transactions.h"
 #include "vcd_reading.h"
@@ -98,7 +99,7 @@ TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
   };
   const Mark marks[] = {{0, 0}, {249, 121}, {10, 3}, {200, 100}};
   std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(EPD_WHITE);
   for (const Mark &mark : marks) Gui_SetPixel(mark.x, mark.y, EPD_BLACK);
 
@@ -126,7 +127,7 @@ TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
 // log names the window in both terms and the page outlines it.
 TEST(EndToEnd, APartialWindowIsNamedInTheLogAndOutlinedOnThePage) {
   std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(EPD_WHITE);
   const std::string folder = freshFolder();
   ::testing::internal::CaptureStderr();
