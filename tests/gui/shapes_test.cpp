@@ -99,7 +99,7 @@ const ExactShape kExactShapes[] = {
      [] { Gui_Draw_Point(0, 0, EPD_BLACK, 3, EPD_DOT_CENTRED); },
      [] { return rectangle(0, 0, 1, 1); }},
     {"dot centred on the far corner is clipped by the buffer",
-     [] { Gui_Draw_Point(250, 128, EPD_BLACK, 2, EPD_DOT_CENTRED); },
+     [] { Gui_Draw_Point(kLandscapeWidth, kLandscapeHeight, EPD_BLACK, 2, EPD_DOT_CENTRED); },
      [] { return rectangle(248, 126, 249, 127); }},
     {"dot centred past the area draws nothing though it would reach in",
      [] { Gui_Draw_Point(251, 5, EPD_BLACK, 3, EPD_DOT_CENTRED); }, [] { return PixelSet{}; }},
@@ -194,7 +194,10 @@ TEST_F(Shapes, CircleCentreMayLieOnTheEdgeButNotPastIt) {
     uint16_t x, y;
     bool reported;
   };
-  const Case cases[] = {{250, 64, false}, {125, 128, false}, {251, 64, true}, {125, 129, true}};
+  const Case cases[] = {{kLandscapeWidth, 64, false},
+                        {125, kLandscapeHeight, false},
+                        {kLandscapeWidth + 1, 64, true},
+                        {125, kLandscapeHeight + 1, true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     buffer_.fill(0xFF);
