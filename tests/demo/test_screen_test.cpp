@@ -80,8 +80,8 @@ TEST(TestScreen, TheGlassShowsTheFrameWithItsFirstRowOnTheLastLine) {
   // low six bits of each line's last byte) are not on the glass.
   constexpr std::uint8_t kGlassBitsOfLastByte = 0xC0;
   for (int row = 0; row < kLines; ++row) {
-    for (int byte = 0; byte < 16; ++byte) {
-      const std::uint8_t mask = byte == 15 ? kGlassBitsOfLastByte : 0xFF;
+    for (int byte = 0; byte < kBytesPerLine; ++byte) {
+      const std::uint8_t mask = byte == kLastByte ? kGlassBitsOfLastByte : 0xFF;
       const std::uint8_t shown = glass.pixels[frameOffset(kLastLine - row, byte)] & mask;
       ASSERT_EQ(shown, image[frameOffset(row, byte)] & mask)
           << "frame row " << row << ", byte " << byte;

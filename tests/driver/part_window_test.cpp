@@ -54,10 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"WidenedToWholeBytes", {0, 3, 1, 2}, 1, EPD_PartWindow{0, 249, 1, 8}},
         RectCase{
             "CutAtTheRightAndBottomEdges", {240, 120, 20, 20}, 10, EPD_PartWindow{120, 0, 10, 8}},
-        RectCase{"WholeFrame", {0, 0, 250, 128}, kFrameBytes, EPD_PartWindow{0, 0, 250, 128}},
-        RectCase{"TooLittleRoom", {0, 0, 250, 128}, kFrameBytes - 1, std::nullopt},
-        RectCase{"RightOfTheFrame", {250, 0, 5, 8}, kFrameBytes, std::nullopt},
-        RectCase{"BelowTheFrame", {0, 128, 5, 8}, kFrameBytes, std::nullopt},
+        RectCase{"WholeFrame",
+                 {0, 0, kLandscapeWidth, kLandscapeHeight},
+                 kFrameBytes,
+                 EPD_PartWindow{0, 0, kLines, kMemoryColumns}},
+        RectCase{"TooLittleRoom",
+                 {0, 0, kLandscapeWidth, kLandscapeHeight},
+                 kFrameBytes - 1,
+                 std::nullopt},
+        RectCase{"RightOfTheFrame", {kLandscapeWidth, 0, 5, 8}, kFrameBytes, std::nullopt},
+        RectCase{"BelowTheFrame", {0, kLandscapeHeight, 5, 8}, kFrameBytes, std::nullopt},
         RectCase{"NoWidth", {5, 0, 0, 8}, kFrameBytes, std::nullopt}),
     [](const testing::TestParamInfo<RectCase> &testCase) { return testCase.param.name; });
 
@@ -72,10 +78,10 @@ TEST(PartWindowSend, WritesTheWindowIntoBothMemoriesAgainAfterItsRefresh) {
   EXPECT_TRUE(sameStream(
       wireView(fakeBoard().calls),
       golden("reset C3C D80 "
-                   "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C24 DB1 DB2 DA1 DA2 "
-                   "C22 DFF C20 busy "
-                   "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C24 DB1 DB2 DA1 DA2 "
-                   "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C26 DB1 DB2 DA1 DA2")));
+             "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C24 DB1 DB2 DA1 DA2 "
+             "C22 DFF C20 busy "
+             "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C24 DB1 DB2 DA1 DA2 "
+             "C44 D01 D02 C45 DEE D00 DEF D00 C4E D01 C4F DEE D00 C26 DB1 DB2 DA1 DA2")));
 }
 
 TEST(PartWindowSend, ARectangleOffTheFrameSendsNothingAndSaysSo) {

@@ -9,6 +9,7 @@
 #include "glass_reading.h"
 #include "panel_driving.h"
 #include "panel_emulator.h"
+#include "panel_terms.h"
 #include "patterns.h"
 #include "wiringPi.h"
 
@@ -50,8 +51,8 @@ TEST_F(Refresh, FullInitialisationFillsFromLine249AndAFullRefreshShowsIt) {
   command(0x01, {0xF9, 0x00, 0x00});
   addressFrameFromLine249();
   std::vector<std::uint8_t> frame = filledFrame(kWhite);
-  for (int i = 0; i < 16; ++i) frame[i] = kBlack;  // first row sent
-  frame[16] = 0x0F;                                // second row, first byte
+  for (int i = 0; i < kBytesPerLine; ++i) frame[i] = kBlack;  // first row sent
+  frame[frameOffset(1, 0)] = 0x0F;                            // second row, first byte
   command(0x24);
   dataBytes(frame);
 
@@ -167,8 +168,9 @@ TEST_P(SecondMemory, DecidesWhetherAMarkCanBeRemovedByTheNextPartialUpdate) {
   writeByte(0x24, 10, 3, kBlack);
   activate(0xFF);
   EXPECT_EQ(glassByte(10, 3), kBlack);
-  EXPECT_EQ(panel().memory(epdemu::Ram::Shown)[10 * 16 + 3], GetParam().shownAfterFirst);
-  EXPECT_EQ(panel().memory(epdemu::Ram::Previous)[10 * 16 + 3], GetParam().previousAfterFirst);
+  EXPECT_EQ(panel().memory(epdemu::Ram::Shown)[frameOffset(10, 3)], GetParam().shownAfterFirst);
+  EXPECT_EQ(panel().memory(epdemu::Ram::Previous)[frameOffset(10, 3)],
+            GetParam().previousAfterFirst);
 
   writeByte(0x24, 10, 3, kWhite);
   activate(0xFF);

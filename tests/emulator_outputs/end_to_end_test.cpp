@@ -13,19 +13,21 @@
 #include "output_test_support.h"
 #include "output_text.h"
 #include "panel_emulator.h"
+#include "panel_terms.h"
 #include "png_file.h"
 #include "transactions.h"
 #include "vcd_reading.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
 
+using namespace epdemu;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
 // The full initialisation, a frame, its refresh and deep sleep, byte by byte
 // as the controller's command table gives them.
-std::vector<epd_test::Transaction> expectedSequence(const std::vector<std::uint8_t> &frame) {
+std::vector<Transaction> expectedSequence(const std::vector<std::uint8_t> &frame) {
   return {
       {0x12, {}},
       {0x01, {0xF9, 0x00, 0x00}},
@@ -63,14 +65,14 @@ TEST(EndToEnd, TraceDecodesToTheBytesTheDriverSent) {
 
   std::vector<std::string> expectedBytes, recordedBytes;
   std::string expectedDataCommand;
-  const std::vector<epd_test::Transaction> expected = expectedSequence(frame);
-  for (const epd_test::Transaction &sent : expected) {
+  const std::vector<Transaction> expected = expectedSequence(frame);
+  for (const Transaction &sent : expected) {
     expectedBytes.push_back(hexByte(sent.command));
     expectedDataCommand += '0';
     for (std::uint8_t parameter : sent.parameters) expectedBytes.push_back(hexByte(parameter));
     expectedDataCommand.append(sent.parameters.size(), '1');
   }
-  EXPECT_EQ(epd_test::transactionsOf(emulator.boardCalls()), expected);
+  EXPECT_EQ(transactionsOf(emulator.boardCalls()), expected);
   for (const BoardCall &call : emulator.boardCalls()) {
     if (call.type != BoardCall::Type::SpiTransfer) continue;
     for (std::uint8_t byte : call.bytes) recordedBytes.push_back(hexByte(byte));
@@ -97,7 +99,7 @@ TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
   };
   const Mark marks[] = {{0, 0}, {249, 121}, {10, 3}, {200, 100}};
   std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(EPD_WHITE);
   for (const Mark &mark : marks) Gui_SetPixel(mark.x, mark.y, EPD_BLACK);
 
@@ -125,7 +127,7 @@ TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
 // log names the window in both terms and the page outlines it.
 TEST(EndToEnd, APartialWindowIsNamedInTheLogAndOutlinedOnThePage) {
   std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(EPD_WHITE);
   const std::string folder = freshFolder();
   ::testing::internal::CaptureStderr();
@@ -149,4 +151,4 @@ TEST(EndToEnd, APartialWindowIsNamedInTheLogAndOutlinedOnThePage) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

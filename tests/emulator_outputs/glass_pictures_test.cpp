@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "output_test_support.h"
+#include "panel_terms.h"
 #include "png_file.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
 
+using namespace epdemu;
 using ::testing::HasSubstr;
 
 constexpr std::uint8_t kBlack = 0;
@@ -43,12 +45,12 @@ TEST(GlassPictures, MemoryLinesRunRightToLeftAndColumnsTopToBottom) {
   paintBlack(glass, 3, 10);
   // The bit order, written as the bytes the controller holds: line 7 byte 1 is
   // 0xFE, so only column 15 of line 7 is black.
-  glass.pixels[7 * 16 + 1] = 0xFE;
+  glass.pixels[frameOffset(7, 1)] = 0xFE;
 
   const epd::GrayPicture picture = pictureOfOneRefresh(glass);
 
-  ASSERT_EQ(picture.width, 250);
-  ASSERT_EQ(picture.height, 128);
+  ASSERT_EQ(picture.width, kLandscapeWidth);
+  ASSERT_EQ(picture.height, kLandscapeHeight);
   EXPECT_EQ(picture.at(249, 0), kBlack);
   EXPECT_EQ(picture.at(0, 121), kBlack);
   EXPECT_EQ(picture.at(246, 10), kBlack);
@@ -204,8 +206,8 @@ TEST(GlassPictures, PortraitViewTurnsTheGlassAQuarterClockwise) {
   }
   ::testing::internal::GetCapturedStderr();
   const epd::GrayPicture picture = readPicture(folder + "/glass-001-full.png");
-  ASSERT_EQ(picture.width, 128);
-  ASSERT_EQ(picture.height, 250);
+  ASSERT_EQ(picture.width, kMemoryColumns);
+  ASSERT_EQ(picture.height, kLines);
   std::vector<std::pair<int, int>> black;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
@@ -239,4 +241,4 @@ TEST(GlassPictures, ANewRunClearsTheEarlierRunsPicturesOnly) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

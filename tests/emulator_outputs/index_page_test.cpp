@@ -14,9 +14,10 @@
 #include "external_tool.h"
 #include "output_test_support.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
 
+using namespace epdemu;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -471,4 +472,4 @@ TEST(IndexPage, APinnedRefreshKeepsThePageOnIt) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

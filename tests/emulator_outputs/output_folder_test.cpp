@@ -12,12 +12,14 @@
 
 #include "output_names.h"
 #include "output_test_support.h"
+#include "panel_terms.h"
 #include "png_file.h"
 #include "replaced_file.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
 
+using namespace epdemu;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -105,8 +107,8 @@ TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
     Outputs outputs(settingsFor(folder, true, 4));
     for (int i = 0; i < 40; ++i) {
       Glass glass = whiteGlass();
-      for (int line = 0; line < kPanelLines; line += 2)
-        paintBlack(glass, line, (line * 7 + i) % 128);
+      for (int line = 0; line < kLines; line += 2)
+        paintBlack(glass, line, (line * 7 + i) % kMemoryColumns);
       feedOneOfEach(outputs);
       for (int line = 0; line < 40; ++line) outputs.logged(commandOf(90, 0x24));
       outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 100 + i, 200 + i, glass));
@@ -305,4 +307,4 @@ TEST(OutputFolder, PicturesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

@@ -8,7 +8,18 @@
 #include <regex>
 #include <sstream>
 
-namespace epdemu::testing {
+#include "panel_terms.h"
+
+namespace epd_test {
+
+using epdemu::CommandEvent;
+using epdemu::Glass;
+using epdemu::Line;
+using epdemu::ProtocolEvent;
+using epdemu::RefreshKind;
+using epdemu::RefreshRecord;
+using epdemu::Settings;
+using epdemu::WarningEvent;
 
 std::string freshFolder() {
   const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -40,8 +51,7 @@ Glass whiteGlass(int firstVisibleColumn) {
 }
 
 void paintBlack(Glass &glass, int line, int column) {
-  glass.pixels[static_cast<std::size_t>(line) * kPanelLineBytes + column / 8] &=
-      static_cast<std::uint8_t>(~(0x80 >> (column % 8)));
+  glass.pixels[frameOffset(line, column / 8)] &= static_cast<std::uint8_t>(~(0x80 >> (column % 8)));
 }
 
 RefreshRecord refreshOf(RefreshKind kind, std::uint8_t updateControl2, std::uint64_t startNs,
@@ -135,4 +145,4 @@ Settings settingsFor(const std::string &folder, bool trace, int scale) {
   return settings;
 }
 
-}  // namespace epdemu::testing
+}  // namespace epd_test

@@ -1,7 +1,7 @@
 // What the output tests share: a fresh folder per test, the recorders fed as
 // the emulator feeds them, and glass contents built pixel by pixel.
-#ifndef EPDEMU_OUTPUT_TEST_SUPPORT_H
-#define EPDEMU_OUTPUT_TEST_SUPPORT_H
+#ifndef EPD_TESTS_OUTPUT_TEST_SUPPORT_H
+#define EPD_TESTS_OUTPUT_TEST_SUPPORT_H
 
 #include <cstdint>
 #include <initializer_list>
@@ -12,7 +12,7 @@
 #include "recorder.h"
 #include "recorders.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 
 // An empty folder named after the running test.
 std::string freshFolder();
@@ -20,32 +20,34 @@ std::string freshFolder();
 std::string readFile(const std::string &path);
 
 // A glass showing white everywhere, with nothing hidden shifted.
-Glass whiteGlass(int firstVisibleColumn = 0);
-void paintBlack(Glass &glass, int line, int column);
+epdemu::Glass whiteGlass(int firstVisibleColumn = 0);
+void paintBlack(epdemu::Glass &glass, int line, int column);
 
-RefreshRecord refreshOf(RefreshKind kind, std::uint8_t updateControl2, std::uint64_t startNs,
-                        std::uint64_t endNs, const Glass &glass = whiteGlass());
+epdemu::RefreshRecord refreshOf(epdemu::RefreshKind kind, std::uint8_t updateControl2,
+                                std::uint64_t startNs, std::uint64_t endNs,
+                                const epdemu::Glass &glass = whiteGlass());
 
 // A command with its parameters, as the model logs it.
-CommandEvent commandOf(std::uint64_t atNs, std::uint8_t code,
-                       std::initializer_list<std::uint8_t> parameters = {});
+epdemu::CommandEvent commandOf(std::uint64_t atNs, std::uint8_t code,
+                               std::initializer_list<std::uint8_t> parameters = {});
 
 // Every recorder that makeRecorders gives, each told every event.
 class Outputs {
  public:
-  explicit Outputs(const Settings &settings) : recorders_(makeRecorders(settings)) {}
+  explicit Outputs(const epdemu::Settings &settings)
+      : recorders_(epdemu::makeRecorders(settings)) {}
 
   std::size_t count() const { return recorders_.size(); }
-  void lineChanged(std::uint64_t atNs, Line line, bool high);
+  void lineChanged(std::uint64_t atNs, epdemu::Line line, bool high);
   void spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t clockHz);
-  void logged(const ProtocolEvent &event);
-  void warned(const WarningEvent &warning);
-  void refreshed(const RefreshRecord &refresh);
+  void logged(const epdemu::ProtocolEvent &event);
+  void warned(const epdemu::WarningEvent &warning);
+  void refreshed(const epdemu::RefreshRecord &refresh);
   void flush();
   void runEnded(std::uint64_t atNs);
 
  private:
-  std::vector<std::unique_ptr<Recorder>> recorders_;
+  std::vector<std::unique_ptr<epdemu::Recorder>> recorders_;
   int refreshes_ = 0;
 };
 
@@ -53,8 +55,8 @@ class Outputs {
 // "index.html -> glass-002-full.png".
 std::vector<std::string> missingLinks(const std::string &folder);
 
-Settings settingsFor(const std::string &folder, bool trace = false, int scale = 1);
+epdemu::Settings settingsFor(const std::string &folder, bool trace = false, int scale = 1);
 
-}  // namespace epdemu::testing
+}  // namespace epd_test
 
 #endif

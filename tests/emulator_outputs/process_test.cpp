@@ -20,8 +20,10 @@
 
 extern char **environ;
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
+
+using namespace epdemu;
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -347,4 +349,4 @@ TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

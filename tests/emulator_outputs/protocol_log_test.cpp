@@ -5,8 +5,10 @@
 #include "output_test_support.h"
 #include "ram.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
+
+using namespace epdemu;
 
 TEST(ProtocolLog, OneLinePerEventStampedWithVirtualSeconds) {
   const std::string folder = freshFolder();
@@ -77,4 +79,4 @@ TEST(ProtocolLog, ARefreshTheRunsEndCutShortIsNamedAsInterrupted) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

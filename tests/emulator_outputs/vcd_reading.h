@@ -1,14 +1,14 @@
 // Reading back a VCD trace: a strict little reader for what the tests check
 // themselves, and sigrok-cli's SPI decoder for what a logic analyser sees.
-#ifndef EPDEMU_VCD_READING_H
-#define EPDEMU_VCD_READING_H
+#ifndef EPD_TESTS_VCD_READING_H
+#define EPD_TESTS_VCD_READING_H
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace epdemu::testing {
+namespace epd_test {
 
 struct VcdChange {
   std::uint64_t atNs;
@@ -36,6 +36,6 @@ VcdContents readVcd(const std::string &text);
 // upper-case hex; the single entry "sigrok-cli failed ..." if it fails.
 std::vector<std::string> spiBytesBySigrok(const std::string &sigrok, const std::string &vcdPath);
 
-}  // namespace epdemu::testing
+}  // namespace epd_test
 
 #endif

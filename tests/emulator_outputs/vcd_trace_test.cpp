@@ -9,9 +9,10 @@
 #include "output_test_support.h"
 #include "vcd_reading.h"
 
-namespace epdemu::testing {
+namespace epd_test {
 namespace {
 
+using namespace epdemu;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -144,4 +145,4 @@ TEST(VcdTrace, WrittenOnlyWhenAskedAndOnDiskAfterEachRefresh) {
 }
 
 }  // namespace
-}  // namespace epdemu::testing
+}  // namespace epd_test

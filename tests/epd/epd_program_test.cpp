@@ -17,10 +17,13 @@
 #include "panel_emulator.h"
 #include "panel_state_file.h"
 #include "panel_steps.h"
+#include "panel_terms.h"
 #include "picture_placement.h"
 #include "png_file.h"
 
 namespace {
+
+using namespace epd_test;
 
 struct EpdRun {
   int status;
@@ -94,7 +97,7 @@ class EpdProgram : public ::testing::Test {
 };
 
 TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth) {
-  const std::string whole = picture("whole.png", 250, 122);
+  const std::string whole = picture("whole.png", kLandscapeWidth, kGlassRows);
   const std::string corner = picture("corner.png", 40, 21);
   ASSERT_EQ(epd("show whole.png").status, 0);
   const EpdRun update = epd("update corner.png --at 203,9");
@@ -147,7 +150,7 @@ TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
 }
 
 TEST_F(EpdProgram, ANewPanelIsSaidOnceAndTheRunGoesOn) {
-  picture("whole.png", 250, 122);
+  picture("whole.png", kLandscapeWidth, kGlassRows);
   struct Case {
     const char *name;
     const char *before;  // shell words run in the folder first
@@ -181,7 +184,7 @@ TEST_F(EpdProgram, ANewPanelIsSaidOnceAndTheRunGoesOn) {
 }
 
 TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
-  picture("whole.png", 250, 122);
+  picture("whole.png", kLandscapeWidth, kGlassRows);
   picture("corner.png", 40, 21);
   picture("small.png", 32, 32);
   struct Case {

@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace epd_test;
 using epd_image::Dither;
 
 epd::GrayPicture flat(int width, int height, std::uint8_t grey) {
@@ -223,10 +224,8 @@ epd::GrayPicture photoLike() {
 
 TEST(Dithering, FloydSteinbergAgreesBitForBitWithPillow) {
   const std::string python = EPD_PILLOW_PYTHON;
-  const bool found = epdemu::testing::runCommand(epdemu::testing::shellQuoted(python) +
-                                                 " -c 'import PIL' 2>/dev/null")
-                         .exitCode == 0;
-  if (!found && epdemu::testing::toolsRequired()) {
+  const bool found = runCommand(shellQuoted(python) + " -c 'import PIL' 2>/dev/null").exitCode == 0;
+  if (!found && toolsRequired()) {
     FAIL() << "Pillow (python3-pil) not found for " << python
            << ", and EPD_REQUIRE_TOOLS=1 asks for this check";
   }
@@ -234,12 +233,12 @@ TEST(Dithering, FloydSteinbergAgreesBitForBitWithPillow) {
   const epd::GrayPicture photo = photoLike();
   const std::string path = scratchFolder("pillow") + "/photo.png";
   ASSERT_TRUE(epd::writeGrayPng(path, photo));
-  const epdemu::testing::CommandResult pillow = epdemu::testing::runCommand(
-      epdemu::testing::shellQuoted(python) +
-      " -c 'import sys; from PIL import Image; "
-      "bits = Image.open(sys.argv[1]).convert(\"1\").getdata(); "
-      "sys.stdout.write(\"\".join(\".\" if p else \"#\" for p in bits))' " +
-      epdemu::testing::shellQuoted(path));
+  const CommandResult pillow =
+      runCommand(shellQuoted(python) +
+                 " -c 'import sys; from PIL import Image; "
+                 "bits = Image.open(sys.argv[1]).convert(\"1\").getdata(); "
+                 "sys.stdout.write(\"\".join(\".\" if p else \"#\" for p in bits))' " +
+                 shellQuoted(path));
   ASSERT_EQ(pillow.exitCode, 0) << python << " could not run Pillow (python3-pil)";
   std::string ours = dots(epd_image::toBits(photo, {Dither::FloydSteinberg, 128, false}));
   ours.erase(std::remove(ours.begin(), ours.end(), '\n'), ours.end());

@@ -12,9 +12,12 @@
 
 #include "external_tool.h"
 #include "memory_order.h"
+#include "panel_terms.h"
 #include "tool_run.h"
 
 namespace {
+
+using namespace epd_test;
 
 epd::GrayPicture readBack(const std::string &path) {
   epd::GrayPicture picture;
@@ -37,7 +40,7 @@ struct RoundTrip {
 
 TEST(EpdImage, PngToArrayToPngGivesThePictureBack) {
   const RoundTrip trips[] = {
-      {"frame", {"--frame"}, 250, 128},
+      {"frame", {"--frame"}, kLandscapeWidth, kLandscapeHeight},
       {"odd window", {"--window", "37x24"}, 37, 24},
       {"strip", {"--window", "5x16", "--strip"}, 15, 16},
   };
@@ -187,26 +190,27 @@ TEST(EpdImage, FitScalesToTheFrameCentredOnWhite) {
     EXPECT_EQ(shown.at(185, y), 0) << y;
     EXPECT_EQ(shown.at(186, y), 255) << y;
   }
-  for (int y = 122; y < 128; ++y) EXPECT_EQ(shown.at(125, y), 255) << y;
+  for (int y = kGlassRows; y < kLandscapeHeight; ++y) EXPECT_EQ(shown.at(125, y), 255) << y;
 }
 
 TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShowsWithTheHiddenRowsDimmed) {
   const std::string folder = scratchFolder("preview");
-  epd::GrayPicture grey{250, 122, std::vector<std::uint8_t>(250 * 122, 100)};
+  epd::GrayPicture grey{kLandscapeWidth, kGlassRows,
+                        std::vector<std::uint8_t>(kLandscapeWidth * kGlassRows, 100)};
   const std::string in = written(folder + "/grey.png", grey);
   const ToolRun run =
       runTool({"preview", in, "--frame", "--dither", "floyd-steinberg", folder + "/preview.png"});
   ASSERT_EQ(run.status, 0) << run.err;
   const epd::GrayPicture preview = readBack(folder + "/preview.png");
-  ASSERT_EQ(preview.height, 128);
+  ASSERT_EQ(preview.height, kLandscapeHeight);
   ASSERT_EQ(preview.width, 508);
   EXPECT_EQ(preview.at(10, 10), 100);
-  const int right = preview.width - 250;
+  const int right = preview.width - kLandscapeWidth;
   int white = 0;
-  for (int y = 0; y < 128; ++y) {
+  for (int y = 0; y < kLandscapeHeight; ++y) {
     for (int x = right; x < preview.width; ++x) {
       const std::uint8_t level = preview.at(x, y);
-      if (y < 122) {
+      if (y < kGlassRows) {
         ASSERT_TRUE(level == 0 || level == 255) << x << ", " << y;
         white += level == 255;
       } else {
@@ -217,7 +221,7 @@ TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShowsWithTheHiddenRowsDimm
     }
   }
   // 100 of 255 grey: about two pixels in five white.
-  EXPECT_NEAR(white / (250.0 * 122), 100 / 255.0, 0.02);
+  EXPECT_NEAR(white / static_cast<double>(kLandscapeWidth * kGlassRows), 100 / 255.0, 0.02);
 
   // --scale 3: every pixel a 3 x 3 square of the same.
   const ToolRun scaled = runTool({"preview", in, "--frame", "--dither", "floyd-steinberg",
@@ -236,9 +240,9 @@ TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShowsWithTheHiddenRowsDimm
 TEST(EpdImage, JpegPhotosAreReadGreyOrColour) {
   const std::string folder = scratchFolder("jpeg");
   // Black left half, white right half, a frame's visible size.
-  epd::GrayPicture halves{250, 122, {}};
-  for (int y = 0; y < 122; ++y) {
-    for (int x = 0; x < 250; ++x) halves.pixels.push_back(x < 125 ? 0 : 255);
+  epd::GrayPicture halves{kLandscapeWidth, kGlassRows, {}};
+  for (int y = 0; y < kGlassRows; ++y) {
+    for (int x = 0; x < kLandscapeWidth; ++x) halves.pixels.push_back(x < 125 ? 0 : 255);
   }
   for (JpegColours colours : {JpegColours::Grey, JpegColours::Rgb}) {
     const bool colour = colours == JpegColours::Rgb;
@@ -289,11 +293,12 @@ TEST(EpdImage, FitThatLosesThinLinesSaysSoInOneLine) {
 
 TEST(EpdImage, PortraitFramesAreTurnedAndSaySoInTheSource) {
   const std::string folder = scratchFolder("portrait");
-  const std::string in = written(folder + "/upright.png", asymmetricPicture(122, 250));
+  const std::string in =
+      written(folder + "/upright.png", asymmetricPicture(kColumnsOnGlass, kLines));
   const ToolRun run = runTool({"to-source", in, "--name", "upright", "--frame", "--portrait"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("--threshold 128 --portrait\n"), std::string::npos) << run.out;
-  EXPECT_EQ(arrayBytes(run.out).size(), 4000u);
+  EXPECT_EQ(arrayBytes(run.out).size(), kFrameBytes);
 }
 
 struct BadInput {
@@ -323,7 +328,8 @@ void writeWidePng(const std::string &path, png_uint_32 width) {
 
 TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
   const std::string folder = scratchFolder("bad_input");
-  const std::string good = written(folder + "/good.png", asymmetricPicture(250, 128));
+  const std::string good =
+      written(folder + "/good.png", asymmetricPicture(kLandscapeWidth, kLandscapeHeight));
   const std::string small = written(folder + "/small.png", asymmetricPicture(32, 32));
   std::ofstream(folder + "/text.png") << "not a picture\n";
   std::ifstream whole(good, std::ios::binary);
@@ -344,7 +350,8 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
   writeWidePng(folder + "/wide.png", 8193);
   ASSERT_TRUE(writeJpeg(folder + "/wide.jpg", {8193, 1, std::vector<std::uint8_t>(8193, 255)},
                         JpegColours::Rgb));
-  ASSERT_TRUE(writeJpeg(folder + "/cmyk.jpg", asymmetricPicture(250, 122), JpegColours::Cmyk));
+  ASSERT_TRUE(writeJpeg(folder + "/cmyk.jpg", asymmetricPicture(kLandscapeWidth, kGlassRows),
+                        JpegColours::Cmyk));
   ASSERT_EQ(symlink("nowhere.cpp", (folder + "/dangling.cpp").c_str()), 0);
   const std::string out = folder + "/out";
   constexpr std::size_t kInputs = 17;
@@ -510,7 +517,8 @@ TEST(EpdImage, WidestWindowAndWidestThresholdAreTaken) {
 
 TEST(EpdImage, FailureKeepsTheOldOutputAndLeavesNoTemporaryFile) {
   const std::string folder = scratchFolder("failed_write");
-  const std::string good = written(folder + "/good.png", asymmetricPicture(250, 128));
+  const std::string good =
+      written(folder + "/good.png", asymmetricPicture(kLandscapeWidth, kLandscapeHeight));
   std::ofstream(folder + "/cut.png") << "\x89PNG\r\n\x1a\n";
   const std::string out = folder + "/kept.cpp";
   std::ofstream(out) << "earlier\n";
@@ -537,7 +545,8 @@ std::string contentsOf(const std::string &path) {
 
 TEST(EpdImage, OutputsGoWhereTheyPoint) {
   const std::string folder = scratchFolder("outputs");
-  const std::string in = written(folder + "/in.png", asymmetricPicture(250, 122));
+  const std::string in =
+      written(folder + "/in.png", asymmetricPicture(kLandscapeWidth, kGlassRows));
   const std::vector<std::string> toSource = {"to-source", in, "--name", "a", "--frame"};
   auto withOutput = [&](const std::string &output) {
     std::vector<std::string> args = toSource;
@@ -596,12 +605,12 @@ TEST(EpdImage, OutputsGoWhereTheyPoint) {
 
 TEST(EpdImage, StandardInputAndOutputThroughTheShell) {
   const std::string folder = scratchFolder("standard_streams");
-  const std::string in = written(folder + "/in.png", asymmetricPicture(250, 122));
+  const std::string in =
+      written(folder + "/in.png", asymmetricPicture(kLandscapeWidth, kGlassRows));
   ASSERT_EQ(runTool({"preview", in, "--frame", folder + "/direct.png"}).status, 0);
-  using epdemu::testing::shellQuoted;
-  const epdemu::testing::CommandResult piped = epdemu::testing::runCommand(
-      std::string(EPD_TEST_EMULATOR) + " " + shellQuoted(EPD_IMAGE_PROGRAM) +
-      " preview - --frame - < " + shellQuoted(in));
+  const CommandResult piped =
+      runCommand(std::string(EPD_TEST_EMULATOR) + " " + shellQuoted(EPD_IMAGE_PROGRAM) +
+                 " preview - --frame - < " + shellQuoted(in));
   ASSERT_EQ(piped.exitCode, 0);
   EXPECT_EQ(piped.output, contentsOf(folder + "/direct.png"));
 }

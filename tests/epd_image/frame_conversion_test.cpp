@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "memory_order.h"
+#include "panel_terms.h"
 #include "tool_run.h"
 
 namespace {
 
+using namespace epd_test;
 using epd_image::ConvertedFrame;
 using epd_image::FrameConversion;
 using epd_image::FrameStatus;
@@ -26,13 +28,13 @@ TEST(FrameConversion, TakesTheVisibleAreaOrTheWholeMemoryAndNothingElse) {
     FrameStatus status;
   };
   const Row rows[] = {
-      {250, 122, Orientation::Landscape, FrameStatus::Done},
-      {250, 128, Orientation::Landscape, FrameStatus::Done},
-      {122, 250, Orientation::Portrait, FrameStatus::Done},
-      {128, 250, Orientation::Portrait, FrameStatus::Done},
-      {122, 250, Orientation::Landscape, FrameStatus::WrongSize},
-      {250, 122, Orientation::Portrait, FrameStatus::WrongSize},
-      {250, 123, Orientation::Landscape, FrameStatus::WrongSize},
+      {kLandscapeWidth, kGlassRows, Orientation::Landscape, FrameStatus::Done},
+      {kLandscapeWidth, kLandscapeHeight, Orientation::Landscape, FrameStatus::Done},
+      {kColumnsOnGlass, kLines, Orientation::Portrait, FrameStatus::Done},
+      {kMemoryColumns, kLines, Orientation::Portrait, FrameStatus::Done},
+      {kColumnsOnGlass, kLines, Orientation::Landscape, FrameStatus::WrongSize},
+      {kLandscapeWidth, kGlassRows, Orientation::Portrait, FrameStatus::WrongSize},
+      {kLandscapeWidth, kGlassRows + 1, Orientation::Landscape, FrameStatus::WrongSize},
       {0, 0, Orientation::Landscape, FrameStatus::WrongSize},
   };
   for (const Row &row : rows) {
@@ -42,16 +44,16 @@ TEST(FrameConversion, TakesTheVisibleAreaOrTheWholeMemoryAndNothingElse) {
     const ConvertedFrame frame =
         epd_image::convertToFrame(asymmetricPicture(row.width, row.height), how);
     EXPECT_EQ(frame.status, row.status) << frame.problem;
-    EXPECT_EQ(frame.bytes.size(), row.status == FrameStatus::Done ? 4000u : 0u);
+    EXPECT_EQ(frame.bytes.size(), row.status == FrameStatus::Done ? kFrameBytes : 0u);
   }
 }
 
 TEST(FrameConversion, VisibleRowsLandOnTopAndTheHiddenRowsStayWhite) {
-  const epd::GrayPicture picture = asymmetricPicture(250, 122);
+  const epd::GrayPicture picture = asymmetricPicture(kLandscapeWidth, kGlassRows);
   const epd::GrayPicture shown = landscapeOf(epd_image::convertToFrame(picture, {}));
-  for (int y = 0; y < 128; ++y) {
-    for (int x = 0; x < 250; ++x) {
-      ASSERT_EQ(shown.at(x, y), y < 122 ? picture.at(x, y) : 255) << x << ", " << y;
+  for (int y = 0; y < kLandscapeHeight; ++y) {
+    for (int x = 0; x < kLandscapeWidth; ++x) {
+      ASSERT_EQ(shown.at(x, y), y < kGlassRows ? picture.at(x, y) : 255) << x << ", " << y;
     }
   }
 }
@@ -67,7 +69,7 @@ TEST(FrameConversion, FitFillsTheVisibleAreaInEitherOrientation) {
   EXPECT_EQ(landscape.at(3, 0), 0);
   EXPECT_EQ(landscape.at(246, 121), 0);
   EXPECT_EQ(landscape.at(247, 60), 255);
-  EXPECT_EQ(landscape.at(100, 122), 255);
+  EXPECT_EQ(landscape.at(100, kGlassRows), 255);
   // Portrait: 122 x 61 in the middle of 250 rows (94 to 154), which are
   // landscape columns; its 122 columns are landscape rows 0 to 121.
   how.orientation = Orientation::Portrait;
@@ -76,7 +78,7 @@ TEST(FrameConversion, FitFillsTheVisibleAreaInEitherOrientation) {
   EXPECT_EQ(portrait.at(94, 0), 0);
   EXPECT_EQ(portrait.at(154, 121), 0);
   EXPECT_EQ(portrait.at(155, 60), 255);
-  EXPECT_EQ(portrait.at(120, 122), 255);
+  EXPECT_EQ(portrait.at(120, kGlassRows), 255);
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include "frame_conversion.h"
 #include "glass_render.h"
 #include "panel_emulator.h"
+#include "panel_terms.h"
 #include "tool_run.h"
 
 namespace {
 
-constexpr int kGlassRows = 122;
+using namespace epd_test;
 
 std::vector<std::uint8_t> converted(const epd::GrayPicture &picture,
                                     const std::vector<std::string> &destination,
@@ -47,7 +48,7 @@ class GlassOrder : public ::testing::Test {
 };
 
 TEST_F(GlassOrder, FrameThroughTheFrameWrites) {
-  const epd::GrayPicture picture = asymmetricPicture(250, 128);
+  const epd::GrayPicture picture = asymmetricPicture(kLandscapeWidth, kLandscapeHeight);
   const std::vector<std::uint8_t> frame =
       converted(picture, {"--frame"}, scratchFolder("glass_frame"));
   ASSERT_EQ(frame.size(), static_cast<std::size_t>(EPD_FRAME_BYTES));
@@ -63,7 +64,7 @@ TEST_F(GlassOrder, FrameThroughTheFrameWrites) {
 
 TEST_F(GlassOrder, PortraitPictureReadsUprightInThePortraitView) {
   // 122 columns: the glass's, which the portrait view shows from its column 6.
-  const epd::GrayPicture picture = asymmetricPicture(122, 250);
+  const epd::GrayPicture picture = asymmetricPicture(kColumnsOnGlass, kLines);
   epd_image::FrameConversion how;
   how.orientation = epd_image::Orientation::Portrait;
   const epd_image::ConvertedFrame frame = epd_image::convertToFrame(picture, how);
@@ -73,7 +74,6 @@ TEST_F(GlassOrder, PortraitPictureReadsUprightInThePortraitView) {
   EPD_WhiteScreen_ALL(frame.bytes.data());
   const epd::GrayPicture glass =
       epdemu::renderGlass(epdemu::panel().glass(), 1, epdemu::View::Portrait);
-  constexpr int kHiddenColumns = 6;
   int mismatches = 0;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
@@ -85,7 +85,7 @@ TEST_F(GlassOrder, PortraitPictureReadsUprightInThePortraitView) {
 
 // A window picture at landscape column `left`: its lines run right to left, so
 // its first memory line is that of its right edge.
-unsigned firstLine(int left, int width) { return static_cast<unsigned>(250 - left - width); }
+unsigned firstLine(int left, int width) { return static_cast<unsigned>(kLines - left - width); }
 
 TEST_F(GlassOrder, WindowThroughTheWindowOperations) {
   // 40 landscape columns of 24 rows: 40 memory lines of 24 pixels.

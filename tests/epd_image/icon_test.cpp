@@ -7,9 +7,12 @@
 
 #include "epd_gui.h"
 #include "epd_icon.h"
+#include "panel_terms.h"
 #include "tool_run.h"
 
 namespace {
+
+using namespace epd_test;
 
 std::string contentsOf(const std::string &path) {
   std::ifstream file(path);
@@ -51,13 +54,13 @@ TEST(EpdImageIcon, ToPngReadsTheIconBackAndGuiDrawIconDrawsIt) {
 
   // Drawn at (30, 40) of a landscape frame set up as the demo's.
   const std::vector<uint8_t> icon = arrayBytes(contentsOf(folder + "/icon.c"));
-  std::vector<uint8_t> frame(4000, 0xFF);
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  std::vector<uint8_t> frame(kFrameBytes, kWhite);
+  Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_Draw_Icon(30, 40, icon.data(), 21, 13);
   for (int y = 0; y < 13; ++y) {
     for (int x = 0; x < 21; ++x) {
       // Rotation 90 and mirror 1: drawing column x is buffer row x, row y bit y.
-      const bool white = frame[(30 + x) * 16 + (40 + y) / 8] & (0x80 >> ((40 + y) % 8));
+      const bool white = isWhiteAt(frame.data(), 30 + x, 40 + y);
       EXPECT_EQ(white, picture.pixels[y * 21 + x] != 0) << x << ", " << y;
     }
   }

@@ -10,6 +10,7 @@
 #include "array_reader.h"
 #include "commands.h"
 
+namespace epd_test {
 namespace {
 
 // What the libraries under the tool print themselves goes to file
@@ -121,3 +122,5 @@ bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegCol
   jpeg_destroy_compress(&info);
   return std::fclose(file) == 0;
 }
+
+}  // namespace epd_test

@@ -8,6 +8,8 @@
 
 #include "png_file.h"
 
+namespace epd_test {
+
 struct ToolRun {
   int status;
   std::string out;
@@ -35,5 +37,7 @@ enum class JpegColours { Grey, Rgb, Cmyk };
 
 // The picture as a JPEG file, its grey in every channel.
 bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegColours colours);
+
+}  // namespace epd_test
 
 #endif

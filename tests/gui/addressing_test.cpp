@@ -7,6 +7,7 @@
 #include "demo_canvas.h"
 #include "epd_gui.h"
 #include "heap_buffer.h"
+#include "panel_terms.h"
 
 namespace epd_test {
 namespace {
@@ -27,53 +28,59 @@ struct PixelCase {
 
 // Expected bytes and bits worked out by hand from the addressing rules.
 const PixelCase kPixelCases[] = {
-    {"rot 0, no mirror, origin", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 0, 0, 0,
-     0x80},
-    {"rot 0, no mirror", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 9, 1, 17, 0x40},
-    {"rot 0, mirror x as after Image_Init", 128, 250, EPD_ROTATE_0, kLeave, kLeave, kLeave, 0, 0,
-     15, 0x01},
-    {"rot 0, mirror y", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_Y, kLeave, 0, 0, 3984, 0x80},
-    {"rot 0, mirror both", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_BOTH, kLeave, 0, 0, 3999,
-     0x01},
-    {"rot 90, mirror x: the demo's set-up", 128, 250, EPD_ROTATE_90, kLeave, kLeave, kLeave, 3, 10,
-     49, 0x20},
-    {"rot 90, no mirror", 128, 250, EPD_ROTATE_90, kLeave, EPD_MIRROR_NONE, kLeave, 3, 10, 62,
-     0x04},
-    {"rot 180, origin", 128, 250, EPD_ROTATE_180, kLeave, EPD_MIRROR_NONE, kLeave, 0, 0, 3999,
-     0x01},
-    {"rot 180", 128, 250, EPD_ROTATE_180, kLeave, EPD_MIRROR_NONE, kLeave, 9, 1, 3982, 0x02},
-    {"rot 270", 128, 250, EPD_ROTATE_270, kLeave, EPD_MIRROR_NONE, kLeave, 10, 5, 3824, 0x04},
-    {"rot 270, mirror y", 128, 250, EPD_ROTATE_270, kLeave, EPD_MIRROR_Y, kLeave, 10, 5, 160, 0x04},
-    {"x equal to width, mirrored, wraps below zero", 128, 250, EPD_ROTATE_0, kLeave, kLeave, kLeave,
-     128, 0, kDropped, 0},
-    {"x equal to width", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 128, 0, kDropped,
-     0},
-    {"y equal to height", 128, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 0, 250, kDropped,
-     0},
-    {"demo set-up, x equal to width", 128, 250, EPD_ROTATE_90, kLeave, kLeave, kLeave, 250, 0,
-     kDropped, 0},
-    {"demo set-up, y equal to height", 128, 250, EPD_ROTATE_90, kLeave, kLeave, kLeave, 0, 128,
-     kDropped, 0},
-    {"rotated later: width stays 128, so x = 128 reaches buffer row 128", 128, 250, EPD_ROTATE_0,
-     EPD_ROTATE_90, kLeave, kLeave, 128, 0, 2048, 0x80},
-    {"rotated later: x past the unswapped width is dropped", 128, 250, EPD_ROTATE_0, EPD_ROTATE_90,
-     kLeave, kLeave, 200, 0, kDropped, 0},
-    {"rotated later to 270", 128, 250, EPD_ROTATE_0, EPD_ROTATE_270, EPD_MIRROR_NONE, kLeave, 10, 5,
+    {"rot 0, no mirror, origin", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE,
+     kLeave, 0, 0, 0, 0x80},
+    {"rot 0, no mirror", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 9,
+     1, 17, 0x40},
+    {"rot 0, mirror x as after Image_Init", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave, kLeave,
+     kLeave, 0, 0, 15, 0x01},
+    {"rot 0, mirror y", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave, EPD_MIRROR_Y, kLeave, 0, 0,
+     3984, 0x80},
+    {"rot 0, mirror both", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave, EPD_MIRROR_BOTH, kLeave, 0,
+     0, 3999, 0x01},
+    {"rot 90, mirror x: the demo's set-up", kMemoryColumns, kLines, EPD_ROTATE_90, kLeave, kLeave,
+     kLeave, 3, 10, 49, 0x20},
+    {"rot 90, no mirror", kMemoryColumns, kLines, EPD_ROTATE_90, kLeave, EPD_MIRROR_NONE, kLeave, 3,
+     10, 62, 0x04},
+    {"rot 180, origin", kMemoryColumns, kLines, EPD_ROTATE_180, kLeave, EPD_MIRROR_NONE, kLeave, 0,
+     0, 3999, 0x01},
+    {"rot 180", kMemoryColumns, kLines, EPD_ROTATE_180, kLeave, EPD_MIRROR_NONE, kLeave, 9, 1, 3982,
+     0x02},
+    {"rot 270", kMemoryColumns, kLines, EPD_ROTATE_270, kLeave, EPD_MIRROR_NONE, kLeave, 10, 5,
      3824, 0x04},
-    {"rotation 45 ignored", 128, 250, EPD_ROTATE_90, 45, kLeave, kLeave, 3, 10, 49, 0x20},
-    {"mirror 4 ignored", 128, 250, EPD_ROTATE_0, kLeave, 4, kLeave, 0, 0, 15, 0x01},
-    {"unknown mirror mode in the record", 128, 250, EPD_ROTATE_0, kLeave, kLeave, 5, 0, 0, kDropped,
-     0},
-    {"unknown rotation from Image_Init", 128, 250, 45, kLeave, EPD_MIRROR_NONE, kLeave, 0, 0,
-     kDropped, 0},
-    {"unknown rotation from Image_Init, then a valid one", 128, 250, 45, EPD_ROTATE_0,
+    {"rot 270, mirror y", kMemoryColumns, kLines, EPD_ROTATE_270, kLeave, EPD_MIRROR_Y, kLeave, 10,
+     5, 160, 0x04},
+    {"x equal to width, mirrored, wraps below zero", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave,
+     kLeave, kLeave, kMemoryColumns, 0, kDropped, 0},
+    {"x equal to width", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave,
+     kMemoryColumns, 0, kDropped, 0},
+    {"y equal to height", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 0,
+     kLines, kDropped, 0},
+    {"demo set-up, x equal to width", kMemoryColumns, kLines, EPD_ROTATE_90, kLeave, kLeave, kLeave,
+     kLandscapeWidth, 0, kDropped, 0},
+    {"demo set-up, y equal to height", kMemoryColumns, kLines, EPD_ROTATE_90, kLeave, kLeave,
+     kLeave, 0, kLandscapeHeight, kDropped, 0},
+    {"rotated later: width stays 128, so x = 128 reaches buffer row 128", kMemoryColumns, kLines,
+     EPD_ROTATE_0, EPD_ROTATE_90, kLeave, kLeave, kMemoryColumns, 0, 2048, 0x80},
+    {"rotated later: x past the unswapped width is dropped", kMemoryColumns, kLines, EPD_ROTATE_0,
+     EPD_ROTATE_90, kLeave, kLeave, 200, 0, kDropped, 0},
+    {"rotated later to 270", kMemoryColumns, kLines, EPD_ROTATE_0, EPD_ROTATE_270, EPD_MIRROR_NONE,
+     kLeave, 10, 5, 3824, 0x04},
+    {"rotation 45 ignored", kMemoryColumns, kLines, EPD_ROTATE_90, 45, kLeave, kLeave, 3, 10, 49,
+     0x20},
+    {"mirror 4 ignored", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave, 4, kLeave, 0, 0, 15, 0x01},
+    {"unknown mirror mode in the record", kMemoryColumns, kLines, EPD_ROTATE_0, kLeave, kLeave, 5,
+     0, 0, kDropped, 0},
+    {"unknown rotation from Image_Init", kMemoryColumns, kLines, 45, kLeave, EPD_MIRROR_NONE,
+     kLeave, 0, 0, kDropped, 0},
+    {"unknown rotation from Image_Init, then a valid one", kMemoryColumns, kLines, 45, EPD_ROTATE_0,
      EPD_MIRROR_NONE, kLeave, 0, 0, 0, 0x80},
-    {"width 122 rounds rows up to 16 bytes, mirrored", 122, 250, EPD_ROTATE_0, kLeave, kLeave,
-     kLeave, 0, 1, 31, 0x40},
-    {"width 122, last column", 122, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 121, 2, 47,
-     0x40},
-    {"width 122, x equal to width", 122, 250, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 122, 0,
-     kDropped, 0},
+    {"width 122 rounds rows up to 16 bytes, mirrored", kColumnsOnGlass, kLines, EPD_ROTATE_0,
+     kLeave, kLeave, kLeave, 0, 1, 31, 0x40},
+    {"width 122, last column", kColumnsOnGlass, kLines, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE,
+     kLeave, 121, 2, 47, 0x40},
+    {"width 122, x equal to width", kColumnsOnGlass, kLines, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE,
+     kLeave, kColumnsOnGlass, 0, kDropped, 0},
     {"small buffer, rot 270, mirror y", 10, 3, EPD_ROTATE_270, kLeave, EPD_MIRROR_Y, kLeave, 0, 4,
      0, 0x08},
     {"byte index past 65535", 2048, 300, EPD_ROTATE_0, kLeave, EPD_MIRROR_NONE, kLeave, 0, 299,
@@ -114,9 +121,12 @@ TEST(PixelAddressing, ImageInitSetsUpTheRecord) {
     uint16_t width, height, bytesPerRow;
   };
   const Case cases[] = {
-      {128, 250, EPD_ROTATE_90, 250, 128, 16},  {128, 250, EPD_ROTATE_0, 128, 250, 16},
-      {122, 250, EPD_ROTATE_0, 122, 250, 16},   {128, 250, 45, 250, 128, 16},
-      {128, 250, EPD_ROTATE_180, 128, 250, 16}, {9, 3, EPD_ROTATE_270, 3, 9, 2},
+      {kMemoryColumns, kLines, EPD_ROTATE_90, kLandscapeWidth, kLandscapeHeight, kBytesPerLine},
+      {kMemoryColumns, kLines, EPD_ROTATE_0, kMemoryColumns, kLines, kBytesPerLine},
+      {kColumnsOnGlass, kLines, EPD_ROTATE_0, kColumnsOnGlass, kLines, kBytesPerLine},
+      {kMemoryColumns, kLines, 45, kLandscapeWidth, kLandscapeHeight, kBytesPerLine},
+      {kMemoryColumns, kLines, EPD_ROTATE_180, kMemoryColumns, kLines, kBytesPerLine},
+      {9, 3, EPD_ROTATE_270, 3, 9, 2},
   };
   uint8_t buffer[8];
   for (const Case &c : cases) {
@@ -137,24 +147,24 @@ TEST(PixelAddressing, ImageInitSetsUpTheRecord) {
 }
 
 TEST(WholeBuffer, ClearStoresTheLowByteOfTheColourInEveryByte) {
-  HeapBuffer buffer(16 * 250, 0x3C);
-  Image_Init(buffer.data(), 122, 250, EPD_ROTATE_90, EPD_WHITE);
+  HeapBuffer buffer(kFrameBytes, 0x3C);
+  Image_Init(buffer.data(), kColumnsOnGlass, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(0x1A5);
   EXPECT_EQ(buffer.bytes(), std::vector<uint8_t>(buffer.size(), 0xA5));
 }
 
 TEST(WholeBuffer, DrawBitMapCopiesBytesWithoutRotatingOrMirroring) {
-  std::vector<uint8_t> picture(16 * 250);
+  std::vector<uint8_t> picture(kFrameBytes);
   std::iota(picture.begin(), picture.end(), uint8_t{0});
   HeapBuffer buffer(picture.size(), 0xEE);
-  Image_Init(buffer.data(), 128, 250, EPD_ROTATE_270, EPD_WHITE);
+  Image_Init(buffer.data(), kMemoryColumns, kLines, EPD_ROTATE_270, EPD_WHITE);
   Gui_DrawBitMap(picture.data());
   EXPECT_EQ(buffer.bytes(), picture);
 }
 
 TEST(WholeBuffer, SelectImageRedirectsDrawing) {
-  HeapBuffer first(4000), second(4000);
-  Image_Init(first.data(), 128, 250, EPD_ROTATE_0, EPD_WHITE);
+  HeapBuffer first(kFrameBytes), second(kFrameBytes);
+  Image_Init(first.data(), kMemoryColumns, kLines, EPD_ROTATE_0, EPD_WHITE);
   Gui_SelectImage(second.data());
   Gui_SetMirror(EPD_MIRROR_NONE);
   Gui_SetPixel(0, 0, 1);
@@ -172,10 +182,10 @@ TEST(WholeBuffer, AnEmptyClearWindowsChangesNothingInLandscapeOrPortrait) {
       SCOPED_TRACE("rotate " + std::to_string(rotate) + ": " + std::to_string(w.x0) + "," +
                    std::to_string(w.y0) + " to " + std::to_string(w.x1) + "," +
                    std::to_string(w.y1));
-      HeapBuffer buffer(4000, 0xFF);
-      Image_Init(buffer.data(), 128, 250, rotate, EPD_WHITE);
+      HeapBuffer buffer(kFrameBytes, kWhite);
+      Image_Init(buffer.data(), kMemoryColumns, kLines, rotate, EPD_WHITE);
       Gui_ClearWindows(w.x0, w.y0, w.x1, w.y1, EPD_BLACK);
-      EXPECT_EQ(buffer.bytes(), std::vector<uint8_t>(4000, 0xFF));
+      EXPECT_EQ(buffer.bytes(), std::vector<uint8_t>(kFrameBytes, kWhite));
     }
   }
 }

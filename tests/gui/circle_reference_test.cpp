@@ -8,6 +8,7 @@
 #include "demo_canvas.h"
 #include "epd_gui.h"
 #include "heap_buffer.h"
+#include "panel_terms.h"
 
 namespace epd_test {
 namespace {
@@ -70,14 +71,14 @@ const CircleCase kCircles[] = {
 };
 
 TEST(CircleDrawing, MatchesThePlainDotByDotAlgorithm) {
-  HeapBuffer drawn(4000), reference(4000);
+  HeapBuffer drawn(kFrameBytes), reference(kFrameBytes);
   for (const CircleCase &c : kCircles) {
     SCOPED_TRACE("centre " + std::to_string(c.x) + "," + std::to_string(c.y) + " radius " +
                  std::to_string(c.radius) + " fill " + std::to_string(c.fill) + " width " +
                  std::to_string(c.width));
     drawn.fill(0xFF);
     reference.fill(0xFF);
-    Image_Init(drawn.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+    Image_Init(drawn.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
     Gui_Draw_Circle(c.x, c.y, c.radius, EPD_BLACK, c.fill, c.width);
     Gui_SelectImage(reference.data());
     plainCircle(c.x, c.y, c.radius, 0, c.fill, c.width);

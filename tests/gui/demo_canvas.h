@@ -11,35 +11,32 @@
 
 #include "epd_gui.h"
 #include "heap_buffer.h"
+#include "panel_terms.h"
 
 namespace epd_test {
 
 using Pixel = std::pair<int, int>;  // (x, y) in drawing coordinates
 using PixelSet = std::set<Pixel>;
 
-constexpr int kDrawingWidth = 250;
-constexpr int kDrawingHeight = 128;
-constexpr int kRowBytes = 16;
-
 class DemoCanvas : public ::testing::Test {
  protected:
-  void SetUp() override { Image_Init(buffer_.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE); }
-
-  bool isBlack(int x, int y) const {
-    return (buffer_[y / 8 + x * kRowBytes] & (0x80 >> (y % 8))) == 0;
+  void SetUp() override {
+    Image_Init(buffer_.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   }
+
+  bool isBlack(int x, int y) const { return !isWhiteAt(buffer_.data(), x, y); }
 
   PixelSet blackPixels() const {
     PixelSet pixels;
-    for (int x = 0; x < kDrawingWidth; ++x) {
-      for (int y = 0; y < kDrawingHeight; ++y) {
+    for (int x = 0; x < kLandscapeWidth; ++x) {
+      for (int y = 0; y < kLandscapeHeight; ++y) {
         if (isBlack(x, y)) pixels.insert({x, y});
       }
     }
     return pixels;
   }
 
-  HeapBuffer buffer_{4000, 0xFF};
+  HeapBuffer buffer_{kFrameBytes, kWhite};
 };
 
 // Every pixel of the inclusive rectangle.

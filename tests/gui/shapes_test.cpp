@@ -4,6 +4,7 @@
 
 #include "demo_canvas.h"
 #include "epd_gui.h"
+#include "panel_terms.h"
 
 namespace epd_test {
 namespace {
@@ -66,9 +67,9 @@ TEST_F(Shapes, DemoScreenShapesClearTheirPixels) {
 PixelSet pixels(std::initializer_list<Pixel> list) { return PixelSet(list); }
 
 PixelSet allExceptColumnAndRow(int column, int row) {
-  PixelSet all = rectangle(0, 0, kDrawingWidth - 1, kDrawingHeight - 1);
-  for (int x = 0; x < kDrawingWidth; ++x) all.erase({x, row});
-  for (int y = 0; y < kDrawingHeight; ++y) all.erase({column, y});
+  PixelSet all = rectangle(0, 0, kLandscapeWidth - 1, kLandscapeHeight - 1);
+  for (int x = 0; x < kLandscapeWidth; ++x) all.erase({x, row});
+  for (int y = 0; y < kLandscapeHeight; ++y) all.erase({column, y});
   return all;
 }
 
@@ -98,13 +99,13 @@ const ExactShape kExactShapes[] = {
      [] { Gui_Draw_Point(0, 0, EPD_BLACK, 3, EPD_DOT_CENTRED); },
      [] { return rectangle(0, 0, 1, 1); }},
     {"dot centred on the far corner is clipped by the buffer",
-     [] { Gui_Draw_Point(250, 128, EPD_BLACK, 2, EPD_DOT_CENTRED); },
+     [] { Gui_Draw_Point(kLandscapeWidth, kLandscapeHeight, EPD_BLACK, 2, EPD_DOT_CENTRED); },
      [] { return rectangle(248, 126, 249, 127); }},
     {"dot centred past the area draws nothing though it would reach in",
      [] { Gui_Draw_Point(251, 5, EPD_BLACK, 3, EPD_DOT_CENTRED); }, [] { return PixelSet{}; }},
     {"a dot wider than the coordinate range covers everything",
      [] { Gui_Draw_Point(100, 60, EPD_BLACK, 40000, EPD_DOT_CENTRED); },
-     [] { return rectangle(0, 0, kDrawingWidth - 1, kDrawingHeight - 1); }},
+     [] { return rectangle(0, 0, kLandscapeWidth - 1, kLandscapeHeight - 1); }},
     {"a corner dot of 65535 wraps round to just short of its start",
      [] { Gui_Draw_Point(5, 7, EPD_BLACK, 65535, EPD_DOT_CORNER); },
      [] { return allExceptColumnAndRow(3, 5); }},
@@ -135,7 +136,7 @@ const ExactShape kExactShapes[] = {
      [] { return rectangle(8, 8, 12, 10); }},
     {"a slanted line wider than the coordinate range covers everything",
      [] { Gui_Draw_Line(10, 10, 40, 20, EPD_BLACK, 40000, EPD_LINE_SOLID); },
-     [] { return rectangle(0, 0, kDrawingWidth - 1, kDrawingHeight - 1); }},
+     [] { return rectangle(0, 0, kLandscapeWidth - 1, kLandscapeHeight - 1); }},
     {"a slanted line of the widest pen with no dot centred inside draws nothing",
      [] { Gui_Draw_Line(251, 0, 300, 50, EPD_BLACK, 0xFFFFFFFF, EPD_LINE_SOLID); },
      [] { return PixelSet{}; }},
@@ -180,8 +181,8 @@ TEST_F(Shapes, WhiteDrawsOverBlack) {
   buffer_.fill(0x00);
   Gui_Draw_Rectangle(10, 5, 20, 30, 1, EPD_FILLED, 1);
   PixelSet white;
-  for (int x = 0; x < kDrawingWidth; ++x) {
-    for (int y = 0; y < kDrawingHeight; ++y) {
+  for (int x = 0; x < kLandscapeWidth; ++x) {
+    for (int y = 0; y < kLandscapeHeight; ++y) {
       if (!isBlack(x, y)) white.insert({x, y});
     }
   }
@@ -193,7 +194,10 @@ TEST_F(Shapes, CircleCentreMayLieOnTheEdgeButNotPastIt) {
     uint16_t x, y;
     bool reported;
   };
-  const Case cases[] = {{250, 64, false}, {125, 128, false}, {251, 64, true}, {125, 129, true}};
+  const Case cases[] = {{kLandscapeWidth, 64, false},
+                        {125, kLandscapeHeight, false},
+                        {kLandscapeWidth + 1, 64, true},
+                        {125, kLandscapeHeight + 1, true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     buffer_.fill(0xFF);
@@ -216,12 +220,12 @@ TEST(ShapesWithoutTarget, DrawNothingAndDoNotCrash) {
     Gui_SetPixel(0, 0, EPD_BLACK);
     Gui_Draw_Rectangle(10, 5, 20, 30, EPD_BLACK, EPD_FILLED, 1);
     Gui_Draw_Circle(100, 60, 65535, EPD_BLACK, EPD_FILLED, 3);
-    Gui_ClearWindows(0, 0, 250, 128, EPD_BLACK);
+    Gui_ClearWindows(0, 0, kLandscapeWidth, kLandscapeHeight, EPD_BLACK);
     Gui_DrawBitMap(nullptr);
   };
   Image = GuiImage{};  // as before any Image_Init
   drawEverything();
-  Image_Init(nullptr, 128, 250, EPD_ROTATE_90, EPD_WHITE);
+  Image_Init(nullptr, kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   drawEverything();
 }
 

@@ -6,6 +6,7 @@
 
 #include "demo_canvas.h"
 #include "epd_gui.h"
+#include "panel_terms.h"
 
 namespace epd_test {
 namespace {
@@ -71,7 +72,7 @@ PixelSet wideInk(char c, int x, int y) {
 PixelSet clipped(const PixelSet &pixels) {
   PixelSet inside;
   for (const Pixel &p : pixels) {
-    if (p.first >= 0 && p.first < kDrawingWidth && p.second >= 0 && p.second < kDrawingHeight) {
+    if (p.first >= 0 && p.first < kLandscapeWidth && p.second >= 0 && p.second < kLandscapeHeight) {
       inside.insert(p);
     }
   }
@@ -100,7 +101,7 @@ class Text : public DemoCanvas {
   PixelSet whitePixels() const {
     const PixelSet black = blackPixels();
     PixelSet white;
-    for (const Pixel &p : rectangle(0, 0, kDrawingWidth - 1, kDrawingHeight - 1)) {
+    for (const Pixel &p : rectangle(0, 0, kLandscapeWidth - 1, kLandscapeHeight - 1)) {
       if (!black.count(p)) white.insert(p);
     }
     return white;

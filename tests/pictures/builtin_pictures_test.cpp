@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "memory_order.h"
+#include "panel_terms.h"
 #include "pictures.h"
 
 namespace {
+
+using namespace epd_test;
 
 epd::GrayPicture landscape(const uint8_t *frame) {
   return epd_image::toLandscape(std::vector<std::uint8_t>(frame, frame + sizeof gImage_basemap),
@@ -51,11 +54,10 @@ TEST(BuiltInPictures, BaseMapRectangleIsOnePixelFromNineTwentyFiveToTwoThirtyNin
 }
 
 TEST(BuiltInPictures, FramesKeepTheirInkOnTheGlass) {
-  constexpr int kGlassRows = 122;
   for (const uint8_t *frame : {gImage_0, gImage_1, gImage_basemap}) {
     const epd::GrayPicture picture = landscape(frame);
-    EXPECT_GT(blackIn(picture, 0, 0, 249, kGlassRows - 1), 0);
-    EXPECT_EQ(blackIn(picture, 0, kGlassRows, 249, 127), 0);
+    EXPECT_GT(blackIn(picture, 0, 0, kLandscapeWidth - 1, kGlassRows - 1), 0);
+    EXPECT_EQ(blackIn(picture, 0, kGlassRows, kLandscapeWidth - 1, kLandscapeHeight - 1), 0);
   }
 }
 

@@ -18,6 +18,15 @@ constexpr std::size_t kFrameBytes = kBytesPerLine * kLines;
 // Memory columns across a line; the glass shows the first 122 of them.
 constexpr int kMemoryColumns = kBytesPerLine * 8;
 constexpr int kColumnsOnGlass = 122;
+// Memory columns the glass does not show.
+constexpr int kHiddenColumns = kMemoryColumns - kColumnsOnGlass;
+
+// The panel turned a quarter, as the demo draws on it: memory lines run across
+// and memory columns down, so the glass shows the top kGlassRows of the
+// landscape rows.
+constexpr int kLandscapeWidth = kLines;
+constexpr int kLandscapeHeight = kMemoryColumns;
+constexpr int kGlassRows = kColumnsOnGlass;
 
 // Eight pixels of one colour.
 constexpr std::uint8_t kWhite = 0xFF;

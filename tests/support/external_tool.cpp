@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace epdemu::testing {
+namespace epd_test {
 
 std::string findTool(const char *environmentVariable, const char *name) {
   if (const char *given = std::getenv(environmentVariable); given && *given) {
@@ -52,4 +52,4 @@ std::string shellQuoted(const std::string &text) {
   return quoted + "'";
 }
 
-}  // namespace epdemu::testing
+}  // namespace epd_test
