@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "glass_reading.h"
 #include "panel_emulator.h"
 #include "panel_wiring.h"
 #include "panel_driving.h"
@@ -46,8 +47,6 @@ void window(std::uint8_t firstByte, std::uint8_t lastByte, std::uint8_t firstLin
   commandFrame(0x4E, {firstByte});
   commandFrame(0x4F, {firstLine, 0x00});
 }
-
-std::uint8_t glassByte(int line, int column) { return panel().glass().pixels[line * 16 + column]; }
 
 TEST(WholeCommandFrameStream, ShowsItsPicturesWithoutAWarning) {
   powerOnAndSetUp();
@@ -92,9 +91,9 @@ TEST(WholeCommandFrameStream, ShowsItsPicturesWithoutAWarning) {
   waitWhileBusy();
   commandFrame(0x10, {0x01});
 
-  EXPECT_EQ(afterFast.pixels[100 * 16 + 7], kBlack);
-  EXPECT_EQ(afterFast.pixels[100 * 16 + 6], kWhite);
-  EXPECT_EQ(afterFast.pixels[10 * 16 + 2], kWhite);
+  EXPECT_EQ(afterFast.sources[100 * kGlassLineBytes + 7], kBlack);
+  EXPECT_EQ(afterFast.sources[100 * kGlassLineBytes + 6], kWhite);
+  EXPECT_EQ(afterFast.sources[10 * kGlassLineBytes + 2], kWhite);
   EXPECT_EQ(glassByte(10, 2), kBlack);
   EXPECT_EQ(glassByte(29, 5), kBlack);
   EXPECT_EQ(glassByte(30, 2), kWhite);

@@ -43,7 +43,7 @@ TEST(GlassPictures, MemoryLinesRunRightToLeftAndColumnsTopToBottom) {
   paintBlack(glass, 3, 10);
   // The bit order, written as the bytes the controller holds: line 7 byte 1 is
   // 0xFE, so only column 15 of line 7 is black.
-  glass.pixels[7 * 16 + 1] = 0xFE;
+  glass.sources[7 * kSourceLineBytes + 1] = 0xFE;
 
   const epd::GrayPicture picture = pictureOfOneRefresh(glass);
 

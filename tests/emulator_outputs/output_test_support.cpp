@@ -34,13 +34,13 @@ std::string readFile(const std::string &path) {
 
 Glass whiteGlass(int firstVisibleColumn) {
   Glass glass;
-  glass.pixels.fill(0xFF);
+  glass.sources.fill(0xFF);
   glass.firstVisibleColumn = firstVisibleColumn;
   return glass;
 }
 
 void paintBlack(Glass &glass, int line, int column) {
-  glass.pixels[static_cast<std::size_t>(line) * kPanelLineBytes + column / 8] &=
+  glass.sources[static_cast<std::size_t>(line) * kSourceLineBytes + column / 8] &=
       static_cast<std::uint8_t>(~(0x80 >> (column % 8)));
 }
 
