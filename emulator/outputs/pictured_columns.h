@@ -9,7 +9,7 @@ namespace epdemu {
 
 struct PicturedColumns {
   int first = 0;  // the first column of a byte
-  int count = 0;  // whole bytes' columns: 16 bytes', or 17 when the glass starts at a byte's last
+  int count = 0;  // 128 (16 bytes), or 136 (17) when the glass starts at a byte's last column
   int end() const { return first + count; }
 };
 

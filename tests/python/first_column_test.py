@@ -21,7 +21,8 @@ def source_lines(picture, first_column):
         for y in range(height):
             if picture.getpixel((x, y)) == 0:
                 column = first_column + y
-                lines[(LINES - 1 - x) * SOURCE_LINE_BYTES + column // 8] &= ~(0x80 >> column % 8) & 0xFF
+                at = (LINES - 1 - x) * SOURCE_LINE_BYTES + column // 8
+                lines[at] &= ~(0x80 >> column % 8) & 0xFF
     return bytes(lines)
 
 
