@@ -20,7 +20,6 @@ constexpr const char *kNoOutput = "none";
 constexpr int kDefaultScale = 3;
 constexpr int kLargestScale = 16;
 constexpr std::uint32_t kLongestRefreshMs = 600'000;
-constexpr int kLastHiddenShift = kPanelLineBytes * 8 - kVisibleColumns;
 // slow-refresh: slow enough to show up, short of the driver's 10 s time-out
 // (twice the 3.5 s full refresh is 7 s).
 constexpr std::uint32_t kSlowRefreshFactor = 2;
@@ -172,7 +171,7 @@ Settings Settings::fromEnvironment() {
   readNumber(kPowerOffMs, settings.powerOffMs, 0, kLongestRefreshMs);
   readNumber(kSoftwareResetMs, settings.softwareResetMs, 0, kLongestRefreshMs);
   readNumber(kHardwareResetMs, settings.hardwareResetMs, 0, kLongestRefreshMs);
-  readNumber(kFirstColumn, settings.firstVisibleColumnAllSources, 0, kLastHiddenShift);
+  readNumber(kFirstColumn, settings.firstVisibleColumnAllSources, 0, kLastFirstVisibleColumn);
   readNumber(kCareAwake, settings.care.awakeSeconds, 0, kLongestCareSeconds);
   readNumber(kCarePartials, settings.care.partialsInARow, 0, kMostCarePartials);
   readNumber(kCareFullGap, settings.care.fullGapSeconds, 0, kLongestCareSeconds);

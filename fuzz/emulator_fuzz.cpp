@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   // Read everything the API offers, so that a bad record shows up here.
   volatile std::uint8_t sink = epdemu::panel().memory(epdemu::Ram::Shown)[3999];
   sink =
-      sink + epdemu::panel().memory(epdemu::Ram::Previous)[0] + epdemu::panel().glass().pixels[0];
+      sink + epdemu::panel().memory(epdemu::Ram::Previous)[0] + epdemu::panel().glass().sources[0];
   for (const auto &line : epdemu::panel().protocolLog()) sink = sink + line.text.size();
   for (const auto &warning : epdemu::panel().warnings()) sink = sink + warning.text.size();
   return 0;

@@ -44,7 +44,7 @@ void Controller::powerOn(const Settings &settings, const Faults &faults, std::ui
   registers_ = kPowerOnRegisters;
   loseMemories();
   glass_ = {};
-  glass_.pixels.fill(kWhite);
+  glass_.sources.fill(kWhite);
   glass_.firstVisibleColumn = settings.firstVisibleColumnAllSources;
   pending_ = {};
   ramRun_ = false;
@@ -72,7 +72,7 @@ void Controller::loseMemories() {
 
 void Controller::resume(const PanelSnapshot &snapshot, std::uint64_t atNs) {
   memories_ = snapshot.memories;
-  glass_.pixels = snapshot.glass.pixels;
+  glass_.sources = snapshot.glass.sources;
   if (snapshot.rest == PanelRest::Awake) return;
   registers_.deepSleepMode =
       snapshot.rest == PanelRest::AsleepKeepingMemory ? sleep::kKeepMemory : sleep::kLoseMemory;
@@ -195,7 +195,8 @@ void Controller::noteStored(unsigned x, unsigned y) {
 void Controller::endMemoryWrite() {
   if (writing_.bytes == 0) return;
   written_.push_back(writing_);
-  events_.log(WindowWrittenEvent{pending_.event.atNs, writing_});
+  events_.log(
+      WindowWrittenEvent{pending_.event.atNs, writing_, firstVisibleColumn(registers_, settings_)});
 }
 
 void Controller::startCommand(std::uint8_t code, std::uint64_t atNs) {
@@ -303,7 +304,8 @@ void Controller::autoFill(Ram which, std::uint8_t pattern, std::uint64_t atNs) {
   whole.lastLine = kRamLines - 1;
   whole.bytes = kRamLineBytes * kRamLines;
   written_.push_back(whole);
-  events_.log(WindowWrittenEvent{pending_.event.atNs, whole});
+  events_.log(
+      WindowWrittenEvent{pending_.event.atNs, whole, firstVisibleColumn(registers_, settings_)});
   events_.log(BusyEvent{atNs, timing::kAutoFillBusyNs, BusyReason::AutoFill});
   enter(Phase::AutoFilling, atNs, timing::kAutoFillBusyNs);
 }

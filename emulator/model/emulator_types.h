@@ -15,8 +15,17 @@ constexpr int kPanelLineBytes = 16;
 constexpr int kPanelLines = 250;
 constexpr int kPanelFrameBytes = kPanelLineBytes * kPanelLines;
 constexpr int kVisibleColumns = 122;
+constexpr int kColumnsPerByte = 8;
+// The controller's source outputs, one memory column each; the glass's
+// columns are wired to a run of kVisibleColumns of them.
+constexpr int kSourceColumns = 176;
+constexpr int kSourceLineBytes = kSourceColumns / kColumnsPerByte;
+// The last memory column the glass can start at and still end on a source.
+constexpr int kLastFirstVisibleColumn = kSourceColumns - kVisibleColumns;
 
 using Frame = std::array<std::uint8_t, kPanelFrameBytes>;
+// Lines of all the source columns, in a memory's line-major layout.
+using SourceLines = std::array<std::uint8_t, kSourceLineBytes * kPanelLines>;
 
 enum class Pacing { Instant, RealTime };
 
@@ -137,10 +146,11 @@ struct Registers {
   bool pingPong = false;                    // 0x37: memories swap after a mode-2 display
 };
 
-// The glass: the same line-major layout as a memory; only kVisibleColumns of
-// each line's 128 columns are on the glass, from firstVisibleColumn on.
+// What the refreshes drove on every source column of the panel's lines, in a
+// memory's layout; only kVisibleColumns of each line's columns are on the
+// glass, from firstVisibleColumn on, which the panel's wiring decides.
 struct Glass {
-  Frame pixels{};
+  SourceLines sources{};
   int firstVisibleColumn = 0;
 };
 

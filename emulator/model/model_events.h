@@ -54,6 +54,7 @@ struct SpiOpenedEvent {
 struct WindowWrittenEvent {
   std::uint64_t atNs = 0;  // its command byte
   WrittenWindow window;
+  int firstVisibleColumn = 0;  // as a refresh now would show the glass
 };
 
 // Worth knowing and no fault.

@@ -1,6 +1,6 @@
 // The controller's two image memories (0x24 shown, 0x26 previous), each the
-// full 176 x 296 pixels of which the panel uses the first 16 bytes of the
-// first 250 lines, and the address counters that walk them.
+// full 176 x 296 pixels of which the glass shows 122 columns of the first 250
+// lines, and the address counters that walk them.
 #ifndef EPDEMU_RAM_H
 #define EPDEMU_RAM_H
 
@@ -13,7 +13,7 @@
 
 namespace epdemu {
 
-constexpr unsigned kRamLineBytes = 22;
+constexpr unsigned kRamLineBytes = kSourceLineBytes;
 constexpr unsigned kRamLines = 296;
 // The counter registers' widths: values beyond the memory are representable
 // (and dropped on write), values beyond these are not.

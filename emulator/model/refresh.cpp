@@ -21,11 +21,11 @@ void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2, const R
   const std::uint8_t previousOption = registers.updateControl1[0] >> 4;
   const int scannedLines = std::min<int>(kPanelLines, registers.gateLines + 1);
   for (int line = 0; line < scannedLines; ++line) {
-    for (int column = 0; column < kPanelLineBytes; ++column) {
+    for (int column = 0; column < kSourceLineBytes; ++column) {
       const auto x = static_cast<unsigned>(column);
       const auto y = static_cast<unsigned>(line);
       const std::uint8_t shown = readThroughOption(memories.at(Ram::Shown, x, y), shownOption);
-      std::uint8_t &pixels = glass.pixels[line * kPanelLineBytes + column];
+      std::uint8_t &pixels = glass.sources[line * kSourceLineBytes + column];
       if (mode2) {
         const std::uint8_t previous =
             readThroughOption(memories.at(Ram::Previous, x, y), previousOption);
@@ -36,8 +36,12 @@ void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2, const R
       }
     }
   }
-  glass.firstVisibleColumn =
-      (registers.updateControl1[1] & kSourceS8ToS167) ? 0 : settings.firstVisibleColumnAllSources;
+  glass.firstVisibleColumn = firstVisibleColumn(registers, settings);
+}
+
+int firstVisibleColumn(const Registers &registers, const Settings &settings) {
+  return (registers.updateControl1[1] & kSourceS8ToS167) ? 0
+                                                         : settings.firstVisibleColumnAllSources;
 }
 
 }  // namespace epdemu

@@ -38,7 +38,7 @@ GlassPictures::GlassPictures(std::string folder, int scale, View view)
     : folder_(std::move(folder)), scale_(clampedScale(scale)), view_(view) {
   removeEarlierRun(folder_);
   // The glass starts white.
-  shown_.pixels.fill(kAllWhite);
+  shown_.sources.fill(kAllWhite);
 }
 
 bool GlassPictures::write(const std::string &fileName, const std::string &png,

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "pictured_columns.h"
+
 namespace epdemu {
 namespace {
 
-constexpr int kMemoryColumns = kPanelLineBytes * 8;
 constexpr std::uint8_t kWhite = 255;
 constexpr std::uint8_t kBlack = 0;
 
@@ -17,9 +18,10 @@ constexpr Rgb kStayedBlack = {190, 190, 190};
 constexpr Rgb kStayedWhite = {255, 255, 255};
 constexpr Rgb kOffTheGlass = {240, 240, 240};
 
-bool isWhite(const Frame &memory, int line, int column) {
-  const std::uint8_t byte = memory[static_cast<std::size_t>(line) * kPanelLineBytes + column / 8];
-  return (byte >> (7 - column % 8)) & 1;
+bool isWhite(const Glass &glass, int line, int column) {
+  const std::uint8_t byte =
+      glass.sources[static_cast<std::size_t>(line) * kSourceLineBytes + column / kColumnsPerByte];
+  return (byte >> (kColumnsPerByte - 1 - column % kColumnsPerByte)) & 1;
 }
 
 bool onTheGlass(const Glass &glass, int column) {
@@ -30,27 +32,32 @@ struct Place {
   int x, y;
 };
 
-// Where a panel pixel lands, in panel pixels, for the view.
-Place placeOf(View view, int line, int column) {
-  if (view == View::Portrait) return {kMemoryColumns - 1 - column, kPanelLines - 1 - line};
-  return {kPanelLines - 1 - line, column};
+// Where a panel pixel lands, in panel pixels, for the view; `row` counts the
+// pictured columns from the first.
+Place placeOf(View view, const PicturedColumns &columns, int line, int row) {
+  if (view == View::Portrait) return {columns.count - 1 - row, kPanelLines - 1 - line};
+  return {kPanelLines - 1 - line, row};
 }
 
-int widthOf(View view) { return view == View::Portrait ? kMemoryColumns : kPanelLines; }
-int heightOf(View view) { return view == View::Portrait ? kPanelLines : kMemoryColumns; }
+int widthOf(View view, const PicturedColumns &columns) {
+  return view == View::Portrait ? columns.count : kPanelLines;
+}
+int heightOf(View view, const PicturedColumns &columns) {
+  return view == View::Portrait ? kPanelLines : columns.count;
+}
 
-// Paints every panel pixel as a scale x scale square of `channels` bytes, the
-// colour that `colourOf(line, column, out)` writes.
+// Paints every pictured panel pixel as a scale x scale square of `channels`
+// bytes, the colour that `colourOf(line, column, out)` writes.
 template <typename ColourOf>
 void paint(std::vector<std::uint8_t> &pixels, int channels, int scale, View view,
-           ColourOf colourOf) {
-  const std::size_t rowBytes = static_cast<std::size_t>(widthOf(view)) * scale * channels;
-  pixels.resize(rowBytes * heightOf(view) * scale);
+           const PicturedColumns &columns, ColourOf colourOf) {
+  const std::size_t rowBytes = static_cast<std::size_t>(widthOf(view, columns)) * scale * channels;
+  pixels.resize(rowBytes * heightOf(view, columns) * scale);
   std::uint8_t colour[3];
   for (int line = 0; line < kPanelLines; ++line) {
-    for (int column = 0; column < kMemoryColumns; ++column) {
-      colourOf(line, column, colour);
-      const Place place = placeOf(view, line, column);
+    for (int row = 0; row < columns.count; ++row) {
+      colourOf(line, columns.first + row, colour);
+      const Place place = placeOf(view, columns, line, row);
       std::uint8_t *square = &pixels[static_cast<std::size_t>(place.y) * scale * rowBytes +
                                      static_cast<std::size_t>(place.x) * scale * channels];
       for (int dy = 0; dy < scale; ++dy) {
@@ -67,12 +74,13 @@ int clampedScale(int scale) { return std::clamp(scale, 1, kMaxScale); }
 
 epd::GrayPicture renderGlass(const Glass &glass, int scale, View view) {
   scale = clampedScale(scale);
+  const PicturedColumns columns = picturedColumns(glass.firstVisibleColumn);
   epd::GrayPicture picture;
-  picture.width = widthOf(view) * scale;
-  picture.height = heightOf(view) * scale;
-  paint(picture.pixels, 1, scale, view, [&](int line, int column, std::uint8_t *out) {
+  picture.width = widthOf(view, columns) * scale;
+  picture.height = heightOf(view, columns) * scale;
+  paint(picture.pixels, 1, scale, view, columns, [&](int line, int column, std::uint8_t *out) {
     const bool visible = onTheGlass(glass, column);
-    const bool white = isWhite(glass.pixels, line, column);
+    const bool white = isWhite(glass, line, column);
     *out = white ? (visible ? kWhite : kHiddenWhite) : (visible ? kBlack : kHiddenBlack);
   });
   return picture;
@@ -80,12 +88,13 @@ epd::GrayPicture renderGlass(const Glass &glass, int scale, View view) {
 
 epd::RgbPicture renderDifference(const Glass &before, const Glass &after, int scale, View view) {
   scale = clampedScale(scale);
+  const PicturedColumns columns = picturedColumns(after.firstVisibleColumn);
   epd::RgbPicture picture;
-  picture.width = widthOf(view) * scale;
-  picture.height = heightOf(view) * scale;
-  paint(picture.pixels, 3, scale, view, [&](int line, int column, std::uint8_t *out) {
-    const bool was = isWhite(before.pixels, line, column);
-    const bool is = isWhite(after.pixels, line, column);
+  picture.width = widthOf(view, columns) * scale;
+  picture.height = heightOf(view, columns) * scale;
+  paint(picture.pixels, 3, scale, view, columns, [&](int line, int column, std::uint8_t *out) {
+    const bool was = isWhite(before, line, column);
+    const bool is = isWhite(after, line, column);
     const Rgb &colour = !onTheGlass(after, column) ? kOffTheGlass
                         : was == is                ? (is ? kStayedWhite : kStayedBlack)
                         : is                       ? kTurnedWhite

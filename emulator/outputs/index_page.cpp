@@ -5,12 +5,11 @@
 #include "output_names.h"
 #include "output_text.h"
 #include "page_follow.h"
+#include "pictured_columns.h"
 #include "written_window.h"
 
 namespace epdemu {
 namespace {
-
-constexpr int kMemoryColumns = kPanelLineBytes * 8;
 
 const char kStyle[] = R"(<style>
 body { font-family: sans-serif; margin: 1.2em; color: #222; max-width: 1800px; }
@@ -48,20 +47,22 @@ details pre { font-size: 0.8em; background: #f7f7f7; padding: 0.5em; overflow-x:
 )";
 
 std::string hiddenRowsText(int firstVisibleColumn, View view) {
+  const PicturedColumns columns = picturedColumns(firstVisibleColumn);
   const char *rows = view == View::Portrait ? "columns " : "rows ";
-  const auto shown = [&](int column) {
-    return std::to_string(view == View::Portrait ? kMemoryColumns - 1 - column : column);
+  const auto shown = [&](int row) {
+    return std::to_string(view == View::Portrait ? columns.count - 1 - row : row);
   };
-  const int firstHiddenAfter = firstVisibleColumn + kVisibleColumns;
+  const int hiddenBefore = firstVisibleColumn - columns.first;
+  const int firstHiddenAfter = hiddenBefore + kVisibleColumns;
   std::string text;
-  if (firstVisibleColumn > 0) {
-    text += rows + shown(view == View::Portrait ? firstVisibleColumn - 1 : 0) + "&ndash;" +
-            shown(view == View::Portrait ? 0 : firstVisibleColumn - 1);
+  if (hiddenBefore > 0) {
+    text += rows + shown(view == View::Portrait ? hiddenBefore - 1 : 0) + "&ndash;" +
+            shown(view == View::Portrait ? 0 : hiddenBefore - 1);
   }
-  if (firstHiddenAfter < kMemoryColumns) {
+  if (firstHiddenAfter < columns.count) {
     if (!text.empty()) text += " and ";
-    text += rows + shown(view == View::Portrait ? kMemoryColumns - 1 : firstHiddenAfter) +
-            "&ndash;" + shown(view == View::Portrait ? firstHiddenAfter : kMemoryColumns - 1);
+    text += rows + shown(view == View::Portrait ? columns.count - 1 : firstHiddenAfter) +
+            "&ndash;" + shown(view == View::Portrait ? firstHiddenAfter : columns.count - 1);
   }
   return text.empty() ? "none" : text;
 }
@@ -74,35 +75,36 @@ std::string percent(int part, int whole) {
 
 // Placed in fractions of the picture, so they sit right at any scale and in
 // either view (portrait turns the landscape box a quarter clockwise).
-std::string windowOutlines(const std::vector<WrittenWindow> &windows, View view) {
+std::string windowOutlines(const std::vector<WrittenWindow> &windows,
+                           const PicturedColumns &columns, View view) {
   std::string spans;
   for (const WrittenWindow &window : windows) {
-    const LandscapeBox box = landscapeBox(window);
+    const LandscapeBox box = landscapeBox(window, columns);
     if (box.width == 0) continue;
     const bool portrait = view == View::Portrait;
     const std::string place =
-        portrait
-            ? "left:" + percent(kMemoryColumns - box.y - box.height, kMemoryColumns) +
-                  ";top:" + percent(box.x, kPanelLines) +
-                  ";width:" + percent(box.height, kMemoryColumns) +
-                  ";height:" + percent(box.width, kPanelLines)
-            : "left:" + percent(box.x, kPanelLines) + ";top:" + percent(box.y, kMemoryColumns) +
-                  ";width:" + percent(box.width, kPanelLines) +
-                  ";height:" + percent(box.height, kMemoryColumns);
+        portrait ? "left:" + percent(columns.count - box.y - box.height, columns.count) +
+                       ";top:" + percent(box.x, kPanelLines) +
+                       ";width:" + percent(box.height, columns.count) +
+                       ";height:" + percent(box.width, kPanelLines)
+                 : "left:" + percent(box.x, kPanelLines) + ";top:" + percent(box.y, columns.count) +
+                       ";width:" + percent(box.width, kPanelLines) +
+                       ";height:" + percent(box.height, columns.count);
     spans += std::string("<span class=\"window") +
              (window.memory == Ram::Previous ? " previous" : "") + "\" style=\"" + place +
-             "\" title=\"" + htmlEscaped(writtenWindowText(window, view)) + "\"></span>";
+             "\" title=\"" + htmlEscaped(writtenWindowText(window, columns, view)) + "\"></span>";
   }
   return spans;
 }
 
-std::string windowList(const std::vector<WrittenWindow> &windows, View view) {
+std::string windowList(const std::vector<WrittenWindow> &windows, const PicturedColumns &columns,
+                       View view) {
   if (windows.empty()) return "";
   std::string list =
       "<p class=\"windows\">Windows written since the refresh before (outlined on the glass: "
       "solid 0x24, dashed 0x26):";
   for (const WrittenWindow &window : windows)
-    list += "<br>" + htmlEscaped(writtenWindowText(window, view));
+    list += "<br>" + htmlEscaped(writtenWindowText(window, columns, view));
   return list + "</p>\n";
 }
 
@@ -141,6 +143,11 @@ std::string headingHtml(const PageRefresh &refresh) {
          (refresh.displays ? "" : " · displays nothing") + "</h2>\n";
 }
 
+// A glass picture's width before the page scales it.
+int pictureWidth(const PicturedColumns &columns, const PageContents &contents) {
+  return (contents.view == View::Portrait ? columns.count : kPanelLines) * contents.scale;
+}
+
 std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents) {
   const std::string number = std::to_string(refresh.number);
   if (!refresh.displays || !refresh.pictured) {
@@ -155,14 +162,14 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
                                   ? "refresh " + std::to_string(refresh.comparedWith)
                                   : std::string(contents.found ? "the glass as this run found it"
                                                                : "the glass at power-on");
-  const int naturalWidth =
-      (contents.view == View::Portrait ? kMemoryColumns : kPanelLines) * contents.scale;
+  const PicturedColumns columns = picturedColumns(refresh.firstVisibleColumn);
+  const int naturalWidth = pictureWidth(columns, contents);
   const std::string figureStyle = " style=\"max-width: " + std::to_string(naturalWidth) + "px\"";
   return "<section class=\"refresh\" id=\"refresh-" + number + "\">\n" + pinLink(refresh.number) +
          headingHtml(refresh) + "<div class=\"pictures\">\n<figure" + figureStyle +
          "><a class=\"glass\" href=\"" + glass + "\"><img src=\"" + glass +
          "\" alt=\"glass after refresh " + number + "\">" +
-         windowOutlines(refresh.windows, contents.view) +
+         windowOutlines(refresh.windows, columns, contents.view) +
          "</a><figcaption>The glass. Off the glass (grey): " +
          hiddenRowsText(refresh.firstVisibleColumn, contents.view) +
          ".</figcaption></figure>\n<figure" + figureStyle + "><a href=\"" + changes +
@@ -171,14 +178,15 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
          ": <span class=\"key\" style=\"background:#c82828\"></span> turned black, "
          "<span class=\"key\" style=\"background:#2878dc\"></span> turned white."
          "</figcaption></figure>\n</div>\n" +
-         windowList(refresh.windows, contents.view) + commandsHtml(refresh) + "</section>\n";
+         windowList(refresh.windows, columns, contents.view) + commandsHtml(refresh) +
+         "</section>\n";
 }
 
 // The panel keeps its picture between programs; this run started from it.
 std::string foundHtml(const PageContents &contents) {
   const std::string found = names::found();
   const int naturalWidth =
-      (contents.view == View::Portrait ? kMemoryColumns : kPanelLines) * contents.scale;
+      pictureWidth(picturedColumns(contents.foundFirstVisibleColumn), contents);
   return "<section class=\"refresh\" id=\"found\">\n<h2><b>Before refresh 1</b> · the glass as "
          "this run found it</h2>\n<div class=\"pictures\">\n<figure style=\"max-width: " +
          std::to_string(naturalWidth) + "px\"><a class=\"glass\" href=\"" + found +

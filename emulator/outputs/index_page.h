@@ -44,6 +44,7 @@ struct PageContents {
   // The run started from the glass the last run left, and its picture is
   // in the folder.
   bool found = false;
+  int foundFirstVisibleColumn = 0;
   std::vector<PageRefresh> refreshes;
   std::vector<std::string> sinceLastRefresh;  // log lines after the last refresh
   std::uint64_t sinceLastRefreshLeftOut;

@@ -85,9 +85,10 @@ void IndexPageFile::runEnded(std::uint64_t atNs) {
   addLine(timedLine(atNs, contents_.interrupted));
 }
 
-void IndexPageFile::resumed(const Glass & /*glass*/) {
+void IndexPageFile::resumed(const Glass &glass) {
   std::error_code error;
   contents_.found = std::filesystem::exists(outputPath(folder_, names::found()), error);
+  contents_.foundFirstVisibleColumn = glass.firstVisibleColumn;
   write();
 }
 

@@ -17,18 +17,22 @@ namespace {
 //   4 bytes   memory line bytes, 4 bytes memory lines, 4 bytes glass bytes
 //   1 byte    rest: 0 awake, 1 deep sleep keeping memory, 2 memory lost
 //   memory line bytes x memory lines, twice: memory 0x24, then 0x26
-//   glass bytes: the glass, in the frame's layout (a set bit is white)
+//   glass bytes: the glass's 250 lines of all source columns, in a memory's
+//     layout (a set bit is white); earlier emulators wrote lines of the first
+//     16 bytes only, which are read with the rest of each line white
 //   4 bytes   FNV-1a checksum of everything before it
 constexpr char kMagic[] = "EPDPANEL";
 constexpr std::size_t kMagicBytes = sizeof kMagic - 1;
 constexpr std::uint32_t kVersion = 1;
 constexpr std::size_t kMemoryBytes = kRamLineBytes * kRamLines;
 constexpr std::size_t kHeaderBytes = kMagicBytes + 4 * 4 + 1;
-constexpr std::size_t kFileBytes = kHeaderBytes + 2 * kMemoryBytes + kPanelFrameBytes + 4;
+constexpr std::size_t kGlassBytes = sizeof(SourceLines);
+constexpr std::size_t kChecksumBytes = 4;
 // Enough for any version of the layout; more is not a state file of ours.
 constexpr std::size_t kMostBytes = 1 << 20;
 constexpr std::uint32_t kFnvOffset = 2166136261u;
 constexpr std::uint32_t kFnvPrime = 16777619u;
+constexpr std::uint8_t kWhite = 0xFF;
 
 void putWord(std::string &out, std::uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift));
@@ -60,6 +64,15 @@ void takeMemory(const std::string &in, std::size_t at, ImageMemories &memories, 
     for (unsigned x = 0; x < kRamLineBytes; ++x) {
       memories.store(which, x, y, static_cast<std::uint8_t>(in[at++]));
     }
+  }
+}
+
+// The glass from lines of `lineBytes` bytes; the columns they leave out white.
+void takeGlass(const std::string &in, std::size_t at, std::size_t lineBytes, Glass &glass) {
+  glass.sources.fill(kWhite);
+  for (std::size_t line = 0; line < kPanelLines; ++line) {
+    std::memcpy(glass.sources.data() + line * kSourceLineBytes, in.data() + at + line * lineBytes,
+                lineBytes);
   }
 }
 
@@ -103,11 +116,11 @@ std::string encodePanelState(const PanelSnapshot &snapshot) {
   putWord(out, kVersion);
   putWord(out, kRamLineBytes);
   putWord(out, kRamLines);
-  putWord(out, kPanelFrameBytes);
+  putWord(out, kGlassBytes);
   out.push_back(static_cast<char>(snapshot.rest));
   putMemory(out, snapshot.memories, Ram::Shown);
   putMemory(out, snapshot.memories, Ram::Previous);
-  out.append(reinterpret_cast<const char *>(snapshot.glass.pixels.data()), kPanelFrameBytes);
+  out.append(reinterpret_cast<const char *>(snapshot.glass.sources.data()), kGlassBytes);
   putWord(out, checksum(out, out.size()));
   return out;
 }
@@ -128,15 +141,17 @@ PanelStateRead readPanelState(const std::string &path, PanelSnapshot &snapshot, 
           std::to_string(kVersion);
     return PanelStateRead::Unusable;
   }
+  const std::uint32_t glassBytes = wordAt(bytes, kMagicBytes + 12);
   if (wordAt(bytes, kMagicBytes + 4) != kRamLineBytes ||
       wordAt(bytes, kMagicBytes + 8) != kRamLines ||
-      wordAt(bytes, kMagicBytes + 12) != kPanelFrameBytes) {
+      (glassBytes != kGlassBytes && glassBytes != kPanelFrameBytes)) {
     why = "is for a panel of another size";
     return PanelStateRead::Unusable;
   }
-  if (bytes.size() != kFileBytes ||
-      wordAt(bytes, kFileBytes - 4) != checksum(bytes, kFileBytes - 4)) {
-    why = bytes.size() < kFileBytes ? "is truncated" : "is damaged (its checksum does not match)";
+  const std::size_t fileBytes = kHeaderBytes + 2 * kMemoryBytes + glassBytes + kChecksumBytes;
+  if (bytes.size() != fileBytes ||
+      wordAt(bytes, fileBytes - kChecksumBytes) != checksum(bytes, fileBytes - kChecksumBytes)) {
+    why = bytes.size() < fileBytes ? "is truncated" : "is damaged (its checksum does not match)";
     return PanelStateRead::Unusable;
   }
   const auto rest = static_cast<std::uint8_t>(bytes[kHeaderBytes - 1]);
@@ -147,8 +162,7 @@ PanelStateRead readPanelState(const std::string &path, PanelSnapshot &snapshot, 
   snapshot.rest = static_cast<PanelRest>(rest);
   takeMemory(bytes, kHeaderBytes, snapshot.memories, Ram::Shown);
   takeMemory(bytes, kHeaderBytes + kMemoryBytes, snapshot.memories, Ram::Previous);
-  std::memcpy(snapshot.glass.pixels.data(), bytes.data() + kHeaderBytes + 2 * kMemoryBytes,
-              kPanelFrameBytes);
+  takeGlass(bytes, kHeaderBytes + 2 * kMemoryBytes, glassBytes / kPanelLines, snapshot.glass);
   return PanelStateRead::Restored;
 }
 

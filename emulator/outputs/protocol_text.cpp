@@ -97,7 +97,7 @@ struct LineOf {
     return "SPI channel 0 opened at " + std::to_string(e.clockHz) + " Hz";
   }
   std::string operator()(const WindowWrittenEvent &e) const {
-    return "window written: " + writtenWindowText(e.window);
+    return "window written: " + writtenWindowText(e.window, picturedColumns(e.firstVisibleColumn));
   }
   std::string operator()(const NoteEvent &e) const {
     if (e.kind == NoteKind::ActivationCharge || e.kind == NoteKind::RunCharge) {

@@ -8,32 +8,32 @@
 namespace epdemu {
 
 namespace {
-constexpr int kPixelsPerByte = 8;
-
 std::string range(int first, int last) {
   return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
 }
 }  // namespace
 
-LandscapeBox landscapeBox(const WrittenWindow &window) {
+LandscapeBox landscapeBox(const WrittenWindow &window, const PicturedColumns &columns) {
   const int lastLine = std::min<int>(window.lastLine, kPanelLines - 1);
-  const int lastByte = std::min<int>(window.lastByte, kPanelLineBytes - 1);
-  if (window.firstLine > lastLine || window.firstByte > lastByte) return {};
-  return {kPanelLines - 1 - lastLine, window.firstByte * kPixelsPerByte,
-          lastLine - window.firstLine + 1, (lastByte - window.firstByte + 1) * kPixelsPerByte};
+  const int firstColumn = std::max(window.firstByte * kColumnsPerByte, columns.first);
+  const int endColumn = std::min((window.lastByte + 1) * kColumnsPerByte, columns.end());
+  if (window.firstLine > lastLine || firstColumn >= endColumn) return {};
+  return {kPanelLines - 1 - lastLine, firstColumn - columns.first, lastLine - window.firstLine + 1,
+          endColumn - firstColumn};
 }
 
-std::string writtenWindowText(const WrittenWindow &window, View view) {
+std::string writtenWindowText(const WrittenWindow &window, const PicturedColumns &columns,
+                              View view) {
   const std::uint8_t code =
       window.memory == Ram::Shown ? command::kWriteShownMemory : command::kWritePreviousMemory;
   std::string text = "0x" + hexByte(code) + " bytes " + range(window.firstByte, window.lastByte) +
                      ", lines " + range(window.firstLine, window.lastLine) + " (" +
                      std::to_string(window.bytes) +
                      (window.bytes == 1 ? " byte) = " : " bytes) = ");
-  const LandscapeBox box = landscapeBox(window);
+  const LandscapeBox box = landscapeBox(window, columns);
   if (box.width == 0) return text + "off the glass";
   if (view == View::Portrait) {
-    const int firstX = kPanelLineBytes * kPixelsPerByte - box.y - box.height;
+    const int firstX = columns.count - box.y - box.height;
     return text + "portrait x " + range(firstX, firstX + box.height - 1) + ", y " +
            range(box.x, box.x + box.width - 1);
   }

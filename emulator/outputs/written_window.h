@@ -1,30 +1,33 @@
 // A memory write's window in the terms a user reads it: memory (byte columns
 // and lines) and landscape (the glass picture's columns and rows, before
-// scaling: picture column 249 - line, picture row = memory column).
+// scaling: picture column 249 - line, picture row = memory column less the
+// first pictured one).
 #ifndef EPDEMU_WRITTEN_WINDOW_H
 #define EPDEMU_WRITTEN_WINDOW_H
 
 #include <string>
 
 #include "emulator_types.h"
+#include "pictured_columns.h"
 
 namespace epdemu {
 
-// The part of the window on the picture (all 128 memory columns, the hidden
-// ones too); width 0 when it lies beyond the panel's 16 bytes and 250 lines.
+// The part of the window on the picture (all the pictured columns, the hidden
+// ones too); width 0 when it lies beyond them or the panel's 250 lines.
 struct LandscapeBox {
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
 };
-LandscapeBox landscapeBox(const WrittenWindow &window);
+LandscapeBox landscapeBox(const WrittenWindow &window, const PicturedColumns &columns);
 
 // "0x24 bytes 8-15, lines 100-131 (256 bytes) = landscape x 118-149, y 64-127";
 // in the portrait view (the landscape picture turned a quarter clockwise)
 // "= portrait x 0-63, y 118-149"; "= off the glass" when none of it is on the
 // picture.
-std::string writtenWindowText(const WrittenWindow &window, View view = View::Landscape);
+std::string writtenWindowText(const WrittenWindow &window, const PicturedColumns &columns,
+                              View view = View::Landscape);
 
 }  // namespace epdemu
 

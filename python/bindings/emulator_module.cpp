@@ -8,6 +8,7 @@
 #include "emulator.h"
 #include "glass_render.h"
 #include "panel_emulator.h"
+#include "pictured_columns.h"
 #include "update_kind.h"
 
 namespace py = pybind11;
@@ -22,8 +23,10 @@ constexpr int kUnscaled = 1;
 py::bytes glassPixels() {
   const epdemu::Glass &glass = epdemu::panel().glass();
   const epd::GrayPicture picture = epdemu::renderGlass(glass, kUnscaled);
-  const auto firstRow = picture.pixels.begin() +
-                        static_cast<std::ptrdiff_t>(glass.firstVisibleColumn) * picture.width;
+  const int firstRowOnGlass =
+      glass.firstVisibleColumn - epdemu::picturedColumns(glass.firstVisibleColumn).first;
+  const auto firstRow =
+      picture.pixels.begin() + static_cast<std::ptrdiff_t>(firstRowOnGlass) * picture.width;
   const std::string visible(firstRow, firstRow + epdemu::kVisibleColumns * picture.width);
   return visible;
 }

@@ -4,6 +4,7 @@
 
 #include "console_capture.h"
 #include "demo.h"
+#include "glass_reading.h"
 #include "panel_emulator.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool allWhite(const epdemu::Glass &glass) {
   for (int line = 0; line < epdemu::kPanelLines; ++line) {
     for (int column = glass.firstVisibleColumn;
          column < glass.firstVisibleColumn + epdemu::kVisibleColumns; ++column) {
-      const std::uint8_t byte = glass.pixels[line * epdemu::kPanelLineBytes + column / 8];
+      const std::uint8_t byte = glass.sources[glassOffset(line, column / 8)];
       if (!(byte & (0x80 >> (column % 8)))) return false;
     }
   }

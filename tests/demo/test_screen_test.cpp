@@ -8,6 +8,7 @@
 #include "console_capture.h"
 #include "demo.h"
 #include "demo_picture.h"
+#include "glass_reading.h"
 #include "panel_emulator.h"
 #include "panel_terms.h"
 #include "reference_picture.h"
@@ -75,14 +76,14 @@ TEST(TestScreen, TheGlassShowsTheFrameWithItsFirstRowOnTheLastLine) {
   for (const epdemu::RefreshRecord &refresh : refreshes) {
     EXPECT_EQ(refresh.kind, epdemu::RefreshKind::Full);
   }
-  const epdemu::Glass &glass = refreshes[1].glass;
+  const epdemu::Frame glass = glassFrame(refreshes[1].glass);
   // The full initialisation writes from line 249 down; columns 122 to 127 (the
   // low six bits of each line's last byte) are not on the glass.
   constexpr std::uint8_t kGlassBitsOfLastByte = 0xC0;
   for (int row = 0; row < kLines; ++row) {
     for (int byte = 0; byte < kBytesPerLine; ++byte) {
       const std::uint8_t mask = byte == kLastByte ? kGlassBitsOfLastByte : 0xFF;
-      const std::uint8_t shown = glass.pixels[frameOffset(kLastLine - row, byte)] & mask;
+      const std::uint8_t shown = glass[frameOffset(kLastLine - row, byte)] & mask;
       ASSERT_EQ(shown, image[frameOffset(row, byte)] & mask)
           << "frame row " << row << ", byte " << byte;
     }

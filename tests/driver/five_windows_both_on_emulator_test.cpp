@@ -7,6 +7,7 @@
 
 #include "2in13_epd.h"
 #include "epd_part_window.h"
+#include "glass_reading.h"
 #include "panel_emulator.h"
 #include "pictures.h"
 
@@ -42,7 +43,7 @@ epdemu::Frame glassAfterTwoTicks(FiveWindows send, SecondMemoryAfterRefresh seco
   EPD_SetRAMValue_BaseMap(gImage_basemap);
   tick(send, digit(8), digit(8), digit(8), digit(8));
   tick(send, digit(1), digit(0), digit(7), digit(1));
-  return panel().glass().pixels;
+  return epd_test::glassFrame();
 }
 
 struct Case {

@@ -12,6 +12,7 @@
 #include "epd_gui.h"
 #include "epd_part_window.h"
 #include "fonts.h"
+#include "glass_reading.h"
 #include "panel_emulator.h"
 #include "panel_terms.h"
 
@@ -55,7 +56,7 @@ epdemu::Frame glassOfFullFrame(const Frame &frame) {
   EPD_GPIO_Init();
   EPD_HW_Init_GUI();
   EPD_Display(frame.data());
-  return panel().glass().pixels;
+  return glassFrame();
 }
 
 void startFromBase(const Frame &base, epdemu::SecondMemoryAfterRefresh secondMemory) {
@@ -93,7 +94,7 @@ TEST(PartWindowOnEmulator, BothOperationsShowTheirWindowsAsAFullFrameWouldAndCha
   ASSERT_EQ(panel().refreshes().size(), 3u);
   EXPECT_EQ(panel().refreshes()[1].kind, epdemu::RefreshKind::Partial);
   EXPECT_EQ(panel().refreshes()[2].kind, epdemu::RefreshKind::Partial);
-  EXPECT_TRUE(panel().glass().pixels == expected);
+  EXPECT_TRUE(glassFrame() == expected);
   EXPECT_THAT(panel().warnings(), testing::IsEmpty());
 }
 
@@ -113,7 +114,7 @@ TEST(PartWindowOnEmulator, FrameRowsSentInTheirOwnOrderShowMirrored) {
   }
   EPD_Dis_Part(r.y, kLines - r.x - r.width, rowsInFrameOrder.data(), r.width, r.height);
 
-  const epdemu::Frame &glass = panel().glass().pixels;
+  const epdemu::Frame &glass = glassFrame();
   for (unsigned column = r.x; column < r.x + r.width; ++column) {
     const unsigned mirroredColumn = 2 * r.x + r.width - 1 - column;
     for (unsigned row = r.y; row < r.y + r.height; ++row) {
@@ -155,7 +156,7 @@ TEST_P(SecondUpdate, OfTheSameWindowShowsWhatThePanelKeepsInItsSecondMemory) {
   startFromBase(basePicture(), GetParam().secondMemory);
   GetParam().send(firstFrame.data(), kOneWindowRect);
   GetParam().send(secondFrame.data(), kOneWindowRect);
-  EXPECT_TRUE(panel().glass().pixels == (GetParam().leavesStalePixels ? stale : second));
+  EXPECT_TRUE(glassFrame() == (GetParam().leavesStalePixels ? stale : second));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "2in13_epd.h"
+#include "glass_reading.h"
 #include "panel_emulator.h"
 #include "panel_terms.h"
 #include "patterns.h"
@@ -37,10 +38,10 @@ TEST_P(DriverOnPanel, AFrameWriteShowsTheFrameWithItsFirstRowOnLine249) {
   EPD_WhiteScreen_ALL(frame.data());
 
   const epdemu::Glass &glass = panel().glass();
-  EXPECT_EQ(glass.pixels[frameOffset(kLastLine, 0)], 0x00);
-  EXPECT_EQ(glass.pixels[frameOffset(kLastLine, 1)], 0xFF);
-  EXPECT_EQ(glass.pixels[frameOffset(0, kLastByte)], 0x0F);
-  EXPECT_EQ(glass.pixels[frameOffset(0, 14)], 0xFF);
+  EXPECT_EQ(glassByte(kLastLine, 0), 0x00);
+  EXPECT_EQ(glassByte(kLastLine, 1), 0xFF);
+  EXPECT_EQ(glassByte(0, kLastByte), 0x0F);
+  EXPECT_EQ(glassByte(0, 14), 0xFF);
   EXPECT_EQ(glass.firstVisibleColumn, GetParam().firstVisibleColumn);
   ASSERT_EQ(panel().refreshes().size(), 1u);
   EXPECT_EQ(panel().refreshes()[0].kind, epdemu::RefreshKind::Full);
@@ -66,7 +67,7 @@ TEST(DriverOnPanelFast, AFastFrameShowsOnTheGlassExactlyAsTheSameFrameThroughDis
   const epdemu::Glass full = glassAfter(EPD_HW_Init, EPD_Display);
   const epdemu::Glass fast = glassAfter(EPD_HW_Init_Fast, EPD_WhiteScreen_ALL_Fast);
   ASSERT_EQ(panel().refreshes().back().kind, epdemu::RefreshKind::Fast);
-  EXPECT_TRUE(fast.pixels == full.pixels);
+  EXPECT_TRUE(fast.sources == full.sources);
   EXPECT_EQ(fast.firstVisibleColumn, full.firstVisibleColumn);
 }
 

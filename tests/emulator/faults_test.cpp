@@ -31,7 +31,7 @@ TEST(Faults, SetupFailsReturnsMinusOneAndTheBoardStillWorks) {
   waitWhileBusy();
   showBlackFrame();
   waitWhileBusy();
-  EXPECT_EQ(panel().glass().pixels[0], 0x00);
+  EXPECT_EQ(panel().glass().sources[0], 0x00);
 }
 
 TEST(Faults, NoPanelReadsIdleAndTheGlassNeverChanges) {
@@ -45,7 +45,7 @@ TEST(Faults, NoPanelReadsIdleAndTheGlassNeverChanges) {
   delay(3000);
 
   EXPECT_EQ(panel().state(), epdemu::ControllerState::NoPower);
-  EXPECT_EQ(panel().glass().pixels[0], 0xFF);
+  EXPECT_EQ(panel().glass().sources[0], 0xFF);
   EXPECT_TRUE(panel().refreshes().empty());
 }
 
@@ -64,7 +64,7 @@ TEST(Faults, BusyStuckHighLetsAMillisTimeOutRunOut) {
   EXPECT_EQ(digitalRead(PIN_BUSY), HIGH);
   EXPECT_GE(millis() - start, 10000u);
   EXPECT_LE(millis() - start, 10002u);
-  EXPECT_EQ(panel().glass().pixels[0], 0x00) << "the refresh itself ran";
+  EXPECT_EQ(panel().glass().sources[0], 0x00) << "the refresh itself ran";
 
   panel().setFaults({});
   EXPECT_EQ(digitalRead(PIN_BUSY), LOW);

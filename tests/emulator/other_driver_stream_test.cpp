@@ -61,8 +61,8 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
   activate(0x83);
   command(0x10, {0x01});
 
-  EXPECT_EQ(afterFull.pixels[frameOffset(100, 7)], kBlack);
-  EXPECT_EQ(afterFull.pixels[frameOffset(10, 2)], kWhite);
+  EXPECT_EQ(afterFull.sources[glassOffset(100, 7)], kBlack);
+  EXPECT_EQ(afterFull.sources[glassOffset(10, 2)], kWhite);
   EXPECT_EQ(glassByte(10, 2), kBlack);
   EXPECT_EQ(glassByte(29, 5), kBlack);
   EXPECT_EQ(glassByte(30, 2), kWhite);
@@ -116,8 +116,8 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
   ASSERT_EQ(records[2].windows.size(), 1u);
   EXPECT_EQ(records[2].windows[0].firstByte, 2);
   EXPECT_EQ(records[2].windows[0].lastLine, 29);
-  EXPECT_EQ(records[1].glass.pixels, afterFull.pixels);
-  EXPECT_EQ(records[3].glass.pixels, panel().glass().pixels);
+  EXPECT_EQ(records[1].glass.sources, afterFull.sources);
+  EXPECT_EQ(records[3].glass.sources, panel().glass().sources);
   EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }

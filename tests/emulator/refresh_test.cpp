@@ -100,7 +100,7 @@ TEST_P(UpdateSequence, RunsForItsDurationAndShowsWhatItSelects) {
   EXPECT_NEAR(static_cast<double>(busyNs), static_cast<double>(c.busyMs * kMs), 0.01 * kMs);
   EXPECT_EQ(glassByte(0, 0), c.glassAfter);
   EXPECT_EQ(glassByte(kLastLine, kLastByte), c.glassAfter);
-  EXPECT_EQ(record.glass.pixels, panel().glass().pixels);
+  EXPECT_EQ(record.glass.sources, panel().glass().sources);
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }
 
@@ -270,7 +270,7 @@ TEST(PowerOnMemory, IsWhatARefreshOfUnwrittenMemoryShows) {
     powerOnAndSetUp(settings);
     waitWhileBusy();
     activate(0xF7);
-    return panel().glass().pixels;
+    return glassFrame();
   };
   Frame white;
   white.fill(kWhite);

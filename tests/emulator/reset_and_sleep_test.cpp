@@ -62,7 +62,7 @@ class Reset : public ::testing::Test {
 TEST_F(Reset, PowerOnLoadsTheDatasheetValuesAndIsBusyWhileStarting) {
   expectPowerOnRegisters();
   EXPECT_EQ(panel().state(), ControllerState::Busy);
-  EXPECT_EQ(panel().glass().pixels[0], 0xFF) << "a fresh panel's glass is white";
+  EXPECT_EQ(panel().glass().sources[0], 0xFF) << "a fresh panel's glass is white";
   waitWhileBusy();
   EXPECT_EQ(panel().state(), ControllerState::Idle);
 }

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"EPD_EMU_PACING", "fast"}, BadValue{"EPD_EMU_LINK", "usb"},
         BadValue{"EPD_EMU_TRACE", "yes"}, BadValue{"EPD_EMU_SCALE", "0"},
         BadValue{"EPD_EMU_SCALE", "3x"}, BadValue{"EPD_EMU_FULL_MS", "-5"},
-        BadValue{"EPD_EMU_FIRST_COLUMN", "8"}, BadValue{"EPD_EMU_POWER_ON_MS", "soon"},
+        BadValue{"EPD_EMU_FIRST_COLUMN", "55"}, BadValue{"EPD_EMU_POWER_ON_MS", "soon"},
         BadValue{"EPD_EMU_SECOND_MEMORY", "swapped"}, BadValue{"EPD_EMU_POWER_ON_MEMORY", "grey"},
         BadValue{"EPD_EMU_VIEW", "sideways"}, BadValue{"EPD_EMU_CARE_PARTIALS", "many"},
         BadValue{"EPD_EMU_FAULT", "melted"},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "glass_reading.h"
 #include "panel_driving.h"
 #include "panel_emulator.h"
 
@@ -58,8 +59,8 @@ TEST_P(UpdateControl, RunsEachBitOnThePowerAndWaveformItFinds) {
   EXPECT_EQ(record.kind, c.kind);
   EXPECT_EQ(record.name, c.name);
   EXPECT_EQ(record.displayed, c.displayed);
-  EXPECT_EQ(panel().glass().pixels[0], c.displayed ? kBlack : kWhite);
-  EXPECT_EQ(panel().glass().pixels[frameOffset(kLastLine, kLastByte)],
+  EXPECT_EQ(glassByte(0, 0), c.displayed ? kBlack : kWhite);
+  EXPECT_EQ(glassByte(kLastLine, kLastByte),
             c.displayed ? kBlack : kWhite);
   EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
   EXPECT_EQ(record.powerAfter.analog, c.analogAfter);

@@ -92,9 +92,9 @@ TEST(WholeCommandFrameStream, ShowsItsPicturesWithoutAWarning) {
   waitWhileBusy();
   commandFrame(0x10, {0x01});
 
-  EXPECT_EQ(afterFast.pixels[frameOffset(100, 7)], kBlack);
-  EXPECT_EQ(afterFast.pixels[frameOffset(100, 6)], kWhite);
-  EXPECT_EQ(afterFast.pixels[frameOffset(10, 2)], kWhite);
+  EXPECT_EQ(afterFast.sources[glassOffset(100, 7)], kBlack);
+  EXPECT_EQ(afterFast.sources[glassOffset(100, 6)], kWhite);
+  EXPECT_EQ(afterFast.sources[glassOffset(10, 2)], kWhite);
   EXPECT_EQ(glassByte(10, 2), kBlack);
   EXPECT_EQ(glassByte(29, 5), kBlack);
   EXPECT_EQ(glassByte(30, 2), kWhite);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "glass_reading.h"
 #include "output_test_support.h"
 #include "panel_terms.h"
 #include "png_file.h"
@@ -45,7 +46,7 @@ TEST(GlassPictures, MemoryLinesRunRightToLeftAndColumnsTopToBottom) {
   paintBlack(glass, 3, 10);
   // The bit order, written as the bytes the controller holds: line 7 byte 1 is
   // 0xFE, so only column 15 of line 7 is black.
-  glass.pixels[frameOffset(7, 1)] = 0xFE;
+  glass.sources[glassOffset(7, 1)] = 0xFE;
 
   const epd::GrayPicture picture = pictureOfOneRefresh(glass);
 

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "glass_reading.h"
 #include "panel_terms.h"
 
 namespace epd_test {
@@ -45,13 +46,14 @@ std::string readFile(const std::string &path) {
 
 Glass whiteGlass(int firstVisibleColumn) {
   Glass glass;
-  glass.pixels.fill(0xFF);
+  glass.sources.fill(0xFF);
   glass.firstVisibleColumn = firstVisibleColumn;
   return glass;
 }
 
 void paintBlack(Glass &glass, int line, int column) {
-  glass.pixels[frameOffset(line, column / 8)] &= static_cast<std::uint8_t>(~(0x80 >> (column % 8)));
+  glass.sources[glassOffset(line, column / 8)] &=
+      static_cast<std::uint8_t>(~(0x80 >> (column % 8)));
 }
 
 RefreshRecord refreshOf(RefreshKind kind, std::uint8_t updateControl2, std::uint64_t startNs,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame_conversion.h"
+#include "glass_reading.h"
 #include "output_names.h"
 #include "panel_emulator.h"
 #include "panel_state_file.h"
@@ -78,7 +79,7 @@ class EpdProgram : public ::testing::Test {
     EXPECT_EQ(epdemu::readPanelState(output_ + "/" + epdemu::names::kPanelState, snapshot, why),
               epdemu::PanelStateRead::Restored)
         << why;
-    return snapshot.glass.pixels;
+    return epd_test::glassFrame(snapshot.glass);
   }
 
   std::vector<std::string> outputFiles() {
@@ -127,7 +128,7 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   ASSERT_TRUE(epd_shell::placePicture(art, 203, 9, {}, placed, problem)) << problem;
   epd_shell::updateRect(placed.frame, placed.rect);
 
-  EXPECT_EQ(glassLeftBehind(), epdemu::panel().glass().pixels);
+  EXPECT_EQ(glassLeftBehind(), epd_test::glassFrame());
   EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);
 }
 
@@ -144,7 +145,7 @@ TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
   epd_shell::updateRect(placed.frame, placed.rect);
 
   const epdemu::Frame glass = glassLeftBehind();
-  EXPECT_EQ(glass, epdemu::panel().glass().pixels);
+  EXPECT_EQ(glass, epd_test::glassFrame());
   EXPECT_NE(std::count(glass.begin(), glass.end(), 0xFF), static_cast<long>(glass.size()))
       << "no ink on the glass";
 }

@@ -25,8 +25,8 @@ PanelSnapshot sampleSnapshot() {
       snapshot.memories.store(Ram::Previous, x, y, static_cast<std::uint8_t>(x + y * 3));
     }
   }
-  for (std::size_t i = 0; i < snapshot.glass.pixels.size(); ++i) {
-    snapshot.glass.pixels[i] = static_cast<std::uint8_t>(i * 31);
+  for (std::size_t i = 0; i < snapshot.glass.sources.size(); ++i) {
+    snapshot.glass.sources[i] = static_cast<std::uint8_t>(i * 31);
   }
   snapshot.rest = PanelRest::AsleepKeepingMemory;
   return snapshot;
@@ -51,7 +51,7 @@ TEST(PanelStateFile, WhatIsWrittenIsReadBack) {
   std::string why;
   ASSERT_EQ(readPanelState(path, read, why), PanelStateRead::Restored) << why;
   EXPECT_EQ(read.rest, written.rest);
-  EXPECT_EQ(read.glass.pixels, written.glass.pixels);
+  EXPECT_EQ(read.glass.sources, written.glass.sources);
   for (Ram which : {Ram::Shown, Ram::Previous}) {
     for (unsigned y = 0; y < kRamLines; ++y) {
       for (unsigned x = 0; x < kRamLineBytes; ++x) {

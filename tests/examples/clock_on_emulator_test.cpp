@@ -15,6 +15,7 @@
 #include "clock_time.h"
 #include "console_capture.h"
 #include "fonts.h"
+#include "glass_reading.h"
 #include "panel_emulator.h"
 #include "pictures.h"
 
@@ -39,7 +40,7 @@ bool frameWhite(const std::uint8_t *frame, unsigned x, unsigned y) {
 // x lands there.
 bool glassWhite(const RefreshRecord &refresh, unsigned x, unsigned y) {
   const unsigned line = EPD_HEIGHT - 1 - x;
-  return refresh.glass.pixels[line * EPD_WIDTH_BYTES + y / 8] & (0x80 >> (y % 8));
+  return refresh.glass.sources[glassOffset(line, y / 8)] & (0x80 >> (y % 8));
 }
 
 // A 32 x 64 window picture: line k is the window's column 31 - k.
@@ -224,7 +225,8 @@ TEST(ClockOnEmulatorPowerOn, ShowsTheSameGlassWhateverTheMemoriesHeldAtPowerOn) 
     epdemu::Settings settings = adviceSettings(SecondMemoryAfterRefresh::TakesShownImage);
     settings.powerOnMemory = memory;
     std::vector<epdemu::Frame> shown;
-    for (const RefreshRecord &r : runClock(settings, kStart, 3)) shown.push_back(r.glass.pixels);
+    for (const RefreshRecord &r : runClock(settings, kStart, 3))
+      shown.push_back(glassFrame(r.glass));
     return shown;
   };
   const std::vector<epdemu::Frame> onBlack = glasses(epdemu::PowerOnMemory::Black);

@@ -2,12 +2,29 @@
 #ifndef EPD_TESTS_GLASS_READING_H
 #define EPD_TESTS_GLASS_READING_H
 
+#include <cstddef>
 #include <cstdint>
+
+#include "emulator_types.h"
 
 namespace epd_test {
 
-// Byte `byte` of memory line `line` as the glass shows it now.
+// The glass keeps what was driven on all of the controller's 176 source
+// columns: lines of 22 bytes, of which a frame sent whole fills the first 16.
+constexpr int kGlassLineBytes = 22;
+
+// Where byte `byte` of line `line` sits in the glass's lines.
+constexpr std::size_t glassOffset(int line, int byte) {
+  return static_cast<std::size_t>(line) * kGlassLineBytes + static_cast<std::size_t>(byte);
+}
+
+// Byte `byte` (0 to 21) of memory line `line` as the glass shows it now.
 std::uint8_t glassByte(int line, int byte);
+
+// The first 16 bytes of each of the glass's lines, in a frame's layout: where
+// a frame sent whole shows. Of the glass now, or of one a refresh left.
+epdemu::Frame glassFrame();
+epdemu::Frame glassFrame(const epdemu::Glass &glass);
 
 }  // namespace epd_test
 
