@@ -1,6 +1,6 @@
 // The demonstration screen as it is rendered on a fresh emulated panel.
-#ifndef EPD_TESTS_RENDERED_SCREEN_H
-#define EPD_TESTS_RENDERED_SCREEN_H
+#ifndef EPD_TESTS_DEMO_RENDERED_SCREEN_H
+#define EPD_TESTS_DEMO_RENDERED_SCREEN_H
 
 #include <cstdint>
 #include <vector>

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "external_tool.h"
 
 namespace {
 
@@ -114,12 +115,7 @@ Presets presetsOf(const std::string &json) {
 std::set<std::string> targetsOf(const std::string &buildDir) {
   std::set<std::string> targets;
   const std::string command = EPD_CMAKE " --build '" + buildDir + "' --target help 2>/dev/null";
-  FILE *pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return targets;
-  std::string listing;
-  char chunk[512];
-  while (fgets(chunk, sizeof chunk, pipe)) listing += chunk;
-  pclose(pipe);
+  const std::string listing = epd_test::runCommand(command).output;
   // "... name" from make, "name: phony" and the like from ninja.
   static const std::regex makeLine("^\\.\\.\\. ([^ ]+)");
   static const std::regex ninjaLine("^([^ :]+): ");

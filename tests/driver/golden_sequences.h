@@ -1,7 +1,7 @@
 // What the panel must receive for each controller sequence, written out from
 // the controller's command table (see wire_view.h for the tokens).
-#ifndef EPD_TESTS_GOLDEN_SEQUENCES_H
-#define EPD_TESTS_GOLDEN_SEQUENCES_H
+#ifndef EPD_TESTS_DRIVER_GOLDEN_SEQUENCES_H
+#define EPD_TESTS_DRIVER_GOLDEN_SEQUENCES_H
 
 namespace epd_test {
 

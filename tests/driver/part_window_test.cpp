@@ -35,7 +35,7 @@ class PartWindow : public testing::TestWithParam<RectCase> {};
 
 TEST_P(PartWindow, TurnsALandscapeRectangleIntoMemoryTerms) {
   const RectCase &c = GetParam();
-  std::array<std::uint8_t, EPD_FRAME_BYTES> data{};
+  std::array<std::uint8_t, kFrameBytes> data{};
   EPD_PartWindow window{};
   const bool made = EPD_Part_Window(kFrame.data(), c.rect, &window, data.data(), c.capacity);
   ASSERT_EQ(made, c.window.has_value());

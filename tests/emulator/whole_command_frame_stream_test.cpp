@@ -36,11 +36,6 @@ void commandFrame(std::uint8_t code, std::vector<std::uint8_t> parameters = {}) 
   digitalWrite(PIN_CS, HIGH);
 }
 
-void waitWhileBusy() {
-  while (digitalRead(PIN_BUSY) == HIGH) {
-  }
-}
-
 void window(std::uint8_t firstByte, std::uint8_t lastByte, std::uint8_t firstLine,
             std::uint8_t lastLine) {
   commandFrame(0x44, {firstByte, lastByte});

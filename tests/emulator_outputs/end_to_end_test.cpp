@@ -49,7 +49,7 @@ std::vector<Transaction> expectedSequence(const std::vector<std::uint8_t> &frame
 TEST(EndToEnd, TraceDecodesToTheBytesTheDriverSent) {
   EPD_REQUIRE_TOOL(sigrok, "EPD_SIGROK", "sigrok-cli");
   const std::string folder = freshFolder();
-  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES, 0xFF);
+  std::vector<std::uint8_t> frame(kFrameBytes, 0xFF);
   for (std::size_t i = 0; i < frame.size(); i += 37) frame[i] = static_cast<std::uint8_t>(i);
 
   PanelEmulator &emulator = panel();
@@ -98,7 +98,7 @@ TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
     std::uint16_t x, y;
   };
   const Mark marks[] = {{0, 0}, {249, 121}, {10, 3}, {200, 100}};
-  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
+  std::vector<std::uint8_t> frame(kFrameBytes);
   Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(EPD_WHITE);
   for (const Mark &mark : marks) Gui_SetPixel(mark.x, mark.y, EPD_BLACK);
@@ -126,7 +126,7 @@ TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
 // A base picture, then one window: the window's picture is named partial, the
 // log names the window in both terms and the page outlines it.
 TEST(EndToEnd, APartialWindowIsNamedInTheLogAndOutlinedOnThePage) {
-  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
+  std::vector<std::uint8_t> frame(kFrameBytes);
   Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(EPD_WHITE);
   const std::string folder = freshFolder();

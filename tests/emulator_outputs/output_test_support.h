@@ -1,7 +1,7 @@
 // What the output tests share: a fresh folder per test, the recorders fed as
 // the emulator feeds them, and glass contents built pixel by pixel.
-#ifndef EPD_TESTS_OUTPUT_TEST_SUPPORT_H
-#define EPD_TESTS_OUTPUT_TEST_SUPPORT_H
+#ifndef EPD_TESTS_EMULATOR_OUTPUTS_OUTPUT_TEST_SUPPORT_H
+#define EPD_TESTS_EMULATOR_OUTPUTS_OUTPUT_TEST_SUPPORT_H
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // Reading back a VCD trace: a strict little reader for what the tests check
 // themselves, and sigrok-cli's SPI decoder for what a logic analyser sees.
-#ifndef EPD_TESTS_VCD_READING_H
-#define EPD_TESTS_VCD_READING_H
+#ifndef EPD_TESTS_EMULATOR_OUTPUTS_VCD_READING_H
+#define EPD_TESTS_EMULATOR_OUTPUTS_VCD_READING_H
 
 #include <cstdint>
 #include <map>

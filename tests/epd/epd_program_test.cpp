@@ -3,7 +3,6 @@
 // programs, and input epd cannot use leaves the panel untouched.
 #include <dirent.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "external_tool.h"
 #include "frame_conversion.h"
 #include "glass_reading.h"
 #include "output_names.h"
@@ -25,22 +25,6 @@
 namespace {
 
 using namespace epd_test;
-
-struct EpdRun {
-  int status;
-  std::string err;  // or what the redirection left on the pipe
-};
-
-// A shell command's exit status and what it writes to the pipe.
-EpdRun runCommand(const std::string &command) {
-  FILE *pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "cannot run " + command};
-  std::string text;
-  char chunk[512];
-  while (fgets(chunk, sizeof chunk, pipe)) text += chunk;
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
-}
 
 class EpdProgram : public ::testing::Test {
  protected:
@@ -66,7 +50,8 @@ class EpdProgram : public ::testing::Test {
     return path;
   }
 
-  EpdRun epd(const std::string &words, const std::string &settings = "") {
+  // epd run in the test's folder; the output is what it says on standard error.
+  CommandResult epd(const std::string &words, const std::string &settings = "") {
     const std::string command = "cd '" + folder_ + "' && EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" +
                                 output_ + "' " + settings + " " + EPD_TEST_EMULATOR + " '" +
                                 EPD_PROGRAM + "' " + words + " 2>&1 >/dev/null";
@@ -100,10 +85,11 @@ class EpdProgram : public ::testing::Test {
 TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth) {
   const std::string whole = picture("whole.png", kLandscapeWidth, kGlassRows);
   const std::string corner = picture("corner.png", 40, 21);
-  ASSERT_EQ(epd("show whole.png").status, 0);
-  const EpdRun update = epd("update corner.png --at 203,9");
-  ASSERT_EQ(update.status, 0);
-  EXPECT_NE(update.err.find("the panel as the last run left it"), std::string::npos) << update.err;
+  ASSERT_EQ(epd("show whole.png").exitCode, 0);
+  const CommandResult update = epd("update corner.png --at 203,9");
+  ASSERT_EQ(update.exitCode, 0);
+  EXPECT_NE(update.output.find("the panel as the last run left it"), std::string::npos)
+      << update.output;
   // The page's first picture is the glass as the second run found it.
   epd::GrayPicture found;
   EXPECT_TRUE(epd::readGrayPng(output_ + "/glass-000-found.png", found));
@@ -133,8 +119,8 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
 }
 
 TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
-  ASSERT_EQ(epd("clear").status, 0);
-  ASSERT_EQ(epd("text '21.5 °C' --at 120,70 --font 16").status, 0);
+  ASSERT_EQ(epd("clear").exitCode, 0);
+  ASSERT_EQ(epd("text '21.5 °C' --at 120,70 --font 16").exitCode, 0);
 
   epdemu::panel().powerOn(epdemu::Settings{});
   epd_shell::clearGlass();
@@ -170,17 +156,18 @@ TEST_F(EpdProgram, ANewPanelIsSaidOnceAndTheRunGoesOn) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_EQ(epd("show whole.png").status, 0);
+    ASSERT_EQ(epd("show whole.png").exitCode, 0);
     ASSERT_EQ(std::system(("cd '" + folder_ + "' && " + (*c.before ? c.before : "true")).c_str()),
               0);
-    const EpdRun clear = epd("clear", c.settings);
-    EXPECT_EQ(clear.status, 0);
+    const CommandResult clear = epd("clear", c.settings);
+    EXPECT_EQ(clear.exitCode, 0);
     for (const char *line : {c.said, c.alsoSaid}) {
       if (*line) {
-        EXPECT_NE(clear.err.find(line), std::string::npos) << clear.err;
+        EXPECT_NE(clear.output.find(line), std::string::npos) << clear.output;
       }
     }
-    EXPECT_EQ(clear.err.find("the panel as the last run left it"), std::string::npos) << clear.err;
+    EXPECT_EQ(clear.output.find("the panel as the last run left it"), std::string::npos)
+        << clear.output;
   }
 }
 
@@ -222,10 +209,10 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.words);
-    const EpdRun run = epd(c.words);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    const CommandResult run = epd(c.words);
+    EXPECT_EQ(run.exitCode, c.status);
+    EXPECT_EQ(run.output.rfind(c.said, 0), 0u) << run.output;
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
     EXPECT_TRUE(outputFiles().empty()) << "the panel was driven";
   }
 }
@@ -256,10 +243,10 @@ TEST_F(EpdProgram, DoctorNamesTheFailingPartForEachFault) {
     const std::string command = "EPD_EMU_PACING=instant EPD_EMU_FAULT='" + std::string(c.fault) +
                                 "' " + EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " + c.words +
                                 " 2>/dev/null";
-    const EpdRun run = runCommand(command);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("FAIL") == std::string::npos, c.status != 1) << run.err;
+    const CommandResult run = runCommand(command);
+    EXPECT_EQ(run.exitCode, c.status);
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("FAIL") == std::string::npos, c.status != 1) << run.output;
   }
 }
 
@@ -269,9 +256,9 @@ TEST_F(EpdProgram, EveryCommandExplainsItselfAndExitsZero) {
     SCOPED_TRACE(words);
     const std::string command =
         std::string(EPD_TEST_EMULATOR) + " '" + EPD_PROGRAM + "' " + words + " 2>/dev/null";
-    const EpdRun run = runCommand(command);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("Usage"), std::string::npos) << run.err;
+    const CommandResult run = runCommand(command);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("Usage"), std::string::npos) << run.output;
   }
 }
 

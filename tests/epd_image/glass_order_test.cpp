@@ -51,7 +51,7 @@ TEST_F(GlassOrder, FrameThroughTheFrameWrites) {
   const epd::GrayPicture picture = asymmetricPicture(kLandscapeWidth, kLandscapeHeight);
   const std::vector<std::uint8_t> frame =
       converted(picture, {"--frame"}, scratchFolder("glass_frame"));
-  ASSERT_EQ(frame.size(), static_cast<std::size_t>(EPD_FRAME_BYTES));
+  ASSERT_EQ(frame.size(), kFrameBytes);
 
   EPD_HW_Init();
   EPD_WhiteScreen_ALL(frame.data());
@@ -95,7 +95,7 @@ TEST_F(GlassOrder, WindowThroughTheWindowOperations) {
   const std::vector<std::uint8_t> window =
       converted(picture, {"--window", "40x24"}, scratchFolder("glass_window"));
   // A white base in both memories: a partial refresh drives what differs.
-  const std::vector<std::uint8_t> white(EPD_FRAME_BYTES, 0xFF);
+  const std::vector<std::uint8_t> white(kFrameBytes, 0xFF);
   EPD_HW_Init();
   EPD_SetRAMValue_BaseMap(white.data());
 

@@ -1,6 +1,6 @@
 // Running epd-image as a user would, in-process, and the files it works on.
-#ifndef EPD_TESTS_TOOL_RUN_H
-#define EPD_TESTS_TOOL_RUN_H
+#ifndef EPD_TESTS_EPD_IMAGE_TOOL_RUN_H
+#define EPD_TESTS_EPD_IMAGE_TOOL_RUN_H
 
 #include <cstdint>
 #include <string>

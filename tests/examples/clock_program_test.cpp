@@ -2,13 +2,12 @@
 // glass pictures of its run, a day of updates gets no panel-care advice, and
 // arguments it does not take are refused by name.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "external_tool.h"
 #include "reference_picture.h"
 
 namespace {
@@ -23,23 +22,13 @@ constexpr Picture kPictures[] = {EPD_CLOCK_PICTURES};
 
 constexpr const char *kUsage = "usage: epd_clock [--ticks N] [--start YYYY-MM-DDTHH:MM:SS]\n";
 
-struct ProgramRun {
-  int status;
-  std::string output;
-};
-
 // The program under env with arguments; the output is what redirect keeps.
-ProgramRun run(const std::string &env, const std::string &arguments, const std::string &redirect) {
+CommandResult run(const std::string &env, const std::string &arguments,
+                  const std::string &redirect) {
   // A program built for another processor runs under the build's emulator.
   const std::string command =
       env + " " + EPD_TEST_EMULATOR + " '" + EPD_CLOCK_PROGRAM + "' " + arguments + " " + redirect;
-  FILE *pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, command};
-  std::string output;
-  char chunk[256];
-  while (fgets(chunk, sizeof chunk, pipe)) output += chunk;
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return runCommand(command);
 }
 
 constexpr const char *kStderrOnly = "2>&1 >/dev/null";
@@ -49,9 +38,9 @@ TEST(ClockProgram, TheReadmePicturesAreThoseOfItsRun) {
   char pattern[] = "/tmp/epd-clock-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string folder = pattern;
-  const ProgramRun pictures = run("EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "'",
-                                  EPD_CLOCK_PICTURE_ARGS, ">/dev/null 2>&1");
-  ASSERT_EQ(pictures.status, 0);
+  const CommandResult pictures = run("EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "'",
+                                     EPD_CLOCK_PICTURE_ARGS, ">/dev/null 2>&1");
+  ASSERT_EQ(pictures.exitCode, 0);
   for (const Picture &picture : kPictures) {
     SCOPED_TRACE(picture.docsName);
     epd::GrayPicture glass;
@@ -68,18 +57,18 @@ TEST(ClockProgram, TheReadmePicturesAreThoseOfItsRun) {
 
 // With the panel-care limits a program run takes by default.
 TEST(ClockProgram, ADayOfUpdatesGetsNoPanelCareAdvice) {
-  const ProgramRun day = run(std::string("env -u EPD_EMU_CARE_AWAKE_S -u EPD_EMU_CARE_PARTIALS "
-                                         "-u EPD_EMU_CARE_FULL_GAP_S ") +
-                                 kNoFiles,
-                             "--ticks 1440 --start 2026-12-31T12:34:56", kStderrOnly);
-  EXPECT_EQ(day.status, 0);
+  const CommandResult day = run(std::string("env -u EPD_EMU_CARE_AWAKE_S -u EPD_EMU_CARE_PARTIALS "
+                                            "-u EPD_EMU_CARE_FULL_GAP_S ") +
+                                    kNoFiles,
+                                "--ticks 1440 --start 2026-12-31T12:34:56", kStderrOnly);
+  EXPECT_EQ(day.exitCode, 0);
   EXPECT_EQ(day.output.find("warning"), std::string::npos) << day.output;
 }
 
 TEST(ClockProgram, HelpIsTheUsageOnStandardOutput) {
   for (const char *help : {"--help", "-h"}) {
-    const ProgramRun asked = run(kNoFiles, help, "2>/dev/null");
-    EXPECT_EQ(asked.status, 0) << help;
+    const CommandResult asked = run(kNoFiles, help, "2>/dev/null");
+    EXPECT_EQ(asked.exitCode, 0) << help;
     EXPECT_EQ(asked.output.rfind(kUsage, 0), 0u) << asked.output;
   }
 }
@@ -105,8 +94,8 @@ TEST(ClockProgram, RefusesWhatItDoesNotTakeNamingIt) {
   };
   for (const Refused &row : refused) {
     SCOPED_TRACE(row.arguments);
-    const ProgramRun refusal = run(kNoFiles, row.arguments, kStderrOnly);
-    EXPECT_EQ(refusal.status, 2);
+    const CommandResult refusal = run(kNoFiles, row.arguments, kStderrOnly);
+    EXPECT_EQ(refusal.exitCode, 2);
     const std::size_t firstLineEnd = refusal.output.find('\n');
     ASSERT_NE(firstLineEnd, std::string::npos) << refusal.output;
     const std::string reason = refusal.output.substr(0, firstLineEnd);
@@ -118,8 +107,8 @@ TEST(ClockProgram, RefusesWhatItDoesNotTakeNamingIt) {
 }
 
 TEST(ClockProgram, TakesTheLastMinuteTheDateCanShow) {
-  EXPECT_EQ(run(kNoFiles, "--ticks 0 --start 9999-12-31T23:59:59", ">/dev/null 2>&1").status, 0);
-  EXPECT_EQ(run(kNoFiles, "--ticks 1 --start 9999-12-31T23:58:00", ">/dev/null 2>&1").status, 0);
+  EXPECT_EQ(run(kNoFiles, "--ticks 0 --start 9999-12-31T23:59:59", ">/dev/null 2>&1").exitCode, 0);
+  EXPECT_EQ(run(kNoFiles, "--ticks 1 --start 9999-12-31T23:58:00", ">/dev/null 2>&1").exitCode, 0);
 }
 
 }  // namespace

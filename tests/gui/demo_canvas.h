@@ -1,7 +1,7 @@
 // A 128 x 250 frame buffer set up as the demo does (rotation 90, mirror 1), so
 // drawing column x is buffer row x and drawing row y is bit y of that row.
-#ifndef TESTS_GUI_DEMO_CANVAS_H
-#define TESTS_GUI_DEMO_CANVAS_H
+#ifndef EPD_TESTS_GUI_DEMO_CANVAS_H
+#define EPD_TESTS_GUI_DEMO_CANVAS_H
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A frame buffer of exactly its size on the heap, so that the sanitizers see a
 // read or write past its end (a vector may hold more than its size, and guard
 // bytes would hide the overrun).
-#ifndef TESTS_GUI_HEAP_BUFFER_H
-#define TESTS_GUI_HEAP_BUFFER_H
+#ifndef EPD_TESTS_GUI_HEAP_BUFFER_H
+#define EPD_TESTS_GUI_HEAP_BUFFER_H
 
 #include <algorithm>
 #include <cstddef>

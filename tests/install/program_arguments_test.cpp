@@ -3,35 +3,26 @@
 // demo, which takes none, ignores them, and says on standard error when it
 // idles.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "external_tool.h"
+
 namespace {
 
-struct Output {
-  int status;
-  std::string text;
-};
+using epd_test::CommandResult;
 
 // The program with argument, stopped after seconds, keeping the stream that
 // redirect leaves on the pipe.
-Output run(const std::string &program, const std::string &argument, const char *redirect,
-           int seconds = 20) {
+CommandResult run(const std::string &program, const std::string &argument, const char *redirect,
+                  int seconds = 20) {
   // A program built for another processor runs under the build's emulator.
   const std::string command = "EPD_EMU_OUTPUT=none EPD_EMU_PACING=instant timeout " +
                               std::to_string(seconds) + " " + EPD_TEST_EMULATOR + " '" + program +
                               "' " + argument + " " + redirect;
-  FILE *pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, command};
-  std::string text;
-  char chunk[256];
-  while (fgets(chunk, sizeof chunk, pipe)) text += chunk;
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+  return epd_test::runCommand(command);
 }
 
 const char *const kPrograms[] = {EPD_USER_PROGRAMS};
@@ -39,18 +30,18 @@ const char *const kPrograms[] = {EPD_USER_PROGRAMS};
 TEST(Programs, HelpExitsZeroWithTextOnStandardOutput) {
   for (const char *program : kPrograms) {
     SCOPED_TRACE(program);
-    const Output help = run(program, "--help", "2>/dev/null");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.text.find("sage"), std::string::npos) << help.text;
+    const CommandResult help = run(program, "--help", "2>/dev/null");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("sage"), std::string::npos) << help.output;
   }
 }
 
 TEST(Programs, AnArgumentTheyDoNotTakeIsNamed) {
   for (const char *program : kPrograms) {
     SCOPED_TRACE(program);
-    const Output refused = run(program, "--frobnicate", "2>&1 >/dev/null");
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.text.find("--frobnicate"), std::string::npos) << refused.text;
+    const CommandResult refused = run(program, "--frobnicate", "2>&1 >/dev/null");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.output.find("--frobnicate"), std::string::npos) << refused.output;
   }
 }
 
@@ -60,12 +51,12 @@ TEST(Programs, TheDemoSaysOnStandardErrorThatItIdlesOnceItsScriptIsDone) {
   constexpr int kSeconds = 5;
   const std::string console = std::string(EPD_TEST_OUTPUT_DIR) + "/demo-console.txt";
   // Any argument is ignored: the script runs all the same.
-  const Output errors =
+  const CommandResult errors =
       run(EPD_DEMO_PROGRAM, "--help", ("2>&1 >'" + console + "'").c_str(), kSeconds);
-  EXPECT_EQ(errors.status, kTimeoutStatus) << "the demo idles until stopped";
-  EXPECT_NE(errors.text.find("epd-demo: the script is done; idling until stopped (Ctrl-C)\n"),
+  EXPECT_EQ(errors.exitCode, kTimeoutStatus) << "the demo idles until stopped";
+  EXPECT_NE(errors.output.find("epd-demo: the script is done; idling until stopped (Ctrl-C)\n"),
             std::string::npos)
-      << errors.text;
+      << errors.output;
   std::ifstream printed(console);
   const std::string consoleText{std::istreambuf_iterator<char>(printed),
                                 std::istreambuf_iterator<char>()};

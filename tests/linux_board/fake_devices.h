@@ -1,8 +1,8 @@
 // The fake kernel installed behind ordinary files that stand for the GPIO
 // chip, the SPI device and spidev's buffer-size parameter, with the backend
 // pointed at them, for as long as this object lives.
-#ifndef EPDLINUX_TEST_FAKE_DEVICES_H
-#define EPDLINUX_TEST_FAKE_DEVICES_H
+#ifndef EPD_TESTS_LINUX_BOARD_FAKE_DEVICES_H
+#define EPD_TESTS_LINUX_BOARD_FAKE_DEVICES_H
 
 #include <string>
 

@@ -4,8 +4,8 @@
 // golden streams; every other ioctl goes to the real kernel. A line one process
 // requested is busy for every other process on the same chip file until the
 // line is closed or the process ends, as the kernel keeps it.
-#ifndef EPDLINUX_TEST_FAKE_KERNEL_H
-#define EPDLINUX_TEST_FAKE_KERNEL_H
+#ifndef EPD_TESTS_LINUX_BOARD_FAKE_KERNEL_H
+#define EPD_TESTS_LINUX_BOARD_FAKE_KERNEL_H
 
 #include <atomic>
 #include <chrono>

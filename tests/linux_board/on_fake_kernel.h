@@ -1,6 +1,6 @@
 // A test on the fake kernel (see fake_devices.h).
-#ifndef EPDLINUX_TEST_ON_FAKE_KERNEL_H
-#define EPDLINUX_TEST_ON_FAKE_KERNEL_H
+#ifndef EPD_TESTS_LINUX_BOARD_ON_FAKE_KERNEL_H
+#define EPD_TESTS_LINUX_BOARD_ON_FAKE_KERNEL_H
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What a piece of code prints on standard output, line by line.
-#ifndef EPD_TESTS_CONSOLE_CAPTURE_H
-#define EPD_TESTS_CONSOLE_CAPTURE_H
+#ifndef EPD_TESTS_SUPPORT_CONSOLE_CAPTURE_H
+#define EPD_TESTS_SUPPORT_CONSOLE_CAPTURE_H
 
 #include <functional>
 #include <string>

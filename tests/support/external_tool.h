@@ -1,8 +1,9 @@
-// Finding and running the outside programs some checks need (a browser, a
-// logic-analyser decoder). Where one is missing the check is skipped, unless
+// Running shell command lines (the built programs as a user runs them), and
+// finding the outside programs some checks need (a browser, a logic-analyser
+// decoder). Where one is missing the check is skipped, unless
 // EPD_REQUIRE_TOOLS=1 asks for it to fail instead.
-#ifndef EPD_TESTS_EXTERNAL_TOOL_H
-#define EPD_TESTS_EXTERNAL_TOOL_H
+#ifndef EPD_TESTS_SUPPORT_EXTERNAL_TOOL_H
+#define EPD_TESTS_SUPPORT_EXTERNAL_TOOL_H
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A board that records every call the driver makes, in order, with a busy line
 // and a millisecond clock that a test scripts.
-#ifndef EPD_TESTS_FAKE_BOARD_H
-#define EPD_TESTS_FAKE_BOARD_H
+#ifndef EPD_TESTS_SUPPORT_FAKE_BOARD_H
+#define EPD_TESTS_SUPPORT_FAKE_BOARD_H
 
 #include <chrono>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // What the emulated panel's glass shows, read in memory terms.
-#ifndef EPD_TESTS_GLASS_READING_H
-#define EPD_TESTS_GLASS_READING_H
+#ifndef EPD_TESTS_SUPPORT_GLASS_READING_H
+#define EPD_TESTS_SUPPORT_GLASS_READING_H
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Golden byte streams as tokens ("C12", "DF9", "reset", "busy", ...; see
 // wire_view.h), whoever recorded the actual stream: the fake board or the fake
 // kernel.
-#ifndef EPD_TESTS_GOLDEN_STREAM_H
-#define EPD_TESTS_GOLDEN_STREAM_H
+#ifndef EPD_TESTS_SUPPORT_GOLDEN_STREAM_H
+#define EPD_TESTS_SUPPORT_GOLDEN_STREAM_H
 
 #include <gtest/gtest.h>
 

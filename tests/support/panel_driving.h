@@ -1,8 +1,8 @@
 // Drives the emulated panel through the board calls the way a driver frames
 // its bytes: chip select high, low, data/command, one-byte transfer, chip
 // select high.
-#ifndef EPD_TESTS_PANEL_DRIVING_H
-#define EPD_TESTS_PANEL_DRIVING_H
+#ifndef EPD_TESTS_SUPPORT_PANEL_DRIVING_H
+#define EPD_TESTS_SUPPORT_PANEL_DRIVING_H
 
 #include <cstdint>
 #include <initializer_list>

@@ -2,8 +2,8 @@
 // bit per pixel, a set bit white. Written here apart from the driver's and the
 // emulator's constants, so that a test states the panel rather than agreeing
 // with the code under test.
-#ifndef EPD_TESTS_PANEL_TERMS_H
-#define EPD_TESTS_PANEL_TERMS_H
+#ifndef EPD_TESTS_SUPPORT_PANEL_TERMS_H
+#define EPD_TESTS_SUPPORT_PANEL_TERMS_H
 
 #include <cstddef>
 #include <cstdint>

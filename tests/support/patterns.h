@@ -1,6 +1,6 @@
 // Frames whose bytes show where they went.
-#ifndef EPD_TESTS_PATTERNS_H
-#define EPD_TESTS_PATTERNS_H
+#ifndef EPD_TESTS_SUPPORT_PATTERNS_H
+#define EPD_TESTS_SUPPORT_PATTERNS_H
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 // Comparing a picture with a committed reference; on a mismatch the current
 // picture and the changed pixels are written where a person can open them.
-#ifndef EPD_TESTS_REFERENCE_PICTURE_H
-#define EPD_TESTS_REFERENCE_PICTURE_H
+#ifndef EPD_TESTS_SUPPORT_REFERENCE_PICTURE_H
+#define EPD_TESTS_SUPPORT_REFERENCE_PICTURE_H
 
 #include <string>
 

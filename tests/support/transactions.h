@@ -1,8 +1,8 @@
 // What a recording of board calls sent the panel: framed bytes, and the
 // commands with their parameters that they make. The emulator's record and the
 // recording board's read the same.
-#ifndef EPD_TESTS_TRANSACTIONS_H
-#define EPD_TESTS_TRANSACTIONS_H
+#ifndef EPD_TESTS_SUPPORT_TRANSACTIONS_H
+#define EPD_TESTS_SUPPORT_TRANSACTIONS_H
 
 #include <cstdint>
 #include <optional>

@@ -7,8 +7,8 @@
 //   delay(3000)
 // Anything else appears as the raw call (see describe() in fake_board.h), so a byte that is
 // framed wrongly shows up where it happened.
-#ifndef EPD_TESTS_WIRE_VIEW_H
-#define EPD_TESTS_WIRE_VIEW_H
+#ifndef EPD_TESTS_SUPPORT_WIRE_VIEW_H
+#define EPD_TESTS_SUPPORT_WIRE_VIEW_H
 
 #include <vector>
 
