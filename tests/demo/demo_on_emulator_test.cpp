@@ -6,6 +6,7 @@
 #include "demo.h"
 #include "glass_reading.h"
 #include "panel_emulator.h"
+#include "panel_terms.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ using namespace epd_test;
 using testing::ElementsAre;
 
 bool allWhite(const epdemu::Glass &glass) {
-  for (int line = 0; line < epdemu::kPanelLines; ++line) {
-    for (int column = glass.firstVisibleColumn;
-         column < glass.firstVisibleColumn + epdemu::kVisibleColumns; ++column) {
+  for (int line = 0; line < kLines; ++line) {
+    for (int column = glass.firstVisibleColumn; column < glass.firstVisibleColumn + kColumnsOnGlass;
+         ++column) {
       const std::uint8_t byte = glass.sources[glassOffset(line, column / 8)];
       if (!(byte & (0x80 >> (column % 8)))) return false;
     }

@@ -20,7 +20,7 @@ namespace {
 
 using namespace epd_test;
 using epdemu::panel;
-using Frame = std::array<std::uint8_t, EPD_FRAME_BYTES>;
+using Frame = std::array<std::uint8_t, kFrameBytes>;
 
 // A base picture with something in every part of the glass, so that a window
 // that lands elsewhere or spills over shows.
@@ -81,7 +81,7 @@ TEST(PartWindowOnEmulator, BothOperationsShowTheirWindowsAsAFullFrameWouldAndCha
 
   startFromBase(basePicture(), epdemu::SecondMemoryAfterRefresh::TakesShownImage);
   EPD_Dis_Part_Rect(both.data(), kOneWindowRect);
-  std::vector<std::uint8_t> data(EPD_FRAME_BYTES);
+  std::vector<std::uint8_t> data(kFrameBytes);
   EPD_PartWindow w;
   ASSERT_TRUE(EPD_Part_Window(both.data(), kFiveWindowRect, &w, data.data(), data.size()));
   EXPECT_EQ(w.x, 80u);

@@ -29,9 +29,9 @@ TEST_P(DriverOnPanel, AFrameWriteShowsTheFrameWithItsFirstRowOnLine249) {
   epdemu::Settings settings;
   settings.firstVisibleColumnAllSources = 6;
   panel().powerOn(settings);
-  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES, 0xFF);
+  std::vector<std::uint8_t> frame(kFrameBytes, 0xFF);
   frame[0] = 0x00;
-  frame[EPD_FRAME_BYTES - 1] = 0x0F;
+  frame[kFrameBytes - 1] = 0x0F;
 
   EPD_GPIO_Init();
   GetParam().init();
@@ -81,7 +81,7 @@ TEST(DriverOnPanelRecords, WithoutKeepingRecordsOnlyTheLatestOfEachIsShown) {
   EPD_HW_Init();
   EPD_WhiteScreen_White();
   ASSERT_EQ(panel().protocolLog().size(), 1u);  // read once early: not kept for later
-  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES, 0xFF);
+  std::vector<std::uint8_t> frame(kFrameBytes, 0xFF);
   EPD_HW_Init_Fast();
   EPD_WhiteScreen_ALL_Fast(frame.data());
   EPD_DeepSleep();
@@ -106,7 +106,7 @@ namespace {
 // but for the busy lines' words.
 TEST(DriverOnPanelSequences, EachActivationIsLoggedByWhatItDidWithoutAWarning) {
   panel().powerOn({});
-  std::vector<std::uint8_t> frame(EPD_FRAME_BYTES, 0xFF);
+  std::vector<std::uint8_t> frame(kFrameBytes, 0xFF);
 
   EPD_GPIO_Init();
   EPD_HW_Init();

@@ -17,6 +17,7 @@
 #include "fonts.h"
 #include "glass_reading.h"
 #include "panel_emulator.h"
+#include "panel_terms.h"
 #include "pictures.h"
 
 namespace {
@@ -27,19 +28,18 @@ using epdemu::RefreshKind;
 using epdemu::RefreshRecord;
 using epdemu::SecondMemoryAfterRefresh;
 
-constexpr std::uint64_t kNsPerMs = 1000000;
-constexpr std::uint64_t kNsPerSecond = 1000 * kNsPerMs;
+constexpr std::uint64_t kNsPerSecond = 1000 * kMs;
 constexpr std::uint64_t kSecondsPerMinute = 60;
 
 // Landscape pixel (x, y) of a frame: row x, bit y.
 bool frameWhite(const std::uint8_t *frame, unsigned x, unsigned y) {
-  return frame[x * EPD_WIDTH_BYTES + y / 8] & (0x80 >> (y % 8));
+  return isWhiteAt(frame, static_cast<int>(x), static_cast<int>(y));
 }
 
 // The glass shows landscape x from memory line 249 - x, as a full frame's row
 // x lands there.
 bool glassWhite(const RefreshRecord &refresh, unsigned x, unsigned y) {
-  const unsigned line = EPD_HEIGHT - 1 - x;
+  const unsigned line = kLastLine - x;
   return refresh.glass.sources[glassOffset(line, y / 8)] & (0x80 >> (y % 8));
 }
 
@@ -186,8 +186,8 @@ TEST_P(ClockOnEmulator, NothingOutsideTheClockChanges) {
   ASSERT_EQ(shown.size(), 4u);
   for (const RefreshRecord &refresh : shown) {
     unsigned changed = 0;
-    for (unsigned x = 0; x < EPD_HEIGHT; ++x) {
-      for (unsigned y = 0; y < EPD_VISIBLE_WIDTH; ++y) {
+    for (unsigned x = 0; x < kLandscapeWidth; ++x) {
+      for (unsigned y = 0; y < kGlassRows; ++y) {
         const bool inClock = x >= CLOCK_FIRST_LEFT &&
                              x < CLOCK_NUMBERS_LEFT + CLOCK_NUMBERS_WIDTH && y >= CLOCK_DIGIT_TOP &&
                              y < CLOCK_DIGIT_TOP + CLOCK_DIGIT_HEIGHT;
