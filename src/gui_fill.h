@@ -13,18 +13,16 @@ namespace gui {
 // Drawing coordinates are 16-bit: sums and differences wrap modulo this.
 constexpr int64_t kCoordinateRange = 65536;
 
-// Drawing coordinates first ... last before they wrap (first <= last): c
-// stands for c modulo 65536, as Gui_SetPixel's 16-bit arithmetic reads it.
+// Drawing coordinates first ... last, unwrapped: c stands for c modulo 65536,
+// as Gui_SetPixel's 16-bit arithmetic reads it. Empty where last < first.
 struct Range {
   int64_t first;
   int64_t last;
 };
 
-inline bool withinCoordinates(Range r) { return r.first >= 0 && r.last < kCoordinateRange; }
-
-// The parts that r lands on once wrapped, each within 0 ... 65535: one, or two
+// The parts of r that land on 0 ... last once wrapped: none, one, or two
 // where it crosses the wrap. Returns their number.
-int wrappedParts(Range r, Range parts[2]);
+int keptParts(Range r, int32_t last, Range parts[2]);
 
 // How the record's rotation and mirror place a drawing pixel in the buffer:
 // the one rule, for Gui_SetPixel, the shapes and the text alike. Rotating, then
@@ -35,27 +33,16 @@ class Placement {
  public:
   // The record's placement as it stands.
   Placement() : memWidth_(Image.memWidth), memHeight_(Image.memHeight) {
-    const uint16_t mirror = Image.mirror;
-    if (mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr) return;
-    uint8_t rotation;
-    switch (Image.rotate) {
-      case EPD_ROTATE_0:
-        rotation = kKnown;
-        break;
-      case EPD_ROTATE_90:
-        rotation = kKnown | kXSelectsRow | kReverseColumns;
-        break;
-      case EPD_ROTATE_180:
-        rotation = kKnown | kReverseColumns | kReverseRows;
-        break;
-      case EPD_ROTATE_270:
-        rotation = kKnown | kXSelectsRow | kReverseRows;
-        break;
-      default:
-        return;
+    static constexpr uint8_t kRotations[] = {kKnown, kKnown | kXSelectsRow | kReverseColumns,
+                                             kKnown | kReverseColumns | kReverseRows,
+                                             kKnown | kXSelectsRow | kReverseRows};
+    const uint16_t turns = Image.rotate / EPD_ROTATE_90;
+    if (Image.mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr ||
+        Image.rotate % EPD_ROTATE_90 != 0 || turns >= sizeof kRotations) {
+      return;
     }
     // Each mirror reverses one more axis: x the columns, y the rows.
-    code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
+    code_ = static_cast<uint8_t>(kRotations[turns] ^ (Image.mirror << kMirrorShift));
   }
 
   // A rotation and a mirror mode that Gui_SetPixel knows, and a buffer.
@@ -128,22 +115,14 @@ class Painter {
             static_cast<uint8_t>(0x80 >> (column % 8)), ink_);
   }
 
-  // Every pixel of xs x ys that pixel() would write.
-  void fill(Range xs, Range ys) const {
-    if (withinCoordinates(xs) && withinCoordinates(ys)) {
-      fillInside(xs, ys);
-    } else {
-      fillWrapped(xs, ys);
-    }
-  }
+  // Every pixel of xs x ys that pixel() would write, each once.
+  void fill(Range xs, Range ys) const;
 
   // Whether a drawing column is a buffer row (rotations 90 and 270), so that
   // shapes are best cut into columns.
   bool columnsAreBufferRows() const { return place_.xSelectsRow(); }
 
  private:
-  void fillInside(Range xs, Range ys) const;
-  void fillWrapped(Range xs, Range ys) const;
   void fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firstColumn,
                        uint32_t lastColumn) const;
 
