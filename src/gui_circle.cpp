@@ -79,7 +79,6 @@ void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color,
     return static_cast<uint16_t>(centre + offset) <= limit;  // a dot's centre passes the area test
   };
   auto chord = [&](int64_t offset, int64_t reach) {
-    if (!drawn(offset)) return;
     // The chord next inside reaches at least as far across; where it is drawn
     // it covers all of this chord's pixel lines but the outermost.
     const int64_t at = centre + offset;
@@ -99,8 +98,8 @@ void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color,
     }
   };
   auto chordPair = [&](int64_t offset, int64_t reach) {
-    chord(offset, reach);
-    if (offset != 0) chord(-offset, reach);
+    if (drawn(offset)) chord(offset, reach);
+    if (offset != 0 && drawn(-offset)) chord(-offset, reach);
   };
   for (CircleSteps s(radius); s.more();) {
     const int32_t k = s.x;

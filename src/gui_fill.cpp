@@ -21,23 +21,26 @@ int keptParts(Range r, int32_t last, Range parts[2]) {
   return count;
 }
 
-void Painter::fill(Range xs, Range ys) const {
+void Painter::fillWrapped(Range xs, Range ys) const {
   Range xParts[2];
   Range yParts[2];
   const int xCount = keptParts(xs, lastX_, xParts);
   const int yCount = keptParts(ys, lastY_, yParts);
   for (int i = 0; i < xCount; ++i) {
-    for (int j = 0; j < yCount; ++j) {
-      // A rectangle stays a rectangle: its corners place it.
-      const uint16_t x0 = static_cast<uint16_t>(xParts[i].first);
-      const uint16_t x1 = static_cast<uint16_t>(xParts[i].last);
-      const uint16_t y0 = static_cast<uint16_t>(yParts[j].first);
-      const uint16_t y1 = static_cast<uint16_t>(yParts[j].last);
-      const uint16_t c0 = place_.column(x0, y0), c1 = place_.column(x1, y1);
-      const uint16_t r0 = place_.row(x0, y0), r1 = place_.row(x1, y1);
-      fillBufferBlock(std::min(r0, r1), std::max(r0, r1), std::min(c0, c1), std::max(c0, c1));
-    }
+    for (int j = 0; j < yCount; ++j) fillInside(xParts[i], yParts[j]);
   }
+}
+
+void Painter::fillInside(Range xs, Range ys) const {
+  if (xs.first > lastX_ || ys.first > lastY_) return;
+  // A rectangle stays a rectangle: its corners place it.
+  const uint16_t x0 = static_cast<uint16_t>(xs.first);
+  const uint16_t x1 = static_cast<uint16_t>(std::min<int64_t>(xs.last, lastX_));
+  const uint16_t y0 = static_cast<uint16_t>(ys.first);
+  const uint16_t y1 = static_cast<uint16_t>(std::min<int64_t>(ys.last, lastY_));
+  const uint16_t c0 = place_.column(x0, y0), c1 = place_.column(x1, y1);
+  const uint16_t r0 = place_.row(x0, y0), r1 = place_.row(x1, y1);
+  fillBufferBlock(std::min(r0, r1), std::max(r0, r1), std::min(c0, c1), std::max(c0, c1));
 }
 
 // A word whose most significant byte comes first, as memcpy sees it.

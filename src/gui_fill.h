@@ -33,16 +33,27 @@ class Placement {
  public:
   // The record's placement as it stands.
   Placement() : memWidth_(Image.memWidth), memHeight_(Image.memHeight) {
-    static constexpr uint8_t kRotations[] = {kKnown, kKnown | kXSelectsRow | kReverseColumns,
-                                             kKnown | kReverseColumns | kReverseRows,
-                                             kKnown | kXSelectsRow | kReverseRows};
-    const uint16_t turns = Image.rotate / EPD_ROTATE_90;
-    if (Image.mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr ||
-        Image.rotate % EPD_ROTATE_90 != 0 || turns >= sizeof kRotations) {
-      return;
+    const uint16_t mirror = Image.mirror;
+    if (mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr) return;
+    uint8_t rotation;
+    switch (Image.rotate) {
+      case EPD_ROTATE_0:
+        rotation = kKnown;
+        break;
+      case EPD_ROTATE_90:
+        rotation = kKnown | kXSelectsRow | kReverseColumns;
+        break;
+      case EPD_ROTATE_180:
+        rotation = kKnown | kReverseColumns | kReverseRows;
+        break;
+      case EPD_ROTATE_270:
+        rotation = kKnown | kXSelectsRow | kReverseRows;
+        break;
+      default:
+        return;
     }
     // Each mirror reverses one more axis: x the columns, y the rows.
-    code_ = static_cast<uint8_t>(kRotations[turns] ^ (Image.mirror << kMirrorShift));
+    code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
   }
 
   // A rotation and a mirror mode that Gui_SetPixel knows, and a buffer.
@@ -116,13 +127,23 @@ class Painter {
   }
 
   // Every pixel of xs x ys that pixel() would write, each once.
-  void fill(Range xs, Range ys) const;
+  void fill(Range xs, Range ys) const {
+    if (xs.last < xs.first || ys.last < ys.first) return;
+    if (xs.first >= 0 && xs.last < kCoordinateRange && ys.first >= 0 &&
+        ys.last < kCoordinateRange) {
+      fillInside(xs, ys);
+    } else {
+      fillWrapped(xs, ys);
+    }
+  }
 
   // Whether a drawing column is a buffer row (rotations 90 and 270), so that
   // shapes are best cut into columns.
   bool columnsAreBufferRows() const { return place_.xSelectsRow(); }
 
  private:
+  void fillInside(Range xs, Range ys) const;
+  void fillWrapped(Range xs, Range ys) const;
   void fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firstColumn,
                        uint32_t lastColumn) const;
 
