@@ -28,36 +28,19 @@ struct CircleSteps {
 
 constexpr int kEighths = 8;
 
-// The step's centre on each eighth of the outline, unwrapped: along an
-// eighth, one step's centre is next to the last one's.
-template <typename Visit>
-void eachEighth(int32_t xc, int32_t yc, const CircleSteps &s, Visit visit) {
-  const int32_t centres[kEighths][2] = {
-      {xc + s.x, yc + s.y}, {xc + s.y, yc + s.x}, {xc - s.x, yc + s.y}, {xc - s.y, yc + s.x},
-      {xc - s.x, yc - s.y}, {xc - s.y, yc - s.x}, {xc + s.x, yc - s.y}, {xc + s.y, yc - s.x}};
-  for (int i = 0; i < kEighths; ++i) visit(i, centres[i][0], centres[i][1]);
-}
-
 }  // namespace
 
 void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
   if (width == 0) return;
-  const Painter painter(color);
-  if (width == 1) {
-    // A dot of size 1 is the pixel up and left of its centre.
-    for (CircleSteps s(radius); s.more(); s.next()) {
-      eachEighth(xc, yc, s, [&](int, int32_t x, int32_t y) {
-        if (insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
-          painter.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
-        }
-      });
-    }
-    return;
-  }
-  const DotTrail start(painter, width);
+  const DotTrail start(color, width);
   DotTrail trails[kEighths] = {start, start, start, start, start, start, start, start};
   for (CircleSteps s(radius); s.more(); s.next()) {
-    eachEighth(xc, yc, s, [&](int eighth, int32_t x, int32_t y) { trails[eighth].dot(x, y); });
+    // Unwrapped: along an eighth of the outline, each step's centre is next
+    // to the last one's.
+    const int32_t centres[kEighths][2] = {
+        {xc + s.x, yc + s.y}, {xc + s.y, yc + s.x}, {xc - s.x, yc + s.y}, {xc - s.y, yc + s.x},
+        {xc - s.x, yc - s.y}, {xc - s.y, yc - s.x}, {xc + s.x, yc - s.y}, {xc + s.y, yc - s.x}};
+    for (int i = 0; i < kEighths; ++i) trails[i].dot(centres[i][0], centres[i][1]);
   }
 }
 

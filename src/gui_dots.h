@@ -55,12 +55,17 @@ inline Range beyond(Range now, Range before) {
 // last one drawn did not, so the path costs about the pixels it covers.
 class DotTrail {
  public:
-  DotTrail(const Painter &painter, uint32_t size)
-      : painter_(painter), size_(size), wholeRange_(2 * int64_t{size} - 1 >= kCoordinateRange) {}
+  DotTrail(uint16_t color, uint32_t size)
+      : painter_(color), size_(size), wholeRange_(2 * int64_t{size} - 1 >= kCoordinateRange) {}
 
   void dot(int64_t x, int64_t y) {
     if ((drawn_ && wholeRange_) ||
         !insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
+      return;
+    }
+    if (size_ == 1) {
+      // A dot of size 1 is the pixel up and left of its centre.
+      painter_.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
       return;
     }
     const Range xs{x - size_, x + size_ - 2};
@@ -78,7 +83,7 @@ class DotTrail {
   }
 
  private:
-  const Painter &painter_;
+  const Painter painter_;
   int64_t size_;
   bool wholeRange_;  // one dot covers every coordinate
   bool drawn_ = false;

@@ -35,23 +35,13 @@ class Placement {
   Placement() : memWidth_(Image.memWidth), memHeight_(Image.memHeight) {
     const uint16_t mirror = Image.mirror;
     if (mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr) return;
-    uint8_t rotation;
-    switch (Image.rotate) {
-      case EPD_ROTATE_0:
-        rotation = kKnown;
-        break;
-      case EPD_ROTATE_90:
-        rotation = kKnown | kXSelectsRow | kReverseColumns;
-        break;
-      case EPD_ROTATE_180:
-        rotation = kKnown | kReverseColumns | kReverseRows;
-        break;
-      case EPD_ROTATE_270:
-        rotation = kKnown | kXSelectsRow | kReverseRows;
-        break;
-      default:
-        return;
-    }
+    const uint16_t r = Image.rotate;
+    const uint8_t rotation = r == EPD_ROTATE_0     ? kKnown
+                             : r == EPD_ROTATE_90  ? kKnown | kXSelectsRow | kReverseColumns
+                             : r == EPD_ROTATE_180 ? kKnown | kReverseColumns | kReverseRows
+                             : r == EPD_ROTATE_270 ? kKnown | kXSelectsRow | kReverseRows
+                                                   : 0;
+    if (rotation == 0) return;
     // Each mirror reverses one more axis: x the columns, y the rows.
     code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
   }
@@ -90,8 +80,7 @@ class Placement {
   static constexpr uint8_t kReverseRows = EPD_MIRROR_Y << kMirrorShift;
 
   int32_t lastKept(uint16_t areaLimit, int32_t extent) const {
-    if (!known()) return -1;
-    return extent - 1 < areaLimit ? extent - 1 : areaLimit;
+    return known() ? (extent - 1 < areaLimit ? extent - 1 : areaLimit) : -1;
   }
 
   uint8_t code_ = 0;

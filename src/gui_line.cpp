@@ -46,19 +46,7 @@ void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, ui
     return;
   }
   auto draws = [dotted](int32_t count) { return !dotted || count % kDottedLineSpacing == 0; };
-  if (width == 1) {
-    // A dot of size 1 is the pixel up and left of its centre. A painter of
-    // this loop's own, which no call sees, stays in registers.
-    const Painter pixels(color);
-    walkLine(xStart, yStart, xEnd, yEnd, [&](int32_t x, int32_t y, int32_t count) {
-      if (draws(count) && insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
-        pixels.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
-      }
-    });
-    return;
-  }
-  const Painter painter(color);
-  DotTrail trail(painter, width);
+  DotTrail trail(color, width);
   walkLine(xStart, yStart, xEnd, yEnd, [&](int32_t x, int32_t y, int32_t count) {
     if (draws(count)) trail.dot(x, y);
   });
