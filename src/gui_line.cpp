@@ -9,31 +9,6 @@ namespace {
 
 constexpr int32_t kDottedLineSpacing = 3;
 
-// Bresenham's walk from start to end, both visited: visit(x, y, count) with
-// count 1 at the start point. The walk stays inside the box of its end
-// points, so its coordinates never wrap.
-template <typename Visit>
-void walkLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, Visit visit) {
-  const int32_t dx = xEnd > xStart ? xEnd - xStart : xStart - xEnd;
-  const int32_t dy = yEnd > yStart ? yEnd - yStart : yStart - yEnd;
-  const int32_t sx = xStart > xEnd ? -1 : 1;
-  const int32_t sy = yStart > yEnd ? -1 : 1;
-  int32_t x = xStart, y = yStart, err = dx - dy;
-  for (int32_t count = 1;; ++count) {
-    visit(x, y, count);
-    if (x == xEnd && y == yEnd) return;
-    const int32_t e2 = 2 * err;
-    if (e2 >= -dy) {
-      err -= dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
-}
-
 }  // namespace
 
 void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
@@ -45,11 +20,27 @@ void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, ui
     drawDots(Painter(color), between(xStart, xEnd), between(yStart, yEnd), width, EPD_DOT_CENTRED);
     return;
   }
-  auto draws = [dotted](int32_t count) { return !dotted || count % kDottedLineSpacing == 0; };
+  // Bresenham's walk from start to end, both visited. It stays inside the box
+  // of its end points, so its coordinates never wrap.
   DotTrail trail(color, width);
-  walkLine(xStart, yStart, xEnd, yEnd, [&](int32_t x, int32_t y, int32_t count) {
-    if (draws(count)) trail.dot(x, y);
-  });
+  const int32_t dx = xEnd > xStart ? xEnd - xStart : xStart - xEnd;
+  const int32_t dy = yEnd > yStart ? yEnd - yStart : yStart - yEnd;
+  const int32_t sx = xStart > xEnd ? -1 : 1;
+  const int32_t sy = yStart > yEnd ? -1 : 1;
+  int32_t x = xStart, y = yStart, err = dx - dy;
+  for (int32_t count = 1;; ++count) {  // 1 at the start point
+    if (!dotted || count % kDottedLineSpacing == 0) trail.dot(x, y);
+    if (x == xEnd && y == yEnd) return;
+    const int32_t e2 = 2 * err;
+    if (e2 >= -dy) {
+      err -= dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
 }
 
 }  // namespace gui
