@@ -32,6 +32,7 @@ constexpr int kEighths = 8;
 
 void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
   if (width == 0) return;
+  const Painter pixels(color);
   const DotTrail start(color, width);
   DotTrail trails[kEighths] = {start, start, start, start, start, start, start, start};
   for (CircleSteps s(radius); s.more(); s.next()) {
@@ -40,7 +41,13 @@ void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color
     const int32_t centres[kEighths][2] = {
         {xc + s.x, yc + s.y}, {xc + s.y, yc + s.x}, {xc - s.x, yc + s.y}, {xc - s.y, yc + s.x},
         {xc - s.x, yc - s.y}, {xc - s.y, yc - s.x}, {xc + s.x, yc - s.y}, {xc + s.y, yc - s.x}};
-    for (int i = 0; i < kEighths; ++i) trails[i].dot(centres[i][0], centres[i][1]);
+    for (int i = 0; i < kEighths; ++i) {
+      if (width == 1) {
+        thinDot(pixels, centres[i][0], centres[i][1]);
+      } else {
+        trails[i].dot(centres[i][0], centres[i][1]);
+      }
+    }
   }
 }
 

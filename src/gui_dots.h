@@ -44,15 +44,23 @@ inline void drawDots(const Painter &painter, Range xCentres, Range yCentres, uin
   }
 }
 
+// A dot of size 1: the pixel up and left of its centre. Through a painter of
+// the caller's own, which no call sees, so that it stays in registers.
+inline void thinDot(const Painter &pixels, int64_t x, int64_t y) {
+  if (insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
+    pixels.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
+  }
+}
+
 // The part of `now` outside `before`, a range as long.
 inline Range beyond(Range now, Range before) {
   if (now.first > before.first) return {std::max(now.first, before.last + 1), now.last};
   return {now.first, std::min(now.last, before.first - 1)};
 }
 
-// Centred dots of one size (1 or more) on a path whose centres, unwrapped,
-// come one after another: each writes only the part of its square that the
-// last one drawn did not, so the path costs about the pixels it covers.
+// Centred dots of one size, one after another: each writes only
+// the part of its square that the last one drawn did not, so a path of
+// neighbouring centres (unwrapped) costs about the pixels it covers.
 class DotTrail {
  public:
   DotTrail(uint16_t color, uint32_t size)
@@ -61,11 +69,6 @@ class DotTrail {
   void dot(int64_t x, int64_t y) {
     if ((drawn_ && wholeRange_) ||
         !insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
-      return;
-    }
-    if (size_ == 1) {
-      // A dot of size 1 is the pixel up and left of its centre.
-      painter_.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
       return;
     }
     const Range xs{x - size_, x + size_ - 2};

@@ -6,7 +6,7 @@
 
 namespace gui {
 
-int keptParts(Range r, int32_t last, Range parts[2]) {
+int keptWrappedParts(Range r, int32_t last, Range parts[2]) {
   if (r.last < r.first || last < 0) return 0;
   if (r.last - r.first + 1 >= kCoordinateRange) {
     parts[0] = {0, last};
@@ -24,8 +24,8 @@ int keptParts(Range r, int32_t last, Range parts[2]) {
 void Painter::fillWrapped(Range xs, Range ys) const {
   Range xParts[2];
   Range yParts[2];
-  const int xCount = keptParts(xs, lastX_, xParts);
-  const int yCount = keptParts(ys, lastY_, yParts);
+  const int xCount = keptWrappedParts(xs, lastX_, xParts);
+  const int yCount = keptWrappedParts(ys, lastY_, yParts);
   for (int i = 0; i < xCount; ++i) {
     for (int j = 0; j < yCount; ++j) fillInside(xParts[i], yParts[j]);
   }

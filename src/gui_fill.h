@@ -22,7 +22,13 @@ struct Range {
 
 // The parts of r that land on 0 ... last once wrapped: none, one, or two
 // where it crosses the wrap. Returns their number.
-int keptParts(Range r, int32_t last, Range parts[2]);
+int keptWrappedParts(Range r, int32_t last, Range parts[2]);
+inline int keptParts(Range r, int32_t last, Range parts[2]) {
+  if (r.first < 0 || r.last >= kCoordinateRange) return keptWrappedParts(r, last, parts);
+  if (r.last < r.first || r.first > last) return 0;
+  parts[0] = {r.first, r.last < last ? r.last : last};
+  return 1;
+}
 
 // How the record's rotation and mirror place a drawing pixel in the buffer:
 // the one rule, for Gui_SetPixel, the shapes and the text alike. Rotating, then

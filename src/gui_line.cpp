@@ -22,6 +22,7 @@ void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, ui
   }
   // Bresenham's walk from start to end, both visited. It stays inside the box
   // of its end points, so its coordinates never wrap.
+  const Painter pixels(color);
   DotTrail trail(color, width);
   const int32_t dx = xEnd > xStart ? xEnd - xStart : xStart - xEnd;
   const int32_t dy = yEnd > yStart ? yEnd - yStart : yStart - yEnd;
@@ -29,7 +30,12 @@ void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, ui
   const int32_t sy = yStart > yEnd ? -1 : 1;
   int32_t x = xStart, y = yStart, err = dx - dy;
   for (int32_t count = 1;; ++count) {  // 1 at the start point
-    if (!dotted || count % kDottedLineSpacing == 0) trail.dot(x, y);
+    const bool drawsHere = !dotted || count % kDottedLineSpacing == 0;
+    if (drawsHere && width == 1) {
+      thinDot(pixels, x, y);
+    } else if (drawsHere) {
+      trail.dot(x, y);
+    }
     if (x == xEnd && y == yEnd) return;
     const int32_t e2 = 2 * err;
     if (e2 >= -dy) {
