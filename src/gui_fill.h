@@ -21,7 +21,8 @@ struct Range {
 };
 
 // The parts of r that land on 0 ... last once wrapped: none, one, or two
-// where it crosses the wrap. Returns their number.
+// where it crosses the wrap. Returns their number. keptParts does the same,
+// without a call where r does not wrap.
 int keptWrappedParts(Range r, int32_t last, Range parts[2]);
 inline int keptParts(Range r, int32_t last, Range parts[2]) {
   if (r.first < 0 || r.last >= kCoordinateRange) return keptWrappedParts(r, last, parts);
