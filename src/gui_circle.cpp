@@ -3,7 +3,6 @@
 #include "epd_gui.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
-#include "gui_sweep.h"
 
 namespace gui {
 namespace {
@@ -27,76 +26,26 @@ struct CircleSteps {
   int32_t d;
 };
 
-bool inside(int64_t x, int64_t y) {
-  return insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
-}
-
-// One eighth of the outline: the centres (xc + xSign * u, yc + ySign * v) of
-// the steps, (u, v) being (x, y) or, swapped, (y, x). Both coordinates move
-// one way only, so a stretch of centres that pass the area test is a run for
-// the sweep; the cursor ends a stretch at the first centre outside.
-class ArcCentres {
- public:
-  ArcCentres(uint16_t xc, uint16_t yc, uint16_t radius, int xSign, int ySign, bool swapped)
-      : steps_(radius), xc_(xc), yc_(yc), xSign_(xSign), ySign_(ySign), swapped_(swapped) {}
-
-  bool more() const { return steps_.more() && inside(x(), y()); }
-  int64_t x() const { return xc_ + xSign_ * (swapped_ ? steps_.y : steps_.x); }
-  int64_t y() const { return yc_ + ySign_ * (swapped_ ? steps_.x : steps_.y); }
-  void next() { steps_.next(); }
-
-  // On to the next stretch; false when the steps are done.
-  bool resume() {
-    while (steps_.more() && !inside(x(), y())) steps_.next();
-    return steps_.more();
-  }
-
-  // How the coordinate along x (or y) moves: with the steps' x, which grows,
-  // or against their y, which shrinks.
-  int direction(bool alongX) const {
-    const bool followsStepX = alongX != swapped_;
-    const int sign = alongX ? xSign_ : ySign_;
-    return followsStepX ? sign : -sign;
-  }
-
- private:
-  CircleSteps steps_;
-  int64_t xc_, yc_;
-  int xSign_, ySign_;
-  bool swapped_;
-};
+constexpr int kEighths = 8;
 
 }  // namespace
 
 void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
   if (width == 0) return;
-  if (width == 1) {
-    // A dot of size 1 is the pixel up and left of its centre. A painter of
-    // this loop's own, which no call sees, stays in registers.
-    const Painter pixels(color);
-    auto dot = [&](int32_t x, int32_t y) {
-      if (inside(x, y)) pixels.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
-    };
-    for (CircleSteps s(radius); s.more(); s.next()) {
-      dot(xc + s.x, yc + s.y);
-      dot(xc + s.y, yc + s.x);
-      dot(xc - s.x, yc + s.y);
-      dot(xc - s.y, yc + s.x);
-      dot(xc - s.x, yc - s.y);
-      dot(xc - s.y, yc - s.x);
-      dot(xc + s.x, yc - s.y);
-      dot(xc + s.y, yc - s.x);
-    }
-    return;
-  }
-  // The eight dots of each step, an eighth of the outline at a time.
-  const Painter painter(color);
-  const bool alongX = painter.columnsAreBufferRows();
-  for (int xSign : {1, -1}) {
-    for (int ySign : {1, -1}) {
-      for (bool swapped : {false, true}) {
-        ArcCentres arc(xc, yc, radius, xSign, ySign, swapped);
-        while (arc.resume()) sweepDots(painter, arc, arc.direction(alongX), alongX, width);
+  const Painter pixels(color);
+  const DotTrail start(color, width);
+  DotTrail trails[kEighths] = {start, start, start, start, start, start, start, start};
+  for (CircleSteps s(radius); s.more(); s.next()) {
+    // Unwrapped: along an eighth of the outline, each step's centre is next
+    // to the last one's.
+    const int32_t centres[kEighths][2] = {
+        {xc + s.x, yc + s.y}, {xc + s.y, yc + s.x}, {xc - s.x, yc + s.y}, {xc - s.y, yc + s.x},
+        {xc - s.x, yc - s.y}, {xc - s.y, yc - s.x}, {xc + s.x, yc - s.y}, {xc + s.y, yc - s.x}};
+    for (int i = 0; i < kEighths; ++i) {
+      if (width == 1) {
+        thinDot(pixels, centres[i][0], centres[i][1]);
+      } else {
+        trails[i].dot(centres[i][0], centres[i][1]);
       }
     }
   }
@@ -119,7 +68,7 @@ void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color,
   auto drawn = [&](int64_t offset) {
     return static_cast<uint16_t>(centre + offset) <= limit;  // a dot's centre passes the area test
   };
-  auto chordAt = [&](int64_t offset, int64_t reach) {
+  auto chord = [&](int64_t offset, int64_t reach) {
     // The chord next inside reaches at least as far across; where it is drawn
     // it covers all of this chord's pixel lines but the outermost.
     const int64_t at = centre + offset;
@@ -127,20 +76,20 @@ void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color,
     const Range lines = !innerDrawn  ? Range{at - n, at + n - 2}
                         : offset > 0 ? Range{at + n - 2, at + n - 2}
                                      : Range{at - n, at - n};
-    Range parts[2];
-    const int count = wrappedParts({middle - reach, middle + reach}, parts);
+    Range across[2];
+    const int count =
+        coverOfDots({middle - reach, middle + reach}, acrossLimit, width, EPD_DOT_CENTRED, across);
     for (int i = 0; i < count; ++i) {
-      if (!coverOfDots(parts[i], acrossLimit, width, EPD_DOT_CENTRED)) continue;
       if (byColumns) {
-        painter.fill(lines, parts[i]);
+        painter.fill(lines, across[i]);
       } else {
-        painter.fill(parts[i], lines);
+        painter.fill(across[i], lines);
       }
     }
   };
   auto chordPair = [&](int64_t offset, int64_t reach) {
-    if (drawn(offset)) chordAt(offset, reach);
-    if (offset != 0 && drawn(-offset)) chordAt(-offset, reach);
+    if (drawn(offset)) chord(offset, reach);
+    if (offset != 0 && drawn(-offset)) chord(-offset, reach);
   };
   for (CircleSteps s(radius); s.more();) {
     const int32_t k = s.x;

@@ -6,27 +6,26 @@
 
 namespace gui {
 
-int wrappedParts(Range r, Range parts[2]) {
+int keptWrappedParts(Range r, int32_t last, Range parts[2]) {
+  if (r.last < r.first || last < 0) return 0;
   if (r.last - r.first + 1 >= kCoordinateRange) {
-    parts[0] = {0, kCoordinateRange - 1};
+    parts[0] = {0, last};
     return 1;
   }
   const int64_t first = r.first & (kCoordinateRange - 1);
-  const int64_t last = first + (r.last - r.first);
-  if (last < kCoordinateRange) {
-    parts[0] = {first, last};
-    return 1;
-  }
-  parts[0] = {first, kCoordinateRange - 1};
-  parts[1] = {0, last - kCoordinateRange};
-  return 2;
+  const int64_t end = first + (r.last - r.first);
+  int count = 0;
+  if (first <= last) parts[count++] = {first, std::min<int64_t>(end, last)};
+  if (end >= kCoordinateRange)
+    parts[count++] = {0, std::min<int64_t>(end - kCoordinateRange, last)};
+  return count;
 }
 
 void Painter::fillWrapped(Range xs, Range ys) const {
   Range xParts[2];
   Range yParts[2];
-  const int xCount = wrappedParts(xs, xParts);
-  const int yCount = wrappedParts(ys, yParts);
+  const int xCount = keptWrappedParts(xs, lastX_, xParts);
+  const int yCount = keptWrappedParts(ys, lastY_, yParts);
   for (int i = 0; i < xCount; ++i) {
     for (int j = 0; j < yCount; ++j) fillInside(xParts[i], yParts[j]);
   }
@@ -34,11 +33,11 @@ void Painter::fillWrapped(Range xs, Range ys) const {
 
 void Painter::fillInside(Range xs, Range ys) const {
   if (xs.first > lastX_ || ys.first > lastY_) return;
-  xs.last = std::min<int64_t>(xs.last, lastX_);
-  ys.last = std::min<int64_t>(ys.last, lastY_);
   // A rectangle stays a rectangle: its corners place it.
-  const uint16_t x0 = static_cast<uint16_t>(xs.first), x1 = static_cast<uint16_t>(xs.last);
-  const uint16_t y0 = static_cast<uint16_t>(ys.first), y1 = static_cast<uint16_t>(ys.last);
+  const uint16_t x0 = static_cast<uint16_t>(xs.first);
+  const uint16_t x1 = static_cast<uint16_t>(std::min<int64_t>(xs.last, lastX_));
+  const uint16_t y0 = static_cast<uint16_t>(ys.first);
+  const uint16_t y1 = static_cast<uint16_t>(std::min<int64_t>(ys.last, lastY_));
   const uint16_t c0 = place_.column(x0, y0), c1 = place_.column(x1, y1);
   const uint16_t r0 = place_.row(x0, y0), r1 = place_.row(x1, y1);
   fillBufferBlock(std::min(r0, r1), std::max(r0, r1), std::min(c0, c1), std::max(c0, c1));

@@ -13,18 +13,23 @@ namespace gui {
 // Drawing coordinates are 16-bit: sums and differences wrap modulo this.
 constexpr int64_t kCoordinateRange = 65536;
 
-// Drawing coordinates first ... last before they wrap (first <= last): c
-// stands for c modulo 65536, as Gui_SetPixel's 16-bit arithmetic reads it.
+// Drawing coordinates first ... last, unwrapped: c stands for c modulo 65536,
+// as Gui_SetPixel's 16-bit arithmetic reads it. Empty where last < first.
 struct Range {
   int64_t first;
   int64_t last;
 };
 
-inline bool withinCoordinates(Range r) { return r.first >= 0 && r.last < kCoordinateRange; }
-
-// The parts that r lands on once wrapped, each within 0 ... 65535: one, or two
-// where it crosses the wrap. Returns their number.
-int wrappedParts(Range r, Range parts[2]);
+// The parts of r that land on 0 ... last once wrapped: none, one, or two
+// where it crosses the wrap. Returns their number. keptParts does the same,
+// without a call where r does not wrap.
+int keptWrappedParts(Range r, int32_t last, Range parts[2]);
+inline int keptParts(Range r, int32_t last, Range parts[2]) {
+  if (r.first < 0 || r.last >= kCoordinateRange) return keptWrappedParts(r, last, parts);
+  if (r.last < r.first || r.first > last) return 0;
+  parts[0] = {r.first, r.last < last ? r.last : last};
+  return 1;
+}
 
 // How the record's rotation and mirror place a drawing pixel in the buffer:
 // the one rule, for Gui_SetPixel, the shapes and the text alike. Rotating, then
@@ -37,23 +42,13 @@ class Placement {
   Placement() : memWidth_(Image.memWidth), memHeight_(Image.memHeight) {
     const uint16_t mirror = Image.mirror;
     if (mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr) return;
-    uint8_t rotation;
-    switch (Image.rotate) {
-      case EPD_ROTATE_0:
-        rotation = kKnown;
-        break;
-      case EPD_ROTATE_90:
-        rotation = kKnown | kXSelectsRow | kReverseColumns;
-        break;
-      case EPD_ROTATE_180:
-        rotation = kKnown | kReverseColumns | kReverseRows;
-        break;
-      case EPD_ROTATE_270:
-        rotation = kKnown | kXSelectsRow | kReverseRows;
-        break;
-      default:
-        return;
-    }
+    const uint16_t r = Image.rotate;
+    const uint8_t rotation = r == EPD_ROTATE_0     ? kKnown
+                             : r == EPD_ROTATE_90  ? kKnown | kXSelectsRow | kReverseColumns
+                             : r == EPD_ROTATE_180 ? kKnown | kReverseColumns | kReverseRows
+                             : r == EPD_ROTATE_270 ? kKnown | kXSelectsRow | kReverseRows
+                                                   : 0;
+    if (rotation == 0) return;
     // Each mirror reverses one more axis: x the columns, y the rows.
     code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
   }
@@ -92,8 +87,7 @@ class Placement {
   static constexpr uint8_t kReverseRows = EPD_MIRROR_Y << kMirrorShift;
 
   int32_t lastKept(uint16_t areaLimit, int32_t extent) const {
-    if (!known()) return -1;
-    return extent - 1 < areaLimit ? extent - 1 : areaLimit;
+    return known() ? (extent - 1 < areaLimit ? extent - 1 : areaLimit) : -1;
   }
 
   uint8_t code_ = 0;
@@ -128,9 +122,11 @@ class Painter {
             static_cast<uint8_t>(0x80 >> (column % 8)), ink_);
   }
 
-  // Every pixel of xs x ys that pixel() would write.
+  // Every pixel of xs x ys that pixel() would write, each once.
   void fill(Range xs, Range ys) const {
-    if (withinCoordinates(xs) && withinCoordinates(ys)) {
+    if (xs.last < xs.first || ys.last < ys.first) return;
+    if (xs.first >= 0 && xs.last < kCoordinateRange && ys.first >= 0 &&
+        ys.last < kCoordinateRange) {
       fillInside(xs, ys);
     } else {
       fillWrapped(xs, ys);
