@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "demo_canvas.h"
 #include "epd_gui.h"
+#include "heap_buffer.h"
 #include "panel_terms.h"
 
 namespace epd_test {
@@ -211,6 +213,33 @@ TEST_F(Shapes, CircleCentreMayLieOnTheEdgeButNotPastIt) {
       EXPECT_EQ(out, "");
       EXPECT_FALSE(blackPixels().empty());
     }
+  }
+}
+
+// Pens this wide cover all but a column or two of the 65536 coordinates
+// with each dot: a line of two dots leaves white only what neither covers.
+TEST(WidestPens, ALineOfTwoDotsLeavesWhiteOnlyWhatNeitherDotCovers) {
+  struct Row {
+    uint32_t width;
+    std::vector<int> whiteXs;
+  };
+  const Row rows[] = {{32767, {32767, 32768}}, {32768, {}}, {32769, {}}};
+  constexpr uint16_t kWide = 65535;
+  constexpr size_t kRowBytes = (kWide + 7) / 8;
+  for (const Row &row : rows) {
+    HeapBuffer buffer(kRowBytes * 2, kWhite);
+    Image_Init(buffer.data(), kWide, 2, EPD_ROTATE_0, EPD_WHITE);
+    Gui_Draw_Line(0, 0, 1, 1, EPD_BLACK, row.width, EPD_LINE_SOLID);
+    std::vector<int> white;
+    for (int x = 0; x < kWide; ++x) {
+      // Rotation 0 runs x from the buffer's last column.
+      const int column = kWide - 1 - x;
+      const uint8_t bit = static_cast<uint8_t>(0x80 >> (column % 8));
+      const bool top = buffer[column / 8] & bit, bottom = buffer[kRowBytes + column / 8] & bit;
+      EXPECT_EQ(top, bottom) << "width " << row.width << ", x " << x;
+      if (top) white.push_back(x);
+    }
+    EXPECT_EQ(white, row.whiteXs) << "width " << row.width;
   }
 }
 
