@@ -43,15 +43,6 @@ void Painter::fillInside(Range xs, Range ys) const {
   fillBufferBlock(std::min(r0, r1), std::max(r0, r1), std::min(c0, c1), std::max(c0, c1));
 }
 
-// A word whose most significant byte comes first, as memcpy sees it.
-static uint64_t inMemoryOrder(uint64_t word) {
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  return __builtin_bswap64(word);
-#else
-  return word;
-#endif
-}
-
 // The most significant bit of a byte is the lowest buffer column. Locals, not
 // the fields, in the loops: as far as the compiler knows, a byte written could
 // be one of the fields.

@@ -10,6 +10,16 @@
 
 namespace gui {
 
+// A word whose most significant byte comes first, as memcpy sees it: the
+// buffer's lowest column is a byte's most significant bit.
+inline uint64_t inMemoryOrder(uint64_t word) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return __builtin_bswap64(word);
+#else
+  return word;
+#endif
+}
+
 // Drawing coordinates are 16-bit: sums and differences wrap modulo this.
 constexpr int64_t kCoordinateRange = 65536;
 

@@ -55,15 +55,6 @@ uint8_t byteAt(uint64_t bits, int at) {
   return static_cast<uint8_t>(moved >> (kWordBits - kByteBits));
 }
 
-// A word whose most significant byte comes first, as memcpy sees it.
-uint64_t inMemoryOrder(uint64_t word) {
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  return __builtin_bswap64(word);
-#else
-  return word;
-#endif
-}
-
 // Writes `count` buffer bits of one buffer row from bit `firstBit` on: those in
 // `white` set, those in `black` cleared, the rest left; bit i of the run is
 // word bit i counted from the most significant.
