@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "panel_terms.h"
 #include "png_file.h"
 #include "rendered_screen.h"
+#include "text_files.h"
 
 extern char **environ;
 
@@ -110,13 +110,6 @@ class TemporaryFolder {
  private:
   std::string path_;
 };
-
-std::vector<std::string> linesOf(const std::string &text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
 
 std::vector<std::string> protocolLog(const std::string &folder) {
   std::ifstream log(folder + "/protocol.log");

@@ -18,24 +18,13 @@
 #include <vector>
 
 #include "external_tool.h"
+#include "text_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string textOf(const fs::path &path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> linesOf(const std::string &text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using epd_test::fileText;
+using epd_test::linesOf;
 
 // The shell text of a page in reading order: each line of a fenced block, and
 // each inline code span of a paragraph (spans may wrap across its lines).
@@ -142,7 +131,7 @@ bool splitBuildPath(std::string word, std::string &folder, std::string &rest) {
 class DocsCommands : public testing::Test {
  protected:
   void SetUp() override {
-    presets_ = presetsOf(textOf(EPD_SOURCE_DIR "/CMakePresets.json"));
+    presets_ = presetsOf(fileText(EPD_SOURCE_DIR "/CMakePresets.json"));
     ASSERT_TRUE(presets_.binaryDirOf.count("default")) << "no presets read";
     targets_ = targetsOf(EPD_BUILD_DIR);
     ASSERT_TRUE(targets_.count("epd_demo")) << "no targets read from " EPD_BUILD_DIR;
@@ -167,7 +156,7 @@ class DocsCommands : public testing::Test {
       const auto dir = presets_.binaryDirOf.find(name);
       if (dir != presets_.binaryDirOf.end()) use(text, dir->second);
     };
-    for (const std::string &text : commandTextsOf(textOf(page))) {
+    for (const std::string &text : commandTextsOf(fileText(page))) {
       for (std::vector<std::string> words : commandsOf(text)) {
         while (!words.empty() &&
                (words.front() == "sudo" || words.front().find('=') != std::string::npos)) {

@@ -7,9 +7,7 @@
 #include <stdlib.h>
 
 #include <cstdint>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "panel_driving.h"
 #include "panel_emulator.h"
 #include "png_file.h"
+#include "text_files.h"
 
 namespace {
 
@@ -63,12 +62,6 @@ std::string scratchFolder() {
   char pattern[] = "/tmp/epd-first-column-XXXXXX";
   EXPECT_NE(mkdtemp(pattern), nullptr);
   return pattern;
-}
-
-std::string fileText(const std::string &path) {
-  std::ostringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
 }
 
 struct Case {

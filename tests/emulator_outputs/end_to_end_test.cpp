@@ -82,7 +82,7 @@ TEST(EndToEnd, TraceDecodesToTheBytesTheDriverSent) {
   EXPECT_THAT(decoded, ElementsAreArray(expectedBytes));
   EXPECT_EQ(decoded, recordedBytes);
 
-  const VcdContents trace = readVcd(readFile(folder + "/trace.vcd"));
+  const VcdContents trace = readVcd(fileText(folder + "/trace.vcd"));
   ASSERT_EQ(trace.problem, "");
   EXPECT_EQ(trace.levelsAt("DC", trace.byteStarts()), expectedDataCommand);
 
@@ -141,10 +141,10 @@ TEST(EndToEnd, APartialWindowIsNamedInTheLogAndOutlinedOnThePage) {
   ::testing::internal::GetCapturedStderr();
 
   EXPECT_TRUE(std::filesystem::exists(folder + "/glass-002-partial.png"));
-  EXPECT_THAT(readFile(folder + "/protocol.log"),
+  EXPECT_THAT(fileText(folder + "/protocol.log"),
               HasSubstr("] window written: 0x24 bytes 2-4, lines 172-219 (144 bytes) = "
                         "landscape x 30-77, y 16-39\n"));
-  EXPECT_THAT(readFile(folder + "/index.html"),
+  EXPECT_THAT(fileText(folder + "/index.html"),
               HasSubstr("<img src=\"glass-002-partial.png\" alt=\"glass after refresh 2\">"
                         "<span class=\"window\" style=\"left:12%;top:12.5%;width:19.2%;"
                         "height:18.75%\""));

@@ -78,7 +78,7 @@ TEST(IndexPage, EveryRefreshInOrderWithItsPicturesAndTheCommandsBeforeIt) {
   ::testing::internal::CaptureStderr();
   recordARun(folder);
   ::testing::internal::GetCapturedStderr();
-  const std::vector<Section> sections = sectionsOf(readFile(folder + "/index.html"));
+  const std::vector<Section> sections = sectionsOf(fileText(folder + "/index.html"));
 
   ASSERT_EQ(sections.size(), 4u);
   EXPECT_EQ(sections[0].id, "refresh-1");
@@ -100,7 +100,7 @@ TEST(IndexPage, EveryRefreshInOrderWithItsPicturesAndTheCommandsBeforeIt) {
   EXPECT_THAT(sections[0].warnings, ElementsAre());
   // Compared with the last refresh that displayed something.
   EXPECT_THAT(sections[2].pictures, ElementsAre("glass-003-partial.png", "changes-003.png"));
-  EXPECT_THAT(readFile(folder + "/index.html"), HasSubstr("Changes since refresh 1"));
+  EXPECT_THAT(fileText(folder + "/index.html"), HasSubstr("Changes since refresh 1"));
   EXPECT_EQ(sections[3].id, "since-last-refresh");
   EXPECT_THAT(sections[3].log, HasSubstr("0x10 deep sleep"));
 }
@@ -152,7 +152,7 @@ TEST(IndexPage, OutlinesTheWindowsEachRefreshWroteOverItsPicture) {
       outputs.refreshed(partial);
     }
     ::testing::internal::GetCapturedStderr();
-    const std::string page = readFile(folder + "/index.html");
+    const std::string page = fileText(folder + "/index.html");
     EXPECT_THAT(outlinesOn(page), ElementsAreArray(c.outlines));
     // Inside the picture's link, after the picture, so they lie over it.
     EXPECT_THAT(page, HasSubstr("alt=\"glass after refresh 1\"><span class=\"window\""));
@@ -177,7 +177,7 @@ TEST(IndexPage, LinksTheLogAndTheTraceWithTheCommandsThatOpenIt) {
     ::testing::internal::CaptureStderr();
     recordARun(folder, c.trace);
     ::testing::internal::GetCapturedStderr();
-    const std::string page = readFile(folder + "/index.html");
+    const std::string page = fileText(folder + "/index.html");
     EXPECT_THAT(page, HasSubstr("<a href=\"protocol.log\">"));
     EXPECT_THAT(page, HasSubstr(c.shows));
     EXPECT_THAT(page, Not(HasSubstr(c.hides)));
@@ -199,7 +199,7 @@ TEST(IndexPage, TheTimeLineShowsResetsWritesBusyRefreshesAndSleep) {
   }
   ::testing::internal::GetCapturedStderr();
   static const std::regex title(R"(<title>([^<]*) at [0-9.]+ s</title>)");
-  const std::string page = readFile(folder + "/index.html");
+  const std::string page = fileText(folder + "/index.html");
   std::vector<std::string> titles;
   for (std::sregex_iterator t(page.begin(), page.end(), title), end; t != end; ++t) {
     titles.push_back((*t)[1]);
@@ -229,7 +229,7 @@ TEST(IndexPage, TheTimeLineAxisReadsAsAClockPastTheFirstHour) {
       outputs.logged(HardwareResetEvent{c.lastNs, 0});
     }
     ::testing::internal::GetCapturedStderr();
-    const std::string page = readFile(folder + "/index.html");
+    const std::string page = fileText(folder + "/index.html");
     const std::size_t start = page.find("<div class=\"axis\">");
     ASSERT_NE(start, std::string::npos);
     const std::string axis = page.substr(start, page.find("</div>", start) - start);
@@ -266,7 +266,7 @@ TEST(IndexPage, ALongRunIsSplitIntoLinkedPages) {
   };
   for (const auto &p : pages) {
     SCOPED_TRACE(p.file);
-    const std::string page = readFile(folder + "/" + p.file);
+    const std::string page = fileText(folder + "/" + p.file);
     const std::vector<Section> sections = sectionsOf(page);
     ASSERT_EQ(static_cast<int>(sections.size()), p.count);
     EXPECT_EQ(sections.front().id, "refresh-" + std::to_string(p.first));
@@ -310,7 +310,7 @@ std::string attribute(const std::string &dom, const std::string &name) {
 // A copy of the page beside it, with a script that reports what the browser
 // made of it: how many pictures loaded, and whether any runs past the window.
 std::string checkedCopy(const std::string &folder) {
-  std::string page = readFile(folder + "/index.html");
+  std::string page = fileText(folder + "/index.html");
   page.insert(page.rfind("</body>"), R"(<script>
 window.addEventListener('load', function () {
   var images = document.querySelectorAll('img'), loaded = 0, widest = 0;
@@ -362,7 +362,7 @@ TEST(IndexPage, WhileTheRunGoesOnThePageReloadsForANewRefreshAndStopsWhenItEnds)
   ::testing::internal::CaptureStderr();
   recordARun(folder);
   ::testing::internal::GetCapturedStderr();
-  EXPECT_THAT(readFile(folder + "/status.js"),
+  EXPECT_THAT(fileText(folder + "/status.js"),
               HasSubstr("epdRunStatus({\"refreshes\": 3, \"running\": false"));
 
   std::ofstream(folder + "/status.js") << R"(
@@ -462,7 +462,7 @@ TEST(IndexPage, APinnedRefreshKeepsThePageOnIt) {
   EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
   const std::string folder = freshFolder();
   recordRefreshes(folder, kRefreshesPerPage + 1);
-  EXPECT_THAT(readFile(folder + "/index.html"), HasSubstr("href=\"#refresh-50\""));
+  EXPECT_THAT(fileText(folder + "/index.html"), HasSubstr("href=\"#refresh-50\""));
   writeStandInStatus(folder, kRefreshesPerPage + 1, kRefreshesPerPage + 1, 0);
   const std::string dom = domInBrowser(chromium, folder + "/index.html#refresh-50",
                                        "--dump-dom --window-size=1200,700 "

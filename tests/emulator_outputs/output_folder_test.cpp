@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "output_names.h"
 #include "output_test_support.h"
@@ -31,13 +30,6 @@ void feedOneOfEach(Outputs &outputs) {
   outputs.warned({40, WarningKind::NoWaveform});
   outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 50, 60));
   outputs.flush();
-}
-
-std::vector<std::string> linesOf(const std::string &text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
 }
 
 TEST(OutputFolder, NoFolderNoOutputs) {
@@ -129,10 +121,10 @@ TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
                       "/trace.vcd: the trace stops here, as the disk is nearly full: what is left "
                       "of it is kept for the pictures and the log"));
   for (const char *grown : {"/protocol.log", "/trace.vcd"}) {
-    const std::string text = readFile(folder + grown);
+    const std::string text = fileText(folder + grown);
     EXPECT_TRUE(text.empty() || text.back() == '\n') << grown << " ends mid-line";
   }
-  EXPECT_EQ(readFile(folder + "/status.js"),
+  EXPECT_EQ(fileText(folder + "/status.js"),
             "epdRunStatus({\"refreshes\": 80, \"running\": false});\n");
   int pictures = 0;
   for (const auto &entry : std::filesystem::directory_iterator(folder)) {
@@ -145,7 +137,7 @@ TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
       ++pictures;
     }
     if (name == "index.html") {
-      EXPECT_THAT(readFile(entry.path().string()), HasSubstr("</html>"));
+      EXPECT_THAT(fileText(entry.path().string()), HasSubstr("</html>"));
     }
   }
   EXPECT_GT(pictures, 0);
@@ -167,13 +159,13 @@ TEST(OutputFolder, SymlinksUnderTheOutputsNamesAreReplacedNotFollowed) {
     feedOneOfEach(outputs);
   }
   ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(readFile(target), "keep me\n");
+  EXPECT_EQ(fileText(target), "keep me\n");
   for (const char *name : names) {
     EXPECT_TRUE(
         std::filesystem::is_regular_file(std::filesystem::symlink_status(folder + "/" + name)))
         << name;
   }
-  EXPECT_THAT(readFile(folder + "/protocol.log"), HasSubstr("0x12 software reset"));
+  EXPECT_THAT(fileText(folder + "/protocol.log"), HasSubstr("0x12 software reset"));
 }
 
 // The tag of the first temporary that `write` creates in `folder`, as the
@@ -236,8 +228,8 @@ TEST(OutputFolder, ANameInTheWayOfATemporaryIsNeverOpened) {
       std::ofstream(inTheWay) << "keep me\n";
     }
     write("second.txt");
-    EXPECT_EQ(readFile(folder + "/second.txt"), "new\n");
-    EXPECT_EQ(readFile(c.symlink ? outside : inTheWay), "keep me\n");
+    EXPECT_EQ(fileText(folder + "/second.txt"), "new\n");
+    EXPECT_EQ(fileText(c.symlink ? outside : inTheWay), "keep me\n");
     EXPECT_EQ(std::filesystem::is_symlink(inTheWay), c.symlink);
     std::filesystem::remove(inTheWay);
   }
@@ -262,8 +254,8 @@ TEST(OutputFolder, TemporariesOfAKilledRunAreRemoved) {
   for (const char *name : left) EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
   EXPECT_FALSE(
       std::filesystem::exists(std::filesystem::symlink_status(folder + "/.index.html.part-77")));
-  EXPECT_EQ(readFile(outside), "keep me\n");
-  for (const char *name : mine) EXPECT_EQ(readFile(folder + "/" + name), "mine") << name;
+  EXPECT_EQ(fileText(outside), "keep me\n");
+  for (const char *name : mine) EXPECT_EQ(fileText(folder + "/" + name), "mine") << name;
 }
 
 // A picture that cannot be written (here a folder stands under its name) is
@@ -280,7 +272,7 @@ TEST(OutputFolder, APictureThatCannotBeWrittenIsNotLinked) {
   }
   ::testing::internal::GetCapturedStderr();
   EXPECT_THAT(missingLinks(folder), ::testing::IsEmpty());
-  const std::string page = readFile(folder + "/index.html");
+  const std::string page = fileText(folder + "/index.html");
   EXPECT_THAT(page, HasSubstr("src=\"glass-003-full.png\""));
   EXPECT_THAT(page, HasSubstr("Its pictures could not be written."));
 }

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "glass_reading.h"
 #include "panel_terms.h"
@@ -35,13 +33,6 @@ std::string freshFolder() {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string();
-}
-
-std::string readFile(const std::string &path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 Glass whiteGlass(int firstVisibleColumn) {
@@ -129,7 +120,7 @@ std::vector<std::string> missingLinks(const std::string &folder) {
   std::vector<std::string> missing;
   for (const auto &entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".html") continue;
-    const std::string html = readFile(entry.path().string());
+    const std::string html = fileText(entry.path().string());
     for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it) {
       const std::string name = (*it)[1];
       if (!std::filesystem::exists(folder + "/" + name) && name != "trace.vcd")

@@ -11,13 +11,12 @@
 
 #include "recorder.h"
 #include "recorders.h"
+#include "text_files.h"
 
 namespace epd_test {
 
 // An empty folder named after the running test.
 std::string freshFolder();
-
-std::string readFile(const std::string &path);
 
 // A glass showing white everywhere, with nothing hidden shifted.
 epdemu::Glass whiteGlass(int firstVisibleColumn = 0);

@@ -175,11 +175,11 @@ TEST(ProgramEnd, AWarningStillBeingCountedIsPrintedAndLogged) {
         EXPECT_THAT(program.waitForEnd(), ::testing::MatchesRegex(ending.how));
       }
       if (ending.console) {
-        EXPECT_THAT(readFile(folder + ".stderr"), HasSubstr(mistake.warning));
+        EXPECT_THAT(fileText(folder + ".stderr"), HasSubstr(mistake.warning));
       }
-      EXPECT_THAT(readFile(folder + "/protocol.log"),
+      EXPECT_THAT(fileText(folder + "/protocol.log"),
                   HasSubstr(std::string("WARNING: ") + mistake.warning));
-      EXPECT_THAT(readFile(folder + "/status.js"), HasSubstr("\"running\": false"));
+      EXPECT_THAT(fileText(folder + "/status.js"), HasSubstr("\"running\": false"));
     }
   }
 }
@@ -206,7 +206,7 @@ TEST(ProgramEnd, AStopAsTheProgramReturnsFinishesTheOutputsOnce) {
                       settingsInto(folder), folder + ".stderr");
       EXPECT_THAT(program.waitForEnd(), ::testing::MatchesRegex("exit 0|signal 15"));
     }
-    EXPECT_THAT(readFile(folder + "/status.js"), HasSubstr("\"running\": false"));
+    EXPECT_THAT(fileText(folder + "/status.js"), HasSubstr("\"running\": false"));
     EXPECT_THAT(temporariesIn(folder), ::testing::IsEmpty());
   }
 }
@@ -222,7 +222,7 @@ TEST(ProgramEnd, TheLogIsCompleteDuringAPauseAndAfterAKillInIt) {
   ASSERT_TRUE(program.printed("pausing"));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   std::string log;
-  while ((log = readFile(folder + "/protocol.log")).find(warning) == std::string::npos &&
+  while ((log = fileText(folder + "/protocol.log")).find(warning) == std::string::npos &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -230,7 +230,7 @@ TEST(ProgramEnd, TheLogIsCompleteDuringAPauseAndAfterAKillInIt) {
   EXPECT_EQ(log.back(), '\n');
   program.signal(SIGKILL);
   EXPECT_EQ(program.waitForEnd(), "signal 9");
-  EXPECT_EQ(readFile(folder + "/protocol.log"), log);
+  EXPECT_EQ(fileText(folder + "/protocol.log"), log);
 }
 
 bool isWholePng(const fs::path &path) {
@@ -267,7 +267,7 @@ TEST(ProgramEnd, AKilledRunLeavesNoHalfWrittenFile) {
       } else {
         // From the first picture on, across the writing of the second (large
         // at this scale).
-        while (readFile(folder + ".stderr").find("refresh 1 ") == std::string::npos) {
+        while (fileText(folder + ".stderr").find("refresh 1 ") == std::string::npos) {
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(run * 3 / 2));
@@ -285,7 +285,7 @@ TEST(ProgramEnd, AKilledRunLeavesNoHalfWrittenFile) {
         ++pictures;
       }
       if (name == "index.html") {
-        EXPECT_THAT(readFile(entry.path()), HasSubstr("</html>"));
+        EXPECT_THAT(fileText(entry.path()), HasSubstr("</html>"));
       }
     }
   }
@@ -299,7 +299,7 @@ TEST(ProgramEnd, AStopDuringAPacedPauseEndsTheProgramWithoutSleepingItOut) {
   Process demo({EPD_DEMO_PROGRAM}, {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=realtime"},
                folder + ".stderr");
   const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-  while (readFile(folder + "/protocol.log").find("0x10 deep sleep") == std::string::npos &&
+  while (fileText(folder + "/protocol.log").find("0x10 deep sleep") == std::string::npos &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -307,7 +307,7 @@ TEST(ProgramEnd, AStopDuringAPacedPauseEndsTheProgramWithoutSleepingItOut) {
   demo.signal(SIGTERM);
   EXPECT_EQ(demo.waitForEnd(), "signal 15");
   EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
-  EXPECT_THAT(readFile(folder + "/status.js"), HasSubstr("\"running\": false"));
+  EXPECT_THAT(fileText(folder + "/status.js"), HasSubstr("\"running\": false"));
 }
 
 // Stopped in real time while a full refresh (2 s) runs, the run names the
@@ -320,13 +320,13 @@ TEST(ProgramEnd, ARefreshStoppedHalfwayIsNamedAsInterrupted) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   program.signal(SIGTERM);
   EXPECT_EQ(program.waitForEnd(), "signal 15");
-  const std::string log = readFile(folder + "/protocol.log");
+  const std::string log = fileText(folder + "/protocol.log");
   const std::string lastLine = log.substr(log.rfind('\n', log.size() - 2) + 1);
   EXPECT_THAT(lastLine, HasSubstr(" s] interrupted: the run ended "));
   EXPECT_THAT(lastLine,
               ::testing::EndsWith(
                   " ms into the 3500.000 ms full refresh (0x22 F7), which never finished\n"));
-  EXPECT_THAT(readFile(folder + "/index.html"), HasSubstr("Refresh 1 interrupted: the run ended"));
+  EXPECT_THAT(fileText(folder + "/index.html"), HasSubstr("Refresh 1 interrupted: the run ended"));
 }
 
 TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
@@ -334,17 +334,17 @@ TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
   Process first({EPD_STOPPED_PROGRAM, "wait", "forgets-gpio-init"}, settingsInto(folder),
                 folder + "-first.stderr");
   ASSERT_TRUE(first.printed("waiting"));
-  const std::string logBefore = readFile(folder + "/protocol.log");
+  const std::string logBefore = fileText(folder + "/protocol.log");
   {
     Process second({EPD_STOPPED_PROGRAM, "return", "writes-after-deep-sleep"}, settingsInto(folder),
                    folder + "-second.stderr");
     EXPECT_EQ(second.waitForEnd(), "exit 0");
   }
-  const std::string told = readFile(folder + "-second.stderr");
+  const std::string told = fileText(folder + "-second.stderr");
   EXPECT_THAT(told,
               HasSubstr("epd-emulator: output folder '" + folder + "' is in use by process "));
   EXPECT_THAT(told, HasSubstr("epd-emulator: no output files, pacing instant, link kernel-cs\n"));
-  EXPECT_EQ(readFile(folder + "/protocol.log"), logBefore);
+  EXPECT_EQ(fileText(folder + "/protocol.log"), logBefore);
   EXPECT_FALSE(fs::exists(folder + "/glass-001-full.png"));
 }
 

@@ -21,7 +21,7 @@ TEST(ProtocolLog, OneLinePerEventStampedWithVirtualSeconds) {
     outputs.warned({2014000000, WarningKind::IgnoredBusy, 0, 0, 0, 3});
     outputs.logged(commandOf(12345000001000, 0x10, {0x01}));
   }
-  EXPECT_EQ(readFile(folder + "/protocol.log"),
+  EXPECT_EQ(fileText(folder + "/protocol.log"),
             "[   0.000000 s] hardware reset (reset low for 10.000 ms)\n"
             "[   2.013456 s] 0x22 display update control 2: F7 (full refresh)\n"
             "[   2.013999 s] WARNING: 0x24: the address counter lies outside the window\n"
@@ -36,9 +36,9 @@ TEST(ProtocolLog, EachLineOnDiskAsItComesWhileStillOpen) {
   Outputs outputs(settingsFor(folder));
 
   outputs.logged(commandOf(1000, 0x20));
-  EXPECT_EQ(readFile(log), "[   0.000001 s] 0x20 master activation\n");
+  EXPECT_EQ(fileText(log), "[   0.000001 s] 0x20 master activation\n");
   outputs.warned({3000, WarningKind::NoWaveform, 0, 0xC7});
-  EXPECT_EQ(readFile(log),
+  EXPECT_EQ(fileText(log),
             "[   0.000001 s] 0x20 master activation\n"
             "[   0.000003 s] WARNING: 0x22 value 0xC7 displays with no waveform loaded since reset "
             "(0x10 loads one); shown as if one were\n");
@@ -70,9 +70,9 @@ TEST(ProtocolLog, ARefreshTheRunsEndCutShortIsNamedAsInterrupted) {
       outputs.logged(c.busy);
       outputs.runEnded(c.endNs);
     }
-    const std::string log = readFile(folder + "/protocol.log");
+    const std::string log = fileText(folder + "/protocol.log");
     EXPECT_EQ(log.substr(log.rfind('\n', log.size() - 2) + 1), c.last) << log;
-    const std::string page = readFile(folder + "/index.html");
+    const std::string page = fileText(folder + "/index.html");
     EXPECT_EQ(page.find("interrupted: the run ended") != std::string::npos,
               c.last.find("interrupted") != std::string::npos);
   }

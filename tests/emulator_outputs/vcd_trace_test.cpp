@@ -57,13 +57,13 @@ TEST(VcdTrace, SigrokDecodesExactlyTheBytesSent) {
 }
 
 TEST(VcdTrace, DataCommandLevelDuringEachByte) {
-  const VcdContents trace = readVcd(readFile(traceOf(kCommandsAndData)));
+  const VcdContents trace = readVcd(fileText(traceOf(kCommandsAndData)));
   ASSERT_EQ(trace.problem, "");
   EXPECT_EQ(trace.levelsAt("DC", trace.byteStarts()), "0100111");
 }
 
 TEST(VcdTrace, StandardHeaderWithInitialLevels) {
-  const VcdContents trace = readVcd(readFile(traceOf({})));
+  const VcdContents trace = readVcd(fileText(traceOf({})));
   ASSERT_EQ(trace.problem, "");
   EXPECT_EQ(trace.timescale, "1 ns");
   EXPECT_EQ(
@@ -92,7 +92,7 @@ TEST(VcdTrace, ModeZeroTimingAtTheBytesClock) {
       outputs.lineChanged(500, Line::ChipSelect, false);
       outputs.spiByte(1000, 0xB4, c.clockHz);
     }
-    const VcdContents trace = readVcd(readFile(folder + "/trace.vcd"));
+    const VcdContents trace = readVcd(fileText(folder + "/trace.vcd"));
     ASSERT_EQ(trace.problem, "");
     const std::vector<std::uint64_t> rising = trace.timesOf("SCLK", '1');
     EXPECT_THAT(rising, ElementsAreArray(c.risingEdges));
@@ -118,7 +118,7 @@ TEST(VcdTrace, EventsStampedBeforeTheByteEndsComeAfterIt) {
     outputs.spiByte(1500, 0x0F, k8MHz);
     outputs.lineChanged(1200, Line::ChipSelect, true);
   }
-  const VcdContents trace = readVcd(readFile(folder + "/trace.vcd"));
+  const VcdContents trace = readVcd(fileText(folder + "/trace.vcd"));
   ASSERT_EQ(trace.problem, "");
   const std::vector<std::uint64_t> rising = trace.timesOf("SCLK", '1');
   ASSERT_EQ(rising.size(), 16u);
@@ -135,7 +135,7 @@ TEST(VcdTrace, WrittenOnlyWhenAskedAndOnDiskAfterEachRefresh) {
     outputs.lineChanged(100, Line::Busy, true);
     outputs.lineChanged(900, Line::Busy, false);
     outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 100, 900));
-    const VcdContents whileOpen = readVcd(readFile(folder + "/trace.vcd"));
+    const VcdContents whileOpen = readVcd(fileText(folder + "/trace.vcd"));
     EXPECT_EQ(whileOpen.problem, "");
     EXPECT_THAT(whileOpen.timesOf("BUSY", '0'), ElementsAre(900));
   }

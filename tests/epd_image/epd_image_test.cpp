@@ -14,6 +14,7 @@
 #include "memory_order.h"
 #include "panel_terms.h"
 #include "tool_run.h"
+#include "text_files.h"
 
 namespace {
 
@@ -538,11 +539,6 @@ TEST(EpdImage, FailureKeepsTheOldOutputAndLeavesNoTemporaryFile) {
   EXPECT_EQ(filesIn(folder).size(), 4u) << "no temporary file left";
 }
 
-std::string contentsOf(const std::string &path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 TEST(EpdImage, OutputsGoWhereTheyPoint) {
   const std::string folder = scratchFolder("outputs");
   const std::string in =
@@ -586,7 +582,7 @@ TEST(EpdImage, OutputsGoWhereTheyPoint) {
   ASSERT_EQ(symlink("real/art.cpp", (folder + "/link.cpp").c_str()), 0);
   EXPECT_EQ(withOutput(folder + "/link.cpp").status, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link.cpp"));
-  EXPECT_EQ(contentsOf(folder + "/real/art.cpp"), plain.out);
+  EXPECT_EQ(fileText(folder + "/real/art.cpp"), plain.out);
   EXPECT_EQ(filesIn(folder + "/real").size(), 1u) << "no temporary file left";
 
   SCOPED_TRACE("a new file is readable by others as far as the umask lets it");
@@ -612,7 +608,7 @@ TEST(EpdImage, StandardInputAndOutputThroughTheShell) {
       runCommand(std::string(EPD_TEST_EMULATOR) + " " + shellQuoted(EPD_IMAGE_PROGRAM) +
                  " preview - --frame - < " + shellQuoted(in));
   ASSERT_EQ(piped.exitCode, 0);
-  EXPECT_EQ(piped.output, contentsOf(folder + "/direct.png"));
+  EXPECT_EQ(piped.output, fileText(folder + "/direct.png"));
 }
 
 TEST(EpdImage, HelpListsTheCommands) {

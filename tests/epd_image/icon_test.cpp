@@ -2,24 +2,16 @@
 // same picture on the frame when Gui_Draw_Icon draws the array.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "epd_gui.h"
 #include "epd_icon.h"
 #include "panel_terms.h"
 #include "tool_run.h"
+#include "text_files.h"
 
 namespace {
 
 using namespace epd_test;
-
-std::string contentsOf(const std::string &path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 TEST(EpdImageIcon, WritesRowsOfWholeBytesMostSignificantBitLeftmost) {
   // 10 x 2: the top row black but its last pixel, the bottom row white but
@@ -32,7 +24,7 @@ TEST(EpdImageIcon, WritesRowsOfWholeBytesMostSignificantBitLeftmost) {
   const ToolRun run = runTool({"to-source", folder + "/in.png", "--name", "tiny", "--icon", "10x2",
                                "-o", folder + "/tiny.c"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string source = contentsOf(folder + "/tiny.c");
+  const std::string source = fileText(folder + "/tiny.c");
   EXPECT_EQ(arrayBytes(source), (std::vector<uint8_t>{0x00, 0x40, 0x7F, 0xC0}));
   EXPECT_NE(source.find("--icon 10x2"), std::string::npos) << source;
 }
@@ -53,7 +45,7 @@ TEST(EpdImageIcon, ToPngReadsTheIconBackAndGuiDrawIconDrawsIt) {
   EXPECT_EQ(out.pixels, picture.pixels);
 
   // Drawn at (30, 40) of a landscape frame set up as the demo's.
-  const std::vector<uint8_t> icon = arrayBytes(contentsOf(folder + "/icon.c"));
+  const std::vector<uint8_t> icon = arrayBytes(fileText(folder + "/icon.c"));
   std::vector<uint8_t> frame(kFrameBytes, kWhite);
   Image_Init(frame.data(), kMemoryColumns, kLines, EPD_ROTATE_90, EPD_WHITE);
   Gui_Draw_Icon(30, 40, icon.data(), 21, 13);

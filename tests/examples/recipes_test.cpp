@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "reference_picture.h"
+#include "text_files.h"
 
 namespace {
 
@@ -20,13 +19,6 @@ struct Recipe {
 };
 
 constexpr Recipe kRecipes[] = {EPD_RECIPES};
-
-std::string contentsOf(const std::string &path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 TEST(DrawingRecipes, EachShowsTheGuidesPicture) {
   for (const Recipe &recipe : kRecipes) {
@@ -51,10 +43,10 @@ TEST(DrawingRecipes, EachShowsTheGuidesPicture) {
 }
 
 TEST(DrawingRecipes, TheGuideShowsTheirCodeAsBuilt) {
-  const std::string guide = contentsOf(EPD_DOCS_DIR "/drawing.md");
+  const std::string guide = fileText(EPD_DOCS_DIR "/drawing.md");
   for (const char *source :
        {"recipe.h", "recipe_main.c", "text.c", "frame.c", "picture.c", "weather.c"}) {
-    const std::string code = contentsOf(std::string(EPD_RECIPE_SOURCES "/") + source);
+    const std::string code = fileText(std::string(EPD_RECIPE_SOURCES "/") + source);
     ASSERT_FALSE(code.empty()) << source;
     EXPECT_NE(guide.find("```c\n" + code + "```\n"), std::string::npos)
         << "docs/drawing.md does not show examples/drawing/" << source << " as it is";

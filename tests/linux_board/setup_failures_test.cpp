@@ -12,24 +12,14 @@
 #include <vector>
 
 #include "panel_wiring.h"
+#include "text_files.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
 namespace {
 
+using epd_test::linesOf;
 using ::testing::HasSubstr;
-
-std::vector<std::string> linesOf(const std::string &text) {
-  std::vector<std::string> lines;
-  std::string::size_type start = 0;
-  while (start < text.size()) {
-    const auto end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
 
 class SetupFailures : public ::testing::Test {
  protected:

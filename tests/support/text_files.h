@@ -1,0 +1,19 @@
+// Files and command output read back as text, as the tests compare them.
+#ifndef EPD_TESTS_SUPPORT_TEXT_FILES_H
+#define EPD_TESTS_SUPPORT_TEXT_FILES_H
+
+#include <string>
+#include <vector>
+
+namespace epd_test {
+
+// The whole file, byte for byte; empty when it cannot be read.
+std::string fileText(const std::string &path);
+
+// The text's lines without their line ends; no last empty line after a final
+// line end.
+std::vector<std::string> linesOf(const std::string &text);
+
+}  // namespace epd_test
+
+#endif
