@@ -15,7 +15,7 @@ std::string followScript() {
   var shown = Number(document.body.getAttribute('data-refreshes'));
   var nextPage = document.body.getAttribute('data-next-page');
   var state = document.getElementById('run-state');
-  var followKey = 'epd-follows-newest';
+  var followMark = '#newest';
   function pinned() {
     var match = /^#refresh-(\d+)$/.exec(location.hash);
     return match ? match[1] : '';
@@ -32,9 +32,10 @@ std::string followScript() {
     var last = newest();
     if (last) last.scrollIntoView({block: 'start'});
   }
-  // Kept across a reload or a move to the next page, for this tab only.
-  var followed = sessionStorage.getItem(followKey) === 'yes';
-  sessionStorage.removeItem(followKey);
+  // Carried in the address of the reload or of the next page: unlike the
+  // tab's storage, an address reaches the next document before it runs.
+  var followed = location.hash === followMark;
+  if (followed) history.replaceState(null, '', location.pathname);
   window.epdFollowNewest = function () {
     history.replaceState(null, '', location.pathname);
     showNewest();
@@ -53,8 +54,12 @@ std::string followScript() {
     var newer = status.refreshes > shown;
     var follows = !pinned() && newestInView();
     if (newer && (!nextPage || (status.running && follows))) {
-      if (follows) sessionStorage.setItem(followKey, 'yes');
-      if (nextPage) location.href = nextPage; else location.reload();
+      if (nextPage) {
+        location.href = nextPage + followMark;
+      } else {
+        if (follows) history.replaceState(null, '', location.pathname + followMark);
+        location.reload();
+      }
       return;
     }
     var text = (status.running ? 'The program is running; ' : 'The run has ended; ') +
