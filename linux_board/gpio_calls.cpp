@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "board_failure_record.h"
 #include "device_path.h"
 #include "gpio_chip.h"
 #include "gpio_chip_search.h"
@@ -68,17 +69,19 @@ void reportPinOnce(int pin, const std::string &what) {
   if (gpio().reportedPins.insert(pin).second) report(pinName(pin) + ": " + what);
 }
 
-void requireChip() {
-  if (gpio().chip.isOpen()) return;
+// False, once said, when the chip is not open.
+bool requireChip() {
+  if (gpio().chip.isOpen()) return true;
   epdlinux::stopBeforeSending(
       "the panel's lines cannot be reached: wiringPiSetup has not opened a GPIO chip");
+  return false;
 }
 
 unsigned offsetOf(int pin) { return static_cast<unsigned>(epdlinux::broadcomGpioOf(pin)); }
 
 // True when the pin is on the header; reports otherwise. Stops without a chip.
 bool onOpenHeader(int pin) {
-  requireChip();
+  if (board::boardFailed() || !requireChip()) return false;
   if (epdlinux::broadcomGpioOf(pin) >= 0) return true;
   reportPinOnce(pin, "not a GPIO on the 40-pin header; ignoring it");
   return false;
@@ -101,9 +104,10 @@ bool chipSelectLeftToKernel(int pin, const std::string &holder, const LineSettin
 }
 
 // A line the panel needs and cannot have: the program must not go on.
-[[noreturn]] void stopForLine(int pin, const epdlinux::SysFailure &failure,
-                              const std::string &holder) {
-  if (const pid_t ourRun = epdlinux::pidInHolderName(holder)) epdlinux::stopAsPanelInUseBy(ourRun);
+void stopForLine(int pin, const epdlinux::SysFailure &failure, const std::string &holder) {
+  if (const pid_t ourRun = epdlinux::pidInHolderName(holder)) {
+    return epdlinux::stopAsPanelInUseBy(ourRun);
+  }
   std::string line = pinName(pin) + ": " + describe(failure, "it on " + gpio().chipPath);
   if (!holder.empty()) line += " (held by \"" + holder + "\"; see gpioinfo)";
   epdlinux::stopBeforeSending(line);
@@ -113,7 +117,7 @@ void applySettings(int pin, Pin &record, const LineSettings &settings) {
   if (const auto failure = gpio().chip.configure(offsetOf(pin), settings)) {
     const std::string holder =
         failure->error == EBUSY ? gpio().chip.holderOf(offsetOf(pin)) : std::string();
-    if (!chipSelectLeftToKernel(pin, holder, settings)) stopForLine(pin, *failure, holder);
+    if (!chipSelectLeftToKernel(pin, holder, settings)) return stopForLine(pin, *failure, holder);
     record.configured = true;
     record.leftToKernel = true;
     record.holder = holder;
@@ -134,6 +138,7 @@ bool readLine(int pin, bool &high) {
 }  // namespace
 
 extern "C" int wiringPiSetup(void) {
+  if (board::boardFailed()) return -1;
   Gpio &state = gpio();
   state = Gpio{};
   epdlinux::restartMillisClock();
@@ -144,7 +149,7 @@ extern "C" int wiringPiSetup(void) {
   const epdlinux::DeviceKind gpioChip{
       "a GPIO chip",
       std::string("is this a Raspberry Pi? ") + kChipVariable + " names another GPIO chip", "gpio"};
-  report(epdlinux::describeOpenFailure(*failure, state.chipPath, gpioChip));
+  epdlinux::reportSetupFailure(epdlinux::describeOpenFailure(*failure, state.chipPath, gpioChip));
   return -1;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "board_failure_record.h"
 #include "report.h"
 
 namespace epdlinux {
@@ -41,6 +42,7 @@ std::string describeProcess(pid_t pid) {
 }
 
 void stopBeforeSending(const std::string &line) {
+  if (board::programHearsBoardFailures()) return board::keepBoardFailure(line);
   report(line + "; stopping before sending anything to the panel");
   std::exit(EXIT_FAILURE);
 }

@@ -21,11 +21,12 @@ pid_t pidInHolderName(const std::string &holder);
 std::string describeProcess(pid_t pid);
 
 // Says the line and ends the process, which must not drive a panel it does
-// not own.
-[[noreturn]] void stopBeforeSending(const std::string &line);
+// not own; a program that hears board failures is given the line instead, and
+// the board then sends nothing (the caller returns without going on).
+void stopBeforeSending(const std::string &line);
 
 // The one line for a panel that another run of ours holds.
-[[noreturn]] void stopAsPanelInUseBy(pid_t holder);
+void stopAsPanelInUseBy(pid_t holder);
 
 }  // namespace epdlinux
 

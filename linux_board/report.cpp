@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "board_failure_record.h"
+
 namespace epdlinux {
 
 namespace {
@@ -42,6 +44,11 @@ const char *wordsFor(Doing doing) {
 }  // namespace
 
 void report(const std::string &line) { std::fprintf(stderr, "epaper board: %s\n", line.c_str()); }
+
+void reportSetupFailure(const std::string &line) {
+  if (board::programHearsBoardFailures()) return board::keepBoardFailure(line);
+  report(line);
+}
 
 std::string describe(const SysFailure &failure, const std::string &path) {
   return std::string("cannot ") + wordsFor(failure.doing) + " " + path + ": " +

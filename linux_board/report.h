@@ -11,6 +11,10 @@ namespace epdlinux {
 
 void report(const std::string &line);
 
+// A set-up call's failure: reported, or given to a program that hears board
+// failures (the board then sends nothing until it is cleared).
+void reportSetupFailure(const std::string &line);
+
 // "cannot <doing> <path>: <errno text>"
 std::string describe(const SysFailure &failure, const std::string &path);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board_failure_record.h"
 #include "device_path.h"
 #include "panel_owner.h"
 #include "report.h"
@@ -23,14 +24,15 @@ using epdlinux::spiChannelName;
 constexpr char kDeviceVariable[] = "EPD_SPI_DEVICE";
 constexpr char kDevicePathStem[] = "/dev/spidev0.";
 
-[[noreturn]] void stopForLock(const std::string &path, const epdlinux::SpiDevice &device) {
-  if (device.lockHolder() > 0) epdlinux::stopAsPanelInUseBy(device.lockHolder());
+void stopForLock(const std::string &path, const epdlinux::SpiDevice &device) {
+  if (device.lockHolder() > 0) return epdlinux::stopAsPanelInUseBy(device.lockHolder());
   epdlinux::stopBeforeSending("cannot lock " + path + ": another program holds it");
 }
 
 }  // namespace
 
 extern "C" int wiringPiSPISetup(int channel, int speed) {
+  if (board::boardFailed()) return -1;
   if (!epdlinux::isSpiChannel(channel)) {
     report(spiChannelName(channel) + " does not exist: channels are 0 and 1");
     return -1;
@@ -46,11 +48,15 @@ extern "C" int wiringPiSPISetup(int channel, int speed) {
   opened = epdlinux::SpiChannel{};
   const auto failure = opened.device.open(path, static_cast<std::uint32_t>(speed),
                                           epdlinux::oneByteTransfersPerMessage());
-  if (failure && failure->doing == epdlinux::Doing::kLock) stopForLock(path, opened.device);
+  if (failure && failure->doing == epdlinux::Doing::kLock) {
+    stopForLock(path, opened.device);
+    opened = epdlinux::SpiChannel{};  // a program told of it must not send through it
+    return -1;
+  }
   if (failure) {
     const epdlinux::DeviceKind spiDevice{
         "an SPI device", "enable SPI with raspi-config (Interface Options, SPI) and reboot", "spi"};
-    report(epdlinux::describeOpenFailure(*failure, path, spiDevice));
+    epdlinux::reportSetupFailure(epdlinux::describeOpenFailure(*failure, path, spiDevice));
     opened.setUpFailed = true;
     return -1;
   }
@@ -58,6 +64,7 @@ extern "C" int wiringPiSPISetup(int channel, int speed) {
 }
 
 extern "C" int wiringPiSPIDataRW(int channel, unsigned char *data, int len) {
+  if (board::boardFailed()) return -1;
   epdlinux::noteBoardCall();
   if (!epdlinux::isSpiChannel(channel) || len < 0) {
     report("SPI transfer of " + std::to_string(len) + " bytes on channel " +

@@ -1,11 +1,11 @@
 #include "2in13_epd.h"
 
-#include <stdio.h>
-
 #include <initializer_list>
 
 #include "2in13_epd_commands.h"
 #include "2in13_epd_window.h"
+#include "board_failure.h"
+#include "epd_report_record.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
@@ -35,6 +35,9 @@ constexpr unsigned int kDeepSleepSettleCounts = 100;
 constexpr unsigned int kBusyTimeoutMs = 10000;
 constexpr const char *kBusyTimeoutLine =
     "ERR:panel busy line still high after 10 s, giving up the wait\r";
+// Reads of an idle busy line after a refresh's activation before the panel
+// counts as not answering.
+constexpr unsigned int kAnswerReads = 100;
 
 void writeByte(int dataCommand, uint8_t value) {
   // Raised first even when already high, so every byte starts on a fresh frame.
@@ -51,10 +54,40 @@ void writeFrame(uint8_t memoryCommand, const uint8_t *frame) {
   for (int i = 0; i < EPD_FRAME_BYTES; ++i) Epaper_Write_Data(frame[i]);
 }
 
+// True when the busy line was high at some read, false when it was idle from
+// the first read on.
+bool waitWhileBusy() {
+  const unsigned int startedMs = millis();
+  bool sawBusy = false;
+  while (digitalRead(PIN_BUSY) != kPanelIdle) {
+    sawBusy = true;
+    if (millis() - startedMs >= kBusyTimeoutMs) {
+      noteFault(EPD_FAULT_BUSY_STUCK);
+      consoleLine(kBusyTimeoutLine);
+      return true;
+    }
+  }
+  return sawBusy;
+}
+
+bool displays(uint8_t sequence) {
+  return sequence == kUpdateFull || sequence == kUpdateFast || sequence == kUpdatePartial;
+}
+
 void update(uint8_t sequence) {
   command(kDisplayUpdateControl2, {sequence});
   command(kMasterActivation);
-  Epaper_READBUSY();
+  if (waitWhileBusy() || !displays(sequence)) return;
+  // A refresh keeps busy high for a large part of a second at the least, but
+  // the line may rise a little after the activation: a few more reads tell a
+  // late rise, then waited out, from a panel that is not there.
+  for (unsigned int read = 0; read < kAnswerReads; ++read) {
+    if (digitalRead(PIN_BUSY) != kPanelIdle) {
+      waitWhileBusy();
+      return;
+    }
+  }
+  noteFault(EPD_FAULT_NO_ANSWER);
 }
 
 // Every initialisation starts with it; it is also what wakes the panel from
@@ -176,29 +209,24 @@ void showFiveWindows(unsigned xA, unsigned yA, const uint8_t *dataA, unsigned xB
 extern "C" {
 
 void EPD_GPIO_Init(void) {
-  puts("Init gpio for wiringpi\r");
-  if (wiringPiSetup() < 0) puts("wiringPi lib init failed! \r");
+  consoleLine("Init gpio for wiringpi\r");
+  if (wiringPiSetup() < 0) {
+    noteFault(EPD_FAULT_BOARD_SETUP);
+    consoleLine("wiringPi lib init failed! \r");
+  }
   pinMode(PIN_CS, OUTPUT);
   pinMode(PIN_RST, OUTPUT);
   pinMode(PIN_DC, OUTPUT);
   pinMode(PIN_BUSY, INPUT);
   pullUpDnControl(PIN_BUSY, PUD_DOWN);  // an unplugged panel reads as idle
-  wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ);
+  if (wiringPiSPISetup(EPD_SPI_CHANNEL, EPD_SPI_CLOCK_HZ) < 0) noteFault(EPD_FAULT_BOARD_SETUP);
 }
 
 void Epaper_Write_Command(uint8_t command) { writeByte(kCommandByte, command); }
 
 void Epaper_Write_Data(uint8_t value) { writeByte(kDataByte, value); }
 
-void Epaper_READBUSY(void) {
-  const unsigned int startedMs = millis();
-  while (digitalRead(PIN_BUSY) != kPanelIdle) {
-    if (millis() - startedMs >= kBusyTimeoutMs) {
-      puts(kBusyTimeoutLine);
-      return;
-    }
-  }
-}
+void Epaper_READBUSY(void) { waitWhileBusy(); }
 
 void delay_xms(unsigned int count) {
   for (unsigned int round = 0; round < count; ++round) {

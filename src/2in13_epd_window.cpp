@@ -4,6 +4,7 @@
 
 #include "2in13_epd.h"
 #include "2in13_epd_commands.h"
+#include "epd_report_record.h"
 
 namespace epd {
 
@@ -21,6 +22,8 @@ constexpr const char *kPartialByte = "pixels not a multiple of 8";
 constexpr const char *kStartsAboveLineZero = "y below 1";
 constexpr const char *kBeyondAddresses = "beyond the controller's 64 bytes or 512 lines";
 constexpr const char *kNoData = "no data";
+// Room for the longest refusal line.
+constexpr size_t kRefusedLineBytes = 128;
 
 }  // namespace
 
@@ -63,7 +66,10 @@ void sendWindow(uint8_t memoryCommand, const MemoryWindow &window, const uint8_t
 }
 
 void reportRefusedWindow(const char *name, const char *problem) {
-  printf("ERR:partial window%s%s not sent, %s!\r\n", *name ? " " : "", name, problem);
+  char line[kRefusedLineBytes];
+  snprintf(line, sizeof line, "ERR:partial window%s%s not sent, %s!\r", *name ? " " : "", name,
+           problem);
+  consoleLine(line);
 }
 
 }  // namespace epd

@@ -1,8 +1,8 @@
 #include "epd_gui.h"
 
-#include <stdio.h>
 #include <string.h>
 
+#include "epd_report_record.h"
 #include "gui_circle.h"
 #include "gui_dots.h"
 #include "gui_fill.h"
@@ -103,7 +103,7 @@ void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_
 void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16_t color,
                      uint32_t fill, uint32_t width) {
   if (outsideArea(xCenter, yCenter)) {
-    puts(kCircleCentreOutside);
+    epd::consoleLine(kCircleCentreOutside);
     return;
   }
   if (fill == EPD_OUTLINE) {

@@ -1,10 +1,11 @@
 #include "epd_part_window.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
 #include <array>
+
+#include "epd_report_record.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using WindowData = std::array<uint8_t, EPD_FRAME_BYTES>;
 bool windowOrReport(const uint8_t *frame, EPD_LandscapeRect rect, EPD_PartWindow *window,
                     WindowData &data) {
   if (EPD_Part_Window(frame, rect, window, data.data(), data.size())) return true;
-  puts(kNothingOnTheFrameLine);
+  epd::consoleLine(kNothingOnTheFrameLine);
   return false;
 }
 
@@ -70,3 +71,4 @@ void EPD_Dis_Part_Rect_Both(const uint8_t *frame, EPD_LandscapeRect rect) {
 }
 
 }  // extern "C"
+#include "epd_report_record.h"

@@ -220,9 +220,9 @@ TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
             "");
   expectSameGlass(program, EPD_IN_TREE_C);
   if (!std::string(EPD_PYTHON).empty()) {
-    EXPECT_EQ(pythonShowsAPicture(root / "usr" / EPD_PYTHON_DIR, folder_ / "python-deb.log"), "");
+    EXPECT_EQ(pythonShowsAPicture(root / "usr" / EPD_PYTHON_SYSTEM_DIR, folder_ / "python-deb.log"), "");
     // Installed, the package's folder is one the system's Python looks in.
-    EXPECT_EQ(run(EPD_PYTHON " -c \"import sys; assert '/usr/" EPD_PYTHON_DIR "' in sys.path\"",
+    EXPECT_EQ(run(EPD_PYTHON " -c \"import sys; assert '/usr/" EPD_PYTHON_SYSTEM_DIR "' in sys.path\"",
                   folder_ / "python-path.log"),
               "");
   }

@@ -1,0 +1,18 @@
+// A board's side of board_failure.h (the emulator's, the Linux backend's): whether the program
+// asked to be told of a board failure, and the failure it was told of.
+#ifndef BOARD_FAILURE_RECORD_H
+#define BOARD_FAILURE_RECORD_H
+
+#include <string>
+
+namespace board {
+
+bool programHearsBoardFailures();
+// Kept for the program when it asked; the first line is kept.
+void keepBoardFailure(const std::string &line);
+// While true the board sends nothing to the panel and reads as idle.
+bool boardFailed();
+
+}  // namespace board
+
+#endif

@@ -1,0 +1,27 @@
+// board_failure.h for the board library itself. It ends the program when its
+// set-up fails unless its environment asks it for return codes, which a
+// program that hears failures does; the driver then sees the failed set-up.
+// It keeps no line of its own: its failures are its own console lines.
+#include <stdlib.h>
+
+#include "board_failure.h"
+
+namespace {
+constexpr const char *kReturnCodesVariable = "WIRINGPI_CODES";
+}
+
+extern "C" {
+
+void epd_board_report_failures(int report) {
+  if (report) {
+    setenv(kReturnCodesVariable, "1", 1);
+  } else {
+    unsetenv(kReturnCodesVariable);
+  }
+}
+
+const char *epd_board_failure(void) { return nullptr; }
+
+void epd_board_clear_failure(void) {}
+
+}  // extern "C"
