@@ -88,7 +88,10 @@ class Process {
   }
   // Blocks until the program prints a line starting with `start` (or ends).
   bool printed(const std::string &start) { return !lineStartingWith(start).empty(); }
-  void signal(int number) { kill(pid_, number); }
+  // Never kill(-1, ...): a program that did not start has no pid.
+  void signal(int number) {
+    if (pid_ > 0) kill(pid_, number);
+  }
   // The reader of its standard output goes away.
   void closeOutput() {
     close(out_);

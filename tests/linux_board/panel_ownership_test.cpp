@@ -2,6 +2,7 @@
 // stops before anything reaches the panel.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "2in13_epd.h"
+#include "board_failure.h"
+#include "epd_report.h"
 #include "on_fake_kernel.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
@@ -92,6 +95,53 @@ TEST_F(PanelOwnership, ASecondRunSaysWhoHoldsThePanelAndSendsNothing) {
     kernel_.heldLines.clear();
     row.hold(*this, kernel_);
     EXPECT_EXIT(runFirstPhase(), ExitedWithCode(1), ::testing::Eq(row.line));
+    endFirstRun();
+  }
+}
+
+// A program that hears board failures (a shell tool, a language binding) is
+// given the same line instead of being ended, and nothing reaches the panel
+// (the fake kernel would write it on standard error) until it clears it.
+TEST_F(PanelOwnership, AProgramThatHearsFailuresIsToldAndSendsNothing) {
+  const std::string chip = kernel_.chipPath;
+  const std::string missing = ::testing::TempDir() + "no-such-device";
+  const HeldRow rows[] = {
+      {"our first run holds the panel's lines",
+       [](PanelOwnership &test, FakeKernel &) { test.claimLinesAsTheFirstRun(); },
+       "the panel is in use by "},
+      {"our first run holds the SPI device",
+       [](PanelOwnership &test, FakeKernel &) { test.openSpiAsTheFirstRun(); },
+       "the panel is in use by "},
+      {"another program holds data/command",
+       [](PanelOwnership &, FakeKernel &kernel) { kernel.heldLines[kDataCommandLine] = "gpioset"; },
+       "wiringPi pin 6 (GPIO 25): cannot request it on " + chip},
+      {"no GPIO chip",
+       [missing](PanelOwnership &, FakeKernel &) { ::setenv("EPD_GPIO_CHIP", missing.c_str(), 1); },
+       "no " + missing + " (No such file or directory)"},
+      {"no SPI device",
+       [missing](PanelOwnership &, FakeKernel &) {
+         ::setenv("EPD_SPI_DEVICE", missing.c_str(), 1);
+       },
+       "no " + missing + " (No such file or directory)"},
+  };
+  kernel_.sendsOnStderr = true;
+  for (const HeldRow &row : rows) {
+    SCOPED_TRACE(row.what);
+    kernel_.heldLines.clear();
+    row.hold(*this, kernel_);
+    EXPECT_EXIT(
+        {
+          epd_board_report_failures(1);
+          EPD_Fault_Clear();
+          runFirstPhase();
+          const char *failure = epd_board_failure();
+          std::fprintf(stderr, "fault %d: %s", EPD_Fault_Get(), failure ? failure : "none");
+          std::exit(0);
+        },
+        ExitedWithCode(0),
+        ::testing::StartsWith("fault " + std::to_string(EPD_FAULT_BOARD) + ": " + row.line));
+    ::unsetenv("EPD_GPIO_CHIP");
+    ::unsetenv("EPD_SPI_DEVICE");
     endFirstRun();
   }
 }
