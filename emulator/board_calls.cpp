@@ -1,4 +1,5 @@
 // The board library's calls, answered by the emulated board and panel.
+#include "board_place.h"
 #include "emulator.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
@@ -17,5 +18,10 @@ unsigned int millis(void) { return emulator().millis(); }
 int wiringPiSPISetup(int channel, int speed) { return emulator().spiSetup(channel, speed); }
 int wiringPiSPIDataRW(int channel, unsigned char *data, int len) {
   return emulator().spiTransfer(channel, data, len);
+}
+const char *epd_board_panel_place(void) {
+  static std::string place;
+  place = emulator().panelPlace();
+  return place.empty() ? nullptr : place.c_str();
 }
 }

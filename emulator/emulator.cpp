@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "console.h"
@@ -137,6 +139,15 @@ void Emulator::finish() {
   if (powered_) controller_.noteRunCharge(clock_.nowNs());
   leavePanel();
   events_.closeOutputs(clock_.nowNs());
+}
+
+std::string Emulator::panelPlace() {
+  if (!powered_) powerOnFromEnvironment();
+  if (panelStatePath_.empty()) return "";
+  std::error_code noAbsolutePath;
+  const std::filesystem::path folder =
+      std::filesystem::absolute(settings_.outputDir, noAbsolutePath);
+  return "emulator " + (noAbsolutePath ? settings_.outputDir : folder.string());
 }
 
 int Emulator::setup() {

@@ -35,6 +35,9 @@ class Emulator final : public PanelEmulator {
   unsigned int millis();
   int spiSetup(int channel, int speed);
   int spiTransfer(int channel, unsigned char *data, int length);
+  // "emulator FOLDER" when the panel is kept in an output folder for the next
+  // run, "" when each run has a new one.
+  std::string panelPlace();
 
   void powerOn(const Settings &settings, const Faults &faults = {}) override;
   void setFaults(const Faults &faults) override;

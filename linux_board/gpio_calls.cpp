@@ -142,8 +142,7 @@ extern "C" int wiringPiSetup(void) {
   Gpio &state = gpio();
   state = Gpio{};
   epdlinux::restartMillisClock();
-  state.chipPath = epdlinux::devicePath(kChipVariable, "");
-  if (state.chipPath.empty()) state.chipPath = epdlinux::findHeaderGpioChip();
+  state.chipPath = epdlinux::gpioChipPath();
   const auto failure = state.chip.open(state.chipPath, epdlinux::ownHolderName());
   if (!failure) return 0;
   const epdlinux::DeviceKind gpioChip{

@@ -21,9 +21,6 @@ using epdlinux::report;
 using epdlinux::reportSpiChannelOnce;
 using epdlinux::spiChannelName;
 
-constexpr char kDeviceVariable[] = "EPD_SPI_DEVICE";
-constexpr char kDevicePathStem[] = "/dev/spidev0.";
-
 void stopForLock(const std::string &path, const epdlinux::SpiDevice &device) {
   if (device.lockHolder() > 0) return epdlinux::stopAsPanelInUseBy(device.lockHolder());
   epdlinux::stopBeforeSending("cannot lock " + path + ": another program holds it");
@@ -41,8 +38,7 @@ extern "C" int wiringPiSPISetup(int channel, int speed) {
     report("SPI clock " + std::to_string(speed) + " Hz is not a clock");
     return -1;
   }
-  const std::string path =
-      epdlinux::devicePath(kDeviceVariable, kDevicePathStem + std::to_string(channel));
+  const std::string path = epdlinux::spiDevicePath(channel);
   epdlinux::settleQueuedTransfers();
   epdlinux::SpiChannel &opened = epdlinux::spiChannel(channel);
   opened = epdlinux::SpiChannel{};

@@ -19,7 +19,7 @@ constexpr FaultWords kFaultWords[] = {
     {EPD_FAULT_BOARD, "the board cannot reach the panel",
      "the board's own line says why; epd doctor checks each part of it"},
     {EPD_FAULT_BOARD_SETUP, "the board library could not be set up",
-     "run epd doctor: it names the GPIO chip or SPI device that is missing "
+     "on a Pi, the board's own line says why, and epd doctor checks each part "
      "(docs/raspberry-pi.md lists each)"},
     {EPD_FAULT_BUSY_STUCK, "the panel's busy line stayed high",
      "check the BUSY wire (it may touch 3.3 V) and the RST wire; a panel that is not powered "

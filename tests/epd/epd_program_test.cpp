@@ -21,6 +21,7 @@
 #include "panel_terms.h"
 #include "picture_placement.h"
 #include "png_file.h"
+#include "text_files.h"
 
 namespace {
 
@@ -52,9 +53,10 @@ class EpdProgram : public ::testing::Test {
 
   // epd run in the test's folder; the output is what it says on standard error.
   CommandResult epd(const std::string &words, const std::string &settings = "") {
-    const std::string command = "cd '" + folder_ + "' && EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" +
-                                output_ + "' " + settings + " " + EPD_TEST_EMULATOR + " '" +
-                                EPD_PROGRAM + "' " + words + " 2>&1 >/dev/null";
+    const std::string command = "cd '" + folder_ + "' && XDG_STATE_HOME='" + folder_ +
+                                "/state' EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + output_ + "' " +
+                                settings + " " + EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " +
+                                words + " 2>&1 >/dev/null";
     return runCommand(command);
   }
 
@@ -260,6 +262,104 @@ TEST_F(EpdProgram, EveryCommandExplainsItselfAndExitsZero) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("Usage"), std::string::npos) << run.output;
   }
+}
+
+// The line epd says of its own, after whatever the emulator said first.
+std::string epdLine(const std::string &output) {
+  const std::size_t start = output.find("epd ");
+  return start == std::string::npos ? "" : output.substr(start);
+}
+
+bool anyGlassPicture(const std::vector<std::string> &files) {
+  return std::any_of(files.begin(), files.end(),
+                     [](const std::string &name) { return name.rfind("glass-", 0) == 0; });
+}
+
+// A partial update needs a panel whose memories hold a picture epd put there
+// in this boot; the host cannot read the panel, so it keeps a record.
+TEST_F(EpdProgram, UpdatesNeedAPanelThatShowsAKnownPicture) {
+  picture("whole.png", kLandscapeWidth, kGlassRows);
+  picture("corner.png", 40, 21);
+  struct Case {
+    const char *name;
+    const char *before;  // epd words, or shell words after "sh:"
+    const char *words;
+    int status;
+  } cases[] = {
+      {"a panel nothing was shown on", nullptr, "update corner.png --at 203,9", 1},
+      {"text on it", nullptr, "text 12 --at 8,8", 1},
+      {"after a full show", "show whole.png", "update corner.png --at 203,9", 0},
+      {"after a clear", "clear", "text 12 --at 8,8", 0},
+      // The fast refresh writes one memory: the other holds what it held.
+      {"after a fast show", "show whole.png --refresh fast", "update corner.png --at 203,9", 1},
+      {"a record of another boot", "sh:sed -i 's/^boot .*/boot earlier/' state/epaper/*.record",
+       "update corner.png --at 203,9", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::system(("rm -rf '" + folder_ + "/state' '" + output_ + "'").c_str());
+    if (c.before != nullptr && std::string(c.before).rfind("sh:", 0) != 0) {
+      ASSERT_EQ(epd(c.before).exitCode, 0);
+    } else if (c.before != nullptr) {
+      ASSERT_EQ(epd("show whole.png").exitCode, 0);
+      ASSERT_EQ(std::system(("cd '" + folder_ + "' && " + std::string(c.before + 3)).c_str()), 0);
+    }
+    const std::vector<std::string> filesBefore = outputFiles();
+    const CommandResult run = epd(c.words);
+    EXPECT_EQ(run.exitCode, c.status) << run.output;
+    if (c.status == 1) {
+      EXPECT_NE(epdLine(run.output).find("the panel shows no picture this machine put there"),
+                std::string::npos)
+          << run.output;
+      EXPECT_NE(run.output.find("epd show PICTURE or epd clear first"), std::string::npos);
+      EXPECT_EQ(anyGlassPicture(outputFiles()), anyGlassPicture(filesBefore)) << "a refresh ran";
+    }
+  }
+}
+
+// The emulator's faults stand for a Pi's: each is one line and its own exit
+// status, and a board that cannot be set up is sent nothing.
+TEST_F(EpdProgram, PanelAndBoardFaultsAreOneLineAndTheirOwnStatus) {
+  picture("whole.png", kLandscapeWidth, kGlassRows);
+  struct Case {
+    const char *fault;
+    int status;
+    const char *said;
+    std::vector<const char *> commands;
+  } cases[] = {
+      {"setup-fails",
+       4,
+       "the board library could not be set up; ",
+       {"show whole.png", "clear", "sleep"}},
+      // Sleep starts no refresh: nothing tells a missing panel there.
+      {"no-panel",
+       3,
+       "the panel did not answer: its busy line never rose; check its power",
+       {"show whole.png", "clear"}},
+      {"busy-stuck",
+       3,
+       "the panel's busy line stayed high; check the BUSY wire",
+       {"show whole.png", "clear", "sleep"}},
+  };
+  for (const Case &c : cases) {
+    for (const char *words : c.commands) {
+      SCOPED_TRACE(std::string(c.fault) + " " + words);
+      std::system(("rm -rf '" + output_ + "'").c_str());
+      const CommandResult run = epd(words, std::string("EPD_EMU_FAULT=") + c.fault);
+      EXPECT_EQ(run.exitCode, c.status);
+      const std::string line = epdLine(run.output);
+      EXPECT_NE(line.find(c.said), std::string::npos) << run.output;
+      EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line: " << line;
+      if (c.status == 4) {
+        EXPECT_EQ(fileText(output_ + "/protocol.log").find("] 0x"), std::string::npos)
+            << "a command reached the panel";
+      }
+    }
+  }
+  // A failed show leaves nothing known to update.
+  ASSERT_EQ(epd("show whole.png").exitCode, 0);
+  EXPECT_EQ(epd("show whole.png", "EPD_EMU_FAULT=no-panel").exitCode, 3);
+  EXPECT_EQ(epd("text 1 --at 8,8").exitCode, 1);
 }
 
 }  // namespace

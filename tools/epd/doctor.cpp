@@ -12,6 +12,7 @@
 
 #include "2in13_epd.h"
 #include "2in13_epd_commands.h"
+#include "epd_report.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
@@ -135,9 +136,8 @@ std::string lineName(const char *role, int pin) {
 int runDoctor(bool probe, std::ostream &out) {
   // The checks must not write the emulator's pictures over a run's.
   setenv("EPD_EMU_OUTPUT", "none", 0);
-  const std::string gpioHint =
-      "the board library could not open the GPIO chip; on a Pi, the board's own line says why "
-      "(docs/raspberry-pi.md lists each)";
+  const std::string gpioHint = std::string("the board library could not open the GPIO chip; ") +
+                               EPD_Fault_Advice(EPD_FAULT_BOARD_SETUP);
   const std::string lineHint =
       "another program or driver holds it: stop it (gpioinfo names the holder)";
   std::vector<Check> checks = {
@@ -163,13 +163,10 @@ int runDoctor(bool probe, std::ostream &out) {
     const Outcome outcome = runApart(check.run);
     std::string hint = check.whenFailed;
     if (outcome.result == kNoAnswer) {
-      hint =
-          "busy never rose: no panel answers; check its power (VCC, GND) and the DIN, CLK, CS, "
-          "DC and BUSY wires";
+      hint = std::string("busy never rose: no panel answers; ") +
+             EPD_Fault_Advice(EPD_FAULT_NO_ANSWER);
     } else if (outcome.result == kStuckHigh) {
-      hint =
-          "busy stays high: check the BUSY wire (it may touch 3.3 V) and the RST wire; a panel "
-          "that is not powered can hold it too";
+      hint = std::string("busy stays high: ") + EPD_Fault_Advice(EPD_FAULT_BUSY_STUCK);
     }
     const bool passed = outcome.result == kPassed;
     allPassed = allPassed && passed;

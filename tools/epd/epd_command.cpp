@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "board_failure.h"
 #include "commands.h"
 #include "doctor.h"
 #include "frame_conversion.h"
 #include "options.h"
+#include "panel_record.h"
 #include "panel_steps.h"
 #include "picture_input.h"
 #include "picture_placement.h"
@@ -17,6 +19,48 @@ namespace {
 constexpr int kExitDone = epd_image::kExitDone;
 constexpr int kExitUnusableInput = epd_image::kExitUnusableInput;
 constexpr int kExitUsage = epd_image::kExitUsage;
+constexpr int kExitPanelFault = 3;
+constexpr int kExitBoardFault = 4;
+
+// The driver's fault in one line, with the board's own words and what to do.
+int faultStatus(EPD_Fault fault, std::string &error) {
+  if (fault == EPD_FAULT_NONE) return kExitDone;
+  const char *board = epd_board_failure();
+  error = EPD_Fault_Message(fault);
+  if (board != nullptr) error += std::string(": ") + board;
+  error += std::string("; ") + EPD_Fault_Advice(fault);
+  const bool boardFault = fault == EPD_FAULT_BOARD || fault == EPD_FAULT_BOARD_SETUP;
+  return boardFault ? kExitBoardFault : kExitPanelFault;
+}
+
+// A full picture in both memories is what a later partial update needs.
+int afterWholePicture(EPD_Fault fault, bool bothMemories, std::string &error) {
+  if (fault != EPD_FAULT_NONE || !bothMemories) {
+    forgetKnownPicture();
+    return faultStatus(fault, error);
+  }
+  std::string why;
+  if (!rememberKnownPicture(why)) {
+    error = "the picture is shown, but later updates will be refused: " + why;
+  }
+  return kExitDone;
+}
+
+// A failed partial update leaves the memories unknown.
+int partialStatus(EPD_Fault fault, std::string &error) {
+  if (fault != EPD_FAULT_NONE) forgetKnownPicture();
+  return faultStatus(fault, error);
+}
+
+bool refuseUnknownPanel(const std::string &command, std::string &error) {
+  if (panelHoldsAKnownPicture()) return false;
+  error =
+      "the panel shows no picture this machine put there since it started (a new panel, or "
+      "one that lost power, holds noise that a partial refresh would draw over); run epd "
+      "show PICTURE or epd clear first, then " +
+      command;
+  return true;
+}
 
 const char kUsage[] = R"(epd: the 2.13-inch panel from the shell.
 
@@ -37,8 +81,15 @@ clear    the glass white with a full refresh, then deep sleep
 sleep    the panel into deep sleep
 doctor   checks the board, the SPI device and the panel's lines one by one
 
-Exit status: 0 done, 1 the input could not be used (nothing was sent to the
-panel), 2 wrong usage.
+update and text need a panel that shows a picture epd put there since the
+machine started (a new or unpowered panel holds noise that a partial refresh
+would draw over): run epd show or epd clear first.
+
+Exit status: 0 done, 1 the input could not be used or the panel shows nothing
+known (nothing was sent to the panel), 2 wrong usage, 3 the panel did not
+answer as it should (busy stuck, or no panel), 4 the board cannot reach the
+panel (no GPIO chip or SPI device, no permission, lines or panel in use;
+nothing was sent).
 )";
 
 const char kConversionHelp[] = R"(CONVERSION:
@@ -292,8 +343,8 @@ int run(const Request &request, std::string &error) {
         error = request.picture + " " + frame.problem;
         return kExitUnusableInput;
       }
-      showFrame(frame.bytes, request.refresh);
-      return kExitDone;
+      return afterWholePicture(showFrame(frame.bytes, request.refresh),
+                               request.refresh == Refresh::Full, error);
     }
     case Command::Update: {
       PlacedPicture placed;
@@ -303,8 +354,8 @@ int run(const Request &request, std::string &error) {
         error = request.picture + " " + problem;
         return kExitUnusableInput;
       }
-      updateRect(placed.frame, placed.rect);
-      return kExitDone;
+      if (refuseUnknownPanel("epd update", error)) return kExitUnusableInput;
+      return partialStatus(updateRect(placed.frame, placed.rect), error);
     }
     case Command::Text: {
       PlacedPicture placed;
@@ -313,15 +364,13 @@ int run(const Request &request, std::string &error) {
         error = "\"" + request.picture + "\" " + problem;
         return kExitUnusableInput;
       }
-      updateRect(placed.frame, placed.rect);
-      return kExitDone;
+      if (refuseUnknownPanel("epd text", error)) return kExitUnusableInput;
+      return partialStatus(updateRect(placed.frame, placed.rect), error);
     }
     case Command::Clear:
-      clearGlass();
-      return kExitDone;
+      return afterWholePicture(clearGlass(), true, error);
     case Command::Sleep:
-      sleepPanel();
-      return kExitDone;
+      return faultStatus(sleepPanel(), error);
   }
   return kExitDone;
 }
@@ -341,6 +390,10 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
     return epd_image::runEpdImage(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   }
   if (args[0] == "doctor") return doctor(args, out, err);
+  // A board failure becomes this program's one line and exit status, and the
+  // library's console lines stay off standard output, which may be a pipe.
+  epd_board_report_failures(1);
+  EPD_Console_Quiet(1);
   Request request;
   if (!commandNamed(args[0], request.command)) {
     err << "epd: unknown command \"" << args[0]
@@ -359,7 +412,7 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
     return kExitDone;
   }
   const int status = run(request, error);
-  if (status != kExitDone) err << "epd " << args[0] << ": " << error << "\n";
+  if (!error.empty()) err << "epd " << args[0] << ": " << error << "\n";
   return status;
 }
 

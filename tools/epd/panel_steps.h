@@ -1,6 +1,8 @@
 // The driver's operations that each epd command sends, in the order a panel
 // needs them. Every step ends with the panel in deep sleep, whose mode 1 keeps
-// both memories for the next command.
+// both memories for the next command, and says what went wrong: the driver's
+// kept fault, EPD_FAULT_NONE when nothing did. A step whose board could not
+// be set up sends nothing more.
 #ifndef EPD_SHELL_PANEL_STEPS_H
 #define EPD_SHELL_PANEL_STEPS_H
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "epd_part_window.h"
+#include "epd_report.h"
 
 namespace epd_shell {
 
@@ -15,11 +18,11 @@ enum class Refresh { Full, Fast };
 
 // A full refresh writes the frame into both memories, the base that later
 // partial updates are compared with; the fast one writes the shown memory.
-void showFrame(const std::vector<std::uint8_t> &frame, Refresh refresh);
+EPD_Fault showFrame(const std::vector<std::uint8_t> &frame, Refresh refresh);
 // rect of frame as one partial window, then into the second memory too.
-void updateRect(const std::vector<std::uint8_t> &frame, EPD_LandscapeRect rect);
-void clearGlass();
-void sleepPanel();
+EPD_Fault updateRect(const std::vector<std::uint8_t> &frame, EPD_LandscapeRect rect);
+EPD_Fault clearGlass();
+EPD_Fault sleepPanel();
 
 }  // namespace epd_shell
 

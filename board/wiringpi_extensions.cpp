@@ -1,10 +1,14 @@
-// board_failure.h for the board library itself. It ends the program when its
+// board_failure.h and board_place.h for the board library itself. It ends the program when its
 // set-up fails unless its environment asks it for return codes, which a
 // program that hears failures does; the driver then sees the failed set-up.
 // It keeps no line of its own: its failures are its own console lines.
 #include <stdlib.h>
 
+#include <string>
+
 #include "board_failure.h"
+#include "board_place.h"
+#include "panel_wiring.h"
 
 namespace {
 constexpr const char *kReturnCodesVariable = "WIRINGPI_CODES";
@@ -23,5 +27,10 @@ void epd_board_report_failures(int report) {
 const char *epd_board_failure(void) { return nullptr; }
 
 void epd_board_clear_failure(void) {}
+
+const char *epd_board_panel_place(void) {
+  static const std::string place = "wiringpi SPI channel " + std::to_string(EPD_SPI_CHANNEL);
+  return place.c_str();
+}
 
 }  // extern "C"

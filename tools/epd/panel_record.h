@@ -1,0 +1,30 @@
+// What epd knows of a panel between its runs. A partial update compares with
+// the picture in the panel's memories, which the host cannot read back: after
+// a power loss they hold noise. So a run that leaves a whole picture on the
+// panel (show, clear) notes it, for this board's panel and this boot of the
+// machine, and a partial update goes ahead only on a noted panel.
+#ifndef EPD_SHELL_PANEL_RECORD_H
+#define EPD_SHELL_PANEL_RECORD_H
+
+#include <string>
+
+namespace epd_shell {
+
+// The record's file for this board's panel ("" when the board keeps no panel
+// between runs): under $XDG_STATE_HOME/epaper, or ~/.local/state/epaper.
+std::string panelRecordPath();
+
+// True when a run since this machine started left a whole picture on the panel.
+bool panelHoldsAKnownPicture();
+
+// After a whole picture reached both memories. Returns false, with why, when
+// the record cannot be written (the run itself still succeeded).
+bool rememberKnownPicture(std::string &why);
+
+// After a run that may have left the memories in another state (a fast
+// refresh that wrote one memory, a fault part of the way).
+void forgetKnownPicture();
+
+}  // namespace epd_shell
+
+#endif
