@@ -164,31 +164,55 @@ void PrintTo(const FiveFormCase &c, std::ostream *os) { *os << c.name; }
 
 class FiveWindowsOneRefused : public testing::TestWithParam<FiveFormCase> {};
 
-// y = 0 would open window C at line 0xFFFF; the other four still go, under
-// the one reset pulse and refresh, and C goes into neither memory.
+// A y of 0 would open the window at line 0xFFFF; the other four still go,
+// under the one reset pulse and refresh, and the refused one goes into
+// neither memory, whether it is one in the middle or the last.
 TEST_P(FiveWindowsOneRefused, TheOthersAreSentAndNothingOfItInEitherMemory) {
-  const std::vector<std::uint8_t> a = windowData(2, 0xA0), b = windowData(2, 0xB0),
-                                  c = windowData(2, 0xC0), d = windowData(2, 0xD0),
-                                  e = windowData(2, 0xE0);
-  freshBoard();
-  EXPECT_THAT(consoleLinesOf([&] {
-                GetParam().send(0, 10, a.data(), 8, 10, b.data(), 16, 0, c.data(), 24, 10, d.data(),
-                                32, 10, e.data(), 2, 8);
-              }),
-              ElementsAre("ERR:partial window C not sent, y below 1!\r"));
-  auto fourWindowsInto = [&](const std::string &memory) {
-    return concat(
-        {golden("C44 D00 D00 C45 D09 D00 D0B D00 C4E D00 C4F D09 D00 " + memory), dataOf(a),
-         golden("C44 D01 D01 C45 D09 D00 D0B D00 C4E D01 C4F D09 D00 " + memory), dataOf(b),
-         golden("C44 D03 D03 C45 D09 D00 D0B D00 C4E D03 C4F D09 D00 " + memory), dataOf(d),
-         golden("C44 D04 D04 C45 D09 D00 D0B D00 C4E D04 C4F D09 D00 " + memory), dataOf(e)});
+  constexpr std::size_t kWindows = 5;
+  const std::vector<std::uint8_t> data[kWindows] = {windowData(2, 0xA0), windowData(2, 0xB0),
+                                                    windowData(2, 0xC0), windowData(2, 0xD0),
+                                                    windowData(2, 0xE0)};
+  // Window i: 8 pixels at byte column i, lines 9 to 11 for a y of 10.
+  const char *const addressing[kWindows] = {
+      "C44 D00 D00 C45 D09 D00 D0B D00 C4E D00 C4F D09 D00 ",
+      "C44 D01 D01 C45 D09 D00 D0B D00 C4E D01 C4F D09 D00 ",
+      "C44 D02 D02 C45 D09 D00 D0B D00 C4E D02 C4F D09 D00 ",
+      "C44 D03 D03 C45 D09 D00 D0B D00 C4E D03 C4F D09 D00 ",
+      "C44 D04 D04 C45 D09 D00 D0B D00 C4E D04 C4F D09 D00 ",
   };
-  Tokens expected =
-      concat({golden("reset C3C D80"), fourWindowsInto("C24"), golden("C22 DFF C20 busy")});
-  if (GetParam().alsoSecondMemory) {
-    expected = concat({expected, fourWindowsInto("C24"), fourWindowsInto("C26")});
+  struct Refused {
+    std::size_t window;
+    const char *consoleLine;
+  };
+  const Refused cases[] = {{2, "ERR:partial window C not sent, y below 1!\r"},
+                           {4, "ERR:partial window E not sent, y below 1!\r"}};
+  for (const Refused &refused : cases) {
+    SCOPED_TRACE(refused.consoleLine);
+    unsigned y[kWindows] = {10, 10, 10, 10, 10};
+    y[refused.window] = 0;
+    freshBoard();
+    EXPECT_THAT(consoleLinesOf([&] {
+                  GetParam().send(0, y[0], data[0].data(), 8, y[1], data[1].data(), 16, y[2],
+                                  data[2].data(), 24, y[3], data[3].data(), 32, y[4],
+                                  data[4].data(), 2, 8);
+                }),
+                ElementsAre(refused.consoleLine));
+    auto fourWindowsInto = [&](const std::string &memory) {
+      Tokens sent;
+      for (std::size_t i = 0; i < kWindows; ++i) {
+        if (i != refused.window) {
+          sent = concat({sent, golden(addressing[i] + memory), dataOf(data[i])});
+        }
+      }
+      return sent;
+    };
+    Tokens expected =
+        concat({golden("reset C3C D80"), fourWindowsInto("C24"), golden("C22 DFF C20 busy")});
+    if (GetParam().alsoSecondMemory) {
+      expected = concat({expected, fourWindowsInto("C24"), fourWindowsInto("C26")});
+    }
+    EXPECT_TRUE(sameStream(wireView(fakeBoard().calls), expected));
   }
-  EXPECT_TRUE(sameStream(wireView(fakeBoard().calls), expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

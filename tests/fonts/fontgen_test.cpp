@@ -76,6 +76,8 @@ const BadArt kBadArt[] = {
      "fonts/test.txt:383: text after the last glyph (glyph 126 '~'): \"127 ' '\""},
     {"name not an identifier", [](Lines &l) { l[2 - 1] = "font 12pt 11 2"; },
      "fonts/test.txt:2: font name \"12pt\" is not a C identifier"},
+    {"name a keyword", [](Lines &l) { l[2 - 1] = "font int 11 2"; },
+     "fonts/test.txt:2: font name \"int\" is not a C identifier"},
     {"header without height", [](Lines &l) { l[2 - 1] = "font Test 11"; },
      "fonts/test.txt:2: expected the header \"font NAME WIDTH HEIGHT\", found \"font Test 11\""},
 };

@@ -475,5 +475,35 @@ TEST(Drawing, MatchesThePlainRenderingWhereRunsWrapIntoTheArea) {
   }
 }
 
+// A cell row or column of 58 to 64 pixels that starts off a byte boundary
+// spans nine bytes of a buffer row, one more than a word holds: every turn and
+// mirror, so that the run lies along rows and columns, forwards and backwards.
+TEST(Drawing, CellsOf58To64PixelsOffAByteBoundaryKeepTheirLastPixels) {
+  constexpr uint16_t kSide = 160;
+  struct Size {
+    uint16_t width, height;
+  };
+  const Size sizes[] = {{58, 5}, {64, 5}, {5, 58}, {5, 64}, {64, 64}};
+  for (const Size &size : sizes) {
+    // All ink, the bits past the cell's width too, which must stay undrawn.
+    const HeapBuffer glyph(static_cast<size_t>((size.width + 7) / 8) * size.height, 0xFF);
+    const GuiFont font{glyph.data(), size.width, size.height};
+    for (uint16_t rotate : {EPD_ROTATE_0, EPD_ROTATE_90, EPD_ROTATE_180, EPD_ROTATE_270}) {
+      for (uint8_t mirror : {EPD_MIRROR_NONE, EPD_MIRROR_BOTH}) {
+        for (uint16_t at : {1, 7}) {
+          HeapBuffer drawn(kSide / 8 * kSide, 0xFF);
+          Image_Init(drawn.data(), kSide, kSide, rotate, EPD_WHITE);
+          Gui_SetMirror(mirror);
+          const Call call{"", [&] { Gui_Draw_Char(at, at, ' ', &font, EPD_WHITE, EPD_BLACK); },
+                          [&] { plainGlyph(at, at, glyph.data(), font, EPD_WHITE, EPD_BLACK); }};
+          EXPECT_TRUE(drawsAsThePlainRendering(call, drawn))
+              << size.width << " x " << size.height << " at (" << at << ", " << at << "), rotate "
+              << rotate << ", mirror " << int{mirror};
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace epd_test

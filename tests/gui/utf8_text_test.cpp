@@ -100,6 +100,13 @@ const Case kCases[] = {
      "C",
      {glyph('2'), glyph('1'), glyph('.'), glyph('5'), glyph(' '), kDegree, glyph('C')}},
     {"first entry of the index", "\xC2\xA0", {kNbsp}},
+    // The first code point of each length is that length's shortest form.
+    {"U+0080, the first of two bytes, a control that draws nothing",
+     "a\xC2\x80"
+     "b",
+     {glyph('a'), glyph('b')}},
+    {"U+0800, the first of three bytes, lacking", "\xE0\xA0\x80", {R}},
+    {"U+10000, the first of four bytes, lacking", "\xF0\x90\x80\x80", {R}},
     {"three-byte signs", "\xE2\x82\xAC\xE2\x80\xA6", {kEuro, kEllipsis}},
     {"code points the font lacks", "\xC2\xA1\xC3\xA8\xF0\x9F\x98\x80!", {R, R, R, glyph('!')}},
     {"the last code point is well formed but lacking", "\xF4\x8F\xBF\xBF", {R}},
@@ -116,7 +123,8 @@ const Case kCases[] = {
     {"overlong two-byte form", "\xC0\xAF", {R, R}},
     {"overlong three-byte form", "\xE0\x80\xAF", {R, R, R}},
     {"overlong four-byte form", "\xF0\x82\x82\xAC", {R, R, R, R}},
-    {"surrogate", "\xED\xA0\x80", {R, R, R}},
+    {"first surrogate", "\xED\xA0\x80", {R, R, R}},
+    {"last surrogate", "\xED\xBF\xBF", {R, R, R}},
     {"past U+10FFFF", "\xF4\x90\x80\x80", {R, R, R, R}},
     {"bytes that never lead", "\xF8\xFF", {R, R}},
     {"control characters draw nothing and take no cell",
@@ -196,6 +204,34 @@ TEST_F(Utf8Text, NullTextOrFontDrawsNothing) {
   EXPECT_EQ(Gui_Text_Width("a", nullptr), 0u);
 }
 
+// A font's index ends at its count, whatever its arrays hold past it. Each
+// index here is one entry longer than its count, that entry the code point
+// drawn, with its glyph behind it: a lookup that read one entry too far would
+// draw that glyph instead of the replacement.
+TEST_F(Utf8Text, ACodePointOnePastTheIndexIsNotRead) {
+  static constexpr uint32_t kConsecutiveCodes[] = {0xA0, 0xA1, 0xA2};
+  struct IndexCase {
+    const char *what;
+    const uint32_t *codes;
+    uint16_t count;
+    std::string text;  // codes[count]
+  };
+  const IndexCase cases[] = {
+      {"consecutive codes: the code's own offset is one past the end", kConsecutiveCodes, 2,
+       "\xC2\xA2"},
+      {"codes with gaps: the search runs to the end", kExtensionCodes, kExtensionGlyphs - 1,
+       "\xE2\x82\xAC"},
+  };
+  for (const IndexCase &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const GuiUtf8Font shorter{&cell_, c.codes, extension_.data(), c.count, replacement_.data()};
+    const auto text = exactText(c.text);
+    Gui_Draw_Utf8(0, 0, text.get(), &shorter, 255, 0);
+    EXPECT_EQ(cellsFrom(0, 0), std::vector<int>{kReplacement});
+  }
+}
+
 std::vector<int> glyphs(const std::string &ascii) {
   std::vector<int> numbers;
   for (char c : ascii) numbers.push_back(glyph(c));
@@ -220,6 +256,8 @@ TEST_F(Utf8Text, BoxBreaksAtSpacesAndReturnsWhatFitted) {
       {"the last run of spaces is the break", "a b  cde", "a b", "cde", 8},
       {"spaces at the end of a full line go with the break", "abcde   fg", "abcde", "fg", 10},
       {"a word longer than a line breaks between characters", "abcdefgh", "abcde", "fgh", 8},
+      {"so it does after leading spaces, rather than leave the line empty", "  abcdefgh", "  abc",
+       "defgh", 10},
       {"a long word after a short one starts on its own line", "a bcdefgh", "a", "bcdef", 7},
       {"a newline breaks", "ab\ncd", "ab", "cd", 5},
       {"an empty line from two newlines", "ab\n\ncd", "ab", "", 4},

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "2in13_epd.h"
 #include "on_fake_kernel.h"
@@ -57,6 +60,35 @@ TEST_F(BusyWait, AReadThatWaitedForTheFallReadsTheLineAgain) {
   kernel_.calls.clear();
   EXPECT_EQ(digitalRead(PIN_BUSY), LOW);
   EXPECT_THAT(kernel_.calls, ::testing::ElementsAre("get 24", "get 24"));
+}
+
+// A read that fails tells nothing of the panel, which may be refreshing: the
+// wait reads on until a read says idle, so nothing is sent into a refresh.
+TEST_F(BusyWait, AReadThatFailsCountsAsBusy) {
+  struct FailingRow {
+    const char *what;
+    bool highAtFirst;  // and falling as that read returns
+    std::set<int> failingReads;
+    std::vector<std::string> reads;
+  };
+  const FailingRow rows[] = {
+      {"the first read fails, the line low", false, {1}, {"get 24 fails", "get 24"}},
+      {"the read after the fall fails", true, {2}, {"get 24", "get 24 fails", "get 24"}},
+  };
+  for (const FailingRow &row : rows) {
+    SCOPED_TRACE(row.what);
+    setUpPanelPins();
+    kernel_.readsOfLine.clear();
+    kernel_.failingReads[kBusyLine] = row.failingReads;
+    if (row.highAtFirst) kernel_.fallAfterNextRead(kBusyLine);
+    kernel_.calls.clear();
+    ::testing::internal::CaptureStderr();
+    Epaper_READBUSY();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(kernel_.calls, ::testing::ElementsAreArray(row.reads));
+    EXPECT_EQ(errors,
+              "epaper board: wiringPi pin 5 (GPIO 24): cannot read it: Input/output error\n");
+  }
 }
 
 TEST_F(BusyWait, AReadOfALineThatStaysHighStillReturnsSoTheDriverCanGiveUp) {

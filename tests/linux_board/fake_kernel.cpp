@@ -255,10 +255,15 @@ int answerLine(FakeKernel &kernel, unsigned offset, unsigned long request, void 
     return 0;
   }
   if (request == GPIO_V2_LINE_GET_VALUES_IOCTL && values->mask == 1) {
-    kernel.calls.push_back("get " + line);
     if (offset == kBusyLine && (kernel.wire.empty() || kernel.wire.back() != "busy")) {
       kernel.wire.push_back("busy");
     }
+    if (kernel.failingReads[offset].count(++kernel.readsOfLine[offset]) != 0) {
+      kernel.calls.push_back("get " + line + " fails");
+      errno = EIO;
+      return -1;
+    }
+    kernel.calls.push_back("get " + line);
     values->bits = readLevel(kernel, offset) ? 1 : 0;
     if (kernel.fallsAfterNextRead[offset]) {
       kernel.fallsAfterNextRead[offset] = false;

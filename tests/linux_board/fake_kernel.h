@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +34,9 @@ struct FakeKernel {
   // name the kernel gives their holder.
   std::map<unsigned, std::string> heldLines;
   std::map<unsigned, bool> inputLevels;
+  // The reads of a line that fail with EIO, counted from 1 for each line:
+  // the kernel could not get the level.
+  std::map<unsigned, std::set<int>> failingReads;
   std::uint8_t spiReply = 0;
   // For a child process whose records the test cannot see: what would reach
   // the panel (level changes, SPI messages) is also written to standard error.
@@ -79,6 +83,7 @@ struct FakeKernel {
   // Bytes of a chip-select frame that a message left open.
   std::vector<std::uint8_t> openFrame;
   std::map<unsigned, bool> fallsAfterNextRead;
+  std::map<unsigned, int> readsOfLine;
   unsigned fallingLine = 0;
   std::atomic<bool> fallScheduled{false};
   std::atomic<bool> fallen{false};

@@ -84,6 +84,12 @@ TEST_F(PanelOwnership, ASecondRunSaysWhoHoldsThePanelAndSendsNothing) {
        [](PanelOwnership &, FakeKernel &kernel) { kernel.heldLines[kDataCommandLine] = "gpioset"; },
        "epaper board: wiringPi pin 6 (GPIO 25): cannot request it on " + chip +
            ": Device or resource busy (held by \"gpioset\"; see gpioinfo)" + kStopped},
+      {"another program named as ours are, but with no number for a pid",
+       [](PanelOwnership &, FakeKernel &kernel) {
+         kernel.heldLines[kDataCommandLine] = "epaper (pid 12ab)";
+       },
+       "epaper board: wiringPi pin 6 (GPIO 25): cannot request it on " + chip +
+           ": Device or resource busy (held by \"epaper (pid 12ab)\"; see gpioinfo)" + kStopped},
       {"another program, not the SPI driver, holds chip select",
        [](PanelOwnership &, FakeKernel &kernel) { kernel.heldLines[kChipSelectLine] = "leds"; },
        "epaper board: wiringPi pin 10 (GPIO 8): cannot request it on " + chip +

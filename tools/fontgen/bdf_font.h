@@ -9,8 +9,9 @@
 
 namespace fontgen {
 
-// Throws FontArtError "PATH:LINE: what is wrong". Glyphs without a Unicode
-// encoding (ENCODING -1) are left out.
+// Throws FontArtError "PATH:LINE: what is wrong", also for a size past the
+// largest cell. Only the glyphs a generated font takes are kept: those without
+// a Unicode encoding (ENCODING -1) and the rest are left out.
 SourceFont readBdfFont(std::istream &in, const std::string &path);
 
 }  // namespace fontgen

@@ -70,12 +70,18 @@ std::vector<std::uint32_t> extensionCodePoints() {
   return codes;
 }
 
-CellFont fitIntoCells(const SourceFont &source, const std::string &name) {
-  std::vector<std::uint32_t> wanted;
+std::vector<std::uint32_t> codePointsTaken() {
+  std::vector<std::uint32_t> codes;
   for (std::uint32_t c = kFirstCode; c <= static_cast<std::uint32_t>(kLastCode); ++c) {
-    wanted.push_back(c);
+    codes.push_back(c);
   }
-  for (std::uint32_t c : extensionCodePoints()) wanted.push_back(c);
+  const std::vector<std::uint32_t> extension = extensionCodePoints();
+  codes.insert(codes.end(), extension.begin(), extension.end());
+  return codes;
+}
+
+CellFont fitIntoCells(const SourceFont &source, const std::string &name) {
+  const std::vector<std::uint32_t> wanted = codePointsTaken();
   int width = 1;
   for (std::uint32_t c : wanted) {
     const auto found = source.glyphs.find(c);

@@ -41,6 +41,9 @@ struct CellFont {
 // file has them: Latin-1 and the signs of the built-in fonts' extensions.
 std::vector<std::uint32_t> extensionCodePoints();
 
+// Codes 32 to 126 and then those: every glyph a generated font takes.
+std::vector<std::uint32_t> codePointsTaken();
+
 // The cells are as wide as the widest advance (or ink) and as tall as ascent
 // and descent; each glyph sits centred on its advance, moved in where its ink
 // would cross the cell's side. A proportional face thus keeps its shapes and

@@ -3,26 +3,13 @@
 #include <cctype>
 #include <sstream>
 
+#include "c_identifier.h"
+
 namespace fontgen {
 namespace {
 
-constexpr int kLargestCell = 64;
-
 std::string glyphLabel(int code) {
   return "glyph " + std::to_string(code) + " '" + static_cast<char>(code) + "'";
-}
-
-// The name becomes the record's and, with "_Table", the table's identifier.
-bool isIdentifier(const std::string &name) {
-  const auto letter = [](char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-  };
-  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  if (name.empty() || !letter(name[0])) return false;
-  for (char c : name) {
-    if (!letter(c) && !digit(c)) return false;
-  }
-  return true;
 }
 
 class Reader {
@@ -72,7 +59,7 @@ class Reader {
           (fields >> rest)) {
         fail("expected the header \"font NAME WIDTH HEIGHT\", found \"" + line + "\"");
       }
-      if (!isIdentifier(font.name)) {
+      if (!isCIdentifier(font.name)) {
         fail("font name \"" + font.name + "\" is not a C identifier");
       }
       if (font.width < 1 || font.width > kLargestCell || font.height < 1 ||

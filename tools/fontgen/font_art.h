@@ -17,6 +17,10 @@ constexpr int kFirstCode = 32;
 constexpr int kLastCode = 126;
 constexpr int kGlyphCount = kLastCode - kFirstCode + 1;
 
+// The largest cell fontgen lays out, in pixels on either side, whatever the
+// font is read from.
+constexpr int kLargestCell = 64;
+
 constexpr char kInk = '#';
 constexpr char kPaper = '.';
 

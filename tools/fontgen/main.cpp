@@ -4,14 +4,17 @@
 // fontgen --from FONT_FILE --name NAME [--size PIXELS] OUTPUT_CPP: a font of
 // the user's choice (TrueType, OpenType or BDF) in the same layout, written as
 // OUTPUT_CPP and a header of the same name ending in .h.
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bdf_font.h"
+#include "c_identifier.h"
 #include "cell_font.h"
 #include "extension_art.h"
 #include "extension_source.h"
@@ -23,7 +26,7 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitFailed = 1;
-constexpr int kLargestCell = 64;
+using fontgen::kLargestCell;
 
 // The art is named in the generated source as it sits in the repository.
 std::string repositoryPath(const std::string &path) {
@@ -65,9 +68,34 @@ fontgen::FontArt readArt(const std::string &path) {
 struct FromFile {
   std::string fontPath;
   std::string name;
-  int size = 0;
+  std::optional<std::string> size;  // as given
   std::string output;
 };
+
+// The cell height --size gives, or 0 once it has said what is wrong with it.
+int cellHeight(const std::optional<std::string> &size) {
+  const std::string range = "1 to " + std::to_string(kLargestCell);
+  if (!size) {
+    std::cerr << "fontgen: an outline font needs --size, the cell height in pixels (" << range
+              << ")\n";
+    return 0;
+  }
+  const std::string &text = *size;
+  // Digits only, so that "1e3" or "16px" is not taken for its first digits.
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    std::cerr << "fontgen: --size " << text
+              << ": the cell height must be a whole number of pixels, " << range << "\n";
+    return 0;
+  }
+  long long pixels = 0;
+  const std::from_chars_result read =
+      std::from_chars(text.data(), text.data() + text.size(), pixels);
+  if (read.ec != std::errc() || pixels < 1 || pixels > kLargestCell) {
+    std::cerr << "fontgen: --size " << text << ": the cell height must be " << range << " pixels\n";
+    return 0;
+  }
+  return static_cast<int>(pixels);
+}
 
 bool isBdf(const std::string &text) { return text.rfind("STARTFONT", 0) == 0; }
 
@@ -76,7 +104,7 @@ int generateFromFile(const FromFile &from) {
   fontgen::SourceFont source;
   std::string madeBy = "tools/fontgen: fontgen --from " + from.fontPath + " --name " + from.name;
   if (isBdf(text)) {
-    if (from.size != 0) {
+    if (from.size) {
       std::cerr << "fontgen: " << from.fontPath << " is a BDF font, drawn at its own size; "
                 << "leave out --size\n";
       return kExitUsage;
@@ -84,13 +112,10 @@ int generateFromFile(const FromFile &from) {
     std::istringstream in(text);
     source = fontgen::readBdfFont(in, from.fontPath);
   } else {
-    if (from.size < 1 || from.size > kLargestCell) {
-      std::cerr << "fontgen: an outline font needs --size, the cell height in pixels (1 to "
-                << kLargestCell << ")\n";
-      return kExitUsage;
-    }
-    source = fontgen::readOutlineFont(from.fontPath, from.size);
-    madeBy += " --size " + std::to_string(from.size);
+    const int pixels = cellHeight(from.size);
+    if (pixels == 0) return kExitUsage;
+    source = fontgen::readOutlineFont(from.fontPath, pixels);
+    madeBy += " --size " + std::to_string(pixels);
   }
   const fontgen::CellFont font = fontgen::fitIntoCells(source, from.name);
   if (font.ascii.width > kLargestCell || font.ascii.height > kLargestCell) {
@@ -126,16 +151,18 @@ int generate(const std::vector<std::string> &args) {
       } else if (args[i] == "--name") {
         from.name = args[i + 1];
       } else if (args[i] == "--size") {
-        try {
-          from.size = std::stoi(args[i + 1]);
-        } catch (const std::exception &) {
-          return usage();
-        }
+        from.size = args[i + 1];
       } else {
         break;
       }
     }
     if (i + 1 != args.size() || from.name.empty()) return usage();
+    if (!fontgen::isCIdentifier(from.name)) {
+      std::cerr << "fontgen: --name \"" << from.name
+                << "\" is not a C identifier; use letters, digits and _, not a digit first, "
+                   "and no C or C++ keyword\n";
+      return kExitUsage;
+    }
     from.output = args[i];
     return generateFromFile(from);
   }
@@ -154,11 +181,14 @@ int generate(const std::vector<std::string> &args) {
 
 }  // namespace
 
+// The options whose next word is their value, whatever it starts with.
+bool takesValue(const std::string &word) {
+  return word == "--from" || word == "--name" || word == "--size";
+}
+
 // Its arguments are paths and these options, so any other word with a dash
 // is refused rather than taken for a file to write.
-bool knownOption(const std::string &word) {
-  return word == "--from" || word == "--name" || word == "--size" || word == "--extension";
-}
+bool knownOption(const std::string &word) { return takesValue(word) || word == "--extension"; }
 
 int main(int argc, char **argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -166,9 +196,11 @@ int main(int argc, char **argv) {
     usage(std::cout);
     return 0;
   }
-  for (const std::string &word : args) {
-    if (word.rfind("-", 0) == 0 && !knownOption(word)) {
-      std::cerr << "fontgen: unknown option '" << word << "'\n";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (takesValue(args[i])) {
+      ++i;
+    } else if (args[i].rfind("-", 0) == 0 && !knownOption(args[i])) {
+      std::cerr << "fontgen: unknown option '" << args[i] << "'\n";
       return usage();
     }
   }

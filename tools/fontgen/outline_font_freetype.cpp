@@ -67,12 +67,7 @@ SourceFont readOutlineFont(const std::string &path, int cellHeight) {
   SourceFont font;
   font.ascent = roundedPixels(face.handle->size->metrics.ascender);
   font.descent = cellHeight - font.ascent;
-  std::vector<std::uint32_t> codes;
-  for (std::uint32_t c = kFirstCode; c <= static_cast<std::uint32_t>(kLastCode); ++c) {
-    codes.push_back(c);
-  }
-  for (std::uint32_t c : extensionCodePoints()) codes.push_back(c);
-  for (std::uint32_t c : codes) {
+  for (std::uint32_t c : codePointsTaken()) {
     if (FT_Get_Char_Index(face.handle, c) == 0) continue;
     if (FT_Load_Char(face.handle, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
     font.glyphs[c] = renderedGlyph(face.handle->glyph);

@@ -1,0 +1,135 @@
+#include "c_identifier.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+namespace fontgen {
+namespace {
+
+constexpr const char *kKeywords[] = {"_Alignas",
+                                     "_Alignof",
+                                     "_Atomic",
+                                     "_BitInt",
+                                     "_Bool",
+                                     "_Complex",
+                                     "_Decimal128",
+                                     "_Decimal32",
+                                     "_Decimal64",
+                                     "_Generic",
+                                     "_Imaginary",
+                                     "_Noreturn",
+                                     "_Static_assert",
+                                     "_Thread_local",
+                                     "alignas",
+                                     "alignof",
+                                     "and",
+                                     "and_eq",
+                                     "asm",
+                                     "auto",
+                                     "bitand",
+                                     "bitor",
+                                     "bool",
+                                     "break",
+                                     "case",
+                                     "catch",
+                                     "char",
+                                     "char16_t",
+                                     "char32_t",
+                                     "char8_t",
+                                     "class",
+                                     "co_await",
+                                     "co_return",
+                                     "co_yield",
+                                     "compl",
+                                     "concept",
+                                     "const",
+                                     "const_cast",
+                                     "consteval",
+                                     "constexpr",
+                                     "constinit",
+                                     "continue",
+                                     "decltype",
+                                     "default",
+                                     "delete",
+                                     "do",
+                                     "double",
+                                     "dynamic_cast",
+                                     "else",
+                                     "enum",
+                                     "explicit",
+                                     "export",
+                                     "extern",
+                                     "false",
+                                     "float",
+                                     "for",
+                                     "friend",
+                                     "goto",
+                                     "if",
+                                     "inline",
+                                     "int",
+                                     "long",
+                                     "mutable",
+                                     "namespace",
+                                     "new",
+                                     "noexcept",
+                                     "not",
+                                     "not_eq",
+                                     "nullptr",
+                                     "operator",
+                                     "or",
+                                     "or_eq",
+                                     "private",
+                                     "protected",
+                                     "public",
+                                     "register",
+                                     "reinterpret_cast",
+                                     "requires",
+                                     "restrict",
+                                     "return",
+                                     "short",
+                                     "signed",
+                                     "sizeof",
+                                     "static",
+                                     "static_assert",
+                                     "static_cast",
+                                     "struct",
+                                     "switch",
+                                     "template",
+                                     "this",
+                                     "thread_local",
+                                     "throw",
+                                     "true",
+                                     "try",
+                                     "typedef",
+                                     "typeid",
+                                     "typename",
+                                     "typeof",
+                                     "typeof_unqual",
+                                     "union",
+                                     "unsigned",
+                                     "using",
+                                     "virtual",
+                                     "void",
+                                     "volatile",
+                                     "wchar_t",
+                                     "while",
+                                     "xor",
+                                     "xor_eq"};
+
+bool startsName(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool continuesName(char c) {
+  return startsName(c) || std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+bool isCIdentifier(const std::string &name) {
+  if (name.empty() || !startsName(name[0])) return false;
+  if (!std::all_of(name.begin(), name.end(), continuesName)) return false;
+  return std::none_of(std::begin(kKeywords), std::end(kKeywords),
+                      [&](const char *keyword) { return name == keyword; });
+}
+
+}  // namespace fontgen
