@@ -49,3 +49,6 @@ function(epd_install_program target)
     install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endfunction()
+
+# The docs go below the README, in the folder its links name.
+set(EPD_INSTALL_DOCS_DIR ${CMAKE_INSTALL_DOCDIR}/docs)

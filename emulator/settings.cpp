@@ -10,6 +10,7 @@
 
 #include "console.h"
 #include "emulator_types.h"
+#include "printable_text.h"
 
 namespace epdemu {
 
@@ -91,7 +92,7 @@ void reportUnknownSettings() {
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
     if (name.rfind(kSettingPrefix, 0) != 0 || isKnownSetting(name)) continue;
-    unknown += (count++ ? ", " : "") + printable(name);
+    unknown += (count++ ? ", " : "") + epd::printable(name);
   }
   if (count == 0) return;
   std::string known;
@@ -102,7 +103,8 @@ void reportUnknownSettings() {
 
 void complain(const char *name, const char *value, const std::string &expected,
               const std::string &used) {
-  reportToUser(std::string(name) + "=" + quoted(value) + " is not " + expected + "; using " + used);
+  reportToUser(std::string(name) + "=" + epd::quoted(value) + " is not " + expected + "; using " +
+               used);
 }
 
 template <typename T>
@@ -216,7 +218,7 @@ Faults Faults::fromEnvironment() {
     } else if (name == "slow-refresh") {
       faults.refreshSlowdown = kSlowRefreshFactor;
     } else if (!name.empty()) {
-      reportToUser(std::string(kFault) + " names " + quoted(name) +
+      reportToUser(std::string(kFault) + " names " + epd::quoted(name) +
                    ", which is not setup-fails, no-panel, busy-stuck or slow-refresh; ignored");
     }
   }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace epdemu {
 
@@ -41,30 +40,6 @@ void reportToUser(const std::string &message) {
   }
   errno = saved;
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
-}
-
-std::string printable(const std::string &value, std::size_t most) {
-  std::string text;
-  const std::size_t shown = value.size() > most ? most : value.size();
-  for (std::size_t i = 0; i < shown; ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
-    if (c == '"' || c == '\\') {
-      text += '\\';
-      text += static_cast<char>(c);
-    } else if (c < 0x20 || c >= 0x7F) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      text += escaped;
-    } else {
-      text += static_cast<char>(c);
-    }
-  }
-  return shown < value.size() ? text + "..." : text;
-}
-
-std::string quoted(const std::string &value) {
-  const std::string text = "\"" + printable(value, kMostShown) + "\"";
-  return value.size() > kMostShown ? text + " (" + std::to_string(value.size()) + " bytes)" : text;
 }
 
 }  // namespace epdemu

@@ -26,15 +26,20 @@ namespace fs = std::filesystem;
 using epd_test::fileText;
 using epd_test::linesOf;
 
+struct CommandText {
+  std::string text;
+  bool fenced;  // a line to run, not a mention in a sentence
+};
+
 // The shell text of a page in reading order: each line of a fenced block, and
 // each inline code span of a paragraph (spans may wrap across its lines).
-std::vector<std::string> commandTextsOf(const std::string &page) {
-  std::vector<std::string> texts;
+std::vector<CommandText> commandTextsOf(const std::string &page) {
+  std::vector<CommandText> texts;
   std::string paragraph;
   const auto endParagraph = [&] {
     static const std::regex span("`([^`]+)`");
     for (std::sregex_iterator m(paragraph.begin(), paragraph.end(), span), end; m != end; ++m) {
-      texts.push_back((*m)[1]);
+      texts.push_back({(*m)[1], false});
     }
     paragraph.clear();
   };
@@ -44,7 +49,7 @@ std::vector<std::string> commandTextsOf(const std::string &page) {
       endParagraph();
       fenced = !fenced;
     } else if (fenced) {
-      texts.push_back(line.substr(0, line.find(" #")));
+      texts.push_back({line.substr(0, line.find(" #")), true});
     } else if (line.find_first_not_of(' ') == std::string::npos) {
       endParagraph();
     } else {
@@ -117,6 +122,9 @@ std::set<std::string> targetsOf(const std::string &buildDir) {
   return targets;
 }
 
+// Our programs by the names they are installed under.
+const std::set<std::string> kInstalledPrograms = {"epd", "epd-demo", "epd-image", "epd-fontgen"};
+
 // "build/NAME" of a path into a build folder, and the rest of the path.
 bool splitBuildPath(std::string word, std::string &folder, std::string &rest) {
   if (word.rfind("./", 0) == 0) word = word.substr(2);
@@ -156,7 +164,8 @@ class DocsCommands : public testing::Test {
       const auto dir = presets_.binaryDirOf.find(name);
       if (dir != presets_.binaryDirOf.end()) use(text, dir->second);
     };
-    for (const std::string &text : commandTextsOf(fileText(page))) {
+    for (const CommandText &command : commandTextsOf(fileText(page))) {
+      const std::string &text = command.text;
       for (std::vector<std::string> words : commandsOf(text)) {
         while (!words.empty() &&
                (words.front() == "sudo" || words.front().find('=') != std::string::npos)) {
@@ -164,6 +173,9 @@ class DocsCommands : public testing::Test {
         }
         if (words.empty()) continue;
         const std::string &program = words[0];
+        if (command.fenced && kInstalledPrograms.count(program)) {
+          say(text, program + " is on the PATH only once installed: run the built program");
+        }
         const auto after = [&](const std::string &flag) -> std::string {
           for (std::size_t i = 0; i + 1 < words.size(); ++i) {
             if (words[i] == flag) return words[i + 1];
@@ -234,6 +246,25 @@ TEST_F(DocsCommands, EveryCommandWorksAsWrittenAfterTheReadmesOwn) {
   }
 }
 
+// The README's builds run several compilers at a time: each build preset says
+// how many, as the README does.
+TEST_F(DocsCommands, EveryBuildPresetRunsSeveralJobs) {
+  const std::string json = fileText(EPD_SOURCE_DIR "/CMakePresets.json");
+  const std::string builds = json.substr(
+      json.find("\"buildPresets\""), json.find("\"testPresets\"") - json.find("\"buildPresets\""));
+  static const std::regex preset("\\{[^}]*\"name\": \"([^\"]+)\"[^}]*\\}");
+  static const std::regex jobs("\"jobs\": ([0-9]+)");
+  int presets = 0;
+  for (std::sregex_iterator m(builds.begin(), builds.end(), preset), end; m != end; ++m) {
+    ++presets;
+    const std::string entry = (*m)[0];
+    std::smatch count;
+    ASSERT_TRUE(std::regex_search(entry, count, jobs)) << (*m)[1] << " says no jobs";
+    EXPECT_GT(std::stoi(count[1]), 1) << (*m)[1];
+  }
+  EXPECT_EQ(static_cast<std::size_t>(presets), presets_.build.size());
+}
+
 // The reader itself: a page with each kind of fault is told each one.
 TEST_F(DocsCommands, APageWithBrokenCommandsIsToldWhatIsWrong) {
   const fs::path page = fs::path(EPD_TEST_OUTPUT_DIR) / "broken.md";
@@ -245,6 +276,7 @@ TEST_F(DocsCommands, APageWithBrokenCommandsIsToldWhatIsWrong) {
                          "./scripts/no-such-script\n"
                          "build/default/src/no-such-program\n"
                          "build/default/tools/epd_image/epd-image --help\n"
+                         "epd-image --help\n"
                          "```\n";
   EXPECT_THAT(problemsOf(page),
               testing::ElementsAre(testing::HasSubstr("build/default is not configured"),
@@ -252,7 +284,8 @@ TEST_F(DocsCommands, APageWithBrokenCommandsIsToldWhatIsWrong) {
                                    testing::HasSubstr("no such preset: nopreset"),
                                    testing::HasSubstr("no such program: scripts/no-such-script"),
                                    testing::HasSubstr("the build makes no src/no-such-program"),
-                                   testing::HasSubstr("epd-image is not built before this")));
+                                   testing::HasSubstr("epd-image is not built before this"),
+                                   testing::HasSubstr("epd-image is on the PATH only once")));
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 // epd as a user runs it, one command a process on the emulated panel: the
 // panel keeps what the last command left, as a powered panel does between
 // programs, and input epd cannot use leaves the panel untouched.
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "epd_request.h"
+#include "epd_run.h"
 #include "external_tool.h"
 #include "frame_conversion.h"
 #include "glass_reading.h"
@@ -22,67 +23,13 @@
 #include "picture_placement.h"
 #include "png_file.h"
 #include "text_files.h"
+#include "tool_run.h"
 
 namespace {
 
 using namespace epd_test;
 
-class EpdProgram : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/epd-program-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    output_ = folder_ + "/out";
-  }
-  void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
-
-  // A picture whose every turn and flip reads differently.
-  std::string picture(const char *name, int width, int height) {
-    epd::GrayPicture art{width, height, std::vector<std::uint8_t>(width * height, 255)};
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const bool ink = y < 3 || (x < 4 && y < height / 2) || ((x * 7 + y * 3) % 11 == 0);
-        if (ink) art.pixels[y * width + x] = 0;
-      }
-    }
-    const std::string path = folder_ + "/" + name;
-    EXPECT_TRUE(epd::writeGrayPng(path, art));
-    return path;
-  }
-
-  // epd run in the test's folder; the output is what it says on standard error.
-  CommandResult epd(const std::string &words, const std::string &settings = "") {
-    const std::string command = "cd '" + folder_ + "' && XDG_STATE_HOME='" + folder_ +
-                                "/state' EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + output_ + "' " +
-                                settings + " " + EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " +
-                                words + " 2>&1 >/dev/null";
-    return runCommand(command);
-  }
-
-  epdemu::Frame glassLeftBehind() {
-    epdemu::PanelSnapshot snapshot;
-    std::string why;
-    EXPECT_EQ(epdemu::readPanelState(output_ + "/" + epdemu::names::kPanelState, snapshot, why),
-              epdemu::PanelStateRead::Restored)
-        << why;
-    return epd_test::glassFrame(snapshot.glass);
-  }
-
-  std::vector<std::string> outputFiles() {
-    std::vector<std::string> names;
-    if (DIR *dir = opendir(output_.c_str())) {
-      while (const dirent *entry = readdir(dir)) {
-        if (entry->d_name[0] != '.') names.push_back(entry->d_name);
-      }
-      closedir(dir);
-    }
-    return names;
-  }
-
-  std::string folder_;
-  std::string output_;
-};
+using EpdProgram = EpdRun;
 
 TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth) {
   const std::string whole = picture("whole.png", kLandscapeWidth, kGlassRows);
@@ -109,11 +56,14 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   epdemu::panel().powerOn(epdemu::Settings{});
   epd::GrayPicture art;
   ASSERT_TRUE(epd::readGrayPng(whole, art));
-  epd_shell::showFrame(epd_image::convertToFrame(art, {}).bytes, epd_shell::Refresh::Full);
+  epd_shell::showFrame(epd_image::convertToFrame(art, epd_shell::Request{}.conversion).bytes,
+                       epd_shell::Refresh::Full);
   ASSERT_TRUE(epd::readGrayPng(corner, art));
   epd_shell::PlacedPicture placed;
   std::string problem;
-  ASSERT_TRUE(epd_shell::placePicture(art, 203, 9, {}, placed, problem)) << problem;
+  ASSERT_TRUE(epd_shell::placePicture(art, 203, 9, epd_shell::Request{}.conversion.quantise, placed,
+                                      problem))
+      << problem;
   epd_shell::updateRect(placed.frame, placed.rect);
 
   EXPECT_EQ(glassLeftBehind(), epd_test::glassFrame());
@@ -177,6 +127,11 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
   picture("whole.png", kLandscapeWidth, kGlassRows);
   picture("corner.png", 40, 21);
   picture("small.png", 32, 32);
+  // A photo cut short, which libjpeg would decode with its lower part white.
+  const std::string photo = folder_ + "/photo.jpg";
+  ASSERT_TRUE(writeJpeg(photo, asymmetricPicture(kLandscapeWidth, kGlassRows), JpegColours::Grey));
+  const std::string bytes = fileText(photo);
+  std::ofstream(folder_ + "/short.jpg", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   struct Case {
     const char *words;
     int status;
@@ -199,11 +154,16 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
       {"text hello --at 1,1 --font 9", 2,
        "epd text: --font takes a font's height (8, 12, 16, 20, 24)"},
       {"text hello --at 1,1 --invert", 2, "epd text: unknown option --invert for text"},
+      {"text -Inf --at 1,1", 2,
+       "epd text: unknown option -Inf for text; a text that starts with - goes after --, as in "
+       "epd text --at 8,90 -- \"-Inf\""},
       {"text '' --at 1,1", 1, "epd text: \"\" draws nothing"},
       {"text 'far too long a line' --at 200,0", 1, "epd text: \"far too long a line\" is 323 x 24"},
       {"sleep --invert", 2, "epd sleep: sleep takes no options"},
       {"show missing.png", 1, "epd show: missing.png"},
       {"show small.png", 1, "epd show: small.png is 32 x 32"},
+      {"show short.jpg", 1,
+       "epd show: short.jpg: damaged or truncated JPEG (Premature end of JPEG file)"},
       {"update corner.png --at 211,0", 1,
        "epd update: corner.png is 40 x 21; at 211,0 it reaches past"},
       {"update corner.png --at 0,102", 1,
@@ -250,6 +210,40 @@ TEST_F(EpdProgram, DoctorNamesTheFailingPartForEachFault) {
     EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("FAIL") == std::string::npos, c.status != 1) << run.output;
   }
+}
+
+// Each check runs in a process of its own on the emulator, which says the same
+// of its settings and its output folder in each: said once, on standard error,
+// and never among the checks.
+TEST_F(EpdProgram, DoctorTellsTheEmulatorsWordsOnceOnStandardError) {
+  ASSERT_EQ(epd("clear").exitCode, 0);
+  struct Case {
+    const char *settings;
+    const char *said;
+  } cases[] = {
+      {"EPD_EMU_FAULT=bogus", "EPD_EMU_FAULT names \"bogus\""},
+      // The folder holds a panel from the run before.
+      {"", "the panel as the last run left it"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.said);
+    const EpdStreams run = epdStreams("doctor --probe", c.settings);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("epd-emulator"), std::string::npos) << run.out;
+    const std::size_t first = run.err.find(c.said);
+    EXPECT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(c.said, first + 1), std::string::npos) << "said twice:\n" << run.err;
+  }
+}
+
+// In the build tree the page is named in the sources; installed, where it is
+// installed (the install test).
+TEST_F(EpdProgram, DoctorPointsAtTheDocsPageOnTheBoardLibrary) {
+  const EpdStreams run = epdStreams("doctor", "EPD_EMU_FAULT=setup-fails");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("(docs/raspberry-pi.md in the toolkit's sources lists each)"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(EpdProgram, EveryCommandExplainsItselfAndExitsZero) {

@@ -57,7 +57,11 @@ TEST(Dithering, WhereEachModeTurnsAGreyWhite) {
       {Dither::Atkinson, 128, 128, true, false},
       {Dither::FloydSteinberg, 128, 127, true, false},
       {Dither::FloydSteinberg, 127, 127, true, true},
-      // The ends of the range: 0 makes everything white, 256 everything black.
+      // The ends of the range: 0 makes everything white, 256 everything black;
+      // 255 keeps only pure white white.
+      {Dither::Threshold, 255, 255, false, true},
+      {Dither::Threshold, 254, 255, false, false},
+      {Dither::Atkinson, 255, 255, false, true},
       {Dither::Threshold, 0, 0, false, true},
       {Dither::Atkinson, 0, 0, false, true},
       {Dither::Threshold, 255, 256, false, false},

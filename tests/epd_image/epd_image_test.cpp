@@ -13,8 +13,8 @@
 #include "external_tool.h"
 #include "memory_order.h"
 #include "panel_terms.h"
-#include "tool_run.h"
 #include "text_files.h"
+#include "tool_run.h"
 
 namespace {
 
@@ -264,6 +264,91 @@ TEST(EpdImage, JpegPhotosAreReadGreyOrColour) {
   }
 }
 
+// Red is brighter than blue to the eye: a red half turns white where a blue
+// half of the same saturation stays black. Greys of about 54 and 18.
+TEST(EpdImage, ColourJpegsWeighRedAboveBlue) {
+  const std::string folder = scratchFolder("jpeg_colours");
+  epd::RgbPicture halves{kLandscapeWidth, kGlassRows, {}};
+  for (int y = 0; y < kGlassRows; ++y) {
+    for (int x = 0; x < kLandscapeWidth; ++x) {
+      const bool red = x < kLandscapeWidth / 2;
+      halves.pixels.insert(halves.pixels.end(), {static_cast<std::uint8_t>(red ? 255 : 0), 0,
+                                                 static_cast<std::uint8_t>(red ? 0 : 255)});
+    }
+  }
+  const std::string in = folder + "/red_blue.jpg";
+  ASSERT_TRUE(writeRgbJpeg(in, halves));
+  const ToolRun run = runTool({"to-source", in, "--name", "photo", "--frame", "--threshold", "36"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const epd::GrayPicture shown =
+      epd_image::toLandscape(arrayBytes(run.out), epd_image::Layout::frame());
+  for (int y : {0, 60, 121}) {
+    EXPECT_EQ(shown.at(10, y), 255) << "red, row " << y;
+    EXPECT_EQ(shown.at(240, y), 0) << "blue, row " << y;
+  }
+}
+
+TEST(EpdImage, AJpegOfTheLargestSideIsRead) {
+  const std::string folder = scratchFolder("largest_jpeg");
+  const std::string in = folder + "/wide.jpg";
+  ASSERT_TRUE(writeJpeg(in, {8192, 1, std::vector<std::uint8_t>(8192, 0)}, JpegColours::Grey));
+  const ToolRun run = runTool({"to-source", in, "--name", "a", "--frame", "--fit"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // A black line one pixel tall across the middle of the glass.
+  const epd::GrayPicture shown =
+      epd_image::toLandscape(arrayBytes(run.out), epd_image::Layout::frame());
+  EXPECT_EQ(shown.at(0, (kGlassRows - 1) / 2), 0);
+  EXPECT_EQ(shown.at(kLandscapeWidth - 1, (kGlassRows - 1) / 2), 0);
+}
+
+TEST(EpdImage, AfterTwoDashesEveryWordIsAFile) {
+  const std::string folder = scratchFolder("dashes");
+  written(folder + "/-art.png", asymmetricPicture(kLandscapeWidth, kGlassRows));
+  const std::string plain =
+      runTool({"to-source", folder + "/-art.png", "--name", "a", "--frame"}).out;
+  ASSERT_FALSE(plain.empty());
+  // Run from the folder, so the name is only "-art.png".
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  const ToolRun refused = runTool({"to-source", "--name", "a", "--frame", "-art.png"});
+  const ToolRun taken = runTool({"to-source", "--name", "a", "--frame", "--", "-art.png"});
+  std::filesystem::current_path(before);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("unknown option -art.png"), std::string::npos) << refused.err;
+  ASSERT_EQ(taken.status, 0) << taken.err;
+  EXPECT_EQ(arrayBytes(taken.out), arrayBytes(plain));
+}
+
+// A word echoed in a message is cut to a line's worth, and a byte a terminal
+// would act on is written as an escape.
+TEST(EpdImage, EchoedWordsAreCutAndEscaped) {
+  const std::string longWord(131072, 'w');
+  struct Case {
+    const char *label;
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {"a long dither",
+       {"preview", "in.png", "--frame", "--dither", longWord, "out.png"},
+       "--dither takes threshold, floyd-steinberg or atkinson, not \"" + std::string(60, 'w') +
+           "...\" (131072 bytes)"},
+      {"an escape in a name",
+       {"to-source", "in.png", "--frame", "--name", "\x1B[31mred"},
+       "--name \"\\x1B[31mred\" is not a C identifier"},
+      {"a long unknown option",
+       {"preview", "in.png", "--frame", "-" + longWord, "out.png"},
+       "unknown option -" + std::string(59, 'w') + "..."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    const ToolRun run = runTool(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err.substr(0, 300);
+    EXPECT_LT(run.err.size(), 200u);
+    EXPECT_EQ(run.err.find('\x1B'), std::string::npos);
+  }
+}
+
 TEST(EpdImage, FitThatLosesThinLinesSaysSoInOneLine) {
   const std::string folder = scratchFolder("thin_lines");
   // A plot of one-pixel lines every 16 pixels, shrunk four times.
@@ -332,6 +417,8 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
   const std::string good =
       written(folder + "/good.png", asymmetricPicture(kLandscapeWidth, kLandscapeHeight));
   const std::string small = written(folder + "/small.png", asymmetricPicture(32, 32));
+  const std::string upright =
+      written(folder + "/upright.png", asymmetricPicture(kColumnsOnGlass, kLines));
   std::ofstream(folder + "/text.png") << "not a picture\n";
   std::ifstream whole(good, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(whole)), {});
@@ -353,9 +440,25 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
                         JpegColours::Rgb));
   ASSERT_TRUE(writeJpeg(folder + "/cmyk.jpg", asymmetricPicture(kLandscapeWidth, kGlassRows),
                         JpegColours::Cmyk));
+  ASSERT_TRUE(writeJpeg(folder + "/ycck.jpg", asymmetricPicture(kLandscapeWidth, kGlassRows),
+                        JpegColours::Ycck));
+  // A photo cut short, one with a marker in the middle of its data, and one
+  // with bytes that belong nowhere: libjpeg decodes each to the end with a
+  // warning, the rest of the picture grey or white.
+  ASSERT_TRUE(writeJpeg(folder + "/photo.jpg", asymmetricPicture(kLandscapeWidth, kGlassRows),
+                        JpegColours::Grey));
+  const std::string photo = fileText(folder + "/photo.jpg");
+  std::filesystem::remove(folder + "/photo.jpg");
+  const std::size_t middle = photo.size() / 2;
+  const std::size_t endMarker = photo.size() - 2;
+  std::ofstream(folder + "/short.jpg", std::ios::binary) << photo.substr(0, photo.size() * 6 / 10);
+  std::ofstream(folder + "/marker.jpg", std::ios::binary)
+      << photo.substr(0, middle) + "\xFF\xD3" + photo.substr(middle + 2);
+  std::ofstream(folder + "/stray.jpg", std::ios::binary)
+      << photo.substr(0, endMarker) + "stray bytes" + photo.substr(endMarker);
   ASSERT_EQ(symlink("nowhere.cpp", (folder + "/dangling.cpp").c_str()), 0);
   const std::string out = folder + "/out";
-  constexpr std::size_t kInputs = 17;
+  constexpr std::size_t kInputs = 22;
 
   const BadInput cases[] = {
       {"missing",
@@ -406,11 +509,49 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
        {"to-source", folder + "/cmyk.jpg", "--name", "a", "--frame"},
        1,
        "cmyk.jpg: a CMYK JPEG; save it as RGB or grey"},
+      {"a YCCK JPEG, CMYK as Adobe's programs save it",
+       {"to-source", folder + "/ycck.jpg", "--name", "a", "--frame"},
+       1,
+       "ycck.jpg: a CMYK JPEG; save it as RGB or grey"},
+      {"a JPEG cut short",
+       {"preview", folder + "/short.jpg", "--frame", out},
+       1,
+       "short.jpg: damaged or truncated JPEG (Premature end of JPEG file)"},
+      {"a marker inside a JPEG's data",
+       {"preview", folder + "/marker.jpg", "--frame", out},
+       1,
+       "marker.jpg: damaged or truncated JPEG (Corrupt JPEG data: premature end of data segment)"},
+      {"stray bytes in a JPEG",
+       {"to-source", folder + "/stray.jpg", "--name", "a", "--frame", "-o", out},
+       1,
+       "stray.jpg: damaged or truncated JPEG (Corrupt JPEG data: "},
       {"wrong size",
        {"to-source", small, "--name", "a", "--frame", "-o", out},
        1,
        "small.png is 32 x 32; a frame takes 250 x 122 (or 250 x 128 with the hidden rows); --fit "
        "scales it"},
+      {"upright but not said so",
+       {"to-source", upright, "--name", "a", "--frame", "-o", out},
+       1,
+       "upright.png is 122 x 250; a frame takes 250 x 122 (or 250 x 128 with the hidden rows); "
+       "--portrait takes it drawn upright, --fit scales it"},
+      {"said upright but lying",
+       {"to-source", good, "--name", "a", "--frame", "--portrait", "-o", out},
+       1,
+       "good.png is 250 x 128; a frame takes 122 x 250 (or 128 x 250 with the hidden columns); "
+       "leave out --portrait for a landscape picture, --fit scales it"},
+      {"a preview past the widest PNG",
+       {"preview", good, "--icon", "4096x4096", "--fit", out},
+       1,
+       "the preview of " + good +
+           " would be 8200 x 4096 pixels, past the 8192 a side that a PNG is written up to; "
+           "pictures up to 4092 pixels wide and 8192 tall are previewed"},
+      {"a scale past the widest PNG",
+       {"preview", good, "--icon", "2000x1000", "--fit", "--scale", "3", out},
+       1,
+       "--scale 3 would make the preview of " + good +
+           " 12024 x 3000 pixels, past the 8192 a side that a PNG is written up to; it takes "
+           "--scale 2 at most"},
       {"wrong strip height",
        {"preview", good, "--window", "25x64", "--strip", out},
        1,
@@ -451,6 +592,14 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
        {"to-source", good, "--name", "a", "--window", "32x30"},
        2,
        "must be a multiple of 8"},
+      {"a window of no pixels",
+       {"to-source", good, "--name", "a", "--window", "0x8"},
+       2,
+       "--window 0x8 holds no pixels: give a width and a height of at least 1 and 8"},
+      {"an icon of no pixels",
+       {"to-source", good, "--name", "a", "--icon", "5x0"},
+       2,
+       "--icon 5x0 holds no pixels: give a width and a height of at least 1"},
       {"window wider than the widest",
        {"to-source", good, "--name", "a", "--window", "4097x8"},
        2,
@@ -609,6 +758,12 @@ TEST(EpdImage, StandardInputAndOutputThroughTheShell) {
                  " preview - --frame - < " + shellQuoted(in));
   ASSERT_EQ(piped.exitCode, 0);
   EXPECT_EQ(piped.output, fileText(folder + "/direct.png"));
+}
+
+TEST(EpdImage, VersionIsTheProjects) {
+  const ToolRun run = runTool({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "epd-image " EPD_PROJECT_VERSION "\n");
 }
 
 TEST(EpdImage, HelpListsTheCommands) {

@@ -2,12 +2,11 @@
 // same picture on the frame when Gui_Draw_Icon draws the array.
 #include <gtest/gtest.h>
 
-
 #include "epd_gui.h"
 #include "epd_icon.h"
 #include "panel_terms.h"
-#include "tool_run.h"
 #include "text_files.h"
+#include "tool_run.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -91,7 +92,15 @@ epd::GrayPicture asymmetricPicture(int width, int height) {
   return picture;
 }
 
-bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegColours colours) {
+namespace {
+
+constexpr int kJpegQuality = 95;
+
+// A picture as a JPEG file, each row's samples (components a pixel) from
+// `fill`; `stored` is the colour space the file holds them in.
+template <typename Fill>
+bool encodeJpeg(const std::string &path, int width, int height, int components, J_COLOR_SPACE given,
+                J_COLOR_SPACE stored, Fill fill) {
   std::FILE *file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   jpeg_compress_struct info{};
@@ -99,28 +108,61 @@ bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegCol
   info.err = jpeg_std_error(&errors);
   jpeg_create_compress(&info);
   jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(picture.width);
-  info.image_height = static_cast<JDIMENSION>(picture.height);
-  info.input_components = colours == JpegColours::Grey ? 1 : colours == JpegColours::Rgb ? 3 : 4;
-  info.in_color_space = colours == JpegColours::Grey  ? JCS_GRAYSCALE
-                        : colours == JpegColours::Rgb ? JCS_RGB
-                                                      : JCS_CMYK;
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = components;
+  info.in_color_space = given;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_set_colorspace(&info, stored);
+  jpeg_set_quality(&info, kJpegQuality, TRUE);
   jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width) * info.input_components);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      for (int c = 0; c < info.input_components; ++c) {
-        row[static_cast<std::size_t>(x) * info.input_components + c] = picture.at(x, y);
-      }
-    }
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * components);
+  for (int y = 0; y < height; ++y) {
+    fill(y, row.data());
     JSAMPROW rows[] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
   return std::fclose(file) == 0;
+}
+
+}  // namespace
+
+bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegColours colours) {
+  struct Space {
+    JpegColours colours;
+    int components;
+    J_COLOR_SPACE given;
+    J_COLOR_SPACE stored;
+  };
+  constexpr Space kSpaces[] = {
+      {JpegColours::Grey, 1, JCS_GRAYSCALE, JCS_GRAYSCALE},
+      {JpegColours::Rgb, 3, JCS_RGB, JCS_YCbCr},
+      {JpegColours::Cmyk, 4, JCS_CMYK, JCS_CMYK},
+      // libjpeg turns the CMYK samples into YCCK as it writes them.
+      {JpegColours::Ycck, 4, JCS_CMYK, JCS_YCCK},
+  };
+  const Space &space = *std::find_if(std::begin(kSpaces), std::end(kSpaces),
+                                     [colours](const Space &s) { return s.colours == colours; });
+  return encodeJpeg(path, picture.width, picture.height, space.components, space.given,
+                    space.stored, [&](int y, JSAMPLE *row) {
+                      for (int x = 0; x < picture.width; ++x) {
+                        for (int c = 0; c < space.components; ++c) {
+                          row[static_cast<std::size_t>(x) * space.components + c] =
+                              picture.at(x, y);
+                        }
+                      }
+                    });
+}
+
+bool writeRgbJpeg(const std::string &path, const epd::RgbPicture &picture) {
+  constexpr int kChannels = 3;
+  return encodeJpeg(
+      path, picture.width, picture.height, kChannels, JCS_RGB, JCS_YCbCr, [&](int y, JSAMPLE *row) {
+        const std::uint8_t *from = picture.at(0, y);
+        std::copy(from, from + static_cast<std::size_t>(picture.width) * kChannels, row);
+      });
 }
 
 }  // namespace epd_test

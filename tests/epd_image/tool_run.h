@@ -33,10 +33,12 @@ std::vector<std::uint8_t> arrayBytes(const std::string &source);
 // bottom right, and a checker of pseudo-random pixels.
 epd::GrayPicture asymmetricPicture(int width, int height);
 
-enum class JpegColours { Grey, Rgb, Cmyk };
+enum class JpegColours { Grey, Rgb, Cmyk, Ycck };
 
 // The picture as a JPEG file, its grey in every channel.
 bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegColours colours);
+// A colour picture as a JPEG file (YCbCr, as cameras write them).
+bool writeRgbJpeg(const std::string &path, const epd::RgbPicture &picture);
 
 }  // namespace epd_test
 

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,9 +132,45 @@ TEST_F(InstalledPackage, EpdImageAndThePicturesHeaderAreInstalled) {
 
 TEST_F(InstalledPackage, ProgramsAreNamedInOneStyleAndTheDemosFormerNameLinksToIt) {
   const fs::path programs = prefix_ / EPD_BINDIR;
-  EXPECT_TRUE(fs::is_regular_file(programs / "epd-demo"));
-  EXPECT_TRUE(fs::is_regular_file(programs / "epd-image"));
+  for (const char *program : {"epd-demo", "epd", "epd-image", "epd-fontgen"}) {
+    EXPECT_TRUE(fs::is_regular_file(programs / program)) << program;
+  }
   EXPECT_EQ(fs::read_symlink(programs / "epd_demo"), "epd-demo");
+}
+
+// Every link of the installed README and docs leads to an installed file.
+TEST_F(InstalledPackage, TheDocsLinksLeadToInstalledFiles) {
+  const fs::path docs = prefix_ / EPD_DOCDIR;
+  std::vector<fs::path> pages = {docs / "README.md"};
+  for (const fs::directory_entry &entry : fs::recursive_directory_iterator(docs)) {
+    if (entry.path().extension() == ".md" && entry.path() != pages.front()) {
+      pages.push_back(entry.path());
+    }
+  }
+  ASSERT_GT(pages.size(), 1u) << "no docs below " << docs;
+  static const std::regex link("\\]\\(([^)#:]+)[)#]");
+  for (const fs::path &page : pages) {
+    std::ifstream in(page);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (std::sregex_iterator m(text.begin(), text.end(), link), end; m != end; ++m) {
+      EXPECT_TRUE(fs::exists(page.parent_path() / (*m)[1].str()))
+          << page.lexically_relative(docs) << " links to " << (*m)[1];
+    }
+  }
+}
+
+// The doctor's hint names the page where the package put it.
+TEST_F(InstalledPackage, TheDoctorPointsAtTheInstalledDocs) {
+  // Its report, with what the board said, in the log.
+  const fs::path report = folder_ / "doctor.log";
+  run("EPD_EMU_FAULT=setup-fails EPD_EMU_OUTPUT=none " + quoted(prefix_ / EPD_BINDIR / "epd") +
+          " doctor",
+      report);
+  std::ifstream in(report);
+  const std::string said((std::istreambuf_iterator<char>(in)), {});
+  const fs::path page = prefix_ / EPD_DOCDIR / "docs" / "raspberry-pi.md";
+  EXPECT_NE(said.find("(" + page.string() + " lists each)"), std::string::npos) << said;
+  EXPECT_TRUE(fs::exists(page));
 }
 
 // A user with the board library installed gets its own <wiringPi.h>; ours is
@@ -210,6 +248,13 @@ TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
     if (entry.path().extension() == ".deb") package = entry.path();
   }
   ASSERT_FALSE(package.empty()) << "no .deb in " << packages;
+  // What the programs and the module run on, not what building them took.
+  const fs::path fields = folder_ / "deb-depends.txt";
+  ASSERT_EQ(run("dpkg-deb -f " + quoted(package) + " Depends", fields), "");
+  std::ifstream depends(fields);
+  const std::string dependsOn((std::istreambuf_iterator<char>(depends)), {});
+  EXPECT_NE(dependsOn.find("libjpeg"), std::string::npos) << dependsOn;
+  EXPECT_EQ(dependsOn.find("-dev"), std::string::npos) << dependsOn;
   const fs::path root = folder_ / "deb-root";
   ASSERT_EQ(run("dpkg-deb -x " + quoted(package) + " " + quoted(root), folder_ / "dpkg-deb.log"),
             "");

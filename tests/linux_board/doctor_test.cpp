@@ -87,7 +87,9 @@ TEST_F(Doctor, NamesTheFailingPartWithTheBoardsLineAndWhatToDo) {
     SetUp();
     c.arrange(kernel_);
     std::ostringstream out;
-    EXPECT_EQ(epd_shell::runDoctor(c.probe, out), c.status);
+    std::ostringstream emulatorLines;
+    EXPECT_EQ(epd_shell::runDoctor(c.probe, out, emulatorLines), c.status);
+    EXPECT_EQ(emulatorLines.str(), "") << "the board's lines belong under their checks";
     for (const std::string &part : c.said) EXPECT_THAT(out.str(), HasSubstr(part));
     EXPECT_EQ(out.str().find("FAIL") == std::string::npos, c.status == 0) << out.str();
   }

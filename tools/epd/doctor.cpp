@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "2in13_epd.h"
 #include "2in13_epd_commands.h"
 #include "epd_report.h"
+#include "installed_docs.h"
+#include "text_lines.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
@@ -110,21 +113,27 @@ Outcome runApart(const std::function<int()> &check) {
   return {result, said};
 }
 
-// The board's own lines, less the emulator's word on how it runs.
-std::vector<std::string> boardLines(const std::string &said) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < said.size()) {
-    std::size_t end = said.find('\n', start);
-    if (end == std::string::npos) end = said.size();
-    const std::string line = said.substr(start, end - start);
-    if (!line.empty() && line.rfind("epd-emulator: output in", 0) != 0 &&
-        line.rfind("epd-emulator: no output files", 0) != 0) {
-      lines.push_back(line);
+// What a check's process said: the board's own lines, which belong under the
+// check, and the emulator's, which say the same in every check.
+struct Said {
+  std::vector<std::string> board;
+  std::vector<std::string> emulator;
+};
+
+constexpr char kEmulatorPrefix[] = "epd-emulator: ";
+// The doctor's own choice of no output files, not the user's.
+constexpr char kNoOutputFiles[] = "epd-emulator: no output files";
+
+Said sortLines(const std::string &said) {
+  Said sorted;
+  for (const std::string &line : linesOf(said)) {
+    if (line.rfind(kEmulatorPrefix, 0) != 0) {
+      sorted.board.push_back(line);
+    } else if (line.rfind(kNoOutputFiles, 0) != 0) {
+      sorted.emulator.push_back(line);
     }
-    start = end + 1;
   }
-  return lines;
+  return sorted;
 }
 
 std::string lineName(const char *role, int pin) {
@@ -133,11 +142,13 @@ std::string lineName(const char *role, int pin) {
 
 }  // namespace
 
-int runDoctor(bool probe, std::ostream &out) {
+int runDoctor(bool probe, std::ostream &out, std::ostream &err) {
   // The checks must not write the emulator's pictures over a run's.
   setenv("EPD_EMU_OUTPUT", "none", 0);
-  const std::string gpioHint = std::string("the board library could not open the GPIO chip; ") +
-                               EPD_Fault_Advice(EPD_FAULT_BOARD_SETUP);
+  const std::string gpioHint =
+      "the board library could not open the GPIO chip; on a Pi, the board's own line says why "
+      "(" +
+      docsPage("raspberry-pi.md") + " lists each)";
   const std::string lineHint =
       "another program or driver holds it: stop it (gpioinfo names the holder)";
   std::vector<Check> checks = {
@@ -155,6 +166,7 @@ int runDoctor(bool probe, std::ostream &out) {
   }
   bool allPassed = true;
   bool boardSetUp = true;
+  std::set<std::string> told;
   for (const Check &check : checks) {
     if (!boardSetUp) {
       out << "--    " << check.what << ": not tried, the board library did not set up\n";
@@ -172,9 +184,13 @@ int runDoctor(bool probe, std::ostream &out) {
     allPassed = allPassed && passed;
     if (&check == &checks.front()) boardSetUp = passed;
     out << (passed ? "ok    " : "FAIL  ") << check.what << "\n";
+    const Said said = sortLines(outcome.said);
+    for (const std::string &line : said.emulator) {
+      if (told.insert(line).second) err << line << "\n";
+    }
     // What the board said: why it failed, or how it will drive the line (the
     // Linux board says when the kernel frames the bytes with its own chip select).
-    for (const std::string &line : boardLines(outcome.said)) out << "      " << line << "\n";
+    for (const std::string &line : said.board) out << "      " << line << "\n";
     if (!passed) out << "      what to do: " << hint << "\n";
   }
   if (!probe && boardSetUp)

@@ -7,8 +7,9 @@
 
 namespace epd_shell {
 
-// 0 when every check passed, 1 otherwise.
-int runDoctor(bool probe, std::ostream &out);
+// The report on out; what the emulator says of its settings and its run, once,
+// on err. 0 when every check passed, 1 otherwise.
+int runDoctor(bool probe, std::ostream &out, std::ostream &err);
 
 }  // namespace epd_shell
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "printable_text.h"
+
 namespace epd_image {
 namespace {
 
@@ -34,11 +36,7 @@ std::string where(int line, int column) {
 }
 
 std::string quoted(const std::string &text) {
-  std::string shown;
-  for (char c : text.substr(0, kLongestQuote)) {
-    shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-  }
-  return "\"" + shown + (text.size() > kLongestQuote ? "...\"" : "\"");
+  return "\"" + epd::printable(text, kLongestQuote) + "\"";
 }
 
 // Splits C text into the tokens that matter here, skipping white space and
@@ -243,7 +241,7 @@ bool characterValue(const std::string &text, Value &value, std::string &problem)
       if (escape != std::end(kEscapes)) {
         value = static_cast<unsigned char>(escape->value);
       } else {
-        problem = quoted(text) + ": \\" + e + " is not an escape";
+        problem = quoted(text) + ": \\" + epd::printable(std::string(1, e)) + " is not an escape";
         return false;
       }
     }

@@ -6,6 +6,7 @@
 #include "2in13_epd.h"
 #include "array_reader.h"
 #include "array_source.h"
+#include "epd_version.h"
 #include "fit.h"
 #include "frame_conversion.h"
 #include "input_file.h"
@@ -79,7 +80,13 @@ bool convertInput(Options &options, Conversion &conversion, std::string &error) 
   ConvertedFrame frame =
       convertToFrame(picture, {options.quantise, options.fit, options.orientation});
   if (frame.status != FrameStatus::Done) {
-    error = options.input + " " + frame.problem + "; --fit scales it";
+    const bool portrait = options.orientation == Orientation::Portrait;
+    std::string wayOut;
+    if (frame.fitsTurned) {
+      wayOut = portrait ? "leave out --portrait for a landscape picture, "
+                        : "--portrait takes it drawn upright, ";
+    }
+    error = options.input + " " + frame.problem + "; " + wayOut + "--fit scales it";
     return false;
   }
   conversion.bytes = std::move(frame.bytes);
@@ -153,12 +160,21 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
   if (!convertInput(options, conversion, error)) return kExitUnusableInput;
   noteLostLines(options, conversion, err);
   const epd::GrayPicture &placed = conversion.placed;
-  const int largestScale = static_cast<int>(epd::kLargestPictureSide) /
-                           std::max(previewWidth(placed.width), placed.height);
+  const int largest = static_cast<int>(epd::kLargestPictureSide);
+  const int largestScale = largest / std::max(previewWidth(placed.width), placed.height);
   if (options.scale > largestScale) {
-    error = "--scale " + std::to_string(options.scale) + " would make the preview of " +
-            options.input + " larger than " + std::to_string(epd::kLargestPictureSide) +
-            " pixels; it takes --scale " + std::to_string(largestScale) + " at most";
+    const std::string size =
+        sizeText(previewWidth(placed.width) * options.scale, placed.height * options.scale) +
+        " pixels, past the " + std::to_string(largest) + " a side that a PNG is written up to";
+    // The picture and what the panel shows of it lie side by side.
+    const int widestPreviewed = (largest - previewWidth(0)) / 2;
+    error = largestScale == 0
+                ? "the preview of " + options.input + " would be " + size + "; pictures up to " +
+                      std::to_string(widestPreviewed) + " pixels wide and " +
+                      std::to_string(largest) + " tall are previewed"
+                : "--scale " + std::to_string(options.scale) + " would make the preview of " +
+                      options.input + " " + size + "; it takes --scale " +
+                      std::to_string(largestScale) + " at most";
     return kExitUnusableInput;
   }
   const int firstHiddenRow =
@@ -188,6 +204,9 @@ int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::os
     switch (options.command) {
       case Command::Help:
         out << kUsage;
+        return kExitDone;
+      case Command::Version:
+        out << "epd-image " EPD_TOOLKIT_VERSION "\n";
         return kExitDone;
       case Command::ToSource:
         status = toSource(options, out, err, error);

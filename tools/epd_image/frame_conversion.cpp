@@ -61,7 +61,15 @@ std::vector<std::uint8_t> inLandscape(const std::vector<std::uint8_t> &raster, i
   return landscape;
 }
 
+Orientation turned(Orientation orientation) {
+  return orientation == Orientation::Landscape ? Orientation::Portrait : Orientation::Landscape;
+}
+
 }  // namespace
+
+Orientation orientationOfSize(int width, int height) {
+  return width < height ? Orientation::Portrait : Orientation::Landscape;
+}
 
 ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConversion &how) {
   ConvertedFrame result;
@@ -76,6 +84,9 @@ ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConver
                        sizeText(visible) + " (or " + sizeText(memorySize(how.orientation)) +
                        " with the hidden " +
                        (how.orientation == Orientation::Landscape ? "rows" : "columns") + ")";
+      const Orientation other = turned(how.orientation);
+      result.fitsTurned =
+          hasSize(picture, visibleSize(other)) || hasSize(picture, memorySize(other));
       return result;
     }
     placement = placementIn(picture, visible.width, visible.height);

@@ -24,6 +24,10 @@ enum class Orientation {
   Portrait,
 };
 
+// How a frame holds a picture of this size when nothing says: portrait when it
+// is taller than wide, as epd and the Python module take one.
+Orientation orientationOfSize(int width, int height);
+
 struct FrameConversion {
   Quantise quantise;
   // Scale a picture of any size into the glass's 250 x 122 (122 x 250 in
@@ -42,6 +46,8 @@ struct ConvertedFrame {
   // Not Done: why, in words that follow the picture's name, such as "is 32 x
   // 32; a frame takes 250 x 122 (or 250 x 128 with the hidden rows)".
   std::string problem;
+  // WrongSize: the other orientation takes the picture as it is.
+  bool fitsTurned = false;
   // Done: the frame's bytes, and (withPlacedPicture) the grey picture it was
   // made from, turned to landscape, fitted and 250 x 128, white where the
   // picture did not reach.

@@ -2,6 +2,8 @@
 
 // libjpeg's header needs FILE and size_t declared before it.
 #include <jpeglib.h>
+// The message codes, after the types they use.
+#include <jerror.h>
 
 #include <csetjmp>
 #include <cstddef>
@@ -25,7 +27,18 @@ struct ErrorJump {
   std::longjmp(reinterpret_cast<ErrorJump *>(info->err)->jump, 1);
 }
 
-void ignoreMessage(j_common_ptr, int) {}
+constexpr int kWarningLevel = -1;
+
+// These say only that a marker is of a revision or kind this libjpeg does not
+// know; the pixels are whole.
+bool harmlessWarning(int code) { return code == JWRN_ADOBE_XFORM || code == JWRN_JFIF_MAJOR; }
+
+// libjpeg goes on past data it cannot decode (premature end, bad codes) and
+// would fill the rest of the picture with grey or white: such a file is as
+// damaged as one it stops on. Its trace lines are dropped.
+void refuseWarnings(j_common_ptr info, int level) {
+  if (level == kWarningLevel && !harmlessWarning(info->err->msg_code)) jumpBack(info);
+}
 
 std::string reasonOf(j_common_ptr info) {
   char text[JMSG_LENGTH_MAX] = {};
@@ -47,7 +60,7 @@ bool decodeGrayJpeg(const std::string &bytes, const std::string &name, epd::Gray
   ErrorJump failure{};
   info.err = jpeg_std_error(&failure.manager);
   failure.manager.error_exit = jumpBack;
-  failure.manager.emit_message = ignoreMessage;
+  failure.manager.emit_message = refuseWarnings;
   // Everything that lives across the jump is set up before it: a jump skips
   // no destructor.
   std::vector<std::uint8_t> row;

@@ -4,6 +4,7 @@
 
 #include "array_source.h"
 #include "preview_picture.h"
+#include "printable_text.h"
 
 namespace epd_image {
 
@@ -14,7 +15,7 @@ Usage:
   epd-image to-source IN --name NAME DESTINATION [OPTIONS] [-o OUT.cpp]
   epd-image to-png IN.cpp|IN.bin [--name NAME] DESTINATION OUT.png
   epd-image preview IN DESTINATION [OPTIONS] [--scale N] OUT.png
-  epd-image --help
+  epd-image --help | --version
 
 to-source writes a C/C++ source defining one constant byte array NAME in the
 order its destination needs; to-png draws such an array (the first in the
@@ -37,7 +38,10 @@ DESTINATION (one of):
                   side, made into one array of pictures back to back
 
 Options:
-  --dither MODE   threshold (the default), floyd-steinberg or atkinson
+  --dither MODE   threshold (the default), floyd-steinberg or atkinson. The
+                  arrays are mostly line art, digits and icons, which a
+                  threshold keeps crisp; diffusion gives photos and greys
+                  their shades as dots (epd show uses floyd-steinberg)
   --threshold N   grey level from 0 to 256 at which a pixel turns white
                   (default 128); floyd-steinberg, as Pillow's, only above it
   --invert        swap black and white
@@ -49,6 +53,7 @@ Options:
   --header        to-source: write the matching declaration instead
   -o, --output F  to-source: write F (complete or not at all) instead of
                   standard output
+  --              every word after it is a file, one that starts with - too
 
 Exit status: 0 done, 1 the input could not be used, 2 wrong usage.
 )";
@@ -66,15 +71,31 @@ const char *ditherName(Dither dither) {
   return "";
 }
 
-bool parseWindow(const std::string &text, Layout &layout, std::string &error) {
+// WIDTHxHEIGHT of --window or --icon; false with the reason in error. A side
+// of 0 is said on its own: the size reads, but holds no pixel.
+bool parseSize(const std::string &option, const std::string &text, const char *example, int &width,
+               int &height, std::string &error) {
   const std::size_t x = text.find('x');
-  int width = 0;
-  int height = 0;
   if (x == std::string::npos || !parseNumber(text.substr(0, x), kLargestWindowSide, width) ||
-      !parseNumber(text.substr(x + 1), kLargestWindowSide, height) || width == 0 || height == 0) {
-    error = "--window takes WIDTHxHEIGHT in landscape pixels, such as 32x64, not \"" + text + "\"";
+      !parseNumber(text.substr(x + 1), kLargestWindowSide, height)) {
+    error = option + " takes WIDTHxHEIGHT in " +
+            (option == "--window" ? "landscape pixels" : "pixels") + " up to " +
+            std::to_string(kLargestWindowSide) + ", such as " + example + ", not " +
+            epd::quoted(text);
     return false;
   }
+  if (width == 0 || height == 0) {
+    error = option + " " + text + " holds no pixels: give a width and a height of at least " +
+            (option == "--window" ? "1 and 8" : "1");
+    return false;
+  }
+  return true;
+}
+
+bool parseWindow(const std::string &text, Layout &layout, std::string &error) {
+  int width = 0;
+  int height = 0;
+  if (!parseSize("--window", text, "32x64", width, height, error)) return false;
   if (height % kBitsPerByte != 0) {
     error = "--window " + text + ": the height (" + std::to_string(height) +
             ") is the window's line width in pixels and must be a multiple of 8";
@@ -85,14 +106,9 @@ bool parseWindow(const std::string &text, Layout &layout, std::string &error) {
 }
 
 bool parseIcon(const std::string &text, Layout &layout, std::string &error) {
-  const std::size_t x = text.find('x');
   int width = 0;
   int height = 0;
-  if (x == std::string::npos || !parseNumber(text.substr(0, x), kLargestWindowSide, width) ||
-      !parseNumber(text.substr(x + 1), kLargestWindowSide, height) || width == 0 || height == 0) {
-    error = "--icon takes WIDTHxHEIGHT in pixels, such as 24x24, not \"" + text + "\"";
-    return false;
-  }
+  if (!parseSize("--icon", text, "24x24", width, height, error)) return false;
   layout = {Destination::Icon, width, height, 1};
   return true;
 }
@@ -116,6 +132,23 @@ Command commandNamed(const std::string &word) {
 
 }  // namespace
 
+bool CommandWords::next() {
+  if (++at_ >= args_.size()) return false;
+  if (args_[at_] != "--") return true;
+  files_.insert(files_.end(), args_.begin() + static_cast<std::ptrdiff_t>(at_) + 1, args_.end());
+  at_ = args_.size();
+  return false;
+}
+
+bool CommandWords::value(std::string &into, std::string &error) {
+  if (at_ + 1 >= args_.size()) {
+    error = word() + " needs a value";
+    return false;
+  }
+  into = args_[++at_];
+  return true;
+}
+
 bool parseNumber(const std::string &text, int largest, int &value) {
   if (text.empty() || text.size() > 5 ||
       text.find_first_not_of("0123456789") != std::string::npos) {
@@ -132,13 +165,13 @@ bool parseDither(const std::string &text, Dither &dither, std::string &error) {
       return true;
     }
   }
-  error = "--dither takes threshold, floyd-steinberg or atkinson, not \"" + text + "\"";
+  error = "--dither takes threshold, floyd-steinberg or atkinson, not " + epd::quoted(text);
   return false;
 }
 
 bool parseThreshold(const std::string &text, int &threshold, std::string &error) {
   if (parseNumber(text, kLargestThreshold, threshold)) return true;
-  error = "--threshold takes a grey level from 0 to 256, not \"" + text + "\"";
+  error = "--threshold takes a grey level from 0 to 256, not " + epd::quoted(text);
   return false;
 }
 
@@ -149,9 +182,14 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
     return false;
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") return true;
+  if (args[0] == "--version") {
+    options.command = Command::Version;
+    return true;
+  }
   options.command = commandNamed(args[0]);
   if (options.command == Command::Help) {
-    error = "unknown command \"" + args[0] + "\"; the commands are to-source, to-png and preview";
+    error = "unknown command " + epd::quoted(args[0]) +
+            "; the commands are to-source, to-png and preview";
     return false;
   }
 
@@ -160,16 +198,9 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
   bool conversionGiven = false;  // any of --dither, --threshold, --invert, --fit, --portrait
   bool scaleGiven = false;
   std::vector<std::string> files;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string &word = args[i];
-    auto value = [&](std::string &into) {
-      if (i + 1 >= args.size()) {
-        error = word + " needs a value";
-        return false;
-      }
-      into = args[++i];
-      return true;
-    };
+  CommandWords words(args, files);
+  while (words.next()) {
+    const std::string &word = words.word();
     std::string text;
     if (word == "--help" || word == "-h") {
       options.command = Command::Help;
@@ -183,21 +214,21 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
       if (word == "--frame") {
         options.layout = Layout::frame();
       } else if (word == "--icon") {
-        if (!value(text) || !parseIcon(text, options.layout, error)) return false;
-      } else if (!value(text) || !parseWindow(text, options.layout, error)) {
+        if (!words.value(text, error) || !parseIcon(text, options.layout, error)) return false;
+      } else if (!words.value(text, error) || !parseWindow(text, options.layout, error)) {
         return false;
       }
     } else if (word == "--strip") {
       strip = true;
     } else if (word == "--name") {
-      if (!value(options.name)) return false;
+      if (!words.value(options.name, error)) return false;
     } else if (word == "--dither") {
       conversionGiven = true;
-      if (!value(text)) return false;
+      if (!words.value(text, error)) return false;
       if (!parseDither(text, options.quantise.dither, error)) return false;
     } else if (word == "--threshold") {
       conversionGiven = true;
-      if (!value(text)) return false;
+      if (!words.value(text, error)) return false;
       if (!parseThreshold(text, options.quantise.threshold, error)) return false;
     } else if (word == "--invert") {
       conversionGiven = true;
@@ -209,19 +240,19 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
       conversionGiven = true;
       options.orientation = Orientation::Portrait;
     } else if (word == "--scale") {
-      if (!value(text)) return false;
+      if (!words.value(text, error)) return false;
       if (!parseNumber(text, kLargestPreviewScale, options.scale) || options.scale == 0) {
         error = "--scale takes a whole number from 1 to " + std::to_string(kLargestPreviewScale) +
-                ", not \"" + text + "\"";
+                ", not " + epd::quoted(text);
         return false;
       }
       scaleGiven = true;
     } else if (word == "--header") {
       options.header = true;
     } else if (word == "-o" || word == "--output") {
-      if (!value(options.output)) return false;
+      if (!words.value(options.output, error)) return false;
     } else if (word.size() > 1 && word[0] == '-') {
-      error = "unknown option " + word + "; see epd-image --help";
+      error = "unknown option " + epd::printable(word) + "; see epd-image --help";
       return false;
     } else {
       files.push_back(word);
@@ -259,7 +290,7 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
   options.input = files[0];
   if (toSource && !isIdentifier(options.name)) {
     error = options.name.empty() ? "to-source needs --name NAME for the array"
-                                 : "--name \"" + options.name + "\" is not a C identifier";
+                                 : "--name " + epd::quoted(options.name) + " is not a C identifier";
     return false;
   }
   if (!toSource && (options.header || !options.output.empty())) {
@@ -271,7 +302,7 @@ bool parseOptions(const std::vector<std::string> &args, Options &options, std::s
     return false;
   }
   if (options.command == Command::ToPng && !options.name.empty() && !isIdentifier(options.name)) {
-    error = "--name \"" + options.name + "\" is not a C identifier";
+    error = "--name " + epd::quoted(options.name) + " is not a C identifier";
     return false;
   }
   if (options.command == Command::ToPng && conversionGiven) {

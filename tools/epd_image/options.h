@@ -11,7 +11,7 @@
 
 namespace epd_image {
 
-enum class Command { Help, ToSource, ToPng, Preview };
+enum class Command { Help, Version, ToSource, ToPng, Preview };
 
 struct Options {
   Command command = Command::Help;
@@ -29,6 +29,27 @@ struct Options {
 };
 
 extern const char kUsage[];
+
+// The words after a command's name, one at a time, as epd-image and epd read
+// them: an option's value is the word after it, and every word after -- is a
+// file (or epd's text), whatever it starts with.
+class CommandWords {
+ public:
+  // Words after -- go to files as they are reached.
+  CommandWords(const std::vector<std::string> &args, std::vector<std::string> &files)
+      : args_(args), files_(files) {}
+
+  // To the next word before --; false after the last word.
+  bool next();
+  const std::string &word() const { return args_[at_]; }
+  // The word after the option, or false with "OPTION needs a value".
+  bool value(std::string &into, std::string &error);
+
+ private:
+  const std::vector<std::string> &args_;
+  std::vector<std::string> &files_;
+  std::size_t at_ = 0;
+};
 
 // A whole number of at most five digits and no more than largest, as the
 // options take their sizes and levels; false for anything else.

@@ -1,0 +1,97 @@
+#include "epd_run.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "glass_reading.h"
+#include "glass_render.h"
+#include "output_names.h"
+#include "panel_state_file.h"
+#include "text_files.h"
+
+namespace epd_test {
+
+void EpdRun::SetUp() {
+  char pattern[] = "/tmp/epd-program-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  folder_ = pattern;
+  output_ = folder_ + "/out";
+}
+
+void EpdRun::TearDown() { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+
+std::string EpdRun::picture(const char *name, int width, int height) {
+  epd::GrayPicture art{width, height, std::vector<std::uint8_t>(width * height, 255)};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool ink = y < 3 || (x < 4 && y < height / 2) || ((x * 7 + y * 3) % 11 == 0);
+      if (ink) art.pixels[y * width + x] = 0;
+    }
+  }
+  const std::string path = folder_ + "/" + name;
+  EXPECT_TRUE(epd::writeGrayPng(path, art));
+  return path;
+}
+
+std::string EpdRun::flatPicture(const char *name, int width, int height, std::uint8_t grey) {
+  const std::string path = folder_ + "/" + name;
+  EXPECT_TRUE(
+      epd::writeGrayPng(path, {width, height, std::vector<std::uint8_t>(width * height, grey)}));
+  return path;
+}
+
+// epd in the test's folder, on its own emulated panel and its own record of it.
+std::string EpdRun::commandLine(const std::string &words, const std::string &settings) const {
+  return "cd '" + folder_ + "' && XDG_STATE_HOME='" + folder_ +
+         "/state' EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + output_ + "' " + settings + " " +
+         EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " + words;
+}
+
+CommandResult EpdRun::epd(const std::string &words, const std::string &settings) {
+  return runCommand(commandLine(words, settings) + " 2>&1 >/dev/null");
+}
+
+EpdStreams EpdRun::epdStreams(const std::string &words, const std::string &settings) {
+  const std::string errors = folder_ + "/stderr.txt";
+  const CommandResult run = runCommand(commandLine(words, settings) + " 2>'" + errors + "'");
+  const std::string err = fileText(errors);
+  unlink(errors.c_str());
+  return {run.exitCode, run.output, err};
+}
+
+epdemu::Glass EpdRun::glassKept() {
+  epdemu::PanelSnapshot snapshot;
+  std::string why;
+  EXPECT_EQ(epdemu::readPanelState(output_ + "/" + epdemu::names::kPanelState, snapshot, why),
+            epdemu::PanelStateRead::Restored)
+      << why;
+  return snapshot.glass;
+}
+
+epdemu::Frame EpdRun::glassLeftBehind() { return glassFrame(glassKept()); }
+
+epd::GrayPicture EpdRun::landscapeGlass() { return epdemu::renderGlass(glassKept(), 1); }
+
+std::vector<std::string> EpdRun::outputFiles() {
+  std::vector<std::string> names;
+  if (DIR *dir = opendir(output_.c_str())) {
+    while (const dirent *entry = readdir(dir)) {
+      if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+    }
+    closedir(dir);
+  }
+  return names;
+}
+
+double whiteShare(const epd::GrayPicture &picture, int x, int y, int width, int height) {
+  int white = 0;
+  for (int row = y; row < y + height; ++row) {
+    for (int column = x; column < x + width; ++column) white += picture.at(column, row) == 255;
+  }
+  return static_cast<double>(white) / (width * height);
+}
+
+}  // namespace epd_test

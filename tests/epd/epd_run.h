@@ -1,0 +1,61 @@
+// epd as a user runs it, one command a process in a folder of its own, on
+// the emulated panel whose state the runs share; and what the glass shows
+// after them.
+#ifndef EPD_TESTS_EPD_EPD_RUN_H
+#define EPD_TESTS_EPD_EPD_RUN_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "emulator_types.h"
+#include "external_tool.h"
+#include "png_file.h"
+
+namespace epd_test {
+
+struct EpdStreams {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+class EpdRun : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A picture whose every turn and flip reads differently, written into the
+  // folder; its path.
+  std::string picture(const char *name, int width, int height);
+  // A picture of one grey.
+  std::string flatPicture(const char *name, int width, int height, std::uint8_t grey);
+
+  // epd run in the folder with the words (shell words, quoted as need be) and
+  // emulator settings; the output is what it says on standard error.
+  CommandResult epd(const std::string &words, const std::string &settings = "");
+  // The same, with both streams.
+  EpdStreams epdStreams(const std::string &words, const std::string &settings = "");
+
+  // The glass as the last run left it; in the frames' memory order; and as the
+  // emulator pictures it, landscape, a pixel a pixel (0 black, 255 white).
+  epdemu::Glass glassKept();
+  epdemu::Frame glassLeftBehind();
+  epd::GrayPicture landscapeGlass();
+
+  std::vector<std::string> outputFiles();
+
+  std::string folder_;
+  std::string output_;
+
+ private:
+  std::string commandLine(const std::string &words, const std::string &settings) const;
+};
+
+// Of the landscape picture, the share of white pixels in the box.
+double whiteShare(const epd::GrayPicture &picture, int x, int y, int width, int height);
+
+}  // namespace epd_test
+
+#endif
