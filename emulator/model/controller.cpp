@@ -241,7 +241,7 @@ void Controller::startCommand(std::uint8_t code, std::uint64_t atNs) {
 
 void Controller::writeRam(std::uint8_t value, std::uint64_t atNs) {
   CommandEvent &run = pending_.event;
-  if (run.count < kListedParameters) run.listed[run.count] = value;
+  if (run.count < kMostParameters) run.parameters[run.count] = value;
   // With X decreasing the pixels run right to left, the first bit rightmost.
   const std::uint8_t stored =
       (registers_.dataEntryMode & entry::kXIncrements) ? value : reversedBits(value);
@@ -264,7 +264,7 @@ void Controller::parameter(std::uint8_t value, std::uint64_t atNs) {
   // An unknown command's parameters were reported with the command.
   if (!row) return;
   if (row->parameters == kMemoryRun) {  // bytes the host reads: the panel's answer
-    if (sent.count < kListedParameters) sent.listed[sent.count] = value;
+    if (sent.count < kMostParameters) sent.parameters[sent.count] = value;
     ++sent.count;
     return;
   }
@@ -272,8 +272,9 @@ void Controller::parameter(std::uint8_t value, std::uint64_t atNs) {
     events_.warn(atNs, WarningKind::ExtraParameter);
     return;
   }
+  // Below the row's count, which the record has room for.
   const auto index = static_cast<unsigned>(sent.count);
-  sent.listed[index] = value;
+  sent.parameters[index] = value;
   ++sent.count;
   if (row->apply) row->apply(registers_, index, value);
   if (row->effect == CommandEffect::DeepSleep) enterDeepSleep(value, atNs);
@@ -286,7 +287,7 @@ void Controller::completed(const CommandRow &row, std::uint64_t atNs) {
   switch (row.effect) {
     case CommandEffect::AutoFill:
       autoFill(code == command::kAutoFillShownMemory ? Ram::Shown : Ram::Previous,
-               pending_.event.listed[0], atNs);
+               pending_.event.parameters[0], atNs);
       break;
     case CommandEffect::WaveformWrite:
       sequencer_.useHostWaveform();

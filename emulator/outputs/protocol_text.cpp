@@ -23,6 +23,11 @@ std::string durationText(std::uint64_t ns) {
   return text;
 }
 
+namespace {
+// A line shows the first parameters of a command, the rest as a count.
+constexpr unsigned kListedParameters = 8;
+}  // namespace
+
 std::string describeCommand(const CommandEvent &command) {
   const CommandRow *row = findCommand(command.code);
   const std::uint64_t count = command.count;
@@ -33,10 +38,10 @@ std::string describeCommand(const CommandEvent &command) {
   }
   if (count == 0) return text;
   text += ":";
-  for (unsigned i = 0; i < listed; ++i) text += " " + hexByte(command.listed[i]);
+  for (unsigned i = 0; i < listed; ++i) text += " " + hexByte(command.parameters[i]);
   if (count > listed) text += " ...";
   if (row && row->meaning && count == static_cast<std::uint64_t>(row->parameters)) {
-    text += " (" + row->meaning(command.listed) + ")";
+    text += " (" + row->meaning(command.parameters) + ")";
   }
   return text;
 }
