@@ -81,6 +81,11 @@ void Controller::resume(const PanelSnapshot &snapshot, std::uint64_t atNs) {
 
 PanelSnapshot Controller::snapshot() const {
   PanelSnapshot snapshot{memories_, glass_, PanelRest::Awake};
+  // The panel stays powered when the program ends: a refresh it started
+  // finishes, and the glass keeps what that refresh shows.
+  if (phase_ == Phase::Updating && running_.drivesGlass) {
+    display(snapshot.glass, snapshot.memories);
+  }
   if (phase_ == Phase::DeepSleep) {
     snapshot.rest = (registers_.deepSleepMode & sleep::kModeBits) == sleep::kLoseMemory
                         ? PanelRest::AsleepMemoryLost
@@ -340,12 +345,14 @@ void Controller::startUpdate(std::uint64_t atNs) {
   enter(Phase::Updating, atNs, running_.durationNs);
 }
 
-void Controller::finishUpdate() {
+void Controller::display(Glass &glass, ImageMemories &memories) const {
   const bool mode2 = running_.kind == RefreshKind::Partial;
-  if (running_.drivesGlass) {
-    driveGlass(glass_, memories_, mode2, registers_, settings_);
-    if (mode2) keepPreviousImage();
-  }
+  driveGlass(glass, memories, mode2, registers_, settings_);
+  if (mode2) keepPreviousImage(memories);
+}
+
+void Controller::finishUpdate() {
+  if (running_.drivesGlass) display(glass_, memories_);
   // Bytes are ignored while busy: 0x22 still holds what started the activation.
   RefreshRecord record{
       running_.kind, registers_.updateControl2, busyStartNs_,       busyUntilNs_,          glass_,
@@ -355,16 +362,16 @@ void Controller::finishUpdate() {
   events_.refreshed(std::move(record));
 }
 
-void Controller::keepPreviousImage() {
+void Controller::keepPreviousImage(ImageMemories &memories) const {
   switch (settings_.secondMemory) {
     case SecondMemoryAfterRefresh::TakesShownImage:
-      memories_.copyShownToPrevious();
+      memories.copyShownToPrevious();
       break;
     case SecondMemoryAfterRefresh::Swapped:
-      memories_.swap();
+      memories.swap();
       break;
     case SecondMemoryAfterRefresh::PingPongOption:
-      if (registers_.pingPong) memories_.swap();
+      if (registers_.pingPong) memories.swap();
       break;
     case SecondMemoryAfterRefresh::Untouched:
       break;

@@ -16,6 +16,8 @@
 
 #include "index_page.h"
 #include "output_test_support.h"
+#include "panel_state_file.h"
+#include "panel_terms.h"
 #include "png_file.h"
 
 extern char **environ;
@@ -88,7 +90,10 @@ class Process {
   }
   // Blocks until the program prints a line starting with `start` (or ends).
   bool printed(const std::string &start) { return !lineStartingWith(start).empty(); }
-  void signal(int number) { kill(pid_, number); }
+  // Never kill(-1, ...): a program that did not start has no pid.
+  void signal(int number) {
+    if (pid_ > 0) kill(pid_, number);
+  }
   // The reader of its standard output goes away.
   void closeOutput() {
     close(out_);
@@ -327,6 +332,48 @@ TEST(ProgramEnd, ARefreshStoppedHalfwayIsNamedAsInterrupted) {
               ::testing::EndsWith(
                   " ms into the 3500.000 ms full refresh (0x22 F7), which never finished\n"));
   EXPECT_THAT(fileText(folder + "/index.html"), HasSubstr("Refresh 1 interrupted: the run ended"));
+}
+
+// Blocks until the file holds `text`, or the deadline passes; its text then.
+std::string waitForText(const std::string &path, const std::string &text) {
+  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+  std::string contents;
+  while ((contents = fileText(path)).find(text) == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return contents;
+}
+
+// Stopped while the panel runs a full refresh of a black frame, the run
+// leaves the panel as the refresh leaves it, powered as it stays: the next run
+// starts from black glass over the black memory, not from the glass before.
+TEST(ProgramEnd, ARefreshStoppedHalfwayLeavesTheGlassItShowsForTheNextRun) {
+  for (const int stop : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(stop);
+    const std::string folder = freshFolder() + "/stopped-" + std::to_string(stop);
+    Process program({EPD_STOPPED_PROGRAM, "refreshes", "none"},
+                    {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=realtime", "EPD_EMU_FULL_MS=8000"},
+                    folder + ".stderr");
+    ASSERT_THAT(waitForText(folder + "/protocol.log", "busy for 8000.000 ms: full refresh"),
+                HasSubstr("busy for 8000.000 ms: full refresh"));
+    program.signal(stop);
+    EXPECT_EQ(program.waitForEnd(), "signal " + std::to_string(stop));
+    ASSERT_THAT(fileText(folder + "/protocol.log"), HasSubstr("which never finished"));
+
+    PanelSnapshot kept;
+    std::string why;
+    ASSERT_EQ(readPanelState(folder + "/panel-state.bin", kept, why), PanelStateRead::Restored)
+        << why;
+    EXPECT_EQ(kept.rest, PanelRest::Awake);
+    int whiteBytes = 0;
+    for (int line = 0; line < kLines; ++line) {
+      for (int byte = 0; byte < kBytesPerLine; ++byte) {
+        whiteBytes += kept.glass.sources[line * kSourceLineBytes + byte] != kBlack;
+      }
+    }
+    EXPECT_EQ(whiteBytes, 0);
+  }
 }
 
 TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {

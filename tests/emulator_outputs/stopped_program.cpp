@@ -9,7 +9,8 @@
 //   writes-into-the-pipe  writes lines on standard output until the pipe closes
 //   stderr-pipe-closed    runs with a standard error whose reader is gone
 //   pauses                pauses for a minute in a board call
-//   refreshes             starts a full refresh and waits for it to end
+//   refreshes             starts a full refresh of a black frame and waits for it
+//                         to end
 // The mistake "none" initialises the panel as it should.
 #include <signal.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "2in13_epd.h"
 #include "wiringPi.h"
@@ -92,7 +94,8 @@ int main(int argc, char **argv) {
   }
   if (is(ending, "refreshes")) {
     say("refreshing");
-    EPD_WhiteScreen_White();
+    const std::vector<uint8_t> black(EPD_FRAME_BYTES, 0x00);
+    EPD_WhiteScreen_ALL(black.data());
   }
   return 0;
 }
