@@ -70,6 +70,9 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
 }
 
 void Emulator::powerOnFromEnvironment() {
+  // Before any output begins, so that a stop from the first moment on finds
+  // them to finish (it waits for this call to end).
+  finishOnStopSignals(finishAtEnd);
   const Settings settings = Settings::fromEnvironment();
   const Faults faults = Faults::fromEnvironment();
   powerOn(settings, faults);
@@ -80,7 +83,6 @@ void Emulator::powerOnFromEnvironment() {
   }
   // After the folder was tried, so that the line says what really happens.
   reportToUser(describeStart(settings, faults, events_.writesFiles()));
-  finishOnStopSignals(finishAtEnd);
 }
 
 void Emulator::setFaults(const Faults &faults) {

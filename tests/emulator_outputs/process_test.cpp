@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +34,8 @@ using ::testing::HasSubstr;
 
 constexpr auto kDeadline = std::chrono::seconds(30);
 
-// A program started with EPD_EMU_* settings, its standard error in a file.
+// A program started with EPD_EMU_* settings, its standard error in a file, or
+// with its standard output when no file is named.
 class Process {
  public:
   Process(const std::vector<std::string> &arguments, const std::vector<std::string> &settings,
@@ -57,8 +60,12 @@ class Process {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (stderrPath.empty()) {
+      posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -87,6 +94,15 @@ class Process {
       line.clear();
     }
     return "";
+  }
+  // What it prints from here until it ends.
+  std::string rest() {
+    std::string text;
+    char block[4096];
+    for (ssize_t got; (got = read(out_, block, sizeof block)) > 0;) {
+      text.append(block, static_cast<std::size_t>(got));
+    }
+    return text;
   }
   // Blocks until the program prints a line starting with `start` (or ends).
   bool printed(const std::string &start) { return !lineStartingWith(start).empty(); }
@@ -211,6 +227,63 @@ TEST(ProgramEnd, AStopAsTheProgramReturnsFinishesTheOutputsOnce) {
                       settingsInto(folder), folder + ".stderr");
       EXPECT_THAT(program.waitForEnd(), ::testing::MatchesRegex("exit 0|signal 15"));
     }
+    EXPECT_THAT(fileText(folder + "/status.js"), HasSubstr("\"running\": false"));
+    EXPECT_THAT(temporariesIn(folder), ::testing::IsEmpty());
+  }
+}
+
+// Names made or renamed in a folder, as they come.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const std::string &folder)
+      : fd_(inotify_init1(IN_CLOEXEC)),
+        watch_(inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO)) {}
+  ~FolderWatch() { close(fd_); }
+  FolderWatch(const FolderWatch &) = delete;
+  FolderWatch &operator=(const FolderWatch &) = delete;
+
+  // Blocks until `count` names have come since the watch began; false past
+  // the deadline.
+  bool waitForNames(int count) {
+    alignas(inotify_event) char events[4096];
+    pollfd ready{fd_, POLLIN, 0};
+    const int deadlineMs =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(kDeadline).count());
+    while (seen_ < count) {
+      if (watch_ < 0 || poll(&ready, 1, deadlineMs) != 1) return false;
+      const ssize_t got = read(fd_, events, sizeof events);
+      for (ssize_t at = 0; at < got && seen_ < count;) {
+        const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+        ++seen_;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  int watch_;
+  int seen_ = 0;
+};
+
+// A stop as the outputs begin, at each of the first files the run makes
+// (its claim on the folder, its reserved status, the status, the page, ...):
+// the run finishes what it began, so the page is told that the run is over and
+// no temporary is left.
+TEST(ProgramEnd, AStopAsTheOutputsBeginFinishesThem) {
+  constexpr int kFirstNames = 8;
+  const std::string base = freshFolder();
+  for (int names = 1; names <= kFirstNames; ++names) {
+    SCOPED_TRACE(names);
+    const std::string folder = base + "/after-" + std::to_string(names);
+    fs::create_directories(folder);
+    FolderWatch watch(folder);
+    Process program({EPD_STOPPED_PROGRAM, "wait", "none"}, settingsInto(folder),
+                    folder + ".stderr");
+    ASSERT_TRUE(watch.waitForNames(names));
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.waitForEnd(), "signal 15");
     EXPECT_THAT(fileText(folder + "/status.js"), HasSubstr("\"running\": false"));
     EXPECT_THAT(temporariesIn(folder), ::testing::IsEmpty());
   }
@@ -374,6 +447,37 @@ TEST(ProgramEnd, ARefreshStoppedHalfwayLeavesTheGlassItShowsForTheNextRun) {
     }
     EXPECT_EQ(whiteBytes, 0);
   }
+}
+
+// Under a limit on the size of its files (`ulimit -f`), a program on the
+// emulator is not ended: each file the limit keeps out is told once, as on a
+// full disk, and the run goes on to its end, leaving no temporary and a page
+// that knows the run is over.
+TEST(ProgramEnd, AFileSizeLimitFailsTheWritesLikeAFullDisk) {
+  const std::string folder = freshFolder() + "/limited";
+  // Through a pipe, which the limit does not hold to a size.
+  Process program({EPD_STOPPED_PROGRAM, "file-size-limited", "none"}, settingsInto(folder), "");
+  const std::string told = program.rest();
+  EXPECT_EQ(program.waitForEnd(), "exit 0");
+  const std::string keptOut[] = {
+      "cannot write " + folder + "/protocol.log: File too large; the protocol log stops here",
+      "cannot write the index page " + folder + "/index.html: File too large",
+      "): cannot write picture " + folder + "/glass-001-full.png: File too large",
+      "the panel's state is not kept for the next run: " + folder +
+          "/panel-state.bin: File too large",
+  };
+  for (const std::string &line : keptOut) {
+    std::size_t times = 0;
+    for (std::size_t at = told.find(line); at != std::string::npos; at = told.find(line, at + 1)) {
+      ++times;
+    }
+    EXPECT_EQ(times, 1u) << line;
+  }
+  const std::string log = fileText(folder + "/protocol.log");
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), '\n');
+  EXPECT_THAT(fileText(folder + "/status.js"), HasSubstr("\"running\": false"));
+  EXPECT_THAT(temporariesIn(folder), ::testing::IsEmpty());
 }
 
 TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {

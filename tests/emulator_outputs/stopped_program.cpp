@@ -11,8 +11,11 @@
 //   pauses                pauses for a minute in a board call
 //   refreshes             starts a full refresh of a black frame and waits for it
 //                         to end
+//   file-size-limited     runs under a limit on the size of the files it writes
+//                         (as `ulimit -f` sets it), refreshes and sleeps
 // The mistake "none" initialises the panel as it should.
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,6 +29,8 @@
 namespace {
 
 constexpr unsigned kLongPauseMs = 60000;
+// Room for the run's status, short of its page, its log and its pictures.
+constexpr rlim_t kFileSizeLimitBytes = 1024;
 
 volatile sig_atomic_t terminated = 0;
 void onTerminate(int) { terminated = 1; }
@@ -67,6 +72,10 @@ int main(int argc, char **argv) {
     signal(SIGHUP, SIG_IGN);
     signal(SIGTERM, onTerminate);
   }
+  if (is(ending, "file-size-limited")) {
+    const rlimit limit{kFileSizeLimitBytes, kFileSizeLimitBytes};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+  }
   if (is(ending, "stderr-pipe-closed")) {
     int errorPipe[2];
     if (pipe(errorPipe) != 0) return 2;
@@ -91,6 +100,10 @@ int main(int argc, char **argv) {
   if (is(ending, "pauses")) {
     say("pausing");
     delay(kLongPauseMs);
+  }
+  if (is(ending, "file-size-limited")) {
+    EPD_WhiteScreen_White();
+    EPD_DeepSleep();
   }
   if (is(ending, "refreshes")) {
     say("refreshing");
