@@ -136,7 +136,12 @@ void Emulator::leavePanel() {
 }
 
 void Emulator::finish() {
-  if (powered_) controller_.noteRunCharge(clock_.nowNs());
+  if (powered_) {
+    // What the panel finished while the program was busy elsewhere is done.
+    clock_.followWall();
+    controller_.catchUp(clock_.nowNs());
+    controller_.noteRunCharge(clock_.nowNs());
+  }
   leavePanel();
   events_.closeOutputs(clock_.nowNs());
 }

@@ -73,6 +73,7 @@ class Emulator final : public PanelEmulator {
   [[nodiscard]] CallInProgress beginCall(Cost costNs) {
     CallInProgress call(stop_);
     if (!powered_) powerOnFromEnvironment();
+    clock_.followWall();
     clock_.advance(costNs());
     controller_.catchUp(clock_.nowNs());
     return call;
