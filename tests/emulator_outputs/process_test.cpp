@@ -107,6 +107,7 @@ class Process {
   // Blocks until the program prints a line starting with `start` (or ends).
   bool printed(const std::string &start) { return !lineStartingWith(start).empty(); }
   // Never kill(-1, ...): a program that did not start has no pid.
+  pid_t pid() const { return pid_; }
   void signal(int number) {
     if (pid_ > 0) kill(pid_, number);
   }
@@ -497,6 +498,24 @@ TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
   EXPECT_THAT(told, HasSubstr("epd-emulator: no output files, pacing instant, link kernel-cs\n"));
   EXPECT_EQ(fileText(folder + "/protocol.log"), logBefore);
   EXPECT_FALSE(fs::exists(folder + "/glass-001-full.png"));
+}
+
+// A second run that asks to be told of board failures is given the holder,
+// by its program's name, as its failure, and the console keeps quiet of it.
+TEST(ProgramEnd, ASecondRunThatHearsBoardFailuresIsToldWhoHoldsTheFolder) {
+  const std::string folder = freshFolder() + "/shared";
+  Process first({EPD_STOPPED_PROGRAM, "wait", "none"}, settingsInto(folder),
+                folder + "-first.stderr");
+  ASSERT_TRUE(first.printed("waiting"));
+  Process second({EPD_STOPPED_PROGRAM, "return", "asks-to-be-told"}, settingsInto(folder),
+                 folder + "-second.stderr");
+  EXPECT_EQ(second.lineStartingWith("board failure: "),
+            "board failure: the emulator's output folder " + folder +
+                " is in use by stopped_program (pid " + std::to_string(first.pid()) +
+                "): wait for it or choose another with EPD_EMU_OUTPUT");
+  EXPECT_EQ(second.waitForEnd(), "exit 0");
+  EXPECT_EQ(fileText(folder + "-second.stderr"),
+            "epd-emulator: no output files, pacing instant, link kernel-cs\n");
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 //                         to end
 //   file-size-limited     runs under a limit on the size of the files it writes
 //                         (as `ulimit -f` sets it), refreshes and sleeps
-// The mistake "none" initialises the panel as it should.
+// The mistake "none" initialises the panel as it should; "asks-to-be-told"
+// does so having asked to be told of board failures, and prints the board's
+// failure line, if any.
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "2in13_epd.h"
+#include "board_failure.h"
 #include "wiringPi.h"
 
 namespace {
@@ -43,6 +46,12 @@ void makeTheMistake(const char *mistake) {
   } else if (is(mistake, "none")) {
     EPD_GPIO_Init();
     EPD_HW_Init();
+  } else if (is(mistake, "asks-to-be-told")) {
+    epd_board_report_failures(1);
+    EPD_GPIO_Init();
+    EPD_HW_Init();
+    const char *failure = epd_board_failure();
+    std::printf("board failure: %s\n", failure ? failure : "none");
   } else {
     EPD_GPIO_Init();
     EPD_HW_Init();
