@@ -236,6 +236,12 @@ std::string interruptedText(const BusyEvent &busy, std::uint64_t endNs) {
 
 std::string protocolLine(const ProtocolEvent &event) { return std::visit(LineOf{}, event); }
 
+std::string demoScriptNote(WarningKind kind) {
+  if (kind != WarningKind::FullTooSoon) return "";
+  return "expected for the demo: its script is fixed and shows its screens a few seconds apart, "
+         "each with a full refresh; a program of your own would space its full refreshes out";
+}
+
 std::string warningText(const WarningEvent &warning) {
   std::string text = once(warning);
   if (warning.count > 1) text += " (" + std::to_string(warning.count) + " times)";

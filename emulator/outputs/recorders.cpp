@@ -18,7 +18,8 @@ namespace epdemu {
 std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings,
                                                      std::optional<FolderInUse> *inUse) {
   std::vector<std::unique_ptr<Recorder>> recorders;
-  if (settings.echoWarnings) recorders.push_back(std::make_unique<WarningEcho>());
+  if (settings.echoWarnings)
+    recorders.push_back(std::make_unique<WarningEcho>(settings.demoScript));
   if (settings.outputDir.empty() || !prepareOutputFolder(settings.outputDir)) return recorders;
   std::unique_ptr<FolderClaim> claim = FolderClaim::take(settings.outputDir, inUse);
   if (!claim) return recorders;
