@@ -64,7 +64,10 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   spiClockHz_ = timing::kDefaultSpiClockHz;
   spiByteNs_ = link_.byteNs(spiClockHz_);
   events_.start(settings);
+  // A program's run says so once powered (startProgramRun).
+  programRun_ = false;
   folderInUse_.reset();
+  retryFolder_ = false;
   for (auto &recorder : makeRecorders(settings, &folderInUse_)) {
     events_.attach(std::move(recorder));
   }
@@ -79,12 +82,12 @@ void Emulator::powerOnFromEnvironment() {
   // Before any output begins, so that a stop from the first moment on finds
   // them to finish (it waits for this call to end).
   finishOnStopSignals(finishAtEnd);
-  programRun_ = true;
   startProgramRun(Settings::fromEnvironment(), Faults::fromEnvironment());
 }
 
 void Emulator::startProgramRun(const Settings &settings, const Faults &faults) {
   powerOn(settings, faults);
+  programRun_ = true;
   // Only a run that holds the folder reads and leaves the panel's state.
   if (events_.writesFiles()) {
     panelStatePath_ = outputPath(settings.outputDir, names::kPanelState);
