@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "board_failure_record.h"
 #include "console.h"
 #include "output_folder.h"
 #include "output_names.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr unsigned char kUndrivenMiso = 0x00;
 // What the board library hands back for the opened SPI device.
 constexpr int kSpiFileDescriptor = 3;
+// What a set-up or a transfer returns while a board failure is kept.
+constexpr int kBoardFailed = -1;
 
 enum class End { Running, Finishing, Finished };
 // Trivially destructible, so still sound while the exit-time destructors run.
@@ -63,7 +66,13 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   spiClockHz_ = timing::kDefaultSpiClockHz;
   spiByteNs_ = link_.byteNs(spiClockHz_);
   events_.start(settings);
-  for (auto &recorder : makeRecorders(settings)) events_.attach(std::move(recorder));
+  // A program's run says so once powered (startProgramRun).
+  programRun_ = false;
+  folderInUse_.reset();
+  retryFolder_ = false;
+  for (auto &recorder : makeRecorders(settings, &folderInUse_)) {
+    events_.attach(std::move(recorder));
+  }
   events_.log(NoteEvent{0, NoteKind::LinkModel, 0, static_cast<std::int64_t>(settings.link)});
   texts_.clear();
   lines_.start(0, true, busyOverride(faults));
@@ -72,17 +81,40 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
 }
 
 void Emulator::powerOnFromEnvironment() {
-  const Settings settings = Settings::fromEnvironment();
-  const Faults faults = Faults::fromEnvironment();
+  // Before any output begins, so that a stop from the first moment on finds
+  // them to finish (it waits for this call to end).
+  finishOnStopSignals(finishAtEnd);
+  startProgramRun(Settings::fromEnvironment(), Faults::fromEnvironment());
+}
+
+void Emulator::startProgramRun(const Settings &settings, const Faults &faults) {
   powerOn(settings, faults);
+  programRun_ = true;
   // Only a run that holds the folder reads and leaves the panel's state.
   if (events_.writesFiles()) {
     panelStatePath_ = outputPath(settings.outputDir, names::kPanelState);
     if (settings.panelFromLastRun) resumePanel();
   }
+  if (folderInUse_) tellFolderInUse();
   // After the folder was tried, so that the line says what really happens.
   reportToUser(describeStart(settings, faults, events_.writesFiles()));
-  finishOnStopSignals(finishAtEnd);
+}
+
+void Emulator::tellFolderInUse() {
+  const FolderInUse held = *folderInUse_;
+  folderInUse_.reset();
+  if (!board::programHearsBoardFailures()) return reportToUser(held.consoleLine());
+  board::keepBoardFailure(held.failureLine());
+  retryFolder_ = true;
+}
+
+void Emulator::tryTheFolderAgain() {
+  retryFolder_ = false;
+  const Settings settings = settings_;
+  const Faults faults = faults_;
+  if (programRun_) return startProgramRun(settings, faults);
+  powerOn(settings, faults);
+  if (folderInUse_) tellFolderInUse();
 }
 
 void Emulator::setFaults(const Faults &faults) {
@@ -136,7 +168,12 @@ void Emulator::leavePanel() {
 }
 
 void Emulator::finish() {
-  if (powered_) controller_.noteRunCharge(clock_.nowNs());
+  if (powered_) {
+    // What the panel finished while the program was busy elsewhere is done.
+    clock_.followWall();
+    controller_.catchUp(clock_.nowNs());
+    controller_.noteRunCharge(clock_.nowNs());
+  }
   leavePanel();
   events_.closeOutputs(clock_.nowNs());
 }
@@ -152,6 +189,8 @@ std::string Emulator::panelPlace() {
 
 int Emulator::setup() {
   const auto held = beginCall([this] { return link_.setup(); });
+  if (retryFolder_ && !board::boardFailed()) tryTheFolderAgain();
+  if (board::boardFailed()) return kBoardFailed;
   const int result = faults_.setupFails ? -1 : 0;
   record(BoardCall::Type::Setup, 0, result);
   return result;
@@ -159,17 +198,20 @@ int Emulator::setup() {
 
 void Emulator::pinMode(int pin, int mode) {
   const auto held = beginCall([this] { return link_.setup(); });
+  if (board::boardFailed()) return;
   record(BoardCall::Type::PinMode, pin, mode);
   if (pin == PIN_BUSY && mode != INPUT) events_.warn(clock_.nowNs(), WarningKind::BusyAsOutput);
 }
 
 void Emulator::pullUpDown(int pin, int pud) {
   const auto held = beginCall([this] { return link_.setup(); });
+  if (board::boardFailed()) return;
   record(BoardCall::Type::PullUpDown, pin, pud);
 }
 
 void Emulator::digitalWrite(int pin, int value) {
   const auto held = beginCall([] { return std::uint64_t{0}; });
+  if (board::boardFailed()) return;
   const std::optional<Line> line = panelLine(pin);
   const bool high = value != 0;
   // A write of the level a line has costs nothing on any link.
@@ -188,6 +230,7 @@ void Emulator::digitalWrite(int pin, int value) {
 
 int Emulator::digitalRead(int pin) {
   const auto held = beginCall([this] { return link_.lineRead(); });
+  if (board::boardFailed()) return LOW;
   const std::optional<Line> line = panelLine(pin);
   const int level = line ? lines_.level(*line) : 0;
   record(BoardCall::Type::DigitalRead, pin, level);
@@ -229,6 +272,7 @@ unsigned int Emulator::millis() {
 
 int Emulator::spiSetup(int channel, int speed) {
   const auto held = beginCall([this] { return link_.setup(); });
+  if (board::boardFailed()) return kBoardFailed;
   record(BoardCall::Type::SpiSetup, channel, speed);
   const std::uint64_t now = clock_.nowNs();
   if (channel != EPD_SPI_CHANNEL) {
@@ -248,6 +292,7 @@ int Emulator::spiSetup(int channel, int speed) {
 
 int Emulator::spiTransfer(int channel, unsigned char *data, int length) {
   const auto held = beginCall([&] { return link_.transfer(length); });
+  if (board::boardFailed()) return kBoardFailed;
   if (recording_) {
     BoardCall call{BoardCall::Type::SpiTransfer, channel, length, {}, clock_.nowNs()};
     if (data && length > 0) call.bytes.assign(data, data + length);

@@ -3,9 +3,11 @@
 #define EPDEMU_EMULATOR_H
 
 #include <cstdint>
+#include <optional>
 
 #include "controller.h"
 #include "event_log.h"
+#include "folder_claim.h"
 #include "link_model.h"
 #include "panel_emulator.h"
 #include "panel_lines.h"
@@ -76,6 +78,8 @@ class Emulator final : public PanelEmulator {
   [[nodiscard]] CallInProgress beginCall(Cost costNs) {
     CallInProgress call(stop_);
     if (!powered_) powerOnFromEnvironment();
+    if (folderInUse_) tellFolderInUse();
+    clock_.followWall();
     clock_.advance(costNs());
     controller_.catchUp(clock_.nowNs());
     return call;
@@ -87,6 +91,15 @@ class Emulator final : public PanelEmulator {
     controller_.catchUp(clock_.nowNs());
   }
   void powerOnFromEnvironment();
+  // A program's run, from its settings: the panel the last run into the
+  // folder left, and the line that says where the outputs go.
+  void startProgramRun(const Settings &settings, const Faults &faults);
+  // A folder another run holds: a board failure, before anything reaches the
+  // panel, for a program that hears them (its next wiringPiSetup after a
+  // clear tries the folder again); one line for another, which goes on
+  // without files.
+  void tellFolderInUse();
+  void tryTheFolderAgain();
   // The process ends by a return from main, an exit or a stop signal, and two
   // of them may meet: the first to come finishes the outputs, the others wait
   // until it has (never touching the instance, which may be gone by then).
@@ -116,6 +129,9 @@ class Emulator final : public PanelEmulator {
   Settings settings_;
   Faults faults_;
   bool powered_ = false;
+  bool programRun_ = false;                 // powered on from the environment
+  std::optional<FolderInUse> folderInUse_;  // not told yet
+  bool retryFolder_ = false;
   std::string panelStatePath_;  // empty: the panel's state is not kept
   bool recording_ = false;
   std::vector<BoardCall> calls_;

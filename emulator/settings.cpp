@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,8 @@ namespace epdemu {
 namespace {
 
 constexpr const char *kDefaultOutputDir = "emulator-output";
+// The demo's program, by its name and its former one.
+constexpr const char *kDemoPrograms[] = {"epd-demo", "epd_demo"};
 constexpr const char *kNoOutput = "none";
 constexpr int kDefaultScale = 3;
 constexpr int kLargestScale = 16;
@@ -151,6 +154,9 @@ Settings Settings::fromEnvironment() {
   // noise shows a program that never writes a whole frame what it would show.
   settings.powerOnMemory = PowerOnMemory::Noise;
   settings.care = {kAdvisedAwakeSeconds, kAdvisedPartialsInARow, kAdvisedFullGapSeconds};
+  for (const char *demo : kDemoPrograms) {
+    settings.demoScript |= std::strcmp(program_invocation_short_name, demo) == 0;
+  }
 
   reportUnknownSettings();
   if (const char *output = variable(kOutput)) {

@@ -55,6 +55,7 @@ void finishOnStopSignals(void (*finish)()) {
   for (const int number : kStopSignals) {
     if (leftToUs(number)) sigaction(number, &action, nullptr);
   }
+  if (leftToUs(SIGXFSZ)) signal(SIGXFSZ, SIG_IGN);
   std::thread(waitForStop, finish).detach();
 }
 

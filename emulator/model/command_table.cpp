@@ -206,6 +206,13 @@ constexpr CommandRow kCommands[] = {
 };
 // clang-format on
 
+constexpr bool keepsEveryParameter() {
+  int most = 0;
+  for (const CommandRow &row : kCommands) most = row.parameters > most ? row.parameters : most;
+  return most == static_cast<int>(kMostParameters);
+}
+static_assert(keepsEveryParameter(), "kMostParameters is the longest command's count");
+
 }  // namespace
 
 const CommandRow *findCommand(std::uint8_t code) {

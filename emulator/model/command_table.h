@@ -23,6 +23,9 @@ enum class CommandEffect {
 
 constexpr int kMemoryRun = -1;  // parameter count of a memory write or read: as many as are sent
 constexpr int kAllParameters = -1;
+// The most parameters a command of the table takes (0x32's waveform): a
+// command's record keeps every one of them.
+constexpr unsigned kMostParameters = 153;
 
 struct CommandRow {
   std::uint8_t code;

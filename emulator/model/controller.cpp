@@ -81,6 +81,11 @@ void Controller::resume(const PanelSnapshot &snapshot, std::uint64_t atNs) {
 
 PanelSnapshot Controller::snapshot() const {
   PanelSnapshot snapshot{memories_, glass_, PanelRest::Awake};
+  // The panel stays powered when the program ends: a refresh it started
+  // finishes, and the glass keeps what that refresh shows.
+  if (phase_ == Phase::Updating && running_.drivesGlass) {
+    display(snapshot.glass, snapshot.memories);
+  }
   if (phase_ == Phase::DeepSleep) {
     snapshot.rest = (registers_.deepSleepMode & sleep::kModeBits) == sleep::kLoseMemory
                         ? PanelRest::AsleepMemoryLost
@@ -241,7 +246,7 @@ void Controller::startCommand(std::uint8_t code, std::uint64_t atNs) {
 
 void Controller::writeRam(std::uint8_t value, std::uint64_t atNs) {
   CommandEvent &run = pending_.event;
-  if (run.count < kListedParameters) run.listed[run.count] = value;
+  if (run.count < kMostParameters) run.parameters[run.count] = value;
   // With X decreasing the pixels run right to left, the first bit rightmost.
   const std::uint8_t stored =
       (registers_.dataEntryMode & entry::kXIncrements) ? value : reversedBits(value);
@@ -264,7 +269,7 @@ void Controller::parameter(std::uint8_t value, std::uint64_t atNs) {
   // An unknown command's parameters were reported with the command.
   if (!row) return;
   if (row->parameters == kMemoryRun) {  // bytes the host reads: the panel's answer
-    if (sent.count < kListedParameters) sent.listed[sent.count] = value;
+    if (sent.count < kMostParameters) sent.parameters[sent.count] = value;
     ++sent.count;
     return;
   }
@@ -272,8 +277,9 @@ void Controller::parameter(std::uint8_t value, std::uint64_t atNs) {
     events_.warn(atNs, WarningKind::ExtraParameter);
     return;
   }
+  // Below the row's count, which the record has room for.
   const auto index = static_cast<unsigned>(sent.count);
-  sent.listed[index] = value;
+  sent.parameters[index] = value;
   ++sent.count;
   if (row->apply) row->apply(registers_, index, value);
   if (row->effect == CommandEffect::DeepSleep) enterDeepSleep(value, atNs);
@@ -286,7 +292,7 @@ void Controller::completed(const CommandRow &row, std::uint64_t atNs) {
   switch (row.effect) {
     case CommandEffect::AutoFill:
       autoFill(code == command::kAutoFillShownMemory ? Ram::Shown : Ram::Previous,
-               pending_.event.listed[0], atNs);
+               pending_.event.parameters[0], atNs);
       break;
     case CommandEffect::WaveformWrite:
       sequencer_.useHostWaveform();
@@ -339,12 +345,14 @@ void Controller::startUpdate(std::uint64_t atNs) {
   enter(Phase::Updating, atNs, running_.durationNs);
 }
 
-void Controller::finishUpdate() {
+void Controller::display(Glass &glass, ImageMemories &memories) const {
   const bool mode2 = running_.kind == RefreshKind::Partial;
-  if (running_.drivesGlass) {
-    driveGlass(glass_, memories_, mode2, registers_, settings_);
-    if (mode2) keepPreviousImage();
-  }
+  driveGlass(glass, memories, mode2, registers_, settings_);
+  if (mode2) keepPreviousImage(memories);
+}
+
+void Controller::finishUpdate() {
+  if (running_.drivesGlass) display(glass_, memories_);
   // Bytes are ignored while busy: 0x22 still holds what started the activation.
   RefreshRecord record{
       running_.kind, registers_.updateControl2, busyStartNs_,       busyUntilNs_,          glass_,
@@ -354,16 +362,16 @@ void Controller::finishUpdate() {
   events_.refreshed(std::move(record));
 }
 
-void Controller::keepPreviousImage() {
+void Controller::keepPreviousImage(ImageMemories &memories) const {
   switch (settings_.secondMemory) {
     case SecondMemoryAfterRefresh::TakesShownImage:
-      memories_.copyShownToPrevious();
+      memories.copyShownToPrevious();
       break;
     case SecondMemoryAfterRefresh::Swapped:
-      memories_.swap();
+      memories.swap();
       break;
     case SecondMemoryAfterRefresh::PingPongOption:
-      if (registers_.pingPong) memories_.swap();
+      if (registers_.pingPong) memories.swap();
       break;
     case SecondMemoryAfterRefresh::Untouched:
       break;

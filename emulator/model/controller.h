@@ -30,6 +30,7 @@ class Controller {
   // Right after powerOn: the panel as an earlier run left it. The registers
   // stay at their power-on values; every sequence starts with a reset pulse.
   void resume(const PanelSnapshot &snapshot, std::uint64_t atNs);
+  // As the panel is left when the program ends now.
   PanelSnapshot snapshot() const;
 
   // Completes whatever the controller finished by atNs; call before any event
@@ -99,9 +100,11 @@ class Controller {
   void enter(Phase phase, std::uint64_t atNs, std::uint64_t durationNs = kNever);
   void finishBusy();
   void startUpdate(std::uint64_t atNs);
+  // The running activation's display step, on the glass and memories given.
+  void display(Glass &glass, ImageMemories &memories) const;
   void finishUpdate();
   // What a mode-2 display leaves in memory 0x26, as the settings model it.
-  void keepPreviousImage();
+  void keepPreviousImage(ImageMemories &memories) const;
   void enterDeepSleep(std::uint8_t mode, std::uint64_t atNs);
   void logCommand();
 

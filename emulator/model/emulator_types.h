@@ -102,6 +102,9 @@ struct Settings {
   // run keeps only the latest, so that a long run's memory stays flat.
   bool keepRecords = true;
   PanelCareLimits care;  // all off here; a program run takes the makers' advice
+  // The program is the demo (epd-demo), whose script is fixed: the outputs
+  // say beside the warnings it gives on every run why they are expected.
+  bool demoScript = false;
   PanelCurrents currents;
   std::uint32_t batteryMilliAmpHours = 2000;  // for the battery life a run implies
 

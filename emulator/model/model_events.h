@@ -6,26 +6,26 @@
 #include <cstdint>
 #include <variant>
 
+#include "command_table.h"
 #include "controller_commands.h"
 #include "emulator_types.h"
 
 namespace epdemu {
 
-// Parameters beyond this are counted, not kept.
-constexpr unsigned kListedParameters = 8;
-
-// A command and the parameters (or memory bytes) that followed it.
+// A command and the parameters (or memory bytes) that followed it: every
+// parameter a command takes; of a memory write or read, the first as many,
+// the rest counted.
 struct CommandEvent {
   std::uint64_t atNs = 0;
   std::uint8_t code = 0;
   std::uint64_t count = 0;
-  std::uint8_t listed[kListedParameters] = {};
+  std::uint8_t parameters[kMostParameters] = {};
 };
 
 // 0x10 with a mode other than normal: the controller sleeps until a reset.
 inline bool entersDeepSleep(const CommandEvent &sent) {
   return sent.code == command::kDeepSleepMode && sent.count > 0 &&
-         (sent.listed[0] & sleep::kModeBits) != sleep::kNormal;
+         (sent.parameters[0] & sleep::kModeBits) != sleep::kNormal;
 }
 
 // Reset released after being held low.

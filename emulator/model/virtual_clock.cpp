@@ -21,12 +21,23 @@ void VirtualClock::start(Pacing pacing) {
   wallStart_ = std::chrono::steady_clock::now();
 }
 
+std::int64_t VirtualClock::wallNs() const {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() -
+                                                              wallStart_)
+      .count();
+}
+
+void VirtualClock::followWall() {
+  if (pacing_ != Pacing::RealTime) return;
+  const auto wall = static_cast<std::uint64_t>(wallNs());
+  if (wall <= nowNs_ + kPacingStepNs) return;
+  nowNs_ = wall;
+  nextPacingCheckNs_ = nowNs_ + kPacingStepNs;
+}
+
 void VirtualClock::keepPace() {
   for (;;) {
-    const auto wallNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now() - wallStart_)
-                            .count();
-    const auto aheadNs = static_cast<std::int64_t>(nowNs_) - wallNs;
+    const auto aheadNs = static_cast<std::int64_t>(nowNs_) - wallNs();
     if (aheadNs <= 0 || stopping_()) break;
     std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(aheadNs, kLongestSleepNs)));
   }

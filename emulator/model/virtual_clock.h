@@ -1,6 +1,7 @@
-// The emulator's time: advanced by the board calls' modelled costs, never by
-// the host. In real-time pacing it also holds the caller back so that virtual
-// time does not run ahead of wall time.
+// The emulator's time: advanced by the board calls' modelled costs. In
+// real-time pacing it also keeps step with wall time: it holds the caller back
+// so that virtual time does not run ahead, and catches up with what the
+// program spent between board calls so that it does not fall behind.
 #ifndef EPDEMU_VIRTUAL_CLOCK_H
 #define EPDEMU_VIRTUAL_CLOCK_H
 
@@ -30,8 +31,15 @@ class VirtualClock {
     if (atNs > nowNs_) advance(atNs - nowNs_);
   }
 
+  // In real-time pacing, brings virtual time up to wall time when the program
+  // has left it behind by more than a pacing step (sleeping, or at work of its
+  // own between board calls); less is the pacing's own slack. Instant pacing
+  // keeps pure virtual time.
+  void followWall();
+
  private:
   void keepPace();
+  std::int64_t wallNs() const;
 
   std::uint64_t nowNs_ = 0;
   Pacing pacing_ = Pacing::Instant;

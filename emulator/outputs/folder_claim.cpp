@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "console.h"
 #include "output_folder.h"
@@ -25,17 +27,40 @@ int openLockFile(const std::string &path) {
   return fd;
 }
 
-std::string holderOf(int fd) {
+// The process number the holder wrote into the lock, or 0.
+pid_t holderOf(int fd) {
   char text[32] = {};
   const ssize_t got = pread(fd, text, sizeof text - 1, 0);
-  std::string holder(text, got > 0 ? static_cast<std::size_t>(got) : 0);
-  while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
-  return holder.empty() ? "another run" : "process " + holder;
+  if (got <= 0) return 0;
+  char *end = nullptr;
+  const long pid = std::strtol(text, &end, 10);
+  return end != text && pid > 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+// "epd (pid 4242)", as the system names the holder's program.
+std::string describeHolder(pid_t pid) {
+  if (pid == 0) return "another run";
+  std::string program;
+  std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), program);
+  const std::string number = "pid " + std::to_string(pid);
+  return program.empty() ? number : program + " (" + number + ")";
 }
 
 }  // namespace
 
-std::unique_ptr<FolderClaim> FolderClaim::take(const std::string &folder) {
+std::string FolderInUse::consoleLine() const {
+  return "output folder '" + folder + "' is in use by " +
+         (holder ? "process " + std::to_string(holder) : std::string("another run")) +
+         "; this run writes no files there (choose another with EPD_EMU_OUTPUT)";
+}
+
+std::string FolderInUse::failureLine() const {
+  return "the emulator's output folder " + folder + " is in use by " + describeHolder(holder) +
+         ": wait for it or choose another with EPD_EMU_OUTPUT";
+}
+
+std::unique_ptr<FolderClaim> FolderClaim::take(const std::string &folder,
+                                               std::optional<FolderInUse> *inUse) {
   const std::string path = outputPath(folder, names::kLock);
   const int fd = openLockFile(path);
   if (fd < 0) {
@@ -44,9 +69,13 @@ std::unique_ptr<FolderClaim> FolderClaim::take(const std::string &folder) {
     return nullptr;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    reportToUser("output folder '" + folder + "' is in use by " + holderOf(fd) +
-                 "; this run writes no files there (choose another with EPD_EMU_OUTPUT)");
+    const FolderInUse held{folder, holderOf(fd)};
     close(fd);
+    if (inUse) {
+      *inUse = held;
+    } else {
+      reportToUser(held.consoleLine());
+    }
     return nullptr;
   }
   const std::string pid = std::to_string(getpid()) + "\n";

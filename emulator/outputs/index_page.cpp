@@ -36,6 +36,7 @@ details { margin-top: 0.4em; }
 p.windows { font-size: 0.85em; color: #444; margin: 0.3em 0; }
 p.warning { margin: 0.3em 0; padding: 0.2em 0.5em; background: #fff4e0; border-left: 3px solid #e08a00;
   font-size: 0.9em; }
+p.warning .expected { color: #555; }
 details pre { font-size: 0.8em; background: #f7f7f7; padding: 0.5em; overflow-x: auto; }
 .timeline { display: flex; gap: 0.5em; margin: 0.6em 0 1em; }
 .lanes div { height: 16px; line-height: 16px; font-size: 0.75em; text-align: right; color: #444; }
@@ -121,10 +122,13 @@ std::string linesHtml(const std::vector<std::string> &lines, std::uint64_t leftO
   return html + "</pre></details>\n";
 }
 
-std::string warningsHtml(const std::vector<std::string> &warnings) {
+std::string warningsHtml(const std::vector<PageWarning> &warnings) {
   std::string html;
-  for (const std::string &warning : warnings) {
-    html += "<p class=\"warning\">" + htmlEscaped(warning) + "</p>\n";
+  for (const PageWarning &warning : warnings) {
+    html += "<p class=\"warning\">" + htmlEscaped(warning.line);
+    if (!warning.note.empty())
+      html += "<br><span class=\"expected\">" + htmlEscaped(warning.note) + "</span>";
+    html += "</p>\n";
   }
   return html;
 }

@@ -15,6 +15,13 @@ namespace epdemu {
 
 constexpr int kRefreshesPerPage = 50;
 
+// A warning as the page shows it, with why it is expected where it is (the
+// demo's fixed script); empty: no note.
+struct PageWarning {
+  std::string line;
+  std::string note;
+};
+
 // A refresh as the page shows it.
 struct PageRefresh {
   int number;
@@ -29,7 +36,7 @@ struct PageRefresh {
   int comparedWith;                    // the refresh the changes are against; 0: power-on
   std::vector<std::string> commands;   // protocol log lines since the refresh before
   std::uint64_t commandsLeftOut;       // beyond the bound on `commands`
-  std::vector<std::string> warnings;   // among those lines, shown unfolded
+  std::vector<PageWarning> warnings;   // among those lines, shown unfolded
   std::vector<WrittenWindow> windows;  // written since the refresh before, outlined
 };
 

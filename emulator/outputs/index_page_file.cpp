@@ -14,7 +14,7 @@
 namespace epdemu {
 
 IndexPageFile::IndexPageFile(std::string folder, const Settings &settings)
-    : folder_(std::move(folder)) {
+    : folder_(std::move(folder)), demoScript_(settings.demoScript) {
   contents_.page = 1;
   contents_.refreshesSoFar = 0;
   contents_.hasNextPage = false;
@@ -41,7 +41,9 @@ void IndexPageFile::logged(const ProtocolEvent &event) {
 
 void IndexPageFile::warned(const WarningEvent &warning) {
   const std::string line = timedLine(warning.atNs, "WARNING: " + warningText(warning));
-  if (warnings_.size() < kMostWarningsShown) warnings_.push_back(line);
+  if (warnings_.size() < kMostWarningsShown) {
+    warnings_.push_back({line, demoScript_ ? demoScriptNote(warning.kind) : ""});
+  }
   addLine(line);
 }
 

@@ -40,11 +40,12 @@ class IndexPageFile final : public Recorder {
   void writePage(const PageContents &contents);
 
   std::string folder_;
+  bool demoScript_;
   PageContents contents_;
   Timeline timeline_;
   std::vector<std::string> lines_;
   std::uint64_t linesLeftOut_ = 0;
-  std::vector<std::string> warnings_;
+  std::vector<PageWarning> warnings_;
   std::optional<BusyEvent> lastBusy_;
   int lastShown_ = 0;  // the last refresh that displayed something
   bool failureReported_ = false;

@@ -23,6 +23,11 @@ std::string durationText(std::uint64_t ns) {
   return text;
 }
 
+namespace {
+// A line shows the first parameters of a command, the rest as a count.
+constexpr unsigned kListedParameters = 8;
+}  // namespace
+
 std::string describeCommand(const CommandEvent &command) {
   const CommandRow *row = findCommand(command.code);
   const std::uint64_t count = command.count;
@@ -33,10 +38,10 @@ std::string describeCommand(const CommandEvent &command) {
   }
   if (count == 0) return text;
   text += ":";
-  for (unsigned i = 0; i < listed; ++i) text += " " + hexByte(command.listed[i]);
+  for (unsigned i = 0; i < listed; ++i) text += " " + hexByte(command.parameters[i]);
   if (count > listed) text += " ...";
   if (row && row->meaning && count == static_cast<std::uint64_t>(row->parameters)) {
-    text += " (" + row->meaning(command.listed) + ")";
+    text += " (" + row->meaning(command.parameters) + ")";
   }
   return text;
 }
@@ -230,6 +235,12 @@ std::string interruptedText(const BusyEvent &busy, std::uint64_t endNs) {
 }
 
 std::string protocolLine(const ProtocolEvent &event) { return std::visit(LineOf{}, event); }
+
+std::string demoScriptNote(WarningKind kind) {
+  if (kind != WarningKind::FullTooSoon) return "";
+  return "expected for the demo: its script is fixed and shows its screens a few seconds apart, "
+         "each with a full refresh; a program of your own would space its full refreshes out";
+}
 
 std::string warningText(const WarningEvent &warning) {
   std::string text = once(warning);

@@ -16,6 +16,9 @@ std::string describeCommand(const CommandEvent &command);
 std::string protocolLine(const ProtocolEvent &event);
 // With "(N times)" after a run of the same warning.
 std::string warningText(const WarningEvent &warning);
+// Why the demo, whose script is fixed, gives this warning on every run: its
+// full refreshes are seconds apart. Empty for a warning it does not explain.
+std::string demoScriptNote(WarningKind kind);
 
 std::string durationText(std::uint64_t ns);  // "2000.000 ms", "0.100 us"
 

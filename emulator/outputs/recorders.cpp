@@ -15,11 +15,13 @@
 
 namespace epdemu {
 
-std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings) {
+std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings,
+                                                     std::optional<FolderInUse> *inUse) {
   std::vector<std::unique_ptr<Recorder>> recorders;
-  if (settings.echoWarnings) recorders.push_back(std::make_unique<WarningEcho>());
+  if (settings.echoWarnings)
+    recorders.push_back(std::make_unique<WarningEcho>(settings.demoScript));
   if (settings.outputDir.empty() || !prepareOutputFolder(settings.outputDir)) return recorders;
-  std::unique_ptr<FolderClaim> claim = FolderClaim::take(settings.outputDir);
+  std::unique_ptr<FolderClaim> claim = FolderClaim::take(settings.outputDir, inUse);
   if (!claim) return recorders;
   removeLeftTemporaries(settings.outputDir);
   // Made in this order, so that a run stopped at any point leaves a folder

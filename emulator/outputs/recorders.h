@@ -3,17 +3,21 @@
 #define EPDEMU_RECORDERS_H
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "emulator_types.h"
+#include "folder_claim.h"
 #include "recorder.h"
 
 namespace epdemu {
 
 // The files when settings.outputDir is set (none when the folder cannot be
 // used or another run holds it), the warnings on stderr when
-// settings.echoWarnings is.
-std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings);
+// settings.echoWarnings is. A folder another run holds is given in *inUse,
+// when asked, for the caller to tell.
+std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings,
+                                                     std::optional<FolderInUse> *inUse = nullptr);
 
 }  // namespace epdemu
 

@@ -28,6 +28,8 @@ void WarningEcho::warned(const WarningEvent &warning) {
     std::snprintf(at, sizeof at, "%.6f", static_cast<double>(warning.atNs) / 1e9);
     reportToUser(std::string("warning at ") + at + " s: " + warningText(warning) +
                  (care ? " (said once here; the protocol log lists every one)" : ""));
+    const std::string note = demoScript_ ? demoScriptNote(warning.kind) : "";
+    if (!note.empty()) reportToUser(note);
   }
 }
 

@@ -12,9 +12,12 @@ namespace epdemu {
 
 class WarningEcho final : public Recorder {
  public:
+  // The demo's warnings come with why they are expected (Settings::demoScript).
+  explicit WarningEcho(bool demoScript) : demoScript_(demoScript) {}
   void warned(const WarningEvent &warning) override;
 
  private:
+  bool demoScript_;
   int echoed_ = 0;
   std::set<WarningKind> careKindsSaid_;
 };

@@ -36,10 +36,12 @@ constexpr auto kGraceAfterScript = std::chrono::milliseconds(300);
 // White frame, demonstration screen, white frame: each ends in deep sleep.
 constexpr int kScriptDeepSleeps = 3;
 
-// The demo started with the given extra environment, its standard output on a pipe.
+// The demo started with the given extra environment, its standard output on a
+// pipe, its standard error in a file if one is named.
 class DemoProcess {
  public:
-  explicit DemoProcess(const std::vector<std::string> &extraEnvironment) {
+  explicit DemoProcess(const std::vector<std::string> &extraEnvironment,
+                       const std::string &stderrPath = "") {
     std::vector<std::string> environment = extraEnvironment;
     for (char **entry = environ; *entry; ++entry) environment.emplace_back(*entry);
     std::vector<char *> envp;
@@ -50,6 +52,10 @@ class DemoProcess {
     if (pipe(ends) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
+      if (!stderrPath.empty()) {
+        const int errors = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (errors >= 0) dup2(errors, STDERR_FILENO);
+      }
       dup2(ends[1], STDOUT_FILENO);
       close(ends[0]);
       close(ends[1]);
@@ -217,6 +223,34 @@ TEST(DemoProgram, RunsItsScriptOnTheEmulatorThenIdles) {
   epd::GrayPicture screen;
   ASSERT_TRUE(epd::readGrayPng(pictures[1], screen));
   expectPictureShows(screen, renderedTestScreen());
+}
+
+// The demo's full refreshes are seconds apart by its fixed script, which
+// gives a panel-care warning on every run: where it is shown, on the console
+// and on the page, one line says why it is expected; the demo's own console
+// lines stay as they are.
+TEST(DemoProgram, ItsPanelCareWarningSaysWhyItIsExpected) {
+  const std::string note =
+      "expected for the demo: its script is fixed and shows its screens a few seconds apart, "
+      "each with a full refresh; a program of your own would space its full refreshes out";
+  TemporaryFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string output = folder.path() + "/emulator-output";
+  DemoProcess demo({"EPD_EMU_PACING=instant", "EPD_EMU_OUTPUT=" + output},
+                   folder.path() + "/stderr");
+  ASSERT_TRUE(demo.started());
+  ASSERT_EQ(deepSleeps(logAtTheEndOfTheScript(output, demo)), kScriptDeepSleeps);
+
+  const std::vector<std::string> console = linesOf(fileText(folder.path() + "/stderr"));
+  const auto warned = std::find_if(console.begin(), console.end(), [](const std::string &line) {
+    return line.find("panel care: full-screen refresh") != std::string::npos;
+  });
+  ASSERT_NE(warned, console.end());
+  ASSERT_NE(warned + 1, console.end());
+  EXPECT_EQ(*(warned + 1), "epd-emulator: " + note);
+  EXPECT_THAT(fileText(output + "/index.html"), testing::HasSubstr(note));
+  EXPECT_THAT(linesOf(demo.console()),
+              ElementsAre("2.13inch epaper demo\r", "Init gpio for wiringpi\r"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,50 @@ TEST(Pacing, RealTimeDoesNotLetVirtualTimeRunAheadOfTheWallClock) {
   millis();
   const auto wall = std::chrono::steady_clock::now() - wallStart;
   EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(wall).count(), 28);
+}
+
+// A program that sleeps between board calls, its panel awake after a full
+// refresh: in real time its sleep counts, in millis(), the log and the
+// panel-care check; instant pacing keeps pure virtual time.
+TEST(Pacing, InRealTimeTheProgramsOwnTimeBetweenBoardCallsCounts) {
+  constexpr auto kSleep = std::chrono::milliseconds(1500);
+  constexpr unsigned kSleepMs = 1500;
+  const struct {
+    epdemu::Pacing pacing;
+    bool counts;
+  } cases[] = {{epdemu::Pacing::RealTime, true}, {epdemu::Pacing::Instant, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.counts ? "realtime" : "instant");
+    epdemu::Settings settings;
+    settings.pacing = c.pacing;
+    settings.fullRefreshMs = 20;
+    settings.care.awakeSeconds = 1;
+    powerOnAndSetUp(settings);
+    waitWhileBusy();
+    activate(0xF7);
+    const std::uint64_t refreshEndNs = panel().refreshes().back().endNs;
+
+    const unsigned before = millis();
+    std::this_thread::sleep_for(kSleep);
+    const unsigned after = millis();
+    command(0x10, {0x01});
+
+    const epdemu::LogLine &sleepLine = panel().protocolLog().back();
+    ASSERT_EQ(sleepLine.text.rfind("0x10 deep sleep", 0), 0u) << sleepLine.text;
+    bool warnedAwake = false;
+    for (const epdemu::Warning &warning : panel().warnings()) {
+      warnedAwake |= warning.text.rfind("panel care: awake for more than 1 s", 0) == 0;
+    }
+    EXPECT_EQ(warnedAwake, c.counts);
+    if (c.counts) {
+      // Within a pacing step (1 ms) of the wall clock.
+      EXPECT_GE(after - before, kSleepMs - 2);
+      EXPECT_GE(sleepLine.atNs - refreshEndNs, (kSleepMs - 2) * kMs);
+    } else {
+      EXPECT_LT(after - before, 2u);
+      EXPECT_LT(sleepLine.atNs - refreshEndNs, 2 * kMs);
+    }
+  }
 }
 
 TEST(Recording, EveryBoardCallIsRecordedInOrderWithItsArguments) {

@@ -76,7 +76,7 @@ TEST(WholeCommandFrameStream, ShowsItsPicturesWithoutAWarning) {
   const epdemu::Glass afterFast = panel().glass();
 
   // Bytes 2 to 5 of lines 10 to 29 turn black by a waveform of the host's own.
-  commandFrame(0x32, std::vector<std::uint8_t>(153, 0x00));
+  commandFrame(0x32, std::vector<std::uint8_t>(153, 0x5A));
   window(0x02, 0x05, 10, 29);
   commandFrame(0x24, std::vector<std::uint8_t>(4 * 20, kBlack));
   commandFrame(0x22, {0xCC});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -103,6 +104,55 @@ TEST(IndexPage, EveryRefreshInOrderWithItsPicturesAndTheCommandsBeforeIt) {
   EXPECT_THAT(fileText(folder + "/index.html"), HasSubstr("Changes since refresh 1"));
   EXPECT_EQ(sections[3].id, "since-last-refresh");
   EXPECT_THAT(sections[3].log, HasSubstr("0x10 deep sleep"));
+}
+
+// The demo's script is fixed, so the warning its full refreshes seconds apart
+// give on every run is explained where it is shown: on the page, beside it,
+// and on the console, after it. Other programs' warnings, and the demo's
+// others, come as they are.
+TEST(IndexPage, TheDemosExpectedWarningIsExplainedBesideIt) {
+  const std::string note =
+      "expected for the demo: its script is fixed and shows its screens a few seconds apart, "
+      "each with a full refresh; a program of your own would space its full refreshes out";
+  const WarningEvent fullTooSoon{kSecond, WarningKind::FullTooSoon, 0, 6 * kSecond, 180};
+  const WarningEvent manyPartials{kSecond, WarningKind::ManyPartials, 0, 5};
+  const struct {
+    const char *name;
+    bool demo;
+    WarningEvent warning;
+    bool explained;
+  } cases[] = {
+      {"the demo, full refreshes too close", true, fullTooSoon, true},
+      {"the demo, many partials", true, manyPartials, false},
+      {"another program, full refreshes too close", false, fullTooSoon, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = freshFolder() + "/" + std::to_string(&c - cases);
+    Settings settings = settingsFor(folder);
+    settings.echoWarnings = true;
+    settings.demoScript = c.demo;
+    ::testing::internal::CaptureStderr();
+    {
+      Outputs outputs(settings);
+      outputs.warned(c.warning);
+      outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, kSecond, 2 * kSecond));
+    }
+    const std::vector<std::string> console = linesOf(::testing::internal::GetCapturedStderr());
+    const std::string page = fileText(folder + "/index.html");
+    const auto warned = std::find_if(console.begin(), console.end(), [](const std::string &line) {
+      return line.find("panel care: ") != std::string::npos;
+    });
+    ASSERT_NE(warned, console.end());
+    if (c.explained) {
+      ASSERT_NE(warned + 1, console.end());
+      EXPECT_EQ(*(warned + 1), "epd-emulator: " + note);
+      EXPECT_THAT(page, HasSubstr("<br><span class=\"expected\">" + note + "</span></p>"));
+    } else {
+      EXPECT_THAT(console, Not(::testing::Contains(::testing::HasSubstr("expected for the demo"))));
+      EXPECT_THAT(page, Not(HasSubstr("expected for the demo")));
+    }
+  }
 }
 
 // A window into the shown memory, one into the second memory at the glass's

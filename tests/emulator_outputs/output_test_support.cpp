@@ -88,7 +88,7 @@ void Outputs::spiByte(std::uint64_t startNs, std::uint8_t dataOut, std::uint32_t
 CommandEvent commandOf(std::uint64_t atNs, std::uint8_t code,
                        std::initializer_list<std::uint8_t> parameters) {
   CommandEvent event{atNs, code, parameters.size()};
-  std::copy(parameters.begin(), parameters.end(), event.listed);
+  std::copy(parameters.begin(), parameters.end(), event.parameters);
   return event;
 }
 

@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,8 @@
 
 #include "index_page.h"
 #include "output_test_support.h"
+#include "panel_state_file.h"
+#include "panel_terms.h"
 #include "png_file.h"
 
 extern char **environ;
@@ -30,7 +34,8 @@ using ::testing::HasSubstr;
 
 constexpr auto kDeadline = std::chrono::seconds(30);
 
-// A program started with EPD_EMU_* settings, its standard error in a file.
+// A program started with EPD_EMU_* settings, its standard error in a file, or
+// with its standard output when no file is named.
 class Process {
  public:
   Process(const std::vector<std::string> &arguments, const std::vector<std::string> &settings,
@@ -55,8 +60,12 @@ class Process {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (stderrPath.empty()) {
+      posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -86,8 +95,18 @@ class Process {
     }
     return "";
   }
+  // What it prints from here until it ends.
+  std::string rest() {
+    std::string text;
+    char block[4096];
+    for (ssize_t got; (got = read(out_, block, sizeof block)) > 0;) {
+      text.append(block, static_cast<std::size_t>(got));
+    }
+    return text;
+  }
   // Blocks until the program prints a line starting with `start` (or ends).
   bool printed(const std::string &start) { return !lineStartingWith(start).empty(); }
+  pid_t pid() const { return pid_; }
   // Never kill(-1, ...): a program that did not start has no pid.
   void signal(int number) {
     if (pid_ > 0) kill(pid_, number);
@@ -214,6 +233,63 @@ TEST(ProgramEnd, AStopAsTheProgramReturnsFinishesTheOutputsOnce) {
   }
 }
 
+// Names made or renamed in a folder, as they come.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const std::string &folder)
+      : fd_(inotify_init1(IN_CLOEXEC)),
+        watch_(inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO)) {}
+  ~FolderWatch() { close(fd_); }
+  FolderWatch(const FolderWatch &) = delete;
+  FolderWatch &operator=(const FolderWatch &) = delete;
+
+  // Blocks until `count` names have come since the watch began; false past
+  // the deadline.
+  bool waitForNames(int count) {
+    alignas(inotify_event) char events[4096];
+    pollfd ready{fd_, POLLIN, 0};
+    const int deadlineMs =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(kDeadline).count());
+    while (seen_ < count) {
+      if (watch_ < 0 || poll(&ready, 1, deadlineMs) != 1) return false;
+      const ssize_t got = read(fd_, events, sizeof events);
+      for (ssize_t at = 0; at < got && seen_ < count;) {
+        const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+        ++seen_;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  int watch_;
+  int seen_ = 0;
+};
+
+// A stop as the outputs begin, at each of the first files the run makes
+// (its claim on the folder, its reserved status, the status, the page, ...):
+// the run finishes what it began, so the page is told that the run is over and
+// no temporary is left.
+TEST(ProgramEnd, AStopAsTheOutputsBeginFinishesThem) {
+  constexpr int kFirstNames = 8;
+  const std::string base = freshFolder();
+  for (int names = 1; names <= kFirstNames; ++names) {
+    SCOPED_TRACE(names);
+    const std::string folder = base + "/after-" + std::to_string(names);
+    fs::create_directories(folder);
+    FolderWatch watch(folder);
+    Process program({EPD_STOPPED_PROGRAM, "wait", "none"}, settingsInto(folder),
+                    folder + ".stderr");
+    ASSERT_TRUE(watch.waitForNames(names));
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.waitForEnd(), "signal 15");
+    EXPECT_THAT(fileText(folder + "/status.js"), HasSubstr("\"running\": false"));
+    EXPECT_THAT(temporariesIn(folder), ::testing::IsEmpty());
+  }
+}
+
 // During a long pause (in real time) the log already holds everything before
 // it, the warning still being counted included, each line whole; a kill in the
 // pause leaves it so.
@@ -332,6 +408,79 @@ TEST(ProgramEnd, ARefreshStoppedHalfwayIsNamedAsInterrupted) {
   EXPECT_THAT(fileText(folder + "/index.html"), HasSubstr("Refresh 1 interrupted: the run ended"));
 }
 
+// Blocks until the file holds `text`, or the deadline passes; its text then.
+std::string waitForText(const std::string &path, const std::string &text) {
+  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+  std::string contents;
+  while ((contents = fileText(path)).find(text) == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return contents;
+}
+
+// Stopped while the panel runs a full refresh of a black frame, the run
+// leaves the panel as the refresh leaves it, powered as it stays: the next run
+// starts from black glass over the black memory, not from the glass before.
+TEST(ProgramEnd, ARefreshStoppedHalfwayLeavesTheGlassItShowsForTheNextRun) {
+  for (const int stop : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(stop);
+    const std::string folder = freshFolder() + "/stopped-" + std::to_string(stop);
+    Process program({EPD_STOPPED_PROGRAM, "refreshes", "none"},
+                    {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=realtime", "EPD_EMU_FULL_MS=8000"},
+                    folder + ".stderr");
+    ASSERT_THAT(waitForText(folder + "/protocol.log", "busy for 8000.000 ms: full refresh"),
+                HasSubstr("busy for 8000.000 ms: full refresh"));
+    program.signal(stop);
+    EXPECT_EQ(program.waitForEnd(), "signal " + std::to_string(stop));
+    ASSERT_THAT(fileText(folder + "/protocol.log"), HasSubstr("which never finished"));
+
+    PanelSnapshot kept;
+    std::string why;
+    ASSERT_EQ(readPanelState(folder + "/panel-state.bin", kept, why), PanelStateRead::Restored)
+        << why;
+    EXPECT_EQ(kept.rest, PanelRest::Awake);
+    int whiteBytes = 0;
+    for (int line = 0; line < kLines; ++line) {
+      for (int byte = 0; byte < kBytesPerLine; ++byte) {
+        whiteBytes += kept.glass.sources[line * kSourceLineBytes + byte] != kBlack;
+      }
+    }
+    EXPECT_EQ(whiteBytes, 0);
+  }
+}
+
+// Under a limit on the size of its files (`ulimit -f`), a program on the
+// emulator is not ended: each file the limit keeps out is told once, as on a
+// full disk, and the run goes on to its end, leaving no temporary and a page
+// that knows the run is over.
+TEST(ProgramEnd, AFileSizeLimitFailsTheWritesLikeAFullDisk) {
+  const std::string folder = freshFolder() + "/limited";
+  // Through a pipe, which the limit does not hold to a size.
+  Process program({EPD_STOPPED_PROGRAM, "file-size-limited", "none"}, settingsInto(folder), "");
+  const std::string told = program.rest();
+  EXPECT_EQ(program.waitForEnd(), "exit 0");
+  const std::string keptOut[] = {
+      "cannot write " + folder + "/protocol.log: File too large; the protocol log stops here",
+      "cannot write the index page " + folder + "/index.html: File too large",
+      "): cannot write picture " + folder + "/glass-001-full.png: File too large",
+      "the panel's state is not kept for the next run: " + folder +
+          "/panel-state.bin: File too large",
+  };
+  for (const std::string &line : keptOut) {
+    std::size_t times = 0;
+    for (std::size_t at = told.find(line); at != std::string::npos; at = told.find(line, at + 1)) {
+      ++times;
+    }
+    EXPECT_EQ(times, 1u) << line;
+  }
+  const std::string log = fileText(folder + "/protocol.log");
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), '\n');
+  EXPECT_THAT(fileText(folder + "/status.js"), HasSubstr("\"running\": false"));
+  EXPECT_THAT(temporariesIn(folder), ::testing::IsEmpty());
+}
+
 TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
   const std::string folder = freshFolder() + "/shared";
   Process first({EPD_STOPPED_PROGRAM, "wait", "forgets-gpio-init"}, settingsInto(folder),
@@ -349,6 +498,24 @@ TEST(ProgramEnd, ASecondRunIntoAFolderInUseSaysSoAndWritesNothing) {
   EXPECT_THAT(told, HasSubstr("epd-emulator: no output files, pacing instant, link kernel-cs\n"));
   EXPECT_EQ(fileText(folder + "/protocol.log"), logBefore);
   EXPECT_FALSE(fs::exists(folder + "/glass-001-full.png"));
+}
+
+// A second run that asks to be told of board failures is given the holder,
+// by its program's name, as its failure, and the console keeps quiet of it.
+TEST(ProgramEnd, ASecondRunThatHearsBoardFailuresIsToldWhoHoldsTheFolder) {
+  const std::string folder = freshFolder() + "/shared";
+  Process first({EPD_STOPPED_PROGRAM, "wait", "none"}, settingsInto(folder),
+                folder + "-first.stderr");
+  ASSERT_TRUE(first.printed("waiting"));
+  Process second({EPD_STOPPED_PROGRAM, "return", "asks-to-be-told"}, settingsInto(folder),
+                 folder + "-second.stderr");
+  EXPECT_EQ(second.lineStartingWith("board failure: "),
+            "board failure: the emulator's output folder " + folder +
+                " is in use by stopped_program (pid " + std::to_string(first.pid()) +
+                "): wait for it or choose another with EPD_EMU_OUTPUT");
+  EXPECT_EQ(second.waitForEnd(), "exit 0");
+  EXPECT_EQ(fileText(folder + "-second.stderr"),
+            "epd-emulator: no output files, pacing instant, link kernel-cs\n");
 }
 
 }  // namespace

@@ -9,21 +9,31 @@
 //   writes-into-the-pipe  writes lines on standard output until the pipe closes
 //   stderr-pipe-closed    runs with a standard error whose reader is gone
 //   pauses                pauses for a minute in a board call
-//   refreshes             starts a full refresh and waits for it to end
-// The mistake "none" initialises the panel as it should.
+//   refreshes             starts a full refresh of a black frame and waits for it
+//                         to end
+//   file-size-limited     runs under a limit on the size of the files it writes
+//                         (as `ulimit -f` sets it), refreshes and sleeps
+// The mistake "none" initialises the panel as it should; "asks-to-be-told"
+// does so having asked to be told of board failures, and prints the board's
+// failure line, if any.
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "2in13_epd.h"
+#include "board_failure.h"
 #include "wiringPi.h"
 
 namespace {
 
 constexpr unsigned kLongPauseMs = 60000;
+// Room for the run's status, short of its page, its log and its pictures.
+constexpr rlim_t kFileSizeLimitBytes = 1024;
 
 volatile sig_atomic_t terminated = 0;
 void onTerminate(int) { terminated = 1; }
@@ -36,6 +46,12 @@ void makeTheMistake(const char *mistake) {
   } else if (is(mistake, "none")) {
     EPD_GPIO_Init();
     EPD_HW_Init();
+  } else if (is(mistake, "asks-to-be-told")) {
+    epd_board_report_failures(1);
+    EPD_GPIO_Init();
+    EPD_HW_Init();
+    const char *failure = epd_board_failure();
+    std::printf("board failure: %s\n", failure ? failure : "none");
   } else {
     EPD_GPIO_Init();
     EPD_HW_Init();
@@ -65,6 +81,10 @@ int main(int argc, char **argv) {
     signal(SIGHUP, SIG_IGN);
     signal(SIGTERM, onTerminate);
   }
+  if (is(ending, "file-size-limited")) {
+    const rlimit limit{kFileSizeLimitBytes, kFileSizeLimitBytes};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+  }
   if (is(ending, "stderr-pipe-closed")) {
     int errorPipe[2];
     if (pipe(errorPipe) != 0) return 2;
@@ -90,9 +110,14 @@ int main(int argc, char **argv) {
     say("pausing");
     delay(kLongPauseMs);
   }
+  if (is(ending, "file-size-limited")) {
+    EPD_WhiteScreen_White();
+    EPD_DeepSleep();
+  }
   if (is(ending, "refreshes")) {
     say("refreshing");
-    EPD_WhiteScreen_White();
+    const std::vector<uint8_t> black(EPD_FRAME_BYTES, 0x00);
+    EPD_WhiteScreen_ALL(black.data());
   }
   return 0;
 }

@@ -1,0 +1,18 @@
+// A C program's use of the driver that asks to be told of board failures
+// instead of being ended, as a shell tool or a language binding does.
+#ifndef EPD_TESTS_EMULATOR_TOLD_PROGRAM_H
+#define EPD_TESTS_EMULATOR_TOLD_PROGRAM_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Asks to be told, forgets any earlier fault, then sets the board up,
+// initialises the panel and shows it white.
+void initialiseAndShowWhiteAskingToBeTold(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
