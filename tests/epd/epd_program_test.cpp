@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "epd_request.h"
@@ -354,6 +356,36 @@ TEST_F(EpdProgram, PanelAndBoardFaultsAreOneLineAndTheirOwnStatus) {
   ASSERT_EQ(epd("show whole.png").exitCode, 0);
   EXPECT_EQ(epd("show whole.png", "EPD_EMU_FAULT=no-panel").exitCode, 3);
   EXPECT_EQ(epd("text 1 --at 8,8").exitCode, 1);
+}
+
+// Another run holds the output folder (the demo, idling after its script):
+// epd stops before it sends anything, naming the holder, instead of driving
+// a panel whose pictures nobody would see.
+TEST_F(EpdProgram, AFolderInUseByAnotherRunIsABoardFault) {
+  picture("whole.png", kLandscapeWidth, kGlassRows);
+  const std::string demoErrors = folder_ + "/demo.stderr";
+  ASSERT_EQ(std::system(("EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + output_ + "' " +
+                         EPD_TEST_EMULATOR + " '" + EPD_DEMO_PROGRAM + "' >/dev/null 2>'" +
+                         demoErrors + "' & echo $! > '" + folder_ + "/demo.pid'")
+                            .c_str()),
+            0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (fileText(demoErrors).find("idling until stopped") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::string pictures = fileText(output_ + "/index.html");
+  const CommandResult run = epd("show whole.png");
+  std::system(("kill $(cat '" + folder_ + "/demo.pid')").c_str());
+  EXPECT_EQ(run.exitCode, 4) << run.output;
+  EXPECT_EQ(epdLine(run.output)
+                .rfind("epd show: the board cannot reach the panel: the emulator's "
+                       "output folder " +
+                           output_ + " is in use by epd-demo (pid ",
+                       0),
+            0u)
+      << run.output;
+  EXPECT_EQ(fileText(output_ + "/index.html"), pictures) << "the second run drove the panel";
 }
 
 }  // namespace

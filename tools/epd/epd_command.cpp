@@ -27,8 +27,9 @@ int faultStatus(EPD_Fault fault, std::string &error) {
   if (fault == EPD_FAULT_NONE) return kExitDone;
   const char *board = epd_board_failure();
   error = EPD_Fault_Message(fault);
-  if (board != nullptr) error += std::string(": ") + board;
-  error += std::string("; ") + EPD_Fault_Advice(fault);
+  // The board's line says what to do itself.
+  error +=
+      board != nullptr ? std::string(": ") + board : std::string("; ") + EPD_Fault_Advice(fault);
   const bool boardFault = fault == EPD_FAULT_BOARD || fault == EPD_FAULT_BOARD_SETUP;
   return boardFault ? kExitBoardFault : kExitPanelFault;
 }
