@@ -24,7 +24,7 @@ def test_the_dashboard_runs_to_its_end_and_its_picture_is_current(tmp_path):
         timeout=60,
     )
     assert run.returncode == 0, run.stderr
-    readings = run.stdout.splitlines()[1:]
+    readings = run.stdout.splitlines()
     assert len(readings) == UPDATES and all(line.endswith(" °C") for line in readings), run.stdout
     log = (output / "protocol.log").read_text().splitlines()
     # Deep sleep is the last command; the run's energy estimate follows it.

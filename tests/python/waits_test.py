@@ -93,7 +93,6 @@ def test_ctrl_c_during_a_refresh_ends_the_program_cleanly(tmp_path):
         text=True,
     )
     try:
-        assert program.stdout.readline().strip().endswith("wiringpi")
         assert program.stdout.readline().strip() == "waiting"
         time.sleep(0.3)
         program.send_signal(signal.SIGINT)
