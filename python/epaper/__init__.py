@@ -41,6 +41,9 @@ BoardSetupError = _epaper.BoardSetupError
 BusyStuckError = _epaper.BusyStuckError
 NoAnswerError = _epaper.NoAnswerError
 
+# Panel's partial updates before a full refresh, by default: the clock example's.
+PARTIAL_UPDATES_PER_FULL_REFRESH = _epaper.PARTIAL_UPDATES_PER_FULL_REFRESH
+
 
 def verbose(on=True):
     """Whether the driver's console lines ("Init gpio for wiringpi", "ERR:..."
@@ -68,5 +71,6 @@ __all__ = [
     "BoardSetupError",
     "BusyStuckError",
     "NoAnswerError",
+    "PARTIAL_UPDATES_PER_FULL_REFRESH",
     "verbose",
 ]
