@@ -90,7 +90,8 @@ def test_two_threads_on_one_panel(fresh_emulator, frequent_thread_switches):
             lambda: panel.show(shown, dither="threshold"),
             lambda: panel.update(other, box, dither="threshold"),
         ]
-        rounds = threading.Barrier(len(calls) + 1)
+        # The timeout only bounds a round whose thread failed.
+        rounds = threading.Barrier(len(calls) + 1, timeout=60)
 
         def run(call):
             for _ in range(PANEL_ROUNDS):
