@@ -1,9 +1,15 @@
 """A sensor screen on the panel: a title, the temperature large with its unit,
-a small trend graph and the time of the reading. Every few seconds the new
-reading goes out as a partial update of the part below the title; the panel
-makes a full refresh now and then (every sixth update) and sleeps at the end.
+a small trend graph and the time of the reading. Every half minute the new
+reading goes out as a partial update of the part below the title, and the
+panel sleeps until the next; every sixth update is a full refresh.
 
     ./scripts/demo dashboard [--updates N] [--interval SECONDS] [--start YYYY-MM-DDTHH:MM:SS]
+
+The cadence keeps the panel makers' advice, which the emulator checks: deep
+sleep after each update, at most five partial refreshes in a row, and full
+refreshes at least three minutes apart, so readings at least 30 s apart. It
+waits on the board's clock (epaper.driver.delay): on the emulator its virtual
+time passes too, where time.sleep would leave the emulated panel none.
 
 The readings are made up: a slow swing around 21.5 degrees.
 """
@@ -13,7 +19,6 @@ import datetime
 import math
 import pathlib
 import sys
-import time
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -27,6 +32,12 @@ READING_BOX = (0, TITLE_BAR, WIDTH, HEIGHT)
 GRAPH = (156, 34, 242, 92)  # left, top, right, bottom
 GRAPH_READINGS = 16
 GRAPH_RANGE = (19.0, 24.0)  # degrees at the bottom and the top of the graph
+# What the panel makers advise between full refreshes; with the Panel's full
+# refresh after every five partial ones, the readings' shortest interval.
+ADVISED_FULL_REFRESH_GAP_S = 180
+UPDATES_PER_FULL_REFRESH = epaper.PARTIAL_UPDATES_PER_FULL_REFRESH + 1
+SHORTEST_ADVISED_INTERVAL_S = ADVISED_FULL_REFRESH_GAP_S / UPDATES_PER_FULL_REFRESH
+MS_PER_S = 1000
 
 
 def font(name, size):
@@ -84,7 +95,13 @@ class Screen:
 def main():
     options = argparse.ArgumentParser(description="A sensor screen with partial updates.")
     options.add_argument("--updates", type=int, default=12, help="readings after the first (12)")
-    options.add_argument("--interval", type=float, default=5, help="seconds between readings (5)")
+    options.add_argument(
+        "--interval",
+        type=float,
+        default=SHORTEST_ADVISED_INTERVAL_S,
+        help=f"seconds between readings ({SHORTEST_ADVISED_INTERVAL_S:g}; shorter ones refresh in "
+        "full more often than the panel makers advise)",
+    )
     options.add_argument(
         "--start", type=datetime.datetime.fromisoformat, help="time of the first reading (now)"
     )
@@ -95,11 +112,13 @@ def main():
     readings = [reading(0)]
     with epaper.Panel() as panel:
         panel.show(screen.draw(readings, start), dither="threshold")
+        panel.sleep()
         for n in range(1, args.updates + 1):
-            time.sleep(args.interval)
+            epaper.driver.delay(round(args.interval * MS_PER_S))
             readings.append(reading(n))
             at = start + datetime.timedelta(seconds=n * args.interval)
             panel.update(screen.draw(readings, at), READING_BOX, dither="threshold")
+            panel.sleep()
             print(f"{at:%H:%M:%S} {readings[-1]:.1f} °C", flush=True)
 
 

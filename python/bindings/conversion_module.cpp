@@ -1,13 +1,17 @@
 #include "conversion_module.h"
 
+#include <pybind11/stl.h>
+
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "2in13_epd.h"
 #include "buffer_args.h"
 #include "frame_conversion.h"
+#include "memory_order.h"
 
 namespace py = pybind11;
 
@@ -16,6 +20,9 @@ namespace {
 
 constexpr int kGrey = 1;
 constexpr int kRgb = 3;
+constexpr int kGlassWidth = EPD_HEIGHT;
+constexpr int kGlassHeight = EPD_VISIBLE_WIDTH;
+constexpr int kMemoryRows = EPD_WIDTH;
 
 epd_image::Dither ditherNamed(const std::string &name) {
   std::string known;
@@ -28,9 +35,16 @@ epd_image::Dither ditherNamed(const std::string &name) {
 }
 
 // Portrait pictures (122 or 128 x 250, or any taller than wide when fitted)
-// are the panel turned a quarter.
-epd_image::Orientation orientationOf(int width, int height) {
-  return width < height ? epd_image::Orientation::Portrait : epd_image::Orientation::Landscape;
+// are the panel turned a quarter, unless the caller says which it is.
+epd_image::Orientation orientationOf(int width, int height,
+                                     const std::optional<std::string> &chosen) {
+  if (!chosen) {
+    return width < height ? epd_image::Orientation::Portrait : epd_image::Orientation::Landscape;
+  }
+  if (*chosen == "portrait") return epd_image::Orientation::Portrait;
+  if (*chosen == "landscape") return epd_image::Orientation::Landscape;
+  throw py::value_error("orientation must be \"landscape\", \"portrait\" or None, not \"" +
+                        *chosen + "\"");
 }
 
 // Colour to grey with the weights of Pillow's convert("1"), in thousandths and
@@ -46,33 +60,97 @@ std::vector<std::uint8_t> greyOfRgb(const std::uint8_t *rgb, std::size_t pixels)
   return grey;
 }
 
-py::bytes frameOf(const py::object &pixels, int width, int height, int channels,
-                  const std::string &dither, bool fit) {
-  epd_image::FrameConversion how;
-  how.quantise.dither = ditherNamed(dither);
-  how.fit = fit;
-  how.orientation = orientationOf(width, height);
-  how.withPlacedPicture = false;
+// width * height pixels, row-major, grey (channels 1) or red, green, blue
+// (channels 3); the buffer is checked and read with the GIL held.
+epd::GrayPicture greyPicture(const py::object &pixels, int width, int height, int channels) {
   if (width < 0 || height < 0) throw py::value_error("a picture's size is not negative");
   if (channels != kGrey && channels != kRgb) throw py::value_error("channels must be 1 or 3");
   const std::size_t count = static_cast<std::size_t>(width) * height;
   const HeldBuffer held(pixels, false);
   const std::uint8_t *bytes = sizedBytes(held, count * channels, "pixels");
+  epd::GrayPicture picture{width, height, {}};
+  if (channels == kGrey) {
+    picture.pixels.assign(bytes, bytes + count);
+  } else {
+    picture.pixels = greyOfRgb(bytes, count);
+  }
+  return picture;
+}
+
+std::string sizeText(int width, int height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// The conversion's words for a picture of the wrong size, and the ways out.
+std::string wrongSize(const epd::GrayPicture &picture, epd_image::Orientation used,
+                      const std::string &problem) {
+  const bool landscape = used == epd_image::Orientation::Landscape;
+  const auto oneOf = [](int side, int a, int b) { return side == a || side == b; };
+  const bool takenAsPortrait =
+      oneOf(picture.width, kGlassHeight, kMemoryRows) && picture.height == kGlassWidth;
+  const bool takenAsLandscape =
+      picture.width == kGlassWidth && oneOf(picture.height, kGlassHeight, kMemoryRows);
+  std::string words = "the picture " + problem + " in " + (landscape ? "landscape" : "portrait") +
+                      ": fit=True scales it into the glass";
+  if (landscape ? takenAsPortrait : takenAsLandscape) {
+    words += std::string(", orientation=\"") + (landscape ? "portrait" : "landscape") +
+             "\" takes it as it is";
+  }
+  return words;
+}
+
+py::bytes frameOf(const py::object &pixels, int width, int height, int channels,
+                  const std::string &dither, bool fit, const std::optional<std::string> &chosen) {
+  epd_image::FrameConversion how;
+  how.quantise.dither = ditherNamed(dither);
+  how.fit = fit;
+  how.orientation = orientationOf(width, height, chosen);
+  how.withPlacedPicture = false;
+  const epd::GrayPicture picture = greyPicture(pixels, width, height, channels);
   epd_image::ConvertedFrame converted;
   {
     py::gil_scoped_release release;
-    epd::GrayPicture picture{width, height, {}};
-    if (channels == kGrey) {
-      picture.pixels.assign(bytes, bytes + count);
-    } else {
-      picture.pixels = greyOfRgb(bytes, count);
-    }
     converted = epd_image::convertToFrame(picture, how);
   }
   if (converted.status != epd_image::FrameStatus::Done) {
-    throw py::value_error("the picture " + converted.problem);
+    throw py::value_error(wrongSize(picture, how.orientation, converted.problem));
   }
   return {reinterpret_cast<const char *>(converted.bytes.data()), converted.bytes.size()};
+}
+
+// A picture made black and white by itself, as epd places one, at (x, y) of
+// the landscape glass on an otherwise white frame.
+py::bytes placedFrameOf(const py::object &pixels, int width, int height, int channels,
+                        const std::string &dither, int x, int y) {
+  epd_image::Quantise quantise;
+  quantise.dither = ditherNamed(dither);
+  const epd::GrayPicture picture = greyPicture(pixels, width, height, channels);
+  if (width == 0 || height == 0) {
+    throw py::value_error("the picture is " + sizeText(width, height) +
+                          ": there is nothing to show");
+  }
+  if (x < 0 || y < 0 || width > kGlassWidth - x || height > kGlassHeight - y) {
+    throw py::value_error("the picture is " + sizeText(width, height) + "; at (" +
+                          std::to_string(x) + ", " + std::to_string(y) +
+                          ") it is not inside the glass's " + sizeText(kGlassWidth, kGlassHeight));
+  }
+  const epd_image::Layout frame = epd_image::Layout::frame();
+  std::vector<std::uint8_t> bytes;
+  {
+    py::gil_scoped_release release;
+    const epd_image::Bits ink = epd_image::toBits(picture, quantise);
+    epd_image::Bits whole{
+        frame.width, frame.height,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(frame.width) * frame.height, 1)};
+    for (int row = 0; row < height; ++row) {
+      for (int column = 0; column < width; ++column) {
+        whole.white[static_cast<std::size_t>(y + row) * whole.width + x + column] =
+            ink.at(column, row) ? 1 : 0;
+      }
+    }
+    bytes = epd_image::toMemoryOrder(whole, frame);
+  }
+  return {reinterpret_cast<const char *>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -82,9 +160,14 @@ void defineConversion(py::module_ &module) {
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = epd_image::kDitherNames[i].name;
   module.attr("DITHER_NAMES") = names;
   module.def("frame_of_pixels", frameOf, py::arg("pixels"), py::arg("width"), py::arg("height"),
-             py::arg("channels"), py::arg("dither"), py::arg("fit"),
+             py::arg("channels"), py::arg("dither"), py::arg("fit"), py::arg("orientation"),
              "A frame's bytes from width * height pixels, row-major, grey (channels 1) or red, "
-             "green, blue (channels 3); portrait when taller than wide.");
+             "green, blue (channels 3); orientation \"landscape\", \"portrait\" or None "
+             "(portrait when taller than wide).");
+  module.def("frame_of_placed_pixels", placedFrameOf, py::arg("pixels"), py::arg("width"),
+             py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("x"), py::arg("y"),
+             "A frame's bytes, white but for the picture (pixels as for frame_of_pixels) at "
+             "(x, y) of the landscape glass, made black and white by itself.");
 }
 
 }  // namespace epd_python

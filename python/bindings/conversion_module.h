@@ -1,5 +1,5 @@
-// The picture conversion of epd-image for the Python side: grey pixels to the
-// bytes of a frame.
+// The picture conversion of epd-image for the Python side: grey or colour
+// pixels to the bytes of a frame, the whole glass or a picture placed on it.
 #ifndef EPD_PYTHON_CONVERSION_MODULE_H
 #define EPD_PYTHON_CONVERSION_MODULE_H
 

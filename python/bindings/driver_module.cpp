@@ -1,22 +1,42 @@
 #include "driver_module.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "2in13_epd.h"
+#include "2in13_epd_window.h"
 #include "buffer_args.h"
 #include "epd_part_window.h"
+#include "panel_lock.h"
+#include "wiringPi.h"
 
 namespace py = pybind11;
 
 namespace epd_python {
 namespace {
 
-// Every call that talks to the panel lets other Python threads run: a refresh
-// keeps it waiting for seconds.
-using ReleaseGil = py::call_guard<py::gil_scoped_release>;
+// Ctrl-C ends a long delay within this much of the board's time.
+constexpr unsigned int kDelaySliceMs = 50;
 
 std::size_t windowBytes(unsigned int lines, unsigned int pixels) {
   return static_cast<std::size_t>(lines) * pixels / 8;
+}
+
+// The driver refuses such a window with a console line only; here it is an
+// exception, before anything is sent. name is "" or the window's letter.
+void checkWindow(const char *name, unsigned int x, unsigned int y, const std::uint8_t *data,
+                 unsigned int lines, unsigned int pixels, epd::WindowStart start) {
+  const epd::WindowPlan plan = epd::planWindow(x, y, lines, pixels, data, start);
+  if (plan.problem == nullptr) return;
+  throw py::value_error(std::string("the partial window") + (*name ? " " : "") + name +
+                        " cannot be sent: " + plan.problem);
+}
+
+// A call without arguments, on the panel.
+void defineCall(py::module_ &m, const char *name, void (*call)(), const char *doc) {
+  m.def(
+      name, [call] { onPanel(call); }, doc);
 }
 
 // A frame write: the frame is checked and held, the panel written without the GIL.
@@ -27,8 +47,7 @@ void defineFrameWrite(py::module_ &m, const char *name, void (*write)(const uint
       [write](const py::object &frame) {
         const HeldBuffer held(frame, false);
         const std::uint8_t *bytes = sizedBytes(held, EPD_FRAME_BYTES, "frame");
-        py::gil_scoped_release release;
-        write(bytes);
+        onPanel([write, bytes] { write(bytes); });
       },
       py::arg("frame"), doc);
 }
@@ -42,8 +61,8 @@ void defineOneWindow(py::module_ &m, const char *name, OneWindow send, const cha
              unsigned int pixels) {
         const HeldBuffer held(data, false);
         const std::uint8_t *bytes = sizedBytes(held, windowBytes(lines, pixels), "window data");
-        py::gil_scoped_release release;
-        send(x, y, bytes, lines, pixels);
+        checkWindow("", x, y, bytes, lines, pixels, epd::WindowStart::AtY);
+        onPanel([=] { send(x, y, bytes, lines, pixels); });
       },
       py::arg("x"), py::arg("y"), py::arg("data"), py::arg("lines"), py::arg("pixels"), doc);
 }
@@ -70,9 +89,16 @@ void defineFiveWindows(py::module_ &m, const char *name, FiveWindows send, const
         const std::uint8_t *bytesC = sizedBytes(c, expected, "dataC");
         const std::uint8_t *bytesD = sizedBytes(d, expected, "dataD");
         const std::uint8_t *bytesE = sizedBytes(e, expected, "dataE");
-        py::gil_scoped_release release;
-        send(xA, yA, bytesA, xB, yB, bytesB, xC, yC, bytesC, xD, yD, bytesD, xE, yE, bytesE, lines,
-             pixels);
+        constexpr epd::WindowStart kStart = epd::WindowStart::OneLineBeforeY;
+        checkWindow("A", xA, yA, bytesA, lines, pixels, kStart);
+        checkWindow("B", xB, yB, bytesB, lines, pixels, kStart);
+        checkWindow("C", xC, yC, bytesC, lines, pixels, kStart);
+        checkWindow("D", xD, yD, bytesD, lines, pixels, kStart);
+        checkWindow("E", xE, yE, bytesE, lines, pixels, kStart);
+        onPanel([=] {
+          send(xA, yA, bytesA, xB, yB, bytesB, xC, yC, bytesC, xD, yD, bytesD, xE, yE, bytesE,
+               lines, pixels);
+        });
       },
       py::arg("xA"), py::arg("yA"), py::arg("dataA"), py::arg("xB"), py::arg("yB"),
       py::arg("dataB"), py::arg("xC"), py::arg("yC"), py::arg("dataC"), py::arg("xD"),
@@ -80,30 +106,62 @@ void defineFiveWindows(py::module_ &m, const char *name, FiveWindows send, const
       py::arg("lines"), py::arg("pixels"), doc);
 }
 
+// The board's clock, which the emulator's virtual time follows: a program's
+// waits between updates count there as they do on a real panel.
+void defineClock(py::module_ &m) {
+  m.def(
+      "delay",
+      [](unsigned int ms) {
+        for (unsigned int left = ms; left > 0;) {
+          const unsigned int slice = std::min(left, kDelaySliceMs);
+          onPanel([slice] { delay(slice); });
+          left -= slice;
+          if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+        }
+      },
+      py::arg("ms"),
+      "Waits ms milliseconds on the board's clock (on the emulator, its virtual time); other "
+      "threads' driver calls may run in between, and Ctrl-C ends the wait.");
+  m.def(
+      "millis",
+      [] {
+        unsigned int now = 0;
+        onPanel([&now] { now = millis(); });
+        return now;
+      },
+      "Milliseconds on the board's clock since its set-up.");
+}
+
 void defineLink(py::module_ &m) {
-  m.def("EPD_GPIO_Init", EPD_GPIO_Init, ReleaseGil(),
-        "Sets up the board library, the four GPIO lines and the SPI channel.");
-  m.def("Epaper_Write_Command", Epaper_Write_Command, ReleaseGil(), py::arg("command"),
-        "Sends one command byte (0 to 255) in its own chip-select frame.");
-  m.def("Epaper_Write_Data", Epaper_Write_Data, ReleaseGil(), py::arg("value"),
-        "Sends one data byte (0 to 255) in its own chip-select frame.");
-  m.def("Epaper_READBUSY", Epaper_READBUSY, ReleaseGil(),
-        "Waits until the busy line is low, at most 10 s.");
-  m.def("delay_xms", delay_xms, ReleaseGil(), py::arg("count"),
-        "Spins for count rounds of the driver's short wait.");
+  m.def(
+      "EPD_GPIO_Init", [] { onPanel(EPD_GPIO_Init, BoardSetUp::Yes); },
+      "Sets up the board library, the four GPIO lines and the SPI channel; after a board "
+      "failure, the board is tried afresh.");
+  m.def(
+      "Epaper_Write_Command",
+      [](uint8_t command) { onPanel([=] { Epaper_Write_Command(command); }); }, py::arg("command"),
+      "Sends one command byte (0 to 255) in its own chip-select frame.");
+  m.def(
+      "Epaper_Write_Data", [](uint8_t value) { onPanel([=] { Epaper_Write_Data(value); }); },
+      py::arg("value"), "Sends one data byte (0 to 255) in its own chip-select frame.");
+  defineCall(m, "Epaper_READBUSY", Epaper_READBUSY,
+             "Waits until the busy line is low, at most 10 s (BusyStuckError after).");
+  m.def(
+      "delay_xms", [](unsigned int count) { onPanel([=] { delay_xms(count); }); }, py::arg("count"),
+      "Spins for count rounds of the driver's short wait.");
+  defineClock(m);
 }
 
 void defineSequences(py::module_ &m) {
-  m.def("EPD_HW_Init", EPD_HW_Init, ReleaseGil(), "The full initialisation.");
-  m.def("EPD_HW_Init_GUI", EPD_HW_Init_GUI, ReleaseGil(),
-        "The full initialisation without update control 1, as the demo screen uses.");
-  m.def("EPD_HW_Init_Fast", EPD_HW_Init_Fast, ReleaseGil(),
-        "The initialisation for the fast refresh.");
-  m.def("EPD_Update", EPD_Update, ReleaseGil(), "A full refresh, awaited.");
-  m.def("EPD_Update_Fast", EPD_Update_Fast, ReleaseGil(), "A fast refresh, awaited.");
-  m.def("EPD_Part_Update", EPD_Part_Update, ReleaseGil(), "A partial refresh, awaited.");
-  m.def("EPD_DeepSleep", EPD_DeepSleep, ReleaseGil(),
-        "Deep sleep, memory kept; the next initialisation or window wakes the panel.");
+  defineCall(m, "EPD_HW_Init", EPD_HW_Init, "The full initialisation.");
+  defineCall(m, "EPD_HW_Init_GUI", EPD_HW_Init_GUI,
+             "The full initialisation without update control 1, as the demo screen uses.");
+  defineCall(m, "EPD_HW_Init_Fast", EPD_HW_Init_Fast, "The initialisation for the fast refresh.");
+  defineCall(m, "EPD_Update", EPD_Update, "A full refresh, awaited.");
+  defineCall(m, "EPD_Update_Fast", EPD_Update_Fast, "A fast refresh, awaited.");
+  defineCall(m, "EPD_Part_Update", EPD_Part_Update, "A partial refresh, awaited.");
+  defineCall(m, "EPD_DeepSleep", EPD_DeepSleep,
+             "Deep sleep, memory kept; the next initialisation or window wakes the panel.");
 }
 
 void defineFrameWrites(py::module_ &m) {
@@ -118,8 +176,8 @@ void defineFrameWrites(py::module_ &m) {
   defineFrameWrite(m, "EPD_Write_BaseMap", EPD_Write_BaseMap,
                    "The frame into memory 0x26 only, with no refresh: a frame already shown "
                    "becomes the base for partial refreshes (wakes the panel first).");
-  m.def("EPD_WhiteScreen_White", EPD_WhiteScreen_White, ReleaseGil(),
-        "A white frame into memory 0x24, then a full refresh.");
+  defineCall(m, "EPD_WhiteScreen_White", EPD_WhiteScreen_White,
+             "A white frame into memory 0x24, then a full refresh.");
 }
 
 void definePartialWindows(py::module_ &m) {
@@ -175,8 +233,15 @@ void defineLandscapeWindows(py::module_ &m) {
     return [send](const py::object &frame, EPD_LandscapeRect rect) {
       const HeldBuffer held(frame, false);
       const std::uint8_t *bytes = sizedBytes(held, EPD_FRAME_BYTES, "frame");
-      py::gil_scoped_release release;
-      send(bytes, rect);
+      // The driver would only say so on the console.
+      EPD_PartWindow window{};
+      std::uint8_t data[EPD_FRAME_BYTES];
+      if (!EPD_Part_Window(bytes, rect, &window, data, sizeof data)) {
+        throw py::value_error("the rectangle (x " + std::to_string(rect.x) + ", y " +
+                              std::to_string(rect.y) + ", " + std::to_string(rect.width) + " x " +
+                              std::to_string(rect.height) + ") is not on the frame");
+      }
+      onPanel([send, bytes, rect] { send(bytes, rect); });
     };
   };
   m.def("EPD_Dis_Part_Rect", rectOfFrame(EPD_Dis_Part_Rect), py::arg("frame"), py::arg("rect"),
@@ -201,9 +266,11 @@ void defineConstants(py::module_ &m) {
 
 void defineDriverModule(py::module_ &driver) {
   driver.doc() =
-      "The panel driver by its C names. Frames are EPD_FRAME_BYTES bytes (any buffer: bytes, "
-      "bytearray, memoryview); a buffer of another size is a ValueError and nothing is sent. "
-      "Every call lets other threads run while it waits for the panel.";
+      "The panel driver by its C names, and the board's clock (delay, millis). Frames are "
+      "EPD_FRAME_BYTES bytes (any buffer: bytes, bytearray, memoryview); a buffer of another "
+      "size, or a window the driver would refuse, is a ValueError and nothing is sent. A call "
+      "that fails raises epaper.PanelError (of its kind). One call at a time reaches the panel; "
+      "every call lets other threads run while it waits.";
   defineLink(driver);
   defineSequences(driver);
   defineFrameWrites(driver);

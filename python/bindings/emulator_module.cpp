@@ -8,6 +8,7 @@
 #include "emulator.h"
 #include "glass_render.h"
 #include "panel_emulator.h"
+#include "panel_lock.h"
 #include "pictured_columns.h"
 #include "update_kind.h"
 
@@ -21,26 +22,32 @@ constexpr int kUnscaled = 1;
 // The glass in landscape, one byte a pixel (0 black, 255 white), without the
 // memory columns that are not on it.
 py::bytes glassPixels() {
-  const epdemu::Glass &glass = epdemu::panel().glass();
-  const epd::GrayPicture picture = epdemu::renderGlass(glass, kUnscaled);
-  const int firstRowOnGlass =
-      glass.firstVisibleColumn - epdemu::picturedColumns(glass.firstVisibleColumn).first;
-  const auto firstRow =
-      picture.pixels.begin() + static_cast<std::ptrdiff_t>(firstRowOnGlass) * picture.width;
-  const std::string visible(firstRow, firstRow + epdemu::kVisibleColumns * picture.width);
+  std::string visible;
+  withPanelLock([&visible] {
+    const epdemu::Glass &glass = epdemu::panel().glass();
+    const epd::GrayPicture picture = epdemu::renderGlass(glass, kUnscaled);
+    const int firstRowOnGlass =
+        glass.firstVisibleColumn - epdemu::picturedColumns(glass.firstVisibleColumn).first;
+    const auto firstRow =
+        picture.pixels.begin() + static_cast<std::ptrdiff_t>(firstRowOnGlass) * picture.width;
+    visible.assign(firstRow, firstRow + epdemu::kVisibleColumns * picture.width);
+  });
   return visible;
 }
 
 std::vector<std::string> refreshKinds() {
   std::vector<std::string> kinds;
-  for (const epdemu::RefreshRecord &refresh : epdemu::panel().refreshes()) {
-    if (refresh.displayed) kinds.emplace_back(epdemu::refreshKindName(refresh.kind));
-  }
+  withPanelLock([&kinds] {
+    for (const epdemu::RefreshRecord &refresh : epdemu::panel().refreshes()) {
+      if (refresh.displayed) kinds.emplace_back(epdemu::refreshKindName(refresh.kind));
+    }
+  });
   return kinds;
 }
 
 py::dict counters() {
-  const epdemu::Counters &counted = epdemu::panel().counters();
+  epdemu::Counters counted;
+  withPanelLock([&counted] { counted = epdemu::panel().counters(); });
   py::dict result;
   result["command_bytes"] = counted.commandBytes;
   result["data_bytes"] = counted.dataBytes;
@@ -49,9 +56,11 @@ py::dict counters() {
 }
 
 void powerOn() {
-  epdemu::Settings settings = epdemu::Settings::fromEnvironment();
-  settings.keepRecords = true;
-  epdemu::panel().powerOn(settings, epdemu::Faults::fromEnvironment());
+  withPanelLock([] {
+    epdemu::Settings settings = epdemu::Settings::fromEnvironment();
+    settings.keepRecords = true;
+    epdemu::panel().powerOn(settings, epdemu::Faults::fromEnvironment());
+  });
 }
 
 }  // namespace
@@ -63,10 +72,10 @@ void defineEmulatorModule(py::module_ &emulator) {
   emulator.def("glass_pixels", glassPixels);
   emulator.def("refresh_kinds", refreshKinds);
   emulator.def("counters", counters);
-  emulator.def("power_on", powerOn, py::call_guard<py::gil_scoped_release>());
+  emulator.def("power_on", powerOn);
   // Python ends on Ctrl-C by raising SIGINT again after its exit functions,
   // past the emulator's own end of the run: its files are finished here.
-  emulator.def("finish_outputs", [] { epdemu::emulator().finish(); });
+  emulator.def("finish_outputs", [] { withPanelLock([] { epdemu::emulator().finish(); }); });
 }
 
 }  // namespace epd_python

@@ -1,6 +1,7 @@
 #include "gui_module.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,37 @@ std::size_t targetBytes() { return static_cast<std::size_t>(Image.bytesPerRow) *
 
 DrawingTarget &target(py::module_ &gui) { return gui.attr("_target").cast<DrawingTarget &>(); }
 
+struct Code {
+  unsigned value;
+  const char *name;
+};
+
+// A value the C function does nothing sensible with is refused before the call.
+void checkCode(const char *what, unsigned value, std::initializer_list<Code> codes) {
+  std::string names, values;
+  for (const Code &code : codes) {
+    if (code.value == value) return;
+    const bool last = &code == codes.end() - 1;
+    const char *separator = names.empty() ? "" : last ? " or " : ", ";
+    names += separator + std::string(code.name);
+    values += (values.empty() ? "" : ", ") + std::to_string(code.value);
+  }
+  throw py::value_error(std::string(what) + " must be " + names + " (" + values + "), not " +
+                        std::to_string(value));
+}
+
+void checkRotation(unsigned rotate) {
+  checkCode("rotate", rotate,
+            {{EPD_ROTATE_0, "EPD_ROTATE_0"},
+             {EPD_ROTATE_90, "EPD_ROTATE_90"},
+             {EPD_ROTATE_180, "EPD_ROTATE_180"},
+             {EPD_ROTATE_270, "EPD_ROTATE_270"}});
+}
+
+void checkFill(unsigned fill) {
+  checkCode("fill", fill, {{EPD_OUTLINE, "EPD_OUTLINE"}, {EPD_FILLED, "EPD_FILLED"}});
+}
+
 void defineTarget(py::module_ &m) {
   py::class_<DrawingTarget>(m, "_DrawingTarget");
   m.attr("_target") = DrawingTarget{};
@@ -45,6 +77,7 @@ void defineTarget(py::module_ &m) {
       "Image_Init",
       [m](const py::object &buffer, uint16_t width, uint16_t height, uint16_t rotate,
           uint16_t color) mutable {
+        checkRotation(rotate);
         auto held = std::make_unique<HeldBuffer>(buffer, true);
         const std::size_t expected = static_cast<std::size_t>((width + 7) / 8) * height;
         std::uint8_t *bytes = sizedBytes(*held, expected, "buffer");
@@ -62,8 +95,24 @@ void defineTarget(py::module_ &m) {
         target(m).held = std::move(held);
       },
       py::arg("buffer"), "Draws into another buffer of the target's size from now on.");
-  m.def("Gui_SetRotate", Gui_SetRotate, py::arg("rotate"), "0, 90, 180 or 270.");
-  m.def("Gui_SetMirror", Gui_SetMirror, py::arg("mirror"), "0 none, 1 x, 2 y, 3 both.");
+  m.def(
+      "Gui_SetRotate",
+      [](uint16_t rotate) {
+        checkRotation(rotate);
+        Gui_SetRotate(rotate);
+      },
+      py::arg("rotate"), "0, 90, 180 or 270.");
+  m.def(
+      "Gui_SetMirror",
+      [](uint8_t mirror) {
+        checkCode("mirror", mirror,
+                  {{EPD_MIRROR_NONE, "EPD_MIRROR_NONE"},
+                   {EPD_MIRROR_X, "EPD_MIRROR_X"},
+                   {EPD_MIRROR_Y, "EPD_MIRROR_Y"},
+                   {EPD_MIRROR_BOTH, "EPD_MIRROR_BOTH"}});
+        Gui_SetMirror(mirror);
+      },
+      py::arg("mirror"), "0 none, 1 x, 2 y, 3 both.");
   m.def("Gui_SetPixel", Gui_SetPixel, py::arg("x"), py::arg("y"), py::arg("color"),
         "One pixel, through rotation and mirror; outside the area it is dropped.");
   m.def("Gui_Clear", Gui_Clear, py::arg("color"), "Fills the buffer with the colour's low byte.");
@@ -81,18 +130,53 @@ void defineTarget(py::module_ &m) {
 }
 
 void defineShapes(py::module_ &m) {
-  m.def("Gui_Draw_Point", Gui_Draw_Point, py::arg("x"), py::arg("y"), py::arg("color"),
-        py::arg("size"), py::arg("style"),
-        "A square dot of `size` pixels a side, EPD_DOT_CENTRED or EPD_DOT_CORNER.");
-  m.def("Gui_Draw_Line", Gui_Draw_Line, py::arg("xStart"), py::arg("yStart"), py::arg("xEnd"),
-        py::arg("yEnd"), py::arg("color"), py::arg("width"), py::arg("style"),
-        "A line of dots `width` pixels a side, EPD_LINE_SOLID or EPD_LINE_DOTTED.");
-  m.def("Gui_Draw_Rectangle", Gui_Draw_Rectangle, py::arg("xStart"), py::arg("yStart"),
-        py::arg("xEnd"), py::arg("yEnd"), py::arg("color"), py::arg("fill"), py::arg("width"),
-        "A rectangle, EPD_OUTLINE (of dots `width` pixels a side) or EPD_FILLED.");
-  m.def("Gui_Draw_Circle", Gui_Draw_Circle, py::arg("xCenter"), py::arg("yCenter"),
-        py::arg("radius"), py::arg("color"), py::arg("fill"), py::arg("width"),
-        "A circle, EPD_OUTLINE (of dots `width` pixels a side) or EPD_FILLED.");
+  m.def(
+      "Gui_Draw_Point",
+      [](uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint32_t style) {
+        checkCode("style", style,
+                  {{EPD_DOT_CORNER, "EPD_DOT_CORNER"}, {EPD_DOT_CENTRED, "EPD_DOT_CENTRED"}});
+        Gui_Draw_Point(x, y, color, size, style);
+      },
+      py::arg("x"), py::arg("y"), py::arg("color"), py::arg("size"), py::arg("style"),
+      "A square dot of `size` pixels a side, EPD_DOT_CENTRED or EPD_DOT_CORNER.");
+  m.def(
+      "Gui_Draw_Line",
+      [](uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
+         uint32_t width, uint32_t style) {
+        checkCode("style", style,
+                  {{EPD_LINE_SOLID, "EPD_LINE_SOLID"}, {EPD_LINE_DOTTED, "EPD_LINE_DOTTED"}});
+        Gui_Draw_Line(xStart, yStart, xEnd, yEnd, color, width, style);
+      },
+      py::arg("xStart"), py::arg("yStart"), py::arg("xEnd"), py::arg("yEnd"), py::arg("color"),
+      py::arg("width"), py::arg("style"),
+      "A line of dots `width` pixels a side, EPD_LINE_SOLID or EPD_LINE_DOTTED.");
+  m.def(
+      "Gui_Draw_Rectangle",
+      [](uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
+         uint32_t fill, uint32_t width) {
+        checkFill(fill);
+        Gui_Draw_Rectangle(xStart, yStart, xEnd, yEnd, color, fill, width);
+      },
+      py::arg("xStart"), py::arg("yStart"), py::arg("xEnd"), py::arg("yEnd"), py::arg("color"),
+      py::arg("fill"), py::arg("width"),
+      "A rectangle, EPD_OUTLINE (of dots `width` pixels a side) or EPD_FILLED.");
+  m.def(
+      "Gui_Draw_Circle",
+      [](uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16_t color, uint32_t fill,
+         uint32_t width) {
+        checkFill(fill);
+        // The C function only prints a line for it; its area takes x up to the width.
+        if (xCenter > Image.width || yCenter > Image.height) {
+          throw py::value_error(
+              "the circle's centre (" + std::to_string(xCenter) + ", " + std::to_string(yCenter) +
+              ") is outside the drawing area, (0, 0) "
+              "to (" +
+              std::to_string(Image.width) + ", " + std::to_string(Image.height) + ")");
+        }
+        Gui_Draw_Circle(xCenter, yCenter, radius, color, fill, width);
+      },
+      py::arg("xCenter"), py::arg("yCenter"), py::arg("radius"), py::arg("color"), py::arg("fill"),
+      py::arg("width"), "A circle, EPD_OUTLINE (of dots `width` pixels a side) or EPD_FILLED.");
 }
 
 void defineText(py::module_ &m) {

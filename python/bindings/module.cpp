@@ -1,16 +1,29 @@
 // _epaper, the compiled part of the Python module epaper.
 #include <pybind11/pybind11.h>
 
+#include "board_failure.h"
 #include "clock.h"
 #include "conversion_module.h"
 #include "driver_module.h"
 #include "emulator_module.h"
+#include "epd_report.h"
 #include "gui_module.h"
+#include "panel_faults.h"
+#include "panel_lock.h"
+#include "picture_reading.h"
 
 namespace py = pybind11;
 
 PYBIND11_MODULE(_epaper, module) {
   module.doc() = "The compiled part of epaper; use epaper and its modules instead.";
+  // A board that cannot reach the panel must not end the interpreter: its
+  // failure becomes an exception, and the program's clean-up runs. The
+  // driver's console lines would mix into what the program prints; its faults
+  // are raised instead (epaper.verbose brings the lines back).
+  epd_board_report_failures(1);
+  EPD_Console_Quiet(1);
+  epd_python::definePanelErrors(module);
+  epd_python::definePanelLock(module);
   py::module_ driver = module.def_submodule("driver");
   epd_python::defineDriverModule(driver);
   py::module_ gui = module.def_submodule("gui");
@@ -18,6 +31,8 @@ PYBIND11_MODULE(_epaper, module) {
   py::module_ emulator = module.def_submodule("emulator");
   epd_python::defineEmulatorModule(emulator);
   epd_python::defineConversion(module);
+  epd_python::definePictureReading(module);
   module.attr("PARTIAL_UPDATES_PER_FULL_REFRESH") =
       static_cast<int>(CLOCK_PARTIALS_PER_FULL_REFRESH);
+  module.attr("VERSION") = EPD_PYTHON_VERSION;
 }

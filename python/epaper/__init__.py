@@ -11,20 +11,66 @@ Two layers:
 ``epaper.to_frame`` turns an image into the 4000 bytes the frame writes take.
 With the emulator board, ``epaper.emulator.glass()`` is what the emulated
 panel shows, as a Pillow image.
+
+A failure of the panel or its board raises ``epaper.PanelError``: its kinds are
+``BoardError`` (and ``BoardSetupError``), ``BusyStuckError`` and
+``NoAnswerError``. The module prints nothing on standard output; ``verbose()``
+or the environment variable ``EPAPER_VERBOSE=1`` brings back the driver's
+console lines.
 """
 
+import os
 import sys
 
 from . import _epaper
+from .calls import shorten_type_errors
+
+__version__ = _epaper.VERSION
 
 driver = _epaper.driver
 gui = _epaper.gui
+shorten_type_errors(driver)
+shorten_type_errors(gui)
 # So that "import epaper.driver" and "from epaper.gui import Font16" work too.
 sys.modules[__name__ + ".driver"] = driver
 sys.modules[__name__ + ".gui"] = gui
 
+PanelError = _epaper.PanelError
+BoardError = _epaper.BoardError
+BoardSetupError = _epaper.BoardSetupError
+BusyStuckError = _epaper.BusyStuckError
+NoAnswerError = _epaper.NoAnswerError
+
+# Panel's partial updates before a full refresh, by default: the clock example's.
+PARTIAL_UPDATES_PER_FULL_REFRESH = _epaper.PARTIAL_UPDATES_PER_FULL_REFRESH
+
+
+def verbose(on=True):
+    """Whether the driver's console lines ("Init gpio for wiringpi", "ERR:..."
+    lines) go to standard output, as a C program prints them; off unless
+    EPAPER_VERBOSE=1. Their failures are raised as exceptions either way."""
+    _epaper.console_lines(bool(on))
+
+
+verbose(os.environ.get("EPAPER_VERBOSE", "") not in ("", "0"))
+
 from . import emulator  # noqa: E402
-from .frames import DITHERS, to_frame  # noqa: E402
+from .frames import DITHERS, ORIENTATIONS, to_frame  # noqa: E402
 from .panel import Panel  # noqa: E402
 
-__all__ = ["driver", "gui", "emulator", "Panel", "to_frame", "DITHERS"]
+__all__ = [
+    "driver",
+    "gui",
+    "emulator",
+    "Panel",
+    "to_frame",
+    "DITHERS",
+    "ORIENTATIONS",
+    "PanelError",
+    "BoardError",
+    "BoardSetupError",
+    "BusyStuckError",
+    "NoAnswerError",
+    "PARTIAL_UPDATES_PER_FULL_REFRESH",
+    "verbose",
+]

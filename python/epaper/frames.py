@@ -1,13 +1,20 @@
-"""Pillow images to the panel's frames, through epd-image's conversion."""
+"""Pictures to the panel's frames, through epd-image's reader and conversion."""
+
+import io
+import os
 
 from . import _epaper
+from .calls import described
 
 # The ways to make grey black and white, as epd-image names them. The default
 # is Pillow's own, so that a script written for Pillow shows the same picture.
 DITHERS = _epaper.DITHER_NAMES
 DEFAULT_DITHER = "floyd-steinberg"
+ORIENTATIONS = ("landscape", "portrait")
 
 _PAPER = 255
+_SIXTEEN_BIT_MODES = ("I;16", "I;16L", "I;16B", "I;16N")
+_THIRTY_TWO_BIT_MODES = ("I", "F")
 
 
 def check_choice(name, value, choices):
@@ -16,17 +23,65 @@ def check_choice(name, value, choices):
         raise ValueError(f"{name} must be one of {', '.join(map(repr, choices))}, not {value!r}")
 
 
-def pixels_of(image):
-    """The image (a Pillow image or a path) in grey ("L") or colour ("RGB"),
-    transparency on white."""
+def dither_named(dither):
+    """The conversion's name for dither: None is the plain threshold."""
+    if dither is None:
+        return "threshold"
+    check_choice("dither", dither, DITHERS)
+    return dither
+
+
+def check_orientation(orientation):
+    if orientation is not None:
+        check_choice("orientation", orientation, ORIENTATIONS)
+
+
+def picture_of(image):
+    """The image as a Pillow image in grey ("L") or colour ("RGB").
+
+    image is a Pillow image, the path of a picture file (str or os.PathLike)
+    or a binary file object (io.BytesIO for a file's bytes). PNG and JPEG files are read as the C
+    tools read them; other formats as Pillow opens them.
+    """
     from PIL import Image  # only here: the driver and the drawing library need no Pillow
 
-    if not isinstance(image, Image.Image):
-        with Image.open(image) as opened:
-            opened.load()
-            image = opened
+    if isinstance(image, Image.Image):
+        return _grey_or_colour(image)
+    if isinstance(image, (str, os.PathLike)):
+        name = os.fsdecode(image)
+        with open(image, "rb") as file:
+            data = file.read()
+    elif callable(getattr(image, "read", None)):
+        name = str(getattr(image, "name", "the picture file"))
+        data = image.read()
+        if not isinstance(data, bytes):
+            raise TypeError(f"a picture file must be opened in binary mode, not {image!r}")
+    else:
+        raise TypeError(
+            "image must be a Pillow image, the path of a picture file (str or os.PathLike) "
+            f"or a binary file object, not {described(image)}"
+        )
+    read = _epaper.read_picture(data, name)
+    if read is not None:
+        width, height, grey = read
+        return Image.frombytes("L", (width, height), grey)
+    with Image.open(io.BytesIO(data)) as opened:
+        opened.load()
+        return _grey_or_colour(opened)
+
+
+# Transparency on white, as the paper shows through; 16- and 32-bit grey to
+# 8 bits, as the 8-bit file of the same picture would be.
+def _grey_or_colour(image):
+    from PIL import Image
+
     if image.mode in ("L", "RGB"):
         return image
+    if image.mode in _SIXTEEN_BIT_MODES or image.mode in _THIRTY_TWO_BIT_MODES:
+        wide = image if image.mode in _THIRTY_TWO_BIT_MODES else image.convert("I")
+        sixteen = image.mode in _SIXTEEN_BIT_MODES
+        grey = _epaper.eight_bit_grey(wide.tobytes(), wide.width * wide.height, wide.mode, sixteen)
+        return Image.frombytes("L", image.size, grey)
     if image.mode in ("RGBA", "LA", "PA", "RGBa", "La") or "transparency" in image.info:
         image = image.convert("RGBA")
         paper = Image.new("RGBA", image.size, (_PAPER, _PAPER, _PAPER, 255))
@@ -35,20 +90,35 @@ def pixels_of(image):
     return image.convert("RGB" if colour else "L")
 
 
-def to_frame(image, *, fit=False, dither=DEFAULT_DITHER):
+def to_frame(image, *, fit=False, dither=DEFAULT_DITHER, orientation=None):
     """The 4000 bytes of a frame (for EPD_Display and the other frame writes).
 
-    image is a Pillow image in any mode, or the path of a picture file.
+    image is a Pillow image in any mode, the path of a picture file or a
+    binary file object; PNG and JPEG files are read as epd-image reads them.
     Landscape pictures are 250 x 122 (or 250 x 128 with the memory rows below
-    the glass), portrait ones 122 x 250 (or 128 x 250) and are turned; with
-    fit=True a picture of any size is scaled into the glass, aspect kept,
-    centred on white. Transparent pixels show the white paper. dither is one
-    of DITHERS: "floyd-steinberg" agrees pixel for pixel with Pillow's own
-    convert("1"), and "threshold" with convert("1", dither=Image.Dither.NONE).
-    ValueError for a picture of another size or an unknown dither.
+    the glass), portrait ones 122 x 250 (or 128 x 250) and are turned; a
+    picture taller than wide is portrait unless orientation ("landscape" or
+    "portrait") says otherwise. With fit=True a picture of any size is scaled
+    into the glass, aspect kept, centred on white. Transparent pixels show the
+    white paper. dither is one of DITHERS or None (the plain threshold):
+    "floyd-steinberg" agrees pixel for pixel with Pillow's own convert("1"),
+    "threshold" with convert("1", dither=Image.Dither.NONE).
+    ValueError for a picture of another size (the message says what takes
+    it) or an unknown dither or orientation; TypeError for what is no picture.
     """
-    check_choice("dither", dither, DITHERS)
-    pixels = pixels_of(image)
+    dither = dither_named(dither)
+    check_orientation(orientation)
+    pixels = picture_of(image)
     return _epaper.frame_of_pixels(
-        pixels.tobytes(), pixels.width, pixels.height, len(pixels.mode), dither, fit
+        pixels.tobytes(), pixels.width, pixels.height, len(pixels.mode), dither, fit, orientation
     )
+
+
+def placed_frame(image, at, dither):
+    """A white frame but for image (a picture_of) at (x, y) of the landscape
+    glass, made black and white by itself; and its box."""
+    x, y = at
+    frame = _epaper.frame_of_placed_pixels(
+        image.tobytes(), image.width, image.height, len(image.mode), dither, x, y
+    )
+    return frame, (x, y, x + image.width, y + image.height)

@@ -1,21 +1,20 @@
 """Panel: Pillow images on the panel, in full or as partial updates."""
 
-import threading
+import contextlib
+import numbers
 
 from . import _epaper
-from .frames import DEFAULT_DITHER, DITHERS, check_choice, pixels_of, to_frame
+from .frames import DEFAULT_DITHER, check_choice, dither_named, picture_of, placed_frame, to_frame
 
 _driver = _epaper.driver
 
 REFRESHES = ("full", "fast")
 GLASS_WIDTH = _driver.EPD_HEIGHT
 GLASS_HEIGHT = _driver.EPD_VISIBLE_WIDTH
+_MEMORY_ROWS = _driver.EPD_WIDTH
 _LINE_BYTES = _driver.EPD_WIDTH_BYTES
 _LINE_BITS = _LINE_BYTES * 8
 _WHITE_FRAME = bytes([0xFF]) * _driver.EPD_FRAME_BYTES
-
-# The driver talks to one panel; two threads must not interleave its sequences.
-_panel_lock = threading.Lock()
 
 
 class Panel:
@@ -24,6 +23,7 @@ class Panel:
         with epaper.Panel() as panel:
             panel.show("photo.jpg", fit=True)
             panel.update(image, box=(150, 40, 250, 80))
+            panel.update(reading, at=(150, 40))
 
     Pictures are landscape (250 x 122 on the glass, x to the right and y down,
     as the drawing library's rotation 90) or portrait (122 x 250, turned);
@@ -42,42 +42,40 @@ class Panel:
     ghost that partial refreshes leave; None never does.
 
     Leaving a with block (also by an exception) or close() puts the panel
-    into deep sleep. Bad arguments raise ValueError before anything is sent,
-    and so does any call on a closed panel.
+    into deep sleep. Bad arguments raise ValueError or TypeError before
+    anything is sent, and so does any call on a closed panel. A failure of the
+    panel or its board raises epaper.PanelError (of its kind); the panel then
+    forgets what the glass shows, so the next update is a full refresh, and
+    after a board failure the next call sets the board up again first.
+    Each call holds the panel's lock: another thread's calls wait for it.
     """
 
     def __init__(self, full_refresh_every=_epaper.PARTIAL_UPDATES_PER_FULL_REFRESH):
-        if full_refresh_every is not None and full_refresh_every < 1:
-            raise ValueError(
-                f"full_refresh_every must be 1 or more, or None, not {full_refresh_every}"
-            )
-        self._full_refresh_every = full_refresh_every
+        self._full_refresh_every = _refresh_count(full_refresh_every)
         self._open = True
         self._asleep = False
-        self._shown = None  # the frame on the glass, once this panel has shown one
-        self._base_map_written = False
-        # The initialisation the controller is still set up by: "full", "fast",
-        # or None once a partial window's reset or deep sleep undid it.
-        self._initialised = None
+        self._board_failed = False
+        self._forget_the_glass()
         self._partial_updates = 0
-        with _panel_lock:
-            _driver.EPD_GPIO_Init()
+        _driver.EPD_GPIO_Init()
 
     @property
     def partial_updates(self):
         """Partial updates since the last full refresh."""
         return self._partial_updates
 
-    def show(self, image, refresh="full", fit=False, dither=DEFAULT_DITHER):
+    def show(self, image, refresh="full", fit=False, dither=DEFAULT_DITHER, orientation=None):
         """Shows the whole image with a full ("full") or fast ("fast") refresh.
 
         fit=True scales a picture of any size into the glass; dither is one of
-        epaper.DITHERS. ValueError for another refresh, dither or size.
+        epaper.DITHERS or None (the plain threshold); a picture taller than
+        wide is portrait unless orientation ("landscape", "portrait") says.
+        ValueError for another refresh, dither, orientation or size.
         """
         self._check_open()
         check_choice("refresh", refresh, REFRESHES)
-        frame = to_frame(image, fit=fit, dither=dither)
-        with _panel_lock:
+        frame = to_frame(image, fit=fit, dither=dither, orientation=orientation)
+        with self._on_panel():
             if refresh == "full":
                 self._initialise_full()
                 _driver.EPD_WhiteScreen_ALL(frame)
@@ -87,21 +85,28 @@ class Panel:
                 _driver.EPD_WhiteScreen_ALL_Fast(frame)
             self._shown_in_full(frame, base_map=False)
 
-    def update(self, image, box, dither=DEFAULT_DITHER):
-        """Shows box = (left, top, right, bottom) of the landscape image over
-        what the glass shows, with a partial refresh (see the class for when
-        it is a full one). Before this panel showed anything, the whole image
-        is shown. ValueError for a box not inside the glass's 250 x 122, a
-        picture that is not landscape, or an unknown dither.
+    def update(self, image, box=None, dither=DEFAULT_DITHER, *, at=None):
+        """Shows part of a picture over what the glass shows, with a partial
+        refresh (see the class for when it is a full one).
+
+        Either box = (left, top, right, bottom) of a landscape image of the
+        glass's size (the whole glass when no box is given), or a smaller
+        image placed with its top-left corner at at = (x, y), as Pillow's
+        paste places it. Before this panel showed anything, the whole picture
+        is shown. ValueError for a box or picture not inside the glass's
+        250 x 122, a whole picture that is not landscape, or an unknown dither.
         """
         self._check_open()
-        left, top, right, bottom = _glass_box(box)
-        check_choice("dither", dither, DITHERS)
-        picture = pixels_of(image)
-        if picture.width < picture.height:
-            raise ValueError("update takes a landscape picture (250 x 122), not a portrait one")
-        frame = to_frame(picture, dither=dither)
-        with _panel_lock:
+        dither = dither_named(dither)
+        if at is not None:
+            if box is not None:
+                raise ValueError("update takes a box or at=(x, y), not both")
+            frame, box = placed_frame(picture_of(image), _position(at), dither)
+        else:
+            box = _glass_box((0, 0, GLASS_WIDTH, GLASS_HEIGHT) if box is None else box)
+            frame = _whole_picture_frame(picture_of(image), dither)
+        left, top, right, bottom = box
+        with self._on_panel():
             if self._shown is None:
                 composite = frame
             else:
@@ -126,7 +131,7 @@ class Panel:
     def clear(self):
         """Makes the glass white with a full refresh."""
         self._check_open()
-        with _panel_lock:
+        with self._on_panel():
             self._initialise_full()
             _driver.EPD_WhiteScreen_White()
             self._shown_in_full(_WHITE_FRAME, base_map=False)
@@ -135,18 +140,21 @@ class Panel:
         """Deep sleep: the panel draws no current and keeps its memory; the
         next call wakes it."""
         self._check_open()
-        with _panel_lock:
+        with self._on_panel():
             _driver.EPD_DeepSleep()
             self._asleep = True
             self._initialised = None
 
     def close(self):
-        """Deep sleep unless asleep already; the panel takes no calls after."""
+        """Deep sleep unless asleep already, or unless the board failed and
+        nothing reaches the panel; the panel takes no calls after."""
         if not self._open:
             return
-        if not self._asleep:
-            self.sleep()
-        self._open = False
+        try:
+            if not self._asleep and not self._board_failed:
+                self.sleep()
+        finally:
+            self._open = False
 
     def __enter__(self):
         self._check_open()
@@ -159,6 +167,30 @@ class Panel:
     def _check_open(self):
         if not self._open:
             raise ValueError("the panel is closed")
+
+    # One sequence at a time on the panel. After a failure what the panel
+    # holds is not known any more; after a board failure nothing reached it,
+    # and the board is set up again before the next sequence.
+    @contextlib.contextmanager
+    def _on_panel(self):
+        with _epaper.panel_lock():
+            if self._board_failed:
+                _driver.EPD_GPIO_Init()
+                self._board_failed = False
+            try:
+                yield
+            except _epaper.PanelError as error:
+                self._forget_the_glass()
+                self._asleep = False
+                self._board_failed = isinstance(error, _epaper.BoardError)
+                raise
+
+    def _forget_the_glass(self):
+        self._shown = None  # the frame on the glass, once this panel has shown one
+        self._base_map_written = False
+        # The initialisation the controller is still set up by: "full", "fast",
+        # or None once a partial window's reset or deep sleep undid it.
+        self._initialised = None
 
     # A full refresh leaves the controller set up as the full initialisation
     # did, its counters back at the frame's first byte, so the next frame
@@ -175,17 +207,58 @@ class Panel:
         self._asleep = False
 
 
-def _glass_box(box):
+def _refresh_count(every):
+    if every is None:
+        return None
+    if isinstance(every, bool) or not isinstance(every, numbers.Integral):
+        raise TypeError(f"full_refresh_every must be a whole number or None, not {every!r}")
+    if every < 1:
+        raise ValueError(f"full_refresh_every must be 1 or more, or None, not {every}")
+    return int(every)
+
+
+def _integers(value, count, what):
     try:
-        left, top, right, bottom = (int(side) for side in box)
-    except (TypeError, ValueError):
-        raise ValueError(f"box must be (left, top, right, bottom), not {box!r}") from None
-    if not (0 <= left < right <= GLASS_WIDTH and 0 <= top < bottom <= GLASS_HEIGHT):
+        numbers_given = tuple(value)
+    except TypeError:
+        numbers_given = ()
+    if len(numbers_given) != count or not all(
+        isinstance(n, numbers.Integral) and not isinstance(n, bool) for n in numbers_given
+    ):
+        raise ValueError(f"{what}, whole numbers, not {value!r}")
+    return tuple(int(n) for n in numbers_given)
+
+
+def _position(at):
+    return _integers(at, 2, "at must be (x, y)")
+
+
+def _glass_box(box):
+    left, top, right, bottom = _integers(box, 4, "box must be (left, top, right, bottom)")
+    for low, high, low_name, high_name in ((left, right, "left", "right"), (top, bottom, "top", "bottom")):
+        if high < low:
+            raise ValueError(
+                f"box {box!r} is reversed: its {high_name} ({high}) is less than its {low_name} "
+                f"({low}); a box is (left, top, right, bottom)"
+            )
+        if high == low:
+            raise ValueError(f"box {box!r} is empty: its {high_name} is its {low_name} ({low})")
+    if not (0 <= left and right <= GLASS_WIDTH and 0 <= top and bottom <= GLASS_HEIGHT):
         raise ValueError(
             f"box {(left, top, right, bottom)} is not inside the glass, "
             f"(0, 0, {GLASS_WIDTH}, {GLASS_HEIGHT})"
         )
     return left, top, right, bottom
+
+
+def _whole_picture_frame(picture, dither):
+    if picture.width != GLASS_WIDTH or picture.height not in (GLASS_HEIGHT, _MEMORY_ROWS):
+        shape = "a portrait one" if picture.width < picture.height else f"{picture.width} x {picture.height}"
+        raise ValueError(
+            f"update takes a landscape picture of {GLASS_WIDTH} x {GLASS_HEIGHT} with a box, "
+            f"not {shape}; at=(x, y) places a smaller picture"
+        )
+    return to_frame(picture, dither=dither, orientation="landscape")
 
 
 # A frame's line x is landscape column x; landscape row y is its bit y, the

@@ -41,13 +41,18 @@ def landmarks(size):
     return image
 
 
+def identical(shown, expected):
+    shown, expected = shown.convert("L"), expected.convert("L")
+    return shown.size == expected.size and ImageChops.difference(shown, expected).getbbox() is None
+
+
 def same_picture(shown, expected, name):
     """True when the two pictures are equal; otherwise writes both and their
     difference (black where they differ) beside the test's output and says
     where."""
-    shown, expected = shown.convert("L"), expected.convert("L")
-    if shown.size == expected.size and ImageChops.difference(shown, expected).getbbox() is None:
+    if identical(shown, expected):
         return True
+    shown, expected = shown.convert("L"), expected.convert("L")
     OUTPUT_DIR.mkdir(parents=True, exist_ok=True)
     shown.save(OUTPUT_DIR / f"{name}-shown.png")
     expected.save(OUTPUT_DIR / f"{name}-expected.png")

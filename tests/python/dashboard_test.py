@@ -1,5 +1,6 @@
-"""The dashboard example runs to its end on the emulator, and its last glass is
-the README's picture of it."""
+"""The dashboard example runs to its end on the emulator, keeping the panel
+makers' advice at the emulator's own settings, and its last glass is the
+README's picture of it."""
 
 import os
 import shlex
@@ -16,15 +17,17 @@ UPDATES = 12
 
 def test_the_dashboard_runs_to_its_end_and_its_picture_is_current(tmp_path):
     output = tmp_path / "emulator-output"
+    defaults = {name: value for name, value in os.environ.items() if not name.startswith("EPD_EMU_")}
     run = subprocess.run(
         [sys.executable, str(SOURCE_DIR / "examples" / "dashboard" / "dashboard.py"), *ARGS],
-        env=dict(os.environ, EPD_EMU_OUTPUT=str(output), EPD_EMU_PACING="instant"),
+        env=dict(defaults, EPD_EMU_OUTPUT=str(output), EPD_EMU_PACING="instant"),
         capture_output=True,
         text=True,
         timeout=60,
     )
     assert run.returncode == 0, run.stderr
-    readings = run.stdout.splitlines()[1:]
+    assert "panel care" not in run.stderr
+    readings = run.stdout.splitlines()
     assert len(readings) == UPDATES and all(line.endswith(" °C") for line in readings), run.stdout
     log = (output / "protocol.log").read_text().splitlines()
     # Deep sleep is the last command; the run's energy estimate follows it.

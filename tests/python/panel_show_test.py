@@ -70,23 +70,60 @@ def test_a_picture_file_and_transparency_on_white(panel, tmp_path):
 
 
 def photo_like():
-    """Smooth shades and fine detail, where diffusion rules differ most."""
+    """Smooth shades and fine detail, where diffusion rules differ most; red,
+    green and blue each their own."""
     image = Image.radial_gradient("L").resize(GLASS)
     image.paste(Image.linear_gradient("L").resize((100, 60)), (140, 40))
-    return Image.merge("RGB", (image, image.transpose(Image.Transpose.FLIP_LEFT_RIGHT), image))
+    blue = Image.linear_gradient("L").rotate(90).resize(GLASS)
+    return Image.merge("RGB", (image, image.transpose(Image.Transpose.FLIP_LEFT_RIGHT), blue))
 
 
 # A script moved from another Pillow-based library sees the same picture.
 @pytest.mark.parametrize(
     "dither, pillows",
-    [("floyd-steinberg", Image.Dither.FLOYDSTEINBERG), ("threshold", Image.Dither.NONE)],
+    [("floyd-steinberg", Image.Dither.FLOYDSTEINBERG), ("threshold", Image.Dither.NONE), (None, Image.Dither.NONE)],
+    ids=["floyd-steinberg", "threshold", "None"],
 )
-@pytest.mark.parametrize("mode", ["RGB", "L"])
+@pytest.mark.parametrize("mode", ["RGB", "L", "CMYK", "YCbCr"])
 def test_black_and_white_as_pillow_makes_it(panel, dither, pillows, mode):
     picture = photo_like().convert(mode)
     panel.show(picture, dither=dither)
     expected = picture.convert("1", dither=pillows)
     assert same_picture(epaper.emulator.glass(), expected, f"show-{dither}-{mode}")
+
+
+# Pillow's own convert("1") of a palette picture never diffuses; its colours
+# are diffused as Pillow does those of the same picture in RGB.
+def test_a_palette_picture_is_its_colours(panel):
+    picture = photo_like().convert("P", palette=Image.Palette.ADAPTIVE, colors=200)
+    panel.show(picture)
+    assert same_picture(epaper.emulator.glass(), picture.convert("RGB").convert("1"), "show-palette")
+
+
+@pytest.mark.parametrize("refresh", ["full", "fast"])
+def test_show_after_sleep_reaches_the_glass(panel, refresh):
+    panel.show(landmarks(GLASS), dither="threshold")
+    panel.sleep()
+    turned = landmarks(GLASS).transpose(Image.Transpose.ROTATE_180)
+    panel.show(turned, refresh=refresh, dither="threshold")
+    assert same_picture(epaper.emulator.glass(), turned, f"show-after-sleep-{refresh}")
+    assert epaper.emulator.refresh_kinds() == ["full", refresh]
+
+
+# A fitted picture is portrait when taller than wide, unless it is said.
+@pytest.mark.parametrize(
+    "size, orientation, black_on_glass",
+    [
+        ((61, 122), None, (244, 122)),
+        ((61, 122), "landscape", (61, 122)),
+        ((122, 61), None, (244, 122)),
+        ((122, 61), "portrait", (61, 122)),
+    ],
+)
+def test_fitted_pictures_take_the_orientation_of_their_shape(panel, size, orientation, black_on_glass):
+    panel.show(Image.new("L", size, 0), fit=True, dither="threshold", orientation=orientation)
+    left, top, right, bottom = Image.eval(epaper.emulator.glass().convert("L"), lambda v: 255 - v).getbbox()
+    assert (right - left, bottom - top) == black_on_glass
 
 
 def test_fit_centres_a_picture_of_another_size_on_white(panel):

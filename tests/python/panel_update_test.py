@@ -89,3 +89,25 @@ def test_an_update_after_deep_sleep_wakes_the_panel_and_stays_partial(monkeypatc
         panel.update(picture, (150, 60, 230, 100), dither="threshold")
     assert same_picture(epaper.emulator.glass(), picture, f"update-after-sleep-{second_memory}")
     assert epaper.emulator.refresh_kinds() == ["full", "partial"]
+
+
+# A smaller picture goes where Pillow's paste puts it, made black and white by
+# itself (Pillow's convert("1") of it), as epd places one.
+@pytest.mark.parametrize("at", [(0, 0), (137, 45), (210, 92)])
+def test_a_smaller_picture_is_placed_at_its_position(panel, at):
+    shown = landmarks(GLASS)
+    panel.show(shown, dither="threshold")
+    small = Image.radial_gradient("L").resize((40, 30))
+    panel.update(small, at=at)
+    expected = shown.copy()
+    expected.paste(small.convert("1"), at)
+    assert same_picture(epaper.emulator.glass(), expected, f"update-at-{at[0]}-{at[1]}")
+    assert epaper.emulator.refresh_kinds() == ["full", "partial"]
+
+
+def test_an_update_without_a_box_is_the_whole_glass(panel):
+    panel.show(landmarks(GLASS), dither="threshold")
+    turned = landmarks(GLASS).transpose(Image.Transpose.ROTATE_180)
+    panel.update(turned, dither="threshold")
+    assert same_picture(epaper.emulator.glass(), turned, "update-whole-glass")
+    assert epaper.emulator.refresh_kinds() == ["full", "partial"]

@@ -93,7 +93,6 @@ def test_ctrl_c_during_a_refresh_ends_the_program_cleanly(tmp_path):
         text=True,
     )
     try:
-        assert program.stdout.readline().strip().endswith("wiringpi")
         assert program.stdout.readline().strip() == "waiting"
         time.sleep(0.3)
         program.send_signal(signal.SIGINT)
@@ -111,3 +110,32 @@ def test_ctrl_c_during_a_refresh_ends_the_program_cleanly(tmp_path):
     lines = log.splitlines()
     assert "deep sleep" in lines[-2].lower() and "energy estimate" in lines[-1], lines[-3:]
     assert '"running": false' in (output / "status.js").read_text()
+
+
+DELAYING = """
+import epaper
+
+epaper.driver.EPD_GPIO_Init()
+print("waiting", flush=True)
+epaper.driver.delay(600000)
+print("not reached", flush=True)
+"""
+
+
+def test_ctrl_c_ends_a_delay_on_the_boards_clock():
+    program = subprocess.Popen(
+        [sys.executable, "-c", DELAYING],
+        env=dict(os.environ, EPD_EMU_PACING="realtime"),
+        stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE,
+        text=True,
+    )
+    try:
+        assert program.stdout.readline().strip() == "waiting"
+        program.send_signal(signal.SIGINT)
+        # Far less than the ten minutes asked for.
+        out, err = program.communicate(timeout=60)
+    finally:
+        program.kill()
+    assert program.returncode == -signal.SIGINT, err
+    assert "KeyboardInterrupt" in err and "not reached" not in out
