@@ -18,7 +18,7 @@ WHITE_FRAME = bytes([0xFF]) * driver.EPD_FRAME_BYTES
 # What failed and what to do, as epd doctor words them.
 FAULTS = [
     ("setup-fails", epaper.BoardSetupError, "the board library could not be set up",
-     "run epd doctor: it names the GPIO chip or SPI device that is missing"),
+     "on a Pi, the board's own line says why, and epd doctor checks each part"),
     ("no-panel", epaper.NoAnswerError, "the panel did not answer: its busy line never rose",
      "check its power (VCC, GND) and the DIN, CLK, CS, DC and BUSY wires"),
     ("busy-stuck", epaper.BusyStuckError, "the panel's busy line stayed high",
