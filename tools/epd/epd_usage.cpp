@@ -48,7 +48,8 @@ The glass white, both memories white, a full refresh, then deep sleep.
 
 const char kSleepUsage[] = R"(Usage: epd sleep
 
-The panel into deep sleep (mode 1: the memories are kept).
+The panel into deep sleep (mode 1: the memories are kept). It starts no
+refresh, so it cannot tell a missing panel; epd doctor --probe can.
 )";
 
 }  // namespace
