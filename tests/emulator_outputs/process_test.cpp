@@ -16,6 +16,7 @@
 #include <regex>
 #include <thread>
 
+#include "external_tool.h"
 #include "index_page.h"
 #include "output_test_support.h"
 #include "panel_state_file.h"
@@ -510,8 +511,9 @@ TEST(ProgramEnd, ASecondRunThatHearsBoardFailuresIsToldWhoHoldsTheFolder) {
   Process second({EPD_STOPPED_PROGRAM, "return", "asks-to-be-told"}, settingsInto(folder),
                  folder + "-second.stderr");
   EXPECT_EQ(second.lineStartingWith("board failure: "),
-            "board failure: the emulator's output folder " + folder +
-                " is in use by stopped_program (pid " + std::to_string(first.pid()) +
+            "board failure: the emulator's output folder " + folder + " is in use by " +
+                processNameOf(EPD_STOPPED_PROGRAM, EPD_TEST_EMULATOR) + " (pid " +
+                std::to_string(first.pid()) +
                 "): wait for it or choose another with EPD_EMU_OUTPUT");
   EXPECT_EQ(second.waitForEnd(), "exit 0");
   EXPECT_EQ(fileText(folder + "-second.stderr"),

@@ -381,7 +381,8 @@ TEST_F(EpdProgram, AFolderInUseByAnotherRunIsABoardFault) {
   EXPECT_EQ(epdLine(run.output)
                 .rfind("epd show: the board cannot reach the panel: the emulator's "
                        "output folder " +
-                           output_ + " is in use by epd-demo (pid ",
+                           output_ + " is in use by " +
+                           processNameOf(EPD_DEMO_PROGRAM, EPD_TEST_EMULATOR) + " (pid ",
                        0),
             0u)
       << run.output;

@@ -52,4 +52,10 @@ std::string shellQuoted(const std::string &text) {
   return quoted + "'";
 }
 
+std::string processNameOf(const std::string &program, const std::string &emulator) {
+  constexpr std::size_t kCommLength = 15;
+  const std::string &runs = emulator.empty() ? program : emulator;
+  return runs.substr(runs.rfind('/') + 1).substr(0, kCommLength);
+}
+
 }  // namespace epd_test

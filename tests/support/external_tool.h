@@ -28,6 +28,11 @@ CommandResult runCommand(const std::string &commandLine);
 // Single-quoted for the shell.
 std::string shellQuoted(const std::string &text);
 
+// What the kernel calls a program the tests started (its comm, at most 15
+// characters): the program's own name, or that of the emulator (EPD_TEST_EMULATOR)
+// that runs it for another processor.
+std::string processNameOf(const std::string &program, const std::string &emulator);
+
 }  // namespace epd_test
 
 // Binds `variable` to the tool's path, or ends the test: skipped, or failed
