@@ -99,7 +99,11 @@ typedef struct {
   uint8_t fullRefresh;                // 0x22 before 0x20
   uint8_t fastRefresh;                // after the fast initialisation's waveform
   uint8_t partialRefresh;             // or EPD_REFRESH_NONE: windows are refused
-  uint8_t fastDegrees;                // the temperature the fast waveform is loaded for
+  // Whether windows past the controller's memory (inside its address registers)
+  // are sent, the controller dropping their bytes: the 2.13-inch panel's fixed
+  // calls always have. Otherwise they are refused.
+  bool sendsWindowsPastMemory;
+  uint8_t fastDegrees;  // the temperature the fast waveform is loaded for
   EPD_PanelTimes measuredMs;
   EPD_SecondMemory secondMemory;
 } EPD_PanelRow;
@@ -137,8 +141,9 @@ void EPD_Panel_Write_BaseMap(const EPD_PanelRow *panel, const uint8_t *frame);
 // One partial window, as EPD_Dis_Part takes it on the 2.13-inch panel: x the
 // first pixel column of a frame line (used as x / 8), y the first line,
 // lines x pixels in size, pixels a multiple of 8, lines x pixels / 8 bytes of
-// data. A window past what the controller's address registers hold is
-// refused, and every window of a panel without a partial refresh.
+// data. A window past the controller's memory is refused (past its address
+// registers, on a row that sends windows past the memory), and every window
+// of a panel without a partial refresh.
 void EPD_Panel_Part(const EPD_PanelRow *panel, unsigned int x, unsigned int y, const uint8_t *data,
                     unsigned int lines, unsigned int pixels);
 // The same, then the window into both memories again after the refresh.

@@ -123,7 +123,10 @@ constexpr EPD_PanelRow panel2in13() {
   p.updateControl1 = {kBothMemoriesNormal, kSourceOutputsS8ToS167};  // 00 80, A1: SS
   p.fullRefresh = kUpdateFull;                                       // F7, A1, F1, R1: DA
   p.fastRefresh = kUpdateFast;                                       // C7, the recipe: SS
-  p.partialRefresh = kUpdatePartial;        // FF, F1, R1: DA (A1 FC, keeping the power on)
+  p.partialRefresh = kUpdatePartial;  // FF, F1, R1: DA (A1 FC, keeping the power on)
+  // Lines up to 511: what the fixed calls have always sent (the emulator drops
+  // what lies past the memory).
+  p.sendsWindowsPastMemory = true;
   p.fastDegrees = kHottestWaveformDegrees;  // 100, GX-C: SS
   p.measuredMs.powerOn = 95;                // A1: SS, and so each time below
   p.measuredMs.powerOff = 140;

@@ -40,8 +40,13 @@ PlannedWindow planWindow(const EPD_PanelRow &row, unsigned x, unsigned y, unsign
   const uint64_t lastByte = firstByte + pixels / kPixelsPerByte - 1;
   const uint64_t startLine = start == WindowStart::AtY ? y : uint64_t{y} - 1;
   const uint64_t endLine = uint64_t{y} + lines - 1;
-  if (lastByte > row.controller->lastAddressableByte ||
-      endLine > row.controller->lastAddressableLine) {
+  const EPD_ControllerRow &controller = *row.controller;
+  if (!row.sendsWindowsPastMemory && (lastByte >= controller.memorySources / kPixelsPerByte ||
+                                      endLine >= controller.memoryGates)) {
+    plan.problem = WindowProblem::PastMemory;
+    return plan;
+  }
+  if (lastByte > controller.lastAddressableByte || endLine > controller.lastAddressableLine) {
     plan.problem = WindowProblem::BeyondAddresses;
     return plan;
   }
@@ -65,6 +70,10 @@ std::string problemWords(const EPD_ControllerRow &controller, WindowProblem prob
       return "y below 1";
     case WindowProblem::NoData:
       return "no data";
+    case WindowProblem::PastMemory:
+      return "beyond the controller's memory of " +
+             std::to_string(controller.memorySources / kPixelsPerByte) + " bytes by " +
+             std::to_string(controller.memoryGates) + " lines";
     case WindowProblem::BeyondAddresses:
       return "beyond the controller's " + std::to_string(controller.lastAddressableByte + 1) +
              " bytes or " + std::to_string(controller.lastAddressableLine + 1) + " lines";

@@ -35,6 +35,7 @@ enum class WindowProblem {
   PartialByte,
   StartsAboveLineZero,
   NoData,
+  PastMemory,
   BeyondAddresses,
 };
 constexpr size_t kWindowProblems = static_cast<size_t>(WindowProblem::BeyondAddresses) + 1;
