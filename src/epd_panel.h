@@ -1,9 +1,10 @@
 // Beyond the fixed interface: the driver for any panel of the controller
-// family, each described by one row. The rows (epd_panel_table.h) say how large
-// a frame is and how each sequence addresses and refreshes it; the fixed EPD_
-// calls of 2in13_epd.h are the "2.13" row's. Pick a row by name with
-// EPD_Panel_Find("2.9"), list them with EPD_Panel_At, or pass a row of your
-// own that describes a panel the table lacks (docs/adding-a-panel.md).
+// family, each described by one row. The driver's table of rows (listed in
+// docs/driver.md) says how large a frame is and how each sequence addresses
+// and refreshes it; the fixed EPD_ calls of 2in13_epd.h are its "2.13" row's.
+// Pick a row by name with EPD_Panel_Find("2.9"), list them with EPD_Panel_At,
+// or pass a row of your own that describes a panel the table lacks
+// (docs/adding-a-panel.md). The link is the fixed one: EPD_GPIO_Init first.
 #ifndef EPD_PANEL_H
 #define EPD_PANEL_H
 
@@ -115,9 +116,9 @@ const EPD_PanelRow *EPD_Panel_At(size_t index);
 // Bytes in one of the panel's frames (visibleHeight x bytesPerLine); 0 for NULL.
 size_t EPD_Panel_FrameBytes(const EPD_PanelRow *panel);
 
-// Every call below sends nothing, and says why in one console line, when the
-// row cannot be driven: NULL, no controller, a frame larger than the
-// controller's memory, or 0x01 bytes that do not give its gate lines. Busy
+// Every call below that sends sends nothing, and says why in one console line,
+// when the row cannot be driven: NULL, no controller, a frame larger than the
+// controller's memory, 0x01 bytes that do not give its gate lines, ... Busy
 // waits and faults are those of the fixed calls (epd_report.h).
 
 // Full initialisation: reset, software reset, gate lines, entry mode, the
@@ -159,8 +160,9 @@ static inline EPD_LandscapeWindow EPD_Panel_Landscape_Window(const EPD_PanelRow 
 }
 // The window that shows rect, widened at top and bottom to whole bytes and cut
 // to the frame, and its bytes copied from frame into data. False, with nothing
-// written, when nothing of rect is on the frame or the bytes would not fit in
-// capacity (EPD_Panel_FrameBytes always does).
+// written or printed, when the row cannot be driven, nothing of rect is on the
+// frame or the bytes would not fit in capacity (EPD_Panel_FrameBytes always
+// does).
 bool EPD_Panel_Part_Window(const EPD_PanelRow *panel, const uint8_t *frame, EPD_LandscapeRect rect,
                            EPD_PartWindow *window, uint8_t *data, size_t capacity);
 // rect of frame through EPD_Panel_Part or EPD_Panel_Part_Both.

@@ -1,6 +1,6 @@
-// Whether the driver can drive a panel row: the one statement of it, for the
-// table's rows at compile time and a caller's own rows at run time. Private to
-// the driver's sources.
+// Whether the driver can drive a panel row, the one statement of it for the
+// table's rows at compile time and a caller's own rows at run time, and the
+// frame a row has. Private to the driver's sources.
 #ifndef EPD_PANEL_CHECK_H
 #define EPD_PANEL_CHECK_H
 
