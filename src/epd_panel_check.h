@@ -20,23 +20,19 @@ constexpr size_t frameBytes(const EPD_PanelRow &row) {
   return static_cast<size_t>(row.visibleHeight) * row.bytesPerLine;
 }
 
-// Why the row cannot be driven (the words complete "ERR:panel not driven,
-// ..."), or nullptr.
-constexpr const char *rowProblem(const EPD_PanelRow *row) {
-  if (row == nullptr) return "no panel row";
-  if (row->controller == nullptr) return "no controller row";
-  const EPD_ControllerRow &controller = *row->controller;
-  if (row->visibleHeight == 0 || row->bytesPerLine == 0) return "no frame";
-  if (row->visibleWidth > row->bytesPerLine * kPixelsPerByte ||
-      row->visibleHeight > row->gateLines) {
+// Why a row on that controller cannot be driven (the words complete
+// "ERR:panel not driven, ..."), or nullptr.
+constexpr const char *rowProblem(const EPD_PanelRow &row, const EPD_ControllerRow &controller) {
+  if (row.visibleHeight == 0 || row.bytesPerLine == 0) return "no frame";
+  if (row.visibleWidth > row.bytesPerLine * kPixelsPerByte || row.visibleHeight > row.gateLines) {
     return "the glass is larger than the frame";
   }
-  if ((row->firstSourceByte + row->bytesPerLine) * kPixelsPerByte > controller.memorySources ||
-      row->visibleHeight > controller.memoryGates) {
+  if ((row.firstSourceByte + row.bytesPerLine) * kPixelsPerByte > controller.memorySources ||
+      row.visibleHeight > controller.memoryGates) {
     return "the frame is larger than the controller's memory";
   }
-  if (row->driverOutput.lastGateLow != lowByte(row->gateLines - 1) ||
-      row->driverOutput.lastGateHigh != highByte(row->gateLines - 1)) {
+  if (row.driverOutput.lastGateLow != lowByte(row.gateLines - 1) ||
+      row.driverOutput.lastGateHigh != highByte(row.gateLines - 1)) {
     return "the 0x01 bytes do not give its gate lines";
   }
   if (controller.updateControl1Bytes == 0 || controller.updateControl1Bytes > kMostOptionBytes ||
@@ -48,6 +44,13 @@ constexpr const char *rowProblem(const EPD_PanelRow *row) {
     return "the controller's windows would not fill upwards after a reset";
   }
   return nullptr;
+}
+
+// The same for a row a caller passed, which may be no row at all.
+inline const char *rowProblem(const EPD_PanelRow *row) {
+  if (row == nullptr) return "no panel row";
+  if (row->controller == nullptr) return "no controller row";
+  return rowProblem(*row, *row->controller);
 }
 
 }  // namespace epd

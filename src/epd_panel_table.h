@@ -286,7 +286,7 @@ constexpr bool sameName(const char *a, const char *b) {
 
 constexpr bool everyRowDrivableAndNamedOnce() {
   for (size_t i = 0; i < std::size(kPanelRows); ++i) {
-    if (rowProblem(&kPanelRows[i]) != nullptr) return false;
+    if (rowProblem(kPanelRows[i], *kPanelRows[i].controller) != nullptr) return false;
     for (size_t j = 0; j < i; ++j) {
       if (sameName(kPanelRows[i].name, kPanelRows[j].name)) return false;
     }
