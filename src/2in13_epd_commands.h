@@ -1,13 +1,9 @@
-// The controller's command bytes and the parameters the driver's sequences
-// give them. Private to the driver's sources.
+// The controller's command bytes and the parameters the driver's sequences and
+// its panel rows give them. Private to the driver's sources.
 #ifndef EPD_2IN13_COMMANDS_H
 #define EPD_2IN13_COMMANDS_H
 
 #include <stdint.h>
-
-#include <initializer_list>
-
-#include "2in13_epd.h"
 
 namespace epd {
 
@@ -29,24 +25,24 @@ constexpr uint8_t kSetMemoryYWindow = 0x45;
 constexpr uint8_t kSetMemoryXCounter = 0x4E;
 constexpr uint8_t kSetMemoryYCounter = 0x4F;
 
-// Memory geometry, as the window, counter and gate-count parameters give it.
-constexpr uint16_t kLastLine = EPD_HEIGHT - 1;
-constexpr uint16_t kFirstLine = 0;
-constexpr uint8_t kFirstColumnByte = 0;
-constexpr uint8_t kLastColumnByte = EPD_WIDTH_BYTES - 1;
+// The two bytes of a line number or other 16-bit parameter.
 constexpr uint8_t lowByte(uint16_t value) { return static_cast<uint8_t>(value & 0xFF); }
 constexpr uint8_t highByte(uint16_t value) { return static_cast<uint8_t>(value >> 8); }
 
 // Parameters.
 constexpr uint8_t kDefaultScanOrder = 0x00;
 constexpr uint8_t kEntryXIncYDec = 0x01;
+constexpr uint8_t kEntryXIncYInc = 0x03;
 constexpr uint8_t kDeepSleepKeepMemory = 0x01;
 constexpr uint8_t kInternalTemperatureSensor = 0x80;
 constexpr uint8_t kBorderFollowsWhite = 0x05;
 constexpr uint8_t kBorderHeldAtVcom = 0x80;
 constexpr uint8_t kBothMemoriesNormal = 0x00;
+constexpr uint8_t kRedMemoryBypassedAsZero = 0x40;  // black-and-white memory normal
 constexpr uint8_t kSourceOutputsS8ToS167 = 0x80;
-// Temperature register: whole degrees, then the fraction's byte.
+constexpr uint8_t kSecondOptionsAsAtPowerOn = 0x00;  // 0x21's second byte as a reset leaves it
+// Temperature register: whole degrees, then (on a 12-bit register) the
+// fraction's byte.
 constexpr uint8_t kHottestWaveformDegrees = 100;
 constexpr uint8_t kNoFraction = 0x00;
 
@@ -56,9 +52,8 @@ constexpr uint8_t kUpdateFast = 0xC7;
 constexpr uint8_t kUpdatePartial = 0xFF;
 constexpr uint8_t kLoadMeasuredWaveform = 0xB1;
 constexpr uint8_t kLoadWaveformForWrittenTemperature = 0x91;
-
-// One command and its parameters, as a line of the datasheet's command table.
-void command(uint8_t code, std::initializer_list<uint8_t> parameters = {});
+// The stage bit of a sequence that drives the glass.
+constexpr uint8_t kDisplayStage = 0x04;
 
 // A memory byte of eight white pixels.
 constexpr uint8_t kWhiteByte = 0xFF;

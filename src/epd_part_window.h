@@ -10,48 +10,16 @@
 #include <stdint.h>
 
 #include "2in13_epd.h"
+#include "epd_landscape.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// Landscape terms: x across (0 to 249), y down (0 to 127), as the Gui_ calls
-// take them.
-typedef struct {
-  uint16_t x;
-  uint16_t y;
-  uint16_t width;
-  uint16_t height;
-} EPD_LandscapeRect;
-
-// Memory terms, EPD_Dis_Part's arguments. For EPD_Dis_Part_myself pass y + 1:
-// its windows open one line before their y.
-typedef struct {
-  unsigned int x;
-  unsigned int y;
-  unsigned int lines;
-  unsigned int pixels;
-} EPD_PartWindow;
-
-// Where a landscape rectangle lands as a window: the window's arguments, and
-// the frame row (landscape column) its first line holds. Landscape column c is
-// memory line 249 - c, for a frame and a window alike; a window fills its lines
-// upwards from y, so its first line holds the rectangle's rightmost column and
-// line k holds frame row firstRow - k.
-typedef struct {
-  EPD_PartWindow window;
-  unsigned int firstRow;
-} EPD_LandscapeWindow;
-
-// The window that shows rect (at least one column wide) as it is: rect.y and
-// rect.height become the window's x and pixels unchanged (whole bytes are the
-// caller's to choose) and nothing is checked against the frame. Inline, so
-// that a tool can place pictures without linking a board.
+// On this frame a landscape rectangle (epd_landscape.h) has x across (0 to
+// 249) and y down (0 to 127), and landscape column c is memory line 249 - c.
 static inline EPD_LandscapeWindow EPD_Landscape_Window(EPD_LandscapeRect rect) {
-  const unsigned int firstRow = rect.x + rect.width - 1u;
-  const EPD_LandscapeWindow placed = {{rect.y, EPD_HEIGHT - 1u - firstRow, rect.width, rect.height},
-                                      firstRow};
-  return placed;
+  return EPD_Landscape_Window_For(EPD_HEIGHT, rect);
 }
 
 // The window that shows rect, widened at top and bottom to whole bytes and cut

@@ -10,6 +10,7 @@
 #include "2in13_epd.h"
 #include "console_capture.h"
 #include "fake_board.h"
+#include "patterns.h"
 #include "wire_view.h"
 
 namespace {
@@ -18,20 +19,6 @@ using namespace epd_test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-// Exactly the bytes a window may read, so that a read past them is caught by
-// the sanitizer run; every byte differs from its neighbours.
-std::vector<std::uint8_t> windowData(std::size_t bytes, std::uint8_t seed) {
-  std::vector<std::uint8_t> data(bytes);
-  for (std::size_t i = 0; i < bytes; ++i) data[i] = static_cast<std::uint8_t>(seed + i * 5);
-  return data;
-}
-
-Tokens concat(std::initializer_list<Tokens> parts) {
-  Tokens all;
-  for (const Tokens &part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 Tokens dataOf(const std::vector<std::uint8_t> &data) {
   return golden("frame", data.data(), data.size());

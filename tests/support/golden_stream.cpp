@@ -25,6 +25,12 @@ Tokens golden(const std::string &text, const std::uint8_t *frame, std::size_t fr
   return tokens;
 }
 
+Tokens concat(std::initializer_list<Tokens> parts) {
+  Tokens all;
+  for (const Tokens &part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 testing::AssertionResult sameStream(const Tokens &actual, const Tokens &expected) {
   auto around = [](const Tokens &tokens, std::size_t at) {
     std::string text;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ using Tokens = std::vector<std::string>;
 // repeats a token, "frame" stands for the data bytes of the given frame.
 Tokens golden(const std::string &text, const std::uint8_t *frame = nullptr,
               std::size_t frameBytes = 0);
+
+// The parts one after the other.
+Tokens concat(std::initializer_list<Tokens> parts);
 
 // Equal streams, or where they first part; a longer actual stream fails with
 // what is left over.

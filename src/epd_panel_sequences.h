@@ -1,0 +1,52 @@
+// The controller sequences for a panel row, which the fixed interface (the
+// "2.13" row) and the general one (epd_panel.h) both send. They take a row the
+// driver can drive (epd_panel_check.h). Private to the driver's sources.
+#ifndef EPD_PANEL_SEQUENCES_H
+#define EPD_PANEL_SEQUENCES_H
+
+#include <stdint.h>
+
+#include "epd_panel.h"
+
+namespace epd {
+
+// Whether the full initialisation sends update control 1 where the row says
+// it does, or leaves it at its reset value (the fixed interface's GUI form).
+enum class UpdateControl1 { AsTheRowSays, Left };
+
+void initialise(const EPD_PanelRow &row, UpdateControl1 updateControl1);
+void initialiseFast(const EPD_PanelRow &row);
+void deepSleep();
+
+// A whole frame into the given memory (0x24 or 0x26), wherever the last
+// initialisation left the counters.
+void writeFrame(const EPD_PanelRow &row, uint8_t memoryCommand, const uint8_t *frame);
+// The same with every pixel white.
+void writeWhiteFrame(const EPD_PanelRow &row, uint8_t memoryCommand);
+// The frame into the second memory alone, woken and addressed afresh.
+void writeBaseMap(const EPD_PanelRow &row, const uint8_t *frame);
+
+// Whether the windows go into both memories again after the refresh, for
+// panels that keep 0x26 as it was or exchange the two.
+enum class SecondMemory { LeftAsItIs, AlsoWritten };
+
+// Window requests as the caller gave them; name is empty or the window's letter.
+struct WindowRequest {
+  const char *name;
+  unsigned int x;
+  unsigned int y;
+  const uint8_t *data;
+};
+void showWindow(const EPD_PanelRow &row, const WindowRequest &request, unsigned lines,
+                unsigned pixels, SecondMemory second);
+// Five windows of one size, each opening one line before its y.
+void showFiveWindows(const EPD_PanelRow &row, const WindowRequest (&requests)[5], unsigned lines,
+                     unsigned pixels, SecondMemory second);
+// rect of the row's frame as one window, or a console line when none of it is
+// on the frame.
+void showRect(const EPD_PanelRow &row, const uint8_t *frame, EPD_LandscapeRect rect,
+              SecondMemory second);
+
+}  // namespace epd
+
+#endif

@@ -1,0 +1,19 @@
+// The general layer called from a C source, which checks that its header is C
+// and its calls have C linkage.
+#ifndef EPD_TESTS_DRIVER_PANEL_FROM_C_H
+#define EPD_TESTS_DRIVER_PANEL_FROM_C_H
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+size_t frameBytesFromC(const char *name);
+void initialiseFromC(const char *name);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
