@@ -376,6 +376,8 @@ TEST_F(EpdProgram, AFolderInUseByAnotherRunIsABoardFault) {
   }
   const std::string pictures = fileText(output_ + "/index.html");
   const CommandResult run = epd("show whole.png");
+  // Read before the demo is stopped: its ending rewrites the page.
+  const std::string picturesAfter = fileText(output_ + "/index.html");
   std::system(("kill $(cat '" + folder_ + "/demo.pid')").c_str());
   EXPECT_EQ(run.exitCode, 4) << run.output;
   EXPECT_EQ(epdLine(run.output)
@@ -386,7 +388,7 @@ TEST_F(EpdProgram, AFolderInUseByAnotherRunIsABoardFault) {
                        0),
             0u)
       << run.output;
-  EXPECT_EQ(fileText(output_ + "/index.html"), pictures) << "the second run drove the panel";
+  EXPECT_EQ(picturesAfter, pictures) << "the second run drove the panel";
 }
 
 }  // namespace
