@@ -374,10 +374,18 @@ TEST_F(EpdProgram, AFolderInUseByAnotherRunIsABoardFault) {
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  const std::string pictures = fileText(output_ + "/index.html");
+  const auto glassPictures = [this] {
+    std::vector<std::string> files = outputFiles();
+    files.erase(
+        std::remove_if(files.begin(), files.end(),
+                       [](const std::string &name) { return name.rfind("glass-", 0) != 0; }),
+        files.end());
+    std::sort(files.begin(), files.end());
+    return files;
+  };
+  const std::vector<std::string> demoPictures = glassPictures();
   const CommandResult run = epd("show whole.png");
-  // Read before the demo is stopped: its ending rewrites the page.
-  const std::string picturesAfter = fileText(output_ + "/index.html");
+  const std::vector<std::string> picturesAfter = glassPictures();
   std::system(("kill $(cat '" + folder_ + "/demo.pid')").c_str());
   EXPECT_EQ(run.exitCode, 4) << run.output;
   EXPECT_EQ(epdLine(run.output)
@@ -388,7 +396,7 @@ TEST_F(EpdProgram, AFolderInUseByAnotherRunIsABoardFault) {
                        0),
             0u)
       << run.output;
-  EXPECT_EQ(picturesAfter, pictures) << "the second run drove the panel";
+  EXPECT_EQ(picturesAfter, demoPictures) << "the second run refreshed the panel";
 }
 
 }  // namespace
