@@ -1,7 +1,7 @@
 #include "epd_command.h"
 
 #include "board_failure.h"
-#include "commands.h"
+#include "epd_image_commands.h"
 #include "doctor.h"
 #include "epd_request.h"
 #include "epd_usage.h"

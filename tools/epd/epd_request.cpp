@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "options.h"
+#include "epd_image_options.h"
 #include "picture_placement.h"
 #include "printable_text.h"
 

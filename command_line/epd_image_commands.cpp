@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "epd_image_commands.h"
 
 #include <algorithm>
 #include <new>
@@ -10,7 +10,7 @@
 #include "fit.h"
 #include "frame_conversion.h"
 #include "input_file.h"
-#include "options.h"
+#include "epd_image_options.h"
 #include "output_file.h"
 #include "picture_input.h"
 #include "preview_picture.h"

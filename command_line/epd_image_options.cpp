@@ -1,4 +1,4 @@
-#include "options.h"
+#include "epd_image_options.h"
 
 #include <cstdlib>
 
