@@ -100,8 +100,10 @@ std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) 
   const std::uint8_t *const from = packed.data();
   std::size_t x = 0;
   for (int index = 0; index < layout.count; ++index) {
+    std::uint8_t *const picture = &bytes[static_cast<std::size_t>(index) * layout.pictureBytes()];
     for (int column = 0; column < layout.width; ++column, ++x) {
-      std::uint8_t *const line = &bytes[placeIn(layout, index, column, 0).byte];
+      std::uint8_t *const line =
+          picture + static_cast<std::size_t>(lineOf(order, layout.width, column)) * lineBytes;
       for (std::size_t b = 0; b < lineBytes; ++b) line[b] = from[b * width + x];
     }
   }
