@@ -4,17 +4,16 @@
 #define EPD_CLOCK_H
 
 #include "epd_gui.h"
+#include "epd_panel_care.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* Partial refreshes between two full ones. Partial waveforms drive only the
- * pixels that change and leave a faint ghost of old ink; panel makers advise a
- * full refresh after at most five partial ones, and no two full refreshes
- * within three minutes. One update a minute, every sixth a full refresh, keeps
- * both. */
-enum { CLOCK_PARTIALS_PER_FULL_REFRESH = 5 };
+/* Partial refreshes between two full ones: the library's advice
+ * (epd_panel_care.h). Panel makers also advise no two full refreshes within
+ * three minutes; one update a minute, every sixth a full refresh, keeps both. */
+enum { CLOCK_PARTIALS_PER_FULL_REFRESH = EPD_PARTIALS_PER_FULL_REFRESH };
 
 /* Milliseconds from one update to the next: the face shows hours and minutes. */
 enum { CLOCK_UPDATE_MS = 60000 };

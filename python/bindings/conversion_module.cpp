@@ -159,6 +159,8 @@ void defineConversion(py::module_ &module) {
   py::tuple names(std::size(epd_image::kDitherNames));
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = epd_image::kDitherNames[i].name;
   module.attr("DITHER_NAMES") = names;
+  module.attr("PICTURE_DITHER") = epd_image::ditherName(epd_image::kPictureDither);
+  module.attr("THRESHOLD_DITHER") = epd_image::ditherName(epd_image::Dither::Threshold);
   module.def("frame_of_pixels", frameOf, py::arg("pixels"), py::arg("width"), py::arg("height"),
              py::arg("channels"), py::arg("dither"), py::arg("fit"), py::arg("orientation"),
              "A frame's bytes from width * height pixels, row-major, grey (channels 1) or red, "

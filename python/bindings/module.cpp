@@ -2,10 +2,10 @@
 #include <pybind11/pybind11.h>
 
 #include "board_failure.h"
-#include "clock.h"
 #include "conversion_module.h"
 #include "driver_module.h"
 #include "emulator_module.h"
+#include "epd_panel_care.h"
 #include "epd_report.h"
 #include "gui_module.h"
 #include "panel_faults.h"
@@ -32,7 +32,6 @@ PYBIND11_MODULE(_epaper, module) {
   epd_python::defineEmulatorModule(emulator);
   epd_python::defineConversion(module);
   epd_python::definePictureReading(module);
-  module.attr("PARTIAL_UPDATES_PER_FULL_REFRESH") =
-      static_cast<int>(CLOCK_PARTIALS_PER_FULL_REFRESH);
+  module.attr("PARTIAL_UPDATES_PER_FULL_REFRESH") = static_cast<int>(EPD_PARTIALS_PER_FULL_REFRESH);
   module.attr("VERSION") = EPD_PYTHON_VERSION;
 }

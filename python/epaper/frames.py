@@ -7,9 +7,10 @@ from . import _epaper
 from .calls import described
 
 # The ways to make grey black and white, as epd-image names them. The default
-# is Pillow's own, so that a script written for Pillow shows the same picture.
+# is Pillow's own (and epd's), so that a script written for Pillow shows the
+# same picture.
 DITHERS = _epaper.DITHER_NAMES
-DEFAULT_DITHER = "floyd-steinberg"
+DEFAULT_DITHER = _epaper.PICTURE_DITHER
 ORIENTATIONS = ("landscape", "portrait")
 
 _PAPER = 255
@@ -26,7 +27,7 @@ def check_choice(name, value, choices):
 def dither_named(dither):
     """The conversion's name for dither: None is the plain threshold."""
     if dither is None:
-        return "threshold"
+        return _epaper.THRESHOLD_DITHER
     check_choice("dither", dither, DITHERS)
     return dither
 

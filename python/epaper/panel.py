@@ -262,7 +262,8 @@ def _whole_picture_frame(picture, dither):
 
 
 # A frame's line x is landscape column x; landscape row y is its bit y, the
-# most significant first.
+# most significant first: the frame order of the conversion's table
+# (imaging/bit_orders.h), which tests/python/pasting_test.py holds this to.
 def _pasted(shown, frame, left, top, right, bottom):
     rows = ((1 << (bottom - top)) - 1) << (_LINE_BITS - bottom)
     keep = ~rows

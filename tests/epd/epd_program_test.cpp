@@ -140,7 +140,9 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
     const char *said;
   } cases[] = {
       {"", 2, "epd: no command given; see epd --help"},
-      {"paint whole.png", 2, "epd: unknown command \"paint\""},
+      {"paint whole.png", 2,
+       "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image "
+       "and doctor"},
       {"show", 2, "epd show: show takes one picture"},
       {"show whole.png whole.png", 2, "epd show: show takes one picture"},
       {"show whole.png --refresh slow", 2, "epd show: --refresh takes full or fast"},
@@ -162,6 +164,7 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
       {"text '' --at 1,1", 1, "epd text: \"\" draws nothing"},
       {"text 'far too long a line' --at 200,0", 1, "epd text: \"far too long a line\" is 323 x 24"},
       {"sleep --invert", 2, "epd sleep: sleep takes no options"},
+      {"clear --probe", 2, "epd clear: unknown option --probe for clear; see epd clear --help"},
       {"show missing.png", 1, "epd show: missing.png"},
       {"show small.png", 1, "epd show: small.png is 32 x 32"},
       {"show short.jpg", 1,
@@ -200,6 +203,7 @@ TEST_F(EpdProgram, DoctorNamesTheFailingPartForEachFault) {
        "FAIL  a panel answers a reset with its busy line\n      what to do: busy never rose"},
       {"busy-stuck", "doctor --probe", 1,
        "FAIL  a panel answers a reset with its busy line\n      what to do: busy stays high"},
+      {"", "doctor --verbose", 0, "--    a panel answers: not tried"},
       {"", "doctor --wiring", 2, ""},
   };
   for (const Case &c : cases) {

@@ -582,7 +582,10 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
        1,
        "dangling.cpp: a symbolic link to a missing file; give the file itself"},
       {"no command", {}, 2, "no command given"},
-      {"unknown command", {"to-jpeg", good}, 2, "unknown command \"to-jpeg\""},
+      {"unknown command",
+       {"to-jpeg", good},
+       2,
+       "unknown command \"to-jpeg\"; the commands are to-source, to-png and preview"},
       {"no destination", {"to-source", good, "--name", "a"}, 2, "give the destination"},
       {"two destinations",
        {"preview", good, "--frame", "--window", "8x8", out},
@@ -635,6 +638,19 @@ TEST(EpdImage, UnusableInputIsOneLineAndLeavesNoOutput) {
        {"to-png", good, "--frame", "--dither", "atkinson", out},
        2,
        "to-png draws the array as it is"},
+      {"threshold on to-png",
+       {"to-png", good, "--frame", "--threshold", "9", out},
+       2,
+       "to-png draws the array as it is; --dither, --threshold, --invert, --fit and --portrait go "
+       "with to-source and preview"},
+      {"header without to-source",
+       {"preview", good, "--frame", "--header", out},
+       2,
+       "--header and -o go with to-source"},
+      {"name on preview",
+       {"preview", good, "--frame", "--name", "a", out},
+       2,
+       "--name goes with to-source and to-png"},
   };
   for (const BadInput &c : cases) {
     SCOPED_TRACE(c.label);

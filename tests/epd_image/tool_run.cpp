@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "array_reader.h"
-#include "commands.h"
+#include "epd_image_commands.h"
 
 namespace epd_test {
 namespace {

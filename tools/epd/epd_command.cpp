@@ -1,12 +1,13 @@
 #include "epd_command.h"
 
 #include "board_failure.h"
-#include "commands.h"
 #include "doctor.h"
+#include "epd_image_commands.h"
 #include "epd_request.h"
 #include "epd_usage.h"
 #include "epd_version.h"
 #include "frame_conversion.h"
+#include "option_table.h"
 #include "panel_record.h"
 #include "panel_steps.h"
 #include "picture_input.h"
@@ -63,23 +64,29 @@ bool refuseUnknownPanel(const std::string &command, std::string &error) {
   return true;
 }
 
+// Every word, after -- too, is one of the doctor's options or --help: it
+// takes no file.
 int doctor(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
-  bool probe = false;
+  epd_command_line::OptionValues values;
+  std::string unused;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       out << kDoctorUsage;
       return kExitDone;
     }
-    // Every command takes these; the doctor's report is what it is for, and
-    // its checks keep the driver's lines to themselves.
-    if (args[i] == "--" || args[i] == "--verbose") continue;
-    if (args[i] != "--probe") {
+    if (args[i] == "--") continue;
+    const epd_command_line::OptionRow *row =
+        epd_command_line::optionRow(args[i], epd_command_line::kDoctor);
+    if (row == nullptr) {
       err << "epd doctor: takes only --probe, not " << epd::quoted(args[i]) << "\n";
       return kExitUsage;
     }
-    probe = true;
+    // --verbose, which every command takes, changes nothing: the doctor's
+    // report is what it is for, and its checks keep the driver's lines to
+    // themselves.
+    row->parse("", values, unused);
   }
-  return runDoctor(probe, out, err) == 0 ? kExitDone : kExitUnusableInput;
+  return runDoctor(values.probe, out, err) == 0 ? kExitDone : kExitUnusableInput;
 }
 
 // What show does with the picture's size: the way round it is held, and the
@@ -113,7 +120,7 @@ int run(const Request &request, std::string &error) {
     return kExitUnusableInput;
   }
   switch (request.command) {
-    case Command::Show: {
+    case epd_command_line::kShow: {
       const epd_image::ConvertedFrame frame =
           epd_image::convertToFrame(picture, conversionFor(request, picture));
       if (frame.status != epd_image::FrameStatus::Done) {
@@ -123,7 +130,7 @@ int run(const Request &request, std::string &error) {
       return afterWholePicture(showFrame(frame.bytes, request.refresh),
                                request.refresh == Refresh::Full, error);
     }
-    case Command::Update: {
+    case epd_command_line::kUpdate: {
       PlacedPicture placed;
       std::string problem;
       if (!placePicture(picture, request.x, request.y, request.conversion.quantise, placed,
@@ -134,7 +141,7 @@ int run(const Request &request, std::string &error) {
       if (refuseUnknownPanel("epd update", error)) return kExitUnusableInput;
       return partialStatus(updateRect(placed.frame, placed.rect), error);
     }
-    case Command::Text: {
+    case epd_command_line::kText: {
       PlacedPicture placed;
       std::string problem;
       if (!placeText(request.picture, request.fontHeight, request.x, request.y, placed, problem)) {
@@ -144,10 +151,12 @@ int run(const Request &request, std::string &error) {
       if (refuseUnknownPanel("epd text", error)) return kExitUnusableInput;
       return partialStatus(updateRect(placed.frame, placed.rect), error);
     }
-    case Command::Clear:
+    case epd_command_line::kClear:
       return afterWholePicture(clearGlass(), true, error);
-    case Command::Sleep:
+    case epd_command_line::kSleep:
       return faultStatus(sleepPanel(), error);
+    default:
+      break;
   }
   return kExitDone;
 }
@@ -160,7 +169,7 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
     return kExitUsage;
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    out << kUsage << "\n" << kConversionHelp;
+    out << usage();
     return kExitDone;
   }
   if (args[0] == "--version") {
@@ -174,20 +183,21 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
   // A board failure becomes this program's one line and exit status.
   epd_board_report_failures(1);
   Request request;
-  if (!commandNamed(args[0], request.command)) {
-    err << "epd: unknown command " << epd::quoted(args[0])
-        << "; the commands are show, update, text, clear, sleep, image and doctor\n";
+  request.command = epd_command_line::subcommandNamed(args[0], kPanelCommands);
+  if (request.command == epd_command_line::kNoSubcommand) {
+    err << "epd: unknown command " << epd::quoted(args[0]) << "; the commands are "
+        << epd_command_line::subcommandList(epd_command_line::kEpdSubcommands) << "\n";
     return kExitUsage;
   }
   bool help = false;
   std::string error;
-  if (!parseRequest(args, request, help, error)) {
+  if (!readRequest(args, request, help, error)) {
     err << "epd " << args[0] << ": " << error << "\n";
     return kExitUsage;
   }
   if (help) {
     out << usageOf(request.command);
-    if (takesPicture(request.command)) out << "\n" << kConversionHelp;
+    if (takesPicture(request.command)) out << "\n" << conversionHelp();
     return kExitDone;
   }
   // The library's console lines stay off standard output, which may be a

@@ -1,5 +1,5 @@
-// The words of an epd command (show, update, text, clear, sleep) as what it
-// is asked to do.
+// The words of an epd command (show, update, text, clear, sleep), read by the
+// option table, as what it is asked to do.
 #ifndef EPD_SHELL_EPD_REQUEST_H
 #define EPD_SHELL_EPD_REQUEST_H
 
@@ -8,40 +8,38 @@
 
 #include "dither.h"
 #include "frame_conversion.h"
+#include "option_values.h"
 #include "panel_steps.h"
+#include "subcommands.h"
 
 namespace epd_shell {
 
-enum class Command { Show, Update, Text, Clear, Sleep };
+using epd_command_line::Subcommand;
+using epd_command_line::Turn;
 
-// Pictures are mostly photos and screenshots, whose greys a threshold would
-// flatten; Floyd-Steinberg is also what the Python module and Pillow use, so
-// a picture looks the same through each.
-constexpr epd_image::Dither kPictureDither = epd_image::Dither::FloydSteinberg;
-
-// show: the way round the picture is held; by its size unless a flag says.
-enum class Turn { BySize, Landscape, Portrait };
+// The commands that send the panel something; image and doctor are run apart.
+constexpr epd_command_line::Subcommands kPanelCommands =
+    epd_command_line::kShow | epd_command_line::kUpdate | epd_command_line::kText |
+    epd_command_line::kClear | epd_command_line::kSleep;
 
 struct Request {
-  Command command = Command::Show;
+  Subcommand command = epd_command_line::kShow;
   std::string picture;  // text: the text to draw
   Refresh refresh = Refresh::Full;
-  epd_image::FrameConversion conversion{{kPictureDither}};
-  Turn turn = Turn::BySize;
-  bool atGiven = false;
-  int fontHeight = 24;
+  epd_image::FrameConversion conversion{{epd_image::kPictureDither}};
+  Turn turn = Turn::BySize;  // show
+  int fontHeight = epd_command_line::kDefaultFontHeight;
   int x = 0;
   int y = 0;
   bool verbose = false;  // the driver's console lines on standard output
 };
 
-bool commandNamed(const std::string &word, Command &command);
-bool takesPicture(Command command);
+bool takesPicture(Subcommand command);
 
-// args[0] is the command's name. False with the reason in error; help set
-// when the words ask for the usage.
-bool parseRequest(const std::vector<std::string> &args, Request &request, bool &help,
-                  std::string &error);
+// args[0] is the command's name, one of kPanelCommands. False with the reason
+// in error; help set when the words ask for the usage.
+bool readRequest(const std::vector<std::string> &args, Request &request, bool &help,
+                 std::string &error);
 
 }  // namespace epd_shell
 

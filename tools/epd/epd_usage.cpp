@@ -1,7 +1,11 @@
 #include "epd_usage.h"
 
+#include "option_table.h"
+
 namespace epd_shell {
 namespace {
+
+using namespace epd_command_line;
 
 const char kShowUsage[] =
     R"(Usage: epd show PICTURE [--refresh full|fast] [--portrait|--landscape] [--fit] [CONVERSION]
@@ -10,13 +14,6 @@ The PNG or JPEG on the whole glass, then deep sleep. A landscape picture is
 250 x 122 (or 250 x 128 with the memory's hidden rows); a picture taller than
 wide is taken as portrait, 122 x 250 (or 128 x 250) drawn upright (the panel
 turned a quarter clockwise).
-  --refresh full  (the default) the picture into both memories, the base for
-                  later partial updates, and a full refresh
-  --refresh fast  the fast refresh: quicker, and the second memory keeps what
-                  it held, so an epd update after it compares against that
-  --portrait      the picture is drawn upright, whatever its size
-  --landscape     the picture lies as the glass does, whatever its size
-  --fit           scale a picture of another size to fit, centred on white
 )";
 
 const char kUpdateUsage[] = R"(Usage: epd update PICTURE --at X,Y [CONVERSION]
@@ -51,8 +48,6 @@ const char kSleepUsage[] = R"(Usage: epd sleep
 The panel into deep sleep (mode 1: the memories are kept). It starts no
 refresh, so it cannot tell a missing panel; epd doctor --probe can.
 )";
-
-}  // namespace
 
 const char kUsage[] = R"(epd: the 2.13-inch panel from the shell.
 
@@ -91,15 +86,11 @@ panel (no GPIO chip or SPI device, no permission, lines or panel in use;
 nothing was sent).
 )";
 
-const char kConversionHelp[] = R"(CONVERSION:
-  --dither MODE   floyd-steinberg (the default), atkinson or threshold.
-                  Diffusion gives a photo's greys as dots; it is what the
-                  Python module and Pillow use, so a picture looks the same
-                  through each. threshold suits line art (epd-image's default)
-  --threshold N   grey level from 0 to 256 at which a pixel turns white
-                  (default 128); floyd-steinberg, as Pillow's, only above it
-  --invert        swap black and white
-)";
+std::string optionsOf(Subcommands among, HelpGroup group) {
+  return optionHelp(among, group, Request{}.conversion.quantise.dither);
+}
+
+}  // namespace
 
 const char kDoctorUsage[] = R"(Usage: epd doctor [--probe]
 
@@ -110,20 +101,27 @@ busy line rises and falls after a software reset, as a connected panel's
 does. Exit status 0 only when every check passed.
 )";
 
-const char *usageOf(Command command) {
+std::string usage() { return kUsage + std::string("\n") + conversionHelp(); }
+
+std::string conversionHelp() {
+  return "CONVERSION:\n" + optionsOf(kShow | kUpdate, HelpGroup::Conversion);
+}
+
+std::string usageOf(Subcommand command) {
   switch (command) {
-    case Command::Show:
-      return kShowUsage;
-    case Command::Update:
+    case kShow:
+      return kShowUsage + optionsOf(kShow, HelpGroup::Other);
+    case kUpdate:
       return kUpdateUsage;
-    case Command::Text:
+    case kText:
       return kTextUsage;
-    case Command::Clear:
+    case kClear:
       return kClearUsage;
-    case Command::Sleep:
+    case kSleep:
       return kSleepUsage;
+    default:
+      return usage();
   }
-  return kUsage;
 }
 
 }  // namespace epd_shell

@@ -8,7 +8,6 @@
 #include "memory_order.h"
 
 namespace epd_shell {
-namespace {}  // namespace
 
 const GuiUtf8Font *fontOfHeight(int height) {
 #define EPD_FONT_OF_HEIGHT(name, width, cellHeight, baseline) \
@@ -16,15 +15,6 @@ const GuiUtf8Font *fontOfHeight(int height) {
   EPD_FONT_LIST(EPD_FONT_OF_HEIGHT)
 #undef EPD_FONT_OF_HEIGHT
   return nullptr;
-}
-
-std::string fontHeights() {
-  std::string heights;
-#define EPD_FONT_HEIGHT_WORD(name, width, cellHeight, baseline) \
-  heights += (heights.empty() ? "" : ", ") + std::to_string(cellHeight);
-  EPD_FONT_LIST(EPD_FONT_HEIGHT_WORD)
-#undef EPD_FONT_HEIGHT_WORD
-  return heights;
 }
 
 namespace {

@@ -24,10 +24,8 @@ struct PlacedPicture {
 bool placePicture(const epd::GrayPicture &picture, int x, int y,
                   const epd_image::Quantise &quantise, PlacedPicture &placed, std::string &problem);
 
-// The UTF-8 font whose cells are `height` rows tall, or null; and the
-// heights there are, in words ("8, 12, 16, 20, 24").
+// The UTF-8 font whose cells are `height` rows tall, or null.
 const GuiUtf8Font *fontOfHeight(int height);
-std::string fontHeights();
 
 // text (UTF-8) in the font fontOfHeight(fontHeight) names, at (x, y), black
 // on white; the rectangle is its lines' widest width by their height. False

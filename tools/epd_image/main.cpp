@@ -1,7 +1,7 @@
 // epd-image: PNG pictures to byte arrays for the panel and back; see --help.
 #include <iostream>
 
-#include "commands.h"
+#include "epd_image_commands.h"
 
 int main(int argc, char **argv) {
   return epd_image::runEpdImage(std::vector<std::string>(argv + 1, argv + argc), std::cout,

@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "epd_image_commands.h"
 
 #include <algorithm>
 #include <new>
@@ -6,11 +6,11 @@
 #include "2in13_epd.h"
 #include "array_reader.h"
 #include "array_source.h"
+#include "epd_image_options.h"
 #include "epd_version.h"
 #include "fit.h"
 #include "frame_conversion.h"
 #include "input_file.h"
-#include "options.h"
 #include "output_file.h"
 #include "picture_input.h"
 #include "preview_picture.h"
@@ -100,8 +100,8 @@ bool convertInput(Options &options, Conversion &conversion, std::string &error) 
 void noteLostLines(const Options &options, const Conversion &conversion, std::ostream &err) {
   if (!conversion.thinLinesLost) return;
   err << "epd-image: note: --fit shrank " << options.input
-      << " and most of its thin dark lines faded to greys that turned white; "
-         "--dither floyd-steinberg keeps them as dots\n";
+      << " and most of its thin dark lines faded to greys that turned white; --dither "
+      << ditherName(Dither::FloydSteinberg) << " keeps them as dots\n";
 }
 
 int toSource(Options &options, std::ostream &out, std::ostream &err, std::string &error) {
@@ -194,29 +194,27 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
 int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
   Options options;
   std::string error;
-  if (!parseOptions(args, options, error)) {
+  if (!readOptions(args, options, error)) {
     err << "epd-image: " << error << "\n";
     return kExitUsage;
+  }
+  if (options.help) {
+    out << usage();
+    return kExitDone;
+  }
+  if (options.version) {
+    out << "epd-image " EPD_TOOLKIT_VERSION "\n";
+    return kExitDone;
   }
   int status = kExitDone;
   // The largest pictures read take some hundreds of megabytes on the way.
   try {
-    switch (options.command) {
-      case Command::Help:
-        out << kUsage;
-        return kExitDone;
-      case Command::Version:
-        out << "epd-image " EPD_TOOLKIT_VERSION "\n";
-        return kExitDone;
-      case Command::ToSource:
-        status = toSource(options, out, err, error);
-        break;
-      case Command::ToPng:
-        status = toPng(options, out, error);
-        break;
-      case Command::Preview:
-        status = preview(options, out, err, error);
-        break;
+    if (options.command == epd_command_line::kToSource) {
+      status = toSource(options, out, err, error);
+    } else if (options.command == epd_command_line::kToPng) {
+      status = toPng(options, out, error);
+    } else {
+      status = preview(options, out, err, error);
     }
   } catch (const std::bad_alloc &) {
     error = options.input + ": not enough memory to convert it";

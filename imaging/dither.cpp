@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace epd_image {
@@ -122,6 +123,22 @@ const DitherName kDitherNames[3] = {
     {"floyd-steinberg", Dither::FloydSteinberg},
     {"atkinson", Dither::Atkinson},
 };
+
+const char *ditherName(Dither dither) {
+  for (const DitherName &entry : kDitherNames) {
+    if (entry.dither == dither) return entry.name;
+  }
+  return "";
+}
+
+std::vector<std::string> ditherNamesFrom(Dither first) {
+  const std::size_t count = std::size(kDitherNames);
+  std::size_t at = 0;
+  while (at < count && kDitherNames[at].dither != first) ++at;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < count; ++i) names.push_back(kDitherNames[(at + i) % count].name);
+  return names;
+}
 
 Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise) {
   if (quantise.dither == Dither::Threshold) return thresholded(grey, quantise);

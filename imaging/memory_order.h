@@ -1,12 +1,6 @@
-// Where each pixel of a landscape picture lives in the bytes sent to the panel.
-//
-// Frame: the frame writes fill memory from line 249 down, and the glass shows
-// line 249 at the left, so landscape column x is line x of the frame (the
-// drawing library's rotation 90, mirror 1). Window: the window operations
-// start with a reset pulse, after which the controller fills lines upwards,
-// so a window's lines run right to left: its line i holds landscape column
-// width - 1 - i. In both, landscape row y is bit y of the line (most
-// significant bit first), and a set bit is white.
+// Pictures in the bytes sent to the panel: a frame for the frame writes, a
+// window (or a strip of windows back to back) for the window operations, an
+// icon for Gui_Draw_Icon, each in its row of the bit orders (bit_orders.h).
 #ifndef EPD_IMAGE_MEMORY_ORDER_H
 #define EPD_IMAGE_MEMORY_ORDER_H
 
@@ -14,25 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "bit_orders.h"
 #include "png_file.h"
 
 namespace epd_image {
 
-// Icon: a picture for Gui_Draw_Icon, in the order icon_order.h says.
 enum class Destination { Frame, Window, Icon };
 
 struct Layout {
   Destination destination = Destination::Frame;
-  int width = 0;   // landscape columns: memory lines
-  int height = 0;  // landscape rows: pixels per memory line, a multiple of 8
+  int width = 0;   // pixels across: a frame's or a window's memory lines
+  int height = 0;  // pixels down: a frame's or window's pixels a line, a multiple of 8
   // Pictures of this size back to back (a strip of windows); 0 while a
   // strip's length is not yet known from its input.
   int count = 1;
 
   static Layout frame();
+  const BitOrder &order() const;
   // An icon's lines are its rows.
-  int lineBytes() const { return destination == Destination::Icon ? (width + 7) / 8 : height / 8; }
-  int lines() const { return destination == Destination::Icon ? height : width; }
+  int lineBytes() const { return epd_image::lineBytes(order(), width, height); }
+  int lines() const { return lineCount(order(), width, height); }
   std::size_t pictureBytes() const { return static_cast<std::size_t>(lines()) * lineBytes(); }
   std::size_t totalBytes() const { return pictureBytes() * count; }
   // The landscape size of the whole input: count pictures side by side.

@@ -3,32 +3,54 @@
 #include <cstring>
 
 #include "2in13_epd.h"
-#include "epd_part_window.h"
-#include "icon_order.h"
 
 namespace epd_image {
 namespace {
 
 constexpr std::uint8_t kWhite = 255;
 constexpr std::uint8_t kBlack = 0;
-constexpr int kBitsPerByte = 8;
 constexpr int kFrameRows = EPD_WIDTH;
+// Rows are packed eight at a time with the first shifted furthest up.
+static_assert(kFirstPixelBit == 1u << (kBitsPerByte - 1), "the first row is a byte's top bit");
 
-// The memory line that holds landscape column x of picture `index`.
-std::size_t lineOf(const Layout &layout, int index, int x) {
-  const EPD_LandscapeRect window = {0, 0, static_cast<std::uint16_t>(layout.width),
-                                    static_cast<std::uint16_t>(layout.height)};
-  const int line = layout.destination == Destination::Frame
-                       ? x
-                       : static_cast<int>(EPD_Landscape_Window(window).firstRow) - x;
-  return static_cast<std::size_t>(index) * layout.width + line;
+// Where pixel (x, y) of picture `index` lives in the bytes of the layout.
+BitPlace placeIn(const Layout &layout, int index, int x, int y) {
+  BitPlace place = placeOf(layout.order(), layout.width, layout.height, x, y);
+  place.byte += static_cast<std::size_t>(index) * layout.pictureBytes();
+  return place;
 }
 
-std::uint8_t bitOf(int y) { return static_cast<std::uint8_t>(0x80 >> (y % kBitsPerByte)); }
+// Pixel by pixel, for the orders whose lines are rows (icons): the bits past
+// the width in a line's last byte stay clear.
+std::vector<std::uint8_t> placedBitByBit(const Bits &bits, const Layout &layout) {
+  std::vector<std::uint8_t> bytes(layout.totalBytes(), 0);
+  for (int index = 0; index < layout.count; ++index) {
+    for (int y = 0; y < layout.height; ++y) {
+      for (int x = 0; x < layout.width; ++x) {
+        if (!bits.at(index * layout.width + x, y)) continue;
+        const BitPlace place = placeIn(layout, index, x, y);
+        bytes[place.byte] |= place.bit;
+      }
+    }
+  }
+  return bytes;
+}
 
 }  // namespace
 
 Layout Layout::frame() { return {Destination::Frame, EPD_HEIGHT, kFrameRows, 1}; }
+
+const BitOrder &Layout::order() const {
+  switch (destination) {
+    case Destination::Window:
+      return bitOrder(Order::Window);
+    case Destination::Icon:
+      return bitOrder(Order::Icon);
+    case Destination::Frame:
+      break;
+  }
+  return bitOrder(Order::Frame);
+}
 
 std::string Layout::describe() const {
   const std::string size = std::to_string(width) + " x " + std::to_string(height);
@@ -38,7 +60,8 @@ std::string Layout::describe() const {
 }
 
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) {
-  if (layout.destination == Destination::Icon) return toIconOrder(bits);
+  const BitOrder &order = layout.order();
+  if (order.lineAxis != LineAxis::Column) return placedBitByBit(bits, layout);
   const std::size_t lineBytes = static_cast<std::size_t>(layout.lineBytes());
   const std::size_t width = static_cast<std::size_t>(bits.width);
   const std::vector<std::uint8_t> paper(width, 1);
@@ -77,8 +100,10 @@ std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) 
   const std::uint8_t *const from = packed.data();
   std::size_t x = 0;
   for (int index = 0; index < layout.count; ++index) {
+    std::uint8_t *const picture = &bytes[static_cast<std::size_t>(index) * layout.pictureBytes()];
     for (int column = 0; column < layout.width; ++column, ++x) {
-      std::uint8_t *const line = &bytes[lineOf(layout, index, column) * lineBytes];
+      std::uint8_t *const line =
+          picture + static_cast<std::size_t>(lineOf(order, layout.width, column)) * lineBytes;
       for (std::size_t b = 0; b < lineBytes; ++b) line[b] = from[b * width + x];
     }
   }
@@ -86,20 +111,16 @@ std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) 
 }
 
 epd::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layout &layout) {
-  if (layout.destination == Destination::Icon) {
-    return fromIconOrder(bytes, layout.width, layout.height);
-  }
   epd::GrayPicture picture;
   picture.width = layout.stripWidth();
   picture.height = layout.height;
   picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
   for (int index = 0; index < layout.count; ++index) {
-    for (int x = 0; x < layout.width; ++x) {
-      const std::uint8_t *line = &bytes[lineOf(layout, index, x) * layout.lineBytes()];
-      for (int y = 0; y < layout.height; ++y) {
-        const bool white = (line[y / kBitsPerByte] & bitOf(y)) != 0;
+    for (int y = 0; y < layout.height; ++y) {
+      for (int x = 0; x < layout.width; ++x) {
+        const BitPlace place = placeIn(layout, index, x, y);
         picture.pixels[static_cast<std::size_t>(y) * picture.width + index * layout.width + x] =
-            white ? kWhite : kBlack;
+            (bytes[place.byte] & place.bit) != 0 ? kWhite : kBlack;
       }
     }
   }

@@ -3,6 +3,9 @@
 #ifndef EPD_IMAGE_DITHER_H
 #define EPD_IMAGE_DITHER_H
 
+#include <string>
+#include <vector>
+
 #include "memory_order.h"
 #include "png_file.h"
 
@@ -20,12 +23,23 @@ struct Quantise {
   bool invert = false;  // swap black and white first
 };
 
-// Each mode's word, as epd-image's --dither and the Python module take it.
+// The dithering modes' names: the one list that epd-image's and epd's
+// --dither, their help and the Python module's dither= take them from.
 struct DitherName {
   const char *name;
   Dither dither;
 };
 extern const DitherName kDitherNames[3];
+
+const char *ditherName(Dither dither);
+// The names from `first` on, round the list.
+std::vector<std::string> ditherNamesFrom(Dither first);
+
+// Pictures are mostly photos and screenshots, whose greys a threshold would
+// flatten; Floyd-Steinberg is also what Pillow uses, so a picture looks the
+// same through epd, the Python module and Pillow. (epd-image's arrays are
+// mostly line art, which keeps Quantise's threshold.)
+constexpr Dither kPictureDither = Dither::FloydSteinberg;
 
 Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise);
 

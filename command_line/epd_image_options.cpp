@@ -1,0 +1,186 @@
+#include "epd_image_options.h"
+
+#include "array_source.h"
+#include "command_words.h"
+#include "option_table.h"
+#include "printable_text.h"
+
+namespace epd_image {
+namespace {
+
+using namespace epd_command_line;
+
+const char kUsageStart[] =
+    R"(epd-image: pictures for the 2.13-inch panel: PNG or JPEG to arrays, and back.
+
+Usage:
+  epd-image to-source IN --name NAME DESTINATION [OPTIONS] [-o OUT.cpp]
+  epd-image to-png IN.cpp|IN.bin [--name NAME] DESTINATION OUT.png
+  epd-image preview IN DESTINATION [OPTIONS] [--scale N] OUT.png
+  epd-image --help | --version
+
+to-source writes a C/C++ source defining one constant byte array NAME in the
+order its destination needs; to-png draws such an array (the first in the
+file, or the one called NAME; or the raw bytes of a .bin file) as it appears
+on the glass; preview shows the picture beside what the panel will show of it.
+IN is a PNG or JPEG file; "-" for IN or OUT is standard input or output. A
+device or FIFO given as OUT is written into; a symbolic link is followed to
+the file it leads to, which is replaced.
+)";
+
+const char kExitStatus[] = "Exit status: 0 done, 1 the input could not be used, 2 wrong usage.\n";
+
+std::string destinationWords(const Options &options, bool strip) {
+  if (options.layout.destination == Destination::Frame) return " --frame";
+  if (options.layout.destination == Destination::Icon) {
+    return " --icon " + std::to_string(options.layout.width) + "x" +
+           std::to_string(options.layout.height);
+  }
+  return " --window " + std::to_string(options.layout.width) + "x" +
+         std::to_string(options.layout.height) + (strip ? " --strip" : "");
+}
+
+std::string goesWith(const char *flag) {
+  return goWith({optionRow(flag, kEpdImageSubcommands)}, kEpdImageSubcommands);
+}
+
+const WordRules kWordRules = {kEpdImageSubcommands, kEpdImageSubcommands,
+                              [](const std::string &word, const OptionRow *) {
+                                return "unknown option " + epd::printable(word) +
+                                       "; see epd-image --help";
+                              },
+                              nullptr};
+
+// The rules between the options and the files, in the order a mistake is
+// told; false with the first.
+bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Options &options,
+                std::string &error) {
+  const OptionValues &values = read.values;
+  const std::vector<std::string> &files = read.files;
+  if (!values.destinationGiven) {
+    error = "give the destination: " + destinationChoices();
+    return false;
+  }
+  if (values.strip && options.layout.destination != Destination::Window) {
+    error = "--strip goes with --window";
+    return false;
+  }
+  if (options.orientation == Orientation::Portrait &&
+      options.layout.destination != Destination::Frame) {
+    error = "--portrait goes with --frame";
+    return false;
+  }
+  if (read.gave(optionRow("--scale", kEpdImageSubcommands)) && options.command != kPreview) {
+    error = goesWith("--scale");
+    return false;
+  }
+  if (values.strip && options.fit) {
+    error = "--fit cannot tell how many windows a strip should hold; draw the strip to size";
+    return false;
+  }
+  const bool toSource = options.command == kToSource;
+  const std::size_t filesWanted = toSource ? 1 : 2;
+  if (files.size() != filesWanted) {
+    error = toSource ? "to-source takes one input PNG (the array goes to standard output or -o)"
+                     : args[0] + " takes an input and an output PNG";
+    return false;
+  }
+  if (toSource && !isIdentifier(options.name)) {
+    error = options.name.empty() ? "to-source needs --name NAME for the array"
+                                 : "--name " + epd::quoted(options.name) + " is not a C identifier";
+    return false;
+  }
+  if (!toSource && (options.header || !options.output.empty())) {
+    error = goWith(
+        {optionRow("--header", kEpdImageSubcommands), optionRow("--output", kEpdImageSubcommands)},
+        kEpdImageSubcommands);
+    return false;
+  }
+  if (options.command == kPreview && !options.name.empty()) {
+    error = goesWith("--name");
+    return false;
+  }
+  if (options.command == kToPng && !options.name.empty() && !isIdentifier(options.name)) {
+    error = "--name " + epd::quoted(options.name) + " is not a C identifier";
+    return false;
+  }
+  // The options that make a picture black and white: to-png reads bits.
+  const std::vector<const OptionRow *> converting =
+      rowsTakenBy(kToSource | kPreview, kEpdImageSubcommands);
+  for (const OptionRow *row : converting) {
+    if (options.command == kToPng && read.gave(row)) {
+      error = "to-png draws the array as it is; " + goWith(converting, kEpdImageSubcommands);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string usage() {
+  const Dither dither = Quantise{}.dither;
+  return kUsageStart + std::string("\nDESTINATION (one of):\n") +
+         optionHelp(kEpdImageSubcommands, HelpGroup::Destination, dither) + "\nOptions:\n" +
+         optionHelp(kEpdImageSubcommands, HelpGroup::Conversion, dither) +
+         optionHelp(kEpdImageSubcommands, HelpGroup::Other, dither) +
+         helpLine("--", "every word after it is a file, one that starts with - too") + "\n" +
+         kExitStatus;
+}
+
+bool readOptions(const std::vector<std::string> &args, Options &options, std::string &error) {
+  options = Options{};
+  if (args.empty()) {
+    error = "no command given; see epd-image --help";
+    return false;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    options.help = true;
+    return true;
+  }
+  if (args[0] == "--version") {
+    options.version = true;
+    return true;
+  }
+  options.command = subcommandNamed(args[0], kEpdImageSubcommands);
+  if (options.command == kNoSubcommand) {
+    error = "unknown command " + epd::quoted(args[0]) + "; the commands are " +
+            subcommandList(kEpdImageSubcommands);
+    return false;
+  }
+  ReadWords read;
+  if (!readWords(args, kWordRules, read, error)) return false;
+  if (read.help) {
+    options.help = true;
+    return true;
+  }
+  const OptionValues &values = read.values;
+  options.layout = values.layout;
+  options.name = values.name;
+  options.output = values.output;
+  options.header = values.header;
+  options.scale = values.scale;
+  options.quantise = values.quantise;
+  options.fit = values.fit;
+  options.orientation =
+      values.turn == Turn::Portrait ? Orientation::Portrait : Orientation::Landscape;
+  if (!checkWords(args, read, options, error)) return false;
+
+  options.input = read.files[0];
+  if (options.command != kToSource) options.output = read.files[1];
+  // A strip's count is known only from the input's size.
+  options.layout.count = values.strip ? 0 : 1;
+
+  options.madeBy = "epd-image " + args[0] + " " + options.input;
+  if (!options.name.empty()) options.madeBy += " --name " + options.name;
+  options.madeBy += destinationWords(options, values.strip);
+  if (options.command != kToPng) {
+    options.madeBy += std::string(" --dither ") + ditherName(options.quantise.dither) +
+                      " --threshold " + std::to_string(options.quantise.threshold) +
+                      (options.quantise.invert ? " --invert" : "") + (options.fit ? " --fit" : "") +
+                      (options.orientation == Orientation::Portrait ? " --portrait" : "");
+  }
+  return true;
+}
+
+}  // namespace epd_image

@@ -1,0 +1,40 @@
+// The command line of epd-image, read by the option table.
+#ifndef EPD_IMAGE_OPTIONS_H
+#define EPD_IMAGE_OPTIONS_H
+
+#include <string>
+#include <vector>
+
+#include "dither.h"
+#include "frame_conversion.h"
+#include "memory_order.h"
+#include "subcommands.h"
+
+namespace epd_image {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  epd_command_line::Subcommand command = epd_command_line::kNoSubcommand;
+  std::string input;
+  std::string output;  // to-source: empty for standard output; "-" is standard output
+  std::string name;
+  Layout layout;
+  bool fit = false;
+  bool header = false;
+  Orientation orientation = Orientation::Landscape;  // --portrait: a frame drawn upright
+  int scale = 1;                                     // preview: pixels per panel pixel
+  Quantise quantise;
+  // The options that decide the result, spelt out, for the array's comment.
+  std::string madeBy;
+};
+
+// What epd-image --help says.
+std::string usage();
+
+// False with a one-line reason in error when the words do not make a command.
+bool readOptions(const std::vector<std::string> &args, Options &options, std::string &error);
+
+}  // namespace epd_image
+
+#endif

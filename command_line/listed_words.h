@@ -1,0 +1,22 @@
+// Words as a sentence lists them: "a", "a or b", "a, b or c".
+#ifndef EPD_COMMAND_LINE_LISTED_WORDS_H
+#define EPD_COMMAND_LINE_LISTED_WORDS_H
+
+#include <string>
+#include <vector>
+
+namespace epd_command_line {
+
+// conjunction is "and" or "or".
+inline std::string listed(const std::vector<std::string> &words, const char *conjunction) {
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? std::string(" ") + conjunction + " " : ", ";
+    text += words[i];
+  }
+  return text;
+}
+
+}  // namespace epd_command_line
+
+#endif

@@ -1,0 +1,20 @@
+// What the panel makers advise for the panel's life, for programs that refresh
+// it again and again. Not part of the fixed driver interface.
+#ifndef EPD_PANEL_CARE_H
+#define EPD_PANEL_CARE_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Partial refreshes between two full ones. Partial waveforms drive only the
+// pixels that change and leave a faint ghost of old ink; panel makers advise a
+// full refresh after at most five partial ones. The clock example and the
+// Python module's Panel keep to it.
+enum { EPD_PARTIALS_PER_FULL_REFRESH = 5 };
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
