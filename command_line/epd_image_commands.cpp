@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "2in13_epd.h"
 #include "array_reader.h"
 #include "array_source.h"
 #include "epd_image_options.h"
@@ -17,8 +16,6 @@
 
 namespace epd_image {
 namespace {
-
-constexpr int kVisibleRows = EPD_VISIBLE_WIDTH;
 
 struct Conversion {
   std::vector<std::uint8_t> bytes;  // in the destination's memory order
@@ -77,8 +74,9 @@ bool convertInput(Options &options, Conversion &conversion, std::string &error) 
   if (options.layout.destination != Destination::Frame) {
     return convertWindow(picture, options, conversion, error);
   }
-  ConvertedFrame frame =
-      convertToFrame(picture, {options.quantise, options.fit, options.orientation});
+  ConvertedFrame frame = convertToFrame(
+      picture,
+      {options.quantise, options.fit, options.orientation, true, geometryOf(*options.panel)});
   if (frame.status != FrameStatus::Done) {
     const bool portrait = options.orientation == Orientation::Portrait;
     std::string wayOut;
@@ -177,8 +175,9 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
                       std::to_string(largestScale) + " at most";
     return kExitUnusableInput;
   }
-  const int firstHiddenRow =
-      options.layout.destination == Destination::Frame ? kVisibleRows : placed.height;
+  const int firstHiddenRow = options.layout.destination == Destination::Frame
+                                 ? geometryOf(*options.panel).visibleRows
+                                 : placed.height;
   // Back from the memory order, so the right half is what the panel is sent,
   // not what the converter meant to send.
   return writePngOutput(options.output,
@@ -191,10 +190,11 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
 
 }  // namespace
 
-int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
+int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+                const EPD_PanelRow *panel) {
   Options options;
   std::string error;
-  if (!readOptions(args, options, error)) {
+  if (!readOptions(args, options, error, panel)) {
     err << "epd-image: " << error << "\n";
     return kExitUsage;
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "epd_panel.h"
+
 namespace epd_image {
 
 constexpr int kExitDone = 0;
@@ -13,8 +15,10 @@ constexpr int kExitUnusableInput = 1;
 constexpr int kExitUsage = 2;
 
 // args without the program's name; the array text goes to out, error lines
-// to err. Returns the exit status.
-int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+// to err. panel, when not null, is the caller's panel, as if --panel named it
+// (a --panel among args overrides it). Returns the exit status.
+int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+                const EPD_PanelRow *panel = nullptr);
 
 }  // namespace epd_image
 

@@ -11,7 +11,8 @@ namespace {
 using namespace epd_command_line;
 
 const char kUsageStart[] =
-    R"(epd-image: pictures for the 2.13-inch panel: PNG or JPEG to arrays, and back.
+    R"(epd-image: pictures for the panel (the 2.13-inch one unless --panel names
+another): PNG or JPEG to arrays, and back.
 
 Usage:
   epd-image to-source IN --name NAME DESTINATION [OPTIONS] [-o OUT.cpp]
@@ -74,6 +75,15 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
     error = goesWith("--scale");
     return false;
   }
+  if (options.panelGiven && options.layout.destination == Destination::Window) {
+    const FrameGeometry frame = geometryOf(*options.panel);
+    if (options.layout.width > frame.width || options.layout.height > frame.memoryRows) {
+      error = "--window " + std::to_string(options.layout.width) + "x" +
+              std::to_string(options.layout.height) + " does not fit the " + options.panel->name +
+              "-inch panel's frame of " + Layout::frame(frame).describe();
+      return false;
+    }
+  }
   if (values.strip && options.fit) {
     error = "--fit cannot tell how many windows a strip should hold; draw the strip to size";
     return false;
@@ -128,7 +138,8 @@ std::string usage() {
          kExitStatus;
 }
 
-bool readOptions(const std::vector<std::string> &args, Options &options, std::string &error) {
+bool readOptions(const std::vector<std::string> &args, Options &options, std::string &error,
+                 const EPD_PanelRow *panel) {
   options = Options{};
   if (args.empty()) {
     error = "no command given; see epd-image --help";
@@ -164,6 +175,12 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   options.fit = values.fit;
   options.orientation =
       values.turn == Turn::Portrait ? Orientation::Portrait : Orientation::Landscape;
+  if (values.panel != nullptr) panel = values.panel;
+  options.panelGiven = panel != nullptr;
+  if (options.panelGiven) options.panel = panel;
+  if (options.layout.destination == Destination::Frame) {
+    options.layout = Layout::frame(geometryOf(*options.panel));
+  }
   if (!checkWords(args, read, options, error)) return false;
 
   options.input = read.files[0];
@@ -174,6 +191,7 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   options.madeBy = "epd-image " + args[0] + " " + options.input;
   if (!options.name.empty()) options.madeBy += " --name " + options.name;
   options.madeBy += destinationWords(options, values.strip);
+  if (options.panelGiven) options.madeBy += std::string(" --panel ") + options.panel->name;
   if (options.command != kToPng) {
     options.madeBy += std::string(" --dither ") + ditherName(options.quantise.dither) +
                       " --threshold " + std::to_string(options.quantise.threshold) +

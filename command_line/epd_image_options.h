@@ -8,6 +8,7 @@
 #include "dither.h"
 #include "frame_conversion.h"
 #include "memory_order.h"
+#include "panel_geometry.h"
 #include "subcommands.h"
 
 namespace epd_image {
@@ -25,6 +26,10 @@ struct Options {
   Orientation orientation = Orientation::Landscape;  // --portrait: a frame drawn upright
   int scale = 1;                                     // preview: pixels per panel pixel
   Quantise quantise;
+  // The panel a frame is for, and whether a --panel (or the caller) named it:
+  // only then is a window checked against its frame.
+  const EPD_PanelRow *panel = &defaultPanel();
+  bool panelGiven = false;
   // The options that decide the result, spelt out, for the array's comment.
   std::string madeBy;
 };
@@ -33,7 +38,10 @@ struct Options {
 std::string usage();
 
 // False with a one-line reason in error when the words do not make a command.
-bool readOptions(const std::vector<std::string> &args, Options &options, std::string &error);
+// panel, when not null, is the caller's choice of panel, which a --panel
+// overrides (epd's EPD_PANEL).
+bool readOptions(const std::vector<std::string> &args, Options &options, std::string &error,
+                 const EPD_PanelRow *panel = nullptr);
 
 }  // namespace epd_image
 

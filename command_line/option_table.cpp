@@ -1,6 +1,7 @@
 #include "option_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "listed_words.h"
 
@@ -33,6 +34,10 @@ constexpr OptionRow kOptionRows[] = {
                 "side, made into one array of pictures back to back"}}},
     {"--name", nullptr, "NAME", kToSource | kToPng, keepWord<&OptionValues::name>,
      HelpGroup::Other, false, {}},
+    {"--panel", nullptr, "NAME", kEpdImageSubcommands, parsePanel, HelpGroup::Destination, false,
+     {{nullptr, "the panel: {panels}.\n"
+                "It gives the frame's size and --fit's glass, and a --window\n"
+                "must fit its frame"}}},
 
     // Both: a picture made black and white. epd-image's arrays are mostly
     // line art and epd's pictures mostly photos, so each says why its default.
@@ -87,6 +92,9 @@ constexpr OptionRow kOptionRows[] = {
     {"--font", nullptr, "HEIGHT", kText, parseFont, HelpGroup::Other, false, {}},
     {"--verbose", nullptr, nullptr, kEveryEpdCommand, setSwitch<&OptionValues::verbose>,
      HelpGroup::Other, false, {}},
+    {"--panel", nullptr, "NAME", kEveryEpdCommand, parsePanel, HelpGroup::Other, false,
+     {{nullptr, "the panel: {panels};\n"
+                "without it the one EPD_PANEL names"}}},
     {"--probe", nullptr, nullptr, kDoctor, setSwitch<&OptionValues::probe>,
      HelpGroup::Other, false, {}},
 };
@@ -99,10 +107,14 @@ std::string flagAndValue(const OptionRow &row, const char *value) {
   return std::string(row.flag) + (value != nullptr ? std::string(" ") + value : "");
 }
 
-std::string withDitherNames(std::string text, epd_image::Dither defaultDither) {
-  static const std::string kMark = "{dithers}";
-  const std::size_t at = text.find(kMark);
-  if (at != std::string::npos) text.replace(at, kMark.size(), ditherChoices(defaultDither));
+// The help text with {dithers} and {panels} spelt out.
+std::string withNames(std::string text, epd_image::Dither defaultDither) {
+  const std::pair<std::string, std::string> marks[] = {{"{dithers}", ditherChoices(defaultDither)},
+                                                       {"{panels}", panelChoices()}};
+  for (const auto &[mark, names] : marks) {
+    const std::size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), names);
+  }
   return text;
 }
 
@@ -147,7 +159,7 @@ std::string optionHelp(Subcommands among, HelpGroup group, epd_image::Dither def
       if (help.text == nullptr) continue;
       const std::string flag = row.shortFlag ? std::string(row.shortFlag) + ", " : "";
       lines += helpLine(flag + flagAndValue(row, help.value ? help.value : row.valueName),
-                        withDitherNames(help.text, defaultDither));
+                        withNames(help.text, defaultDither));
     }
   }
   return lines;

@@ -19,7 +19,8 @@ enum class HelpGroup { Destination, Conversion, Other };
 
 // One line of help: the words in the left column are the flag and `value`
 // (the row's value name when null); text's lines are the right column. In
-// text, {dithers} is the dithering names from the program's default on.
+// text, {dithers} is the dithering names from the program's default on, and
+// {panels} the panels' names.
 struct HelpLine {
   const char *value;
   const char *text;

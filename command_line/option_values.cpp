@@ -61,6 +61,13 @@ std::string fontHeightList() {
   return words;
 }
 
+// The first of names marked as the default, the rest listed after it.
+std::string defaultFirst(std::vector<std::string> names) {
+  const std::string marked = names.front() + " (the default)";
+  names.erase(names.begin());
+  return names.empty() ? marked : marked + ", " + listed(names, "or");
+}
+
 }  // namespace
 
 bool parseFrame(const std::string &, OptionValues &values, std::string &) {
@@ -164,11 +171,17 @@ bool parseFont(const std::string &value, OptionValues &values, std::string &erro
   return false;
 }
 
-std::string ditherChoices(epd_image::Dither first) {
-  std::vector<std::string> names = epd_image::ditherNamesFrom(first);
-  const std::string marked = names.front() + " (the default)";
-  names.erase(names.begin());
-  return names.empty() ? marked : marked + ", " + listed(names, "or");
+bool parsePanel(const std::string &value, OptionValues &values, std::string &error) {
+  values.panel = epd_image::panelNamed(value);
+  if (values.panel != nullptr) return true;
+  error = "--panel takes " + listed(epd_image::panelNames(), "or") + ", not " + epd::quoted(value);
+  return false;
 }
+
+std::string ditherChoices(epd_image::Dither first) {
+  return defaultFirst(epd_image::ditherNamesFrom(first));
+}
+
+std::string panelChoices() { return defaultFirst(epd_image::panelNames()); }
 
 }  // namespace epd_command_line

@@ -36,6 +36,8 @@ struct OptionValues {
   int fontHeight = kDefaultFontHeight;
   bool verbose = false;  // the driver's console lines on standard output
   bool probe = false;
+  // Both: the panel's row, null while no --panel was given.
+  const EPD_PanelRow *panel = nullptr;
 };
 
 // A row's parser: value is the word after the option (empty for a switch).
@@ -69,10 +71,14 @@ bool parseScale(const std::string &value, OptionValues &values, std::string &err
 bool parseRefresh(const std::string &value, OptionValues &values, std::string &error);
 bool parsePosition(const std::string &value, OptionValues &values, std::string &error);
 bool parseFont(const std::string &value, OptionValues &values, std::string &error);
+bool parsePanel(const std::string &value, OptionValues &values, std::string &error);
 
 // The dithering names for a help line, `first` marked as the default:
 // "threshold (the default), floyd-steinberg or atkinson".
 std::string ditherChoices(epd_image::Dither first);
+// The panels' names for a help line, the default marked: "2.13 (the
+// default), 2.9, 2.66, 1.54 or 4.2".
+std::string panelChoices();
 
 }  // namespace epd_command_line
 

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "2in13_epd.h"
 #include "fit.h"
 #include "memory_order.h"
 
 namespace epd_image {
 namespace {
 
-constexpr int kLandscapeWidth = EPD_HEIGHT;
-constexpr int kVisibleRows = EPD_VISIBLE_WIDTH;
-constexpr int kMemoryRows = EPD_WIDTH;
 constexpr std::uint8_t kPaper = 255;
 constexpr std::uint8_t kWhiteBit = 1;
 
@@ -22,31 +18,45 @@ struct Size {
 
 // The sizes a picture may have without fitting: the visible area (which a
 // fitted picture fills), or the whole memory with its hidden rows.
-Size visibleSize(Orientation orientation) {
-  return orientation == Orientation::Landscape ? Size{kLandscapeWidth, kVisibleRows}
-                                               : Size{kVisibleRows, kLandscapeWidth};
+Size visibleSize(const FrameGeometry &frame, Orientation orientation) {
+  return orientation == Orientation::Landscape ? Size{frame.width, frame.visibleRows}
+                                               : Size{frame.visibleRows, frame.width};
 }
 
-Size memorySize(Orientation orientation) {
-  return orientation == Orientation::Landscape ? Size{kLandscapeWidth, kMemoryRows}
-                                               : Size{kMemoryRows, kLandscapeWidth};
+Size memorySize(const FrameGeometry &frame, Orientation orientation) {
+  return orientation == Orientation::Landscape ? Size{frame.width, frame.memoryRows}
+                                               : Size{frame.memoryRows, frame.width};
 }
 
 bool hasSize(const epd::GrayPicture &picture, Size size) {
   return picture.width == size.width && picture.height == size.height;
 }
 
+bool takes(const FrameGeometry &frame, Orientation orientation, const epd::GrayPicture &picture) {
+  return hasSize(picture, visibleSize(frame, orientation)) ||
+         hasSize(picture, memorySize(frame, orientation));
+}
+
 std::string sizeText(Size size) {
   return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
-// A raster (width x height, row-major) as the landscape frame holds it, 250 x
-// 128, `paper` where it does not reach. A portrait one is the panel turned
-// back a quarter anticlockwise: portrait column x is landscape row
-// width - 1 - x and portrait row y is landscape column y.
-std::vector<std::uint8_t> inLandscape(const std::vector<std::uint8_t> &raster, int width,
+// "a frame takes 250 x 122 (or 250 x 128 with the hidden rows)".
+std::string sizesTaken(const FrameGeometry &frame, Orientation orientation) {
+  std::string words = "a frame takes " + sizeText(visibleSize(frame, orientation));
+  if (!frame.hasHiddenRows()) return words;
+  return words + " (or " + sizeText(memorySize(frame, orientation)) + " with the hidden " +
+         (orientation == Orientation::Landscape ? "rows" : "columns") + ")";
+}
+
+// A raster (width x height, row-major) as the landscape frame holds it (250 x
+// 128 on the 2.13-inch panel), `paper` where it does not reach. A portrait one
+// is the panel turned back a quarter anticlockwise: portrait column x is
+// landscape row width - 1 - x and portrait row y is landscape column y.
+std::vector<std::uint8_t> inLandscape(const FrameGeometry &frame,
+                                      const std::vector<std::uint8_t> &raster, int width,
                                       int height, Orientation orientation, std::uint8_t paper) {
-  std::vector<std::uint8_t> landscape(static_cast<std::size_t>(kLandscapeWidth) * kMemoryRows,
+  std::vector<std::uint8_t> landscape(static_cast<std::size_t>(frame.width) * frame.memoryRows,
                                       paper);
   if (orientation == Orientation::Landscape) {
     std::copy(raster.begin(), raster.end(), landscape.begin());
@@ -67,26 +77,26 @@ Orientation turned(Orientation orientation) {
 
 }  // namespace
 
-Orientation orientationOfSize(int width, int height) {
-  return width < height ? Orientation::Portrait : Orientation::Landscape;
+Orientation orientationOfSize(int width, int height, const FrameGeometry &frame) {
+  const bool glassWide = frame.width > frame.visibleRows;
+  const bool glassTall = frame.width < frame.visibleRows;
+  const bool turnedRound = (glassWide && width < height) || (glassTall && width > height);
+  return turnedRound ? Orientation::Portrait : Orientation::Landscape;
 }
 
 ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConversion &how) {
   ConvertedFrame result;
-  const Size visible = visibleSize(how.orientation);
+  const FrameGeometry &frame = how.frame;
+  const Size visible = visibleSize(frame, how.orientation);
   const epd::GrayPicture *upright = &picture;
   epd::GrayPicture fitted;
   Placement placement;
-  if (!hasSize(picture, visible) && !hasSize(picture, memorySize(how.orientation))) {
+  if (!takes(frame, how.orientation, picture)) {
     if (!how.fit || picture.width <= 0 || picture.height <= 0) {
       result.status = FrameStatus::WrongSize;
-      result.problem = "is " + sizeText({picture.width, picture.height}) + "; a frame takes " +
-                       sizeText(visible) + " (or " + sizeText(memorySize(how.orientation)) +
-                       " with the hidden " +
-                       (how.orientation == Orientation::Landscape ? "rows" : "columns") + ")";
-      const Orientation other = turned(how.orientation);
-      result.fitsTurned =
-          hasSize(picture, visibleSize(other)) || hasSize(picture, memorySize(other));
+      result.problem = "is " + sizeText({picture.width, picture.height}) + "; " +
+                       sizesTaken(frame, how.orientation);
+      result.fitsTurned = takes(frame, turned(how.orientation), picture);
       return result;
     }
     placement = placementIn(picture, visible.width, visible.height);
@@ -100,17 +110,32 @@ ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConver
   result.thinLinesLost = upright == &fitted && fitLostLines(picture, placement, bits, how.quantise);
   if (how.orientation == Orientation::Portrait) {
     bits.white =
-        inLandscape(bits.white, upright->width, upright->height, how.orientation, kWhiteBit);
-    bits.width = kLandscapeWidth;
-    bits.height = kMemoryRows;
+        inLandscape(frame, bits.white, upright->width, upright->height, how.orientation, kWhiteBit);
+    bits.width = frame.width;
+    bits.height = frame.memoryRows;
   }
-  result.bytes = toMemoryOrder(bits, Layout::frame());
+  result.bytes = toMemoryOrder(bits, Layout::frame(frame));
   if (how.withPlacedPicture) {
-    result.placed = {
-        kLandscapeWidth, kMemoryRows,
-        inLandscape(upright->pixels, upright->width, upright->height, how.orientation, kPaper)};
+    result.placed = {frame.width, frame.memoryRows,
+                     inLandscape(frame, upright->pixels, upright->width, upright->height,
+                                 how.orientation, kPaper)};
   }
   return result;
+}
+
+std::vector<std::uint8_t> frameWithPicture(const Bits &ink, int x, int y,
+                                           const FrameGeometry &frame) {
+  const Layout layout = Layout::frame(frame);
+  Bits whole{
+      layout.width, layout.height,
+      std::vector<std::uint8_t>(static_cast<std::size_t>(layout.width) * layout.height, kWhiteBit)};
+  for (int row = 0; row < ink.height; ++row) {
+    for (int column = 0; column < ink.width; ++column) {
+      whole.white[static_cast<std::size_t>(y + row) * whole.width + x + column] =
+          ink.at(column, row) ? kWhiteBit : 0;
+    }
+  }
+  return toMemoryOrder(whole, layout);
 }
 
 }  // namespace epd_image

@@ -2,14 +2,11 @@
 
 #include <cstring>
 
-#include "2in13_epd.h"
-
 namespace epd_image {
 namespace {
 
 constexpr std::uint8_t kWhite = 255;
 constexpr std::uint8_t kBlack = 0;
-constexpr int kFrameRows = EPD_WIDTH;
 // Rows are packed eight at a time with the first shifted furthest up.
 static_assert(kFirstPixelBit == 1u << (kBitsPerByte - 1), "the first row is a byte's top bit");
 
@@ -38,7 +35,11 @@ std::vector<std::uint8_t> placedBitByBit(const Bits &bits, const Layout &layout)
 
 }  // namespace
 
-Layout Layout::frame() { return {Destination::Frame, EPD_HEIGHT, kFrameRows, 1}; }
+Layout Layout::frame() { return frame(defaultGeometry()); }
+
+Layout Layout::frame(const FrameGeometry &geometry) {
+  return {Destination::Frame, geometry.width, geometry.memoryRows, 1};
+}
 
 const BitOrder &Layout::order() const {
   switch (destination) {

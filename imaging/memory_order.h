@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bit_orders.h"
+#include "panel_geometry.h"
 #include "png_file.h"
 
 namespace epd_image {
@@ -23,7 +24,9 @@ struct Layout {
   // strip's length is not yet known from its input.
   int count = 1;
 
+  // The default panel's frame (250 x 128 on the 2.13-inch panel), or a row's.
   static Layout frame();
+  static Layout frame(const FrameGeometry &geometry);
   const BitOrder &order() const;
   // An icon's lines are its rows.
   int lineBytes() const { return epd_image::lineBytes(order(), width, height); }

@@ -71,6 +71,13 @@ void EPD_Panel_Display_Fast(const EPD_PanelRow *panel, const uint8_t *frame) {
   if (drivable(panel)) showFrame(*panel, frame, panel->fastRefresh);
 }
 
+void EPD_Panel_Display_Both(const EPD_PanelRow *panel, const uint8_t *frame) {
+  if (!drivable(panel)) return;
+  writeFrame(*panel, kWriteShownMemory, frame);
+  writeFrame(*panel, kWritePreviousMemory, frame);
+  activate(panel->fullRefresh);
+}
+
 void EPD_Panel_Write_BaseMap(const EPD_PanelRow *panel, const uint8_t *frame) {
   if (drivable(panel)) writeBaseMap(*panel, frame);
 }

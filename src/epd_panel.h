@@ -134,6 +134,9 @@ void EPD_Panel_Init_Fast(const EPD_PanelRow *panel);
 // the counters.
 void EPD_Panel_Display(const EPD_PanelRow *panel, const uint8_t *frame);
 void EPD_Panel_Display_Fast(const EPD_PanelRow *panel, const uint8_t *frame);
+// The frame into both memories, then a full refresh: shown, and the base map
+// partial refreshes compare against, in one go.
+void EPD_Panel_Display_Both(const EPD_PanelRow *panel, const uint8_t *frame);
 // A frame already shown into the second memory alone, with no refresh: the
 // base map partial refreshes compare against. Wakes the panel and addresses
 // the whole frame itself.

@@ -11,7 +11,9 @@
 // driver, F1 a mesh-radio firmware's e-ink drivers, GX-C the Arduino
 // library's class for a newer 2.13-inch panel with a fast full refresh.
 // The emulator keeps a table of its own: a driver row that is wrong must not
-// be able to agree with itself. Private to the driver's sources.
+// be able to agree with itself. Private to the driver's sources, and to the
+// picture conversion's look-up of a panel's sizes (imaging/panel_geometry.cpp),
+// which reads the rows as data without linking a board.
 #ifndef EPD_PANEL_TABLE_H
 #define EPD_PANEL_TABLE_H
 

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "2in13_epd.h"
 #include "buffer_args.h"
 #include "frame_conversion.h"
-#include "memory_order.h"
+#include "panel_geometry.h"
 
 namespace py = pybind11;
 
@@ -20,9 +19,6 @@ namespace {
 
 constexpr int kGrey = 1;
 constexpr int kRgb = 3;
-constexpr int kGlassWidth = EPD_HEIGHT;
-constexpr int kGlassHeight = EPD_VISIBLE_WIDTH;
-constexpr int kMemoryRows = EPD_WIDTH;
 
 epd_image::Dither ditherNamed(const std::string &name) {
   std::string known;
@@ -34,13 +30,19 @@ epd_image::Dither ditherNamed(const std::string &name) {
   throw py::value_error("dither must be one of " + known + ", not \"" + name + "\"");
 }
 
-// Portrait pictures (122 or 128 x 250, or any taller than wide when fitted)
-// are the panel turned a quarter, unless the caller says which it is.
-epd_image::Orientation orientationOf(int width, int height,
+// The panel's row for a model name that Panel has checked already.
+epd_image::FrameGeometry frameOf(const std::string &model) {
+  const EPD_PanelRow *panel = epd_image::panelNamed(model);
+  if (panel == nullptr) throw py::value_error("no panel is called \"" + model + "\"");
+  return epd_image::geometryOf(*panel);
+}
+
+// Portrait pictures (on the 2.13-inch panel 122 or 128 x 250, or any taller
+// than wide when fitted) are the panel turned a quarter, unless the caller
+// says which it is.
+epd_image::Orientation orientationOf(const epd_image::FrameGeometry &frame, int width, int height,
                                      const std::optional<std::string> &chosen) {
-  if (!chosen) {
-    return width < height ? epd_image::Orientation::Portrait : epd_image::Orientation::Landscape;
-  }
+  if (!chosen) return epd_image::orientationOfSize(width, height, frame);
   if (*chosen == "portrait") return epd_image::Orientation::Portrait;
   if (*chosen == "landscape") return epd_image::Orientation::Landscape;
   throw py::value_error("orientation must be \"landscape\", \"portrait\" or None, not \"" +
@@ -82,29 +84,26 @@ std::string sizeText(int width, int height) {
 }
 
 // The conversion's words for a picture of the wrong size, and the ways out.
-std::string wrongSize(const epd::GrayPicture &picture, epd_image::Orientation used,
-                      const std::string &problem) {
+std::string wrongSize(const epd_image::ConvertedFrame &converted, epd_image::Orientation used) {
   const bool landscape = used == epd_image::Orientation::Landscape;
-  const auto oneOf = [](int side, int a, int b) { return side == a || side == b; };
-  const bool takenAsPortrait =
-      oneOf(picture.width, kGlassHeight, kMemoryRows) && picture.height == kGlassWidth;
-  const bool takenAsLandscape =
-      picture.width == kGlassWidth && oneOf(picture.height, kGlassHeight, kMemoryRows);
-  std::string words = "the picture " + problem + " in " + (landscape ? "landscape" : "portrait") +
+  std::string words = "the picture " + converted.problem + " in " +
+                      (landscape ? "landscape" : "portrait") +
                       ": fit=True scales it into the glass";
-  if (landscape ? takenAsPortrait : takenAsLandscape) {
+  if (converted.fitsTurned) {
     words += std::string(", orientation=\"") + (landscape ? "portrait" : "landscape") +
              "\" takes it as it is";
   }
   return words;
 }
 
-py::bytes frameOf(const py::object &pixels, int width, int height, int channels,
-                  const std::string &dither, bool fit, const std::optional<std::string> &chosen) {
+py::bytes frameOfPixels(const py::object &pixels, int width, int height, int channels,
+                        const std::string &dither, bool fit,
+                        const std::optional<std::string> &chosen, const std::string &model) {
   epd_image::FrameConversion how;
   how.quantise.dither = ditherNamed(dither);
   how.fit = fit;
-  how.orientation = orientationOf(width, height, chosen);
+  how.frame = frameOf(model);
+  how.orientation = orientationOf(how.frame, width, height, chosen);
   how.withPlacedPicture = false;
   const epd::GrayPicture picture = greyPicture(pixels, width, height, channels);
   epd_image::ConvertedFrame converted;
@@ -113,7 +112,7 @@ py::bytes frameOf(const py::object &pixels, int width, int height, int channels,
     converted = epd_image::convertToFrame(picture, how);
   }
   if (converted.status != epd_image::FrameStatus::Done) {
-    throw py::value_error(wrongSize(picture, how.orientation, converted.problem));
+    throw py::value_error(wrongSize(converted, how.orientation));
   }
   return {reinterpret_cast<const char *>(converted.bytes.data()), converted.bytes.size()};
 }
@@ -121,34 +120,25 @@ py::bytes frameOf(const py::object &pixels, int width, int height, int channels,
 // A picture made black and white by itself, as epd places one, at (x, y) of
 // the landscape glass on an otherwise white frame.
 py::bytes placedFrameOf(const py::object &pixels, int width, int height, int channels,
-                        const std::string &dither, int x, int y) {
+                        const std::string &dither, int x, int y, const std::string &model) {
   epd_image::Quantise quantise;
   quantise.dither = ditherNamed(dither);
+  const epd_image::FrameGeometry frame = frameOf(model);
   const epd::GrayPicture picture = greyPicture(pixels, width, height, channels);
   if (width == 0 || height == 0) {
     throw py::value_error("the picture is " + sizeText(width, height) +
                           ": there is nothing to show");
   }
-  if (x < 0 || y < 0 || width > kGlassWidth - x || height > kGlassHeight - y) {
+  if (x < 0 || y < 0 || width > frame.width - x || height > frame.visibleRows - y) {
     throw py::value_error("the picture is " + sizeText(width, height) + "; at (" +
                           std::to_string(x) + ", " + std::to_string(y) +
-                          ") it is not inside the glass's " + sizeText(kGlassWidth, kGlassHeight));
+                          ") it is not inside the glass's " +
+                          sizeText(frame.width, frame.visibleRows));
   }
-  const epd_image::Layout frame = epd_image::Layout::frame();
   std::vector<std::uint8_t> bytes;
   {
     py::gil_scoped_release release;
-    const epd_image::Bits ink = epd_image::toBits(picture, quantise);
-    epd_image::Bits whole{
-        frame.width, frame.height,
-        std::vector<std::uint8_t>(static_cast<std::size_t>(frame.width) * frame.height, 1)};
-    for (int row = 0; row < height; ++row) {
-      for (int column = 0; column < width; ++column) {
-        whole.white[static_cast<std::size_t>(y + row) * whole.width + x + column] =
-            ink.at(column, row) ? 1 : 0;
-      }
-    }
-    bytes = epd_image::toMemoryOrder(whole, frame);
+    bytes = epd_image::frameWithPicture(epd_image::toBits(picture, quantise), x, y, frame);
   }
   return {reinterpret_cast<const char *>(bytes.data()), bytes.size()};
 }
@@ -161,15 +151,18 @@ void defineConversion(py::module_ &module) {
   module.attr("DITHER_NAMES") = names;
   module.attr("PICTURE_DITHER") = epd_image::ditherName(epd_image::kPictureDither);
   module.attr("THRESHOLD_DITHER") = epd_image::ditherName(epd_image::Dither::Threshold);
-  module.def("frame_of_pixels", frameOf, py::arg("pixels"), py::arg("width"), py::arg("height"),
-             py::arg("channels"), py::arg("dither"), py::arg("fit"), py::arg("orientation"),
-             "A frame's bytes from width * height pixels, row-major, grey (channels 1) or red, "
-             "green, blue (channels 3); orientation \"landscape\", \"portrait\" or None "
-             "(portrait when taller than wide).");
+  module.def("frame_of_pixels", frameOfPixels, py::arg("pixels"), py::arg("width"),
+             py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("fit"),
+             py::arg("orientation"), py::arg("model"),
+             "The bytes of a frame of the panel called model from width * height pixels, "
+             "row-major, grey (channels 1) or red, green, blue (channels 3); orientation "
+             "\"landscape\", \"portrait\" or None (by the picture's shape).");
   module.def("frame_of_placed_pixels", placedFrameOf, py::arg("pixels"), py::arg("width"),
              py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("x"), py::arg("y"),
-             "A frame's bytes, white but for the picture (pixels as for frame_of_pixels) at "
-             "(x, y) of the landscape glass, made black and white by itself.");
+             py::arg("model"),
+             "The bytes of a frame of the panel called model, white but for the picture "
+             "(pixels as for frame_of_pixels) at (x, y) of the landscape glass, made black and "
+             "white by itself.");
 }
 
 }  // namespace epd_python

@@ -9,6 +9,7 @@
 #include "buffer_args.h"
 #include "epd_part_window.h"
 #include "panel_lock.h"
+#include "panel_rows_module.h"
 #include "wiringPi.h"
 
 namespace py = pybind11;
@@ -276,6 +277,7 @@ void defineDriverModule(py::module_ &driver) {
   defineFrameWrites(driver);
   definePartialWindows(driver);
   defineLandscapeWindows(driver);
+  definePanelRows(driver);
   defineConstants(driver);
 }
 

@@ -1,4 +1,5 @@
-"""The 2.13-inch black-and-white e-paper panel from Python.
+"""The black-and-white e-paper panels of the driver's table from Python, the
+2.13-inch one unless a model is named (epaper.panels() lists them).
 
 Two layers:
 
@@ -8,7 +9,8 @@ Two layers:
 - ``epaper.Panel``: shows Pillow images (or picture files), in full or as
   partial updates of a rectangle, and keeps track of what the panel holds.
 
-``epaper.to_frame`` turns an image into the 4000 bytes the frame writes take.
+``epaper.to_frame`` turns an image into the bytes the frame writes take (4000
+on the 2.13-inch panel).
 With the emulator board, ``epaper.emulator.glass()`` is what the emulated
 panel shows, as a Pillow image.
 
@@ -19,6 +21,7 @@ or the environment variable ``EPAPER_VERBOSE=1`` brings back the driver's
 console lines.
 """
 
+import collections
 import os
 import sys
 
@@ -55,14 +58,28 @@ def verbose(on=True):
 verbose(os.environ.get("EPAPER_VERBOSE", "") not in ("", "0"))
 
 from . import emulator  # noqa: E402
-from .frames import DITHERS, ORIENTATIONS, to_frame  # noqa: E402
+from .frames import DEFAULT_MODEL, DITHERS, ORIENTATIONS, panel_sizes, to_frame  # noqa: E402
 from .panel import Panel  # noqa: E402
+
+PanelModel = collections.namedtuple("PanelModel", "name size")
+
+
+def panels():
+    """The panels of the driver's table, in its order, as PanelModel(name,
+    size): the name Panel(model=...) and to_frame(model=...) take, and the
+    glass's (width, height) in landscape terms, as the frames hold it. The
+    first, "2.13", is the default."""
+    return [PanelModel(name, size) for name, size in panel_sizes()]
+
 
 __all__ = [
     "driver",
     "gui",
     "emulator",
     "Panel",
+    "PanelModel",
+    "panels",
+    "DEFAULT_MODEL",
     "to_frame",
     "DITHERS",
     "ORIENTATIONS",

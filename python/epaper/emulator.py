@@ -6,12 +6,15 @@ board each of them raises RuntimeError.
 """
 
 import atexit
+import os
 
 from . import _epaper
 
 _emulator = _epaper.emulator
 
 AVAILABLE = _emulator.AVAILABLE
+# The emulator's setting of the panel it is (the driver's rows' names).
+MODEL_VARIABLE = "EPD_EMU_MODEL"
 if AVAILABLE:
     atexit.register(_emulator.finish_outputs)
 
@@ -53,3 +56,12 @@ def power_on():
     keeping every refresh record; Panel() or EPD_GPIO_Init() sets up the link."""
     _require()
     _emulator.power_on()
+
+
+def emulate_if_unset(model):
+    """On the emulator, unless EPD_EMU_MODEL says which panel it is, the panel
+    called model is the one it starts as (at its next start: the first call
+    to the panel, or power_on()). A model that is set stays, so that a driver
+    row and an emulated panel that differ still show it."""
+    if AVAILABLE:
+        os.environ.setdefault(MODEL_VARIABLE, model)

@@ -12,6 +12,8 @@ from .calls import described
 DITHERS = _epaper.DITHER_NAMES
 DEFAULT_DITHER = _epaper.PICTURE_DITHER
 ORIENTATIONS = ("landscape", "portrait")
+# The driver's first row, the fixed interface's: the panel unless a model is named.
+DEFAULT_MODEL = _epaper.driver.EPD_Panel_At(0).name
 
 _PAPER = 255
 _SIXTEEN_BIT_MODES = ("I;16", "I;16L", "I;16B", "I;16N")
@@ -30,6 +32,25 @@ def dither_named(dither):
         return _epaper.THRESHOLD_DITHER
     check_choice("dither", dither, DITHERS)
     return dither
+
+
+def panel_row(model):
+    """The driver's row of the panel called model ("2.13", "2.9", ...): a
+    ValueError naming the known ones for any other."""
+    row = _epaper.driver.EPD_Panel_Find(model) if isinstance(model, str) else None
+    if row is None:
+        known = ", ".join(repr(name) for name, _ in panel_sizes())
+        raise ValueError(f"model must be one of {known}, not {model!r}")
+    return row
+
+
+def panel_sizes():
+    """(name, (width, height)) of every row of the driver's table, in its
+    order; the size is the landscape glass's, as the frames hold it."""
+    rows = []
+    while (row := _epaper.driver.EPD_Panel_At(len(rows))) is not None:
+        rows.append((row.name, (row.visibleHeight, row.visibleWidth)))
+    return rows
 
 
 def check_orientation(orientation):
@@ -91,35 +112,42 @@ def _grey_or_colour(image):
     return image.convert("RGB" if colour else "L")
 
 
-def to_frame(image, *, fit=False, dither=DEFAULT_DITHER, orientation=None):
-    """The 4000 bytes of a frame (for EPD_Display and the other frame writes).
+def to_frame(image, *, fit=False, dither=DEFAULT_DITHER, orientation=None, model=DEFAULT_MODEL):
+    """The bytes of a frame of the panel called model (for EPD_Display and the
+    other frame writes: 4000 on the 2.13-inch panel; EPD_Panel_FrameBytes).
 
     image is a Pillow image in any mode, the path of a picture file or a
     binary file object; PNG and JPEG files are read as epd-image reads them.
-    Landscape pictures are 250 x 122 (or 250 x 128 with the memory rows below
-    the glass), portrait ones 122 x 250 (or 128 x 250) and are turned; a
-    picture taller than wide is portrait unless orientation ("landscape" or
-    "portrait") says otherwise. With fit=True a picture of any size is scaled
-    into the glass, aspect kept, centred on white. Transparent pixels show the
-    white paper. dither is one of DITHERS or None (the plain threshold):
-    "floyd-steinberg" agrees pixel for pixel with Pillow's own convert("1"),
-    "threshold" with convert("1", dither=Image.Dither.NONE).
+    Landscape pictures are the glass as the frames hold it, 250 x 122 on the
+    2.13-inch panel (or 250 x 128 with the memory rows below the glass),
+    epaper.panels() gives each panel's; portrait ones are turned a quarter
+    (122 x 250, or 128 x 250). A picture whose long side lies the other way
+    than the glass's (taller than wide on the 2.13-inch panel) is portrait
+    unless orientation ("landscape" or "portrait") says otherwise. With
+    fit=True a picture of any size is scaled into the glass, aspect kept,
+    centred on white. Transparent pixels show the white paper. dither is one
+    of DITHERS or None (the plain threshold): "floyd-steinberg" agrees pixel
+    for pixel with Pillow's own convert("1"), "threshold" with convert("1",
+    dither=Image.Dither.NONE).
     ValueError for a picture of another size (the message says what takes
-    it) or an unknown dither or orientation; TypeError for what is no picture.
+    it), an unknown dither, orientation or model; TypeError for what is no
+    picture.
     """
     dither = dither_named(dither)
     check_orientation(orientation)
+    row = panel_row(model)
     pixels = picture_of(image)
     return _epaper.frame_of_pixels(
-        pixels.tobytes(), pixels.width, pixels.height, len(pixels.mode), dither, fit, orientation
+        pixels.tobytes(), pixels.width, pixels.height, len(pixels.mode), dither, fit, orientation, row.name
     )
 
 
-def placed_frame(image, at, dither):
-    """A white frame but for image (a picture_of) at (x, y) of the landscape
-    glass, made black and white by itself; and its box."""
+def placed_frame(image, at, dither, model):
+    """A white frame of the panel called model but for image (a picture_of)
+    at (x, y) of the landscape glass, made black and white by itself; and its
+    box."""
     x, y = at
     frame = _epaper.frame_of_placed_pixels(
-        image.tobytes(), image.width, image.height, len(image.mode), dither, x, y
+        image.tobytes(), image.width, image.height, len(image.mode), dither, x, y, model
     )
     return frame, (x, y, x + image.width, y + image.height)

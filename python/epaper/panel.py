@@ -3,18 +3,23 @@
 import contextlib
 import numbers
 
-from . import _epaper
-from .frames import DEFAULT_DITHER, check_choice, dither_named, picture_of, placed_frame, to_frame
+from . import _epaper, emulator
+from .frames import (
+    DEFAULT_DITHER,
+    DEFAULT_MODEL,
+    check_choice,
+    dither_named,
+    panel_row,
+    picture_of,
+    placed_frame,
+    to_frame,
+)
 
 _driver = _epaper.driver
 
 REFRESHES = ("full", "fast")
-GLASS_WIDTH = _driver.EPD_HEIGHT
-GLASS_HEIGHT = _driver.EPD_VISIBLE_WIDTH
-_MEMORY_ROWS = _driver.EPD_WIDTH
-_LINE_BYTES = _driver.EPD_WIDTH_BYTES
-_LINE_BITS = _LINE_BYTES * 8
-_WHITE_FRAME = bytes([0xFF]) * _driver.EPD_FRAME_BYTES
+_WHITE = 0xFF
+_BITS_PER_BYTE = 8
 
 
 class Panel:
@@ -25,9 +30,14 @@ class Panel:
             panel.update(image, box=(150, 40, 250, 80))
             panel.update(reading, at=(150, 40))
 
-    Pictures are landscape (250 x 122 on the glass, x to the right and y down,
-    as the drawing library's rotation 90) or portrait (122 x 250, turned);
-    images and paths in any mode, see epaper.to_frame.
+    model names the panel's row of the driver's table ("2.13" by default,
+    "2.9", "2.66", "1.54", "4.2": epaper.panels()); width, height and
+    resolution are its glass in landscape terms. Pictures are landscape (the
+    glass as the frames hold it: on the 2.13-inch panel 250 x 122, x to the
+    right and y down, as the drawing library's rotation 90) or portrait
+    (turned a quarter: 122 x 250); images and paths in any mode, see
+    epaper.to_frame. On the emulator, when EPD_EMU_MODEL is not set, a model
+    named here is the panel the emulator starts as.
 
     The panel keeps track of what it holds: what the glass shows, whether that
     picture is also in the controller's second memory (the base map partial
@@ -50,14 +60,37 @@ class Panel:
     Each call holds the panel's lock: another thread's calls wait for it.
     """
 
-    def __init__(self, full_refresh_every=_epaper.PARTIAL_UPDATES_PER_FULL_REFRESH):
+    def __init__(self, full_refresh_every=_epaper.PARTIAL_UPDATES_PER_FULL_REFRESH, *, model=DEFAULT_MODEL):
         self._full_refresh_every = _refresh_count(full_refresh_every)
+        self._row = panel_row(model)
         self._open = True
         self._asleep = False
         self._board_failed = False
         self._forget_the_glass()
         self._partial_updates = 0
+        if model != DEFAULT_MODEL:
+            emulator.emulate_if_unset(self._row.name)
         _driver.EPD_GPIO_Init()
+
+    @property
+    def model(self):
+        """The panel's row's name: "2.13", "2.9", ..."""
+        return self._row.name
+
+    @property
+    def width(self):
+        """The glass's width in landscape terms: its frames' lines (250)."""
+        return self._row.visibleHeight
+
+    @property
+    def height(self):
+        """The glass's height in landscape terms: the pixels of a line on it (122)."""
+        return self._row.visibleWidth
+
+    @property
+    def resolution(self):
+        """(width, height) of the glass in landscape terms: (250, 122)."""
+        return (self.width, self.height)
 
     @property
     def partial_updates(self):
@@ -74,15 +107,15 @@ class Panel:
         """
         self._check_open()
         check_choice("refresh", refresh, REFRESHES)
-        frame = to_frame(image, fit=fit, dither=dither, orientation=orientation)
+        frame = to_frame(image, fit=fit, dither=dither, orientation=orientation, model=self.model)
         with self._on_panel():
             if refresh == "full":
                 self._initialise_full()
-                _driver.EPD_WhiteScreen_ALL(frame)
+                _driver.EPD_Panel_Display(self._row, frame)
             else:
-                _driver.EPD_HW_Init_Fast()
+                _driver.EPD_Panel_Init_Fast(self._row)
                 self._initialised = "fast"
-                _driver.EPD_WhiteScreen_ALL_Fast(frame)
+                _driver.EPD_Panel_Display_Fast(self._row, frame)
             self._shown_in_full(frame, base_map=False)
 
     def update(self, image, box=None, dither=DEFAULT_DITHER, *, at=None):
@@ -93,35 +126,37 @@ class Panel:
         glass's size (the whole glass when no box is given), or a smaller
         image placed with its top-left corner at at = (x, y), as Pillow's
         paste places it. Before this panel showed anything, the whole picture
-        is shown. ValueError for a box or picture not inside the glass's
-        250 x 122, a whole picture that is not landscape, or an unknown dither.
+        is shown. On a panel without a partial refresh ("2.66") every update
+        is a full refresh of the whole glass. ValueError for a box or picture
+        not inside the glass (250 x 122 on the 2.13-inch panel), a whole
+        picture that is not landscape, or an unknown dither.
         """
         self._check_open()
         dither = dither_named(dither)
         if at is not None:
             if box is not None:
                 raise ValueError("update takes a box or at=(x, y), not both")
-            frame, box = placed_frame(picture_of(image), _position(at), dither)
+            frame, box = placed_frame(picture_of(image), _position(at), dither, self.model)
         else:
-            box = _glass_box((0, 0, GLASS_WIDTH, GLASS_HEIGHT) if box is None else box)
-            frame = _whole_picture_frame(picture_of(image), dither)
-        left, top, right, bottom = box
+            box = self._glass_box((0, 0, self.width, self.height) if box is None else box)
+            frame = self._whole_picture_frame(picture_of(image), dither)
         with self._on_panel():
             if self._shown is None:
                 composite = frame
             else:
-                composite = _pasted(self._shown, frame, left, top, right, bottom)
+                composite = _pasted(self._shown, frame, box, self._row.bytesPerLine)
             every = self._full_refresh_every
             due = every is not None and self._partial_updates >= every
-            if self._shown is None or due:
+            if self._shown is None or due or self._row.partialRefresh == _driver.EPD_REFRESH_NONE:
                 self._initialise_full()
-                _driver.EPD_SetRAMValue_BaseMap(composite)
+                _driver.EPD_Panel_Display_Both(self._row, composite)
                 self._shown_in_full(composite, base_map=True)
             else:
                 if not self._base_map_written:
-                    _driver.EPD_Write_BaseMap(self._shown)
+                    _driver.EPD_Panel_Write_BaseMap(self._row, self._shown)
+                left, top, right, bottom = box
                 rect = _driver.EPD_LandscapeRect(left, top, right - left, bottom - top)
-                _driver.EPD_Dis_Part_Rect_Both(composite, rect)
+                _driver.EPD_Panel_Part_Rect_Both(self._row, composite, rect)
                 self._shown = composite
                 self._base_map_written = True
                 self._partial_updates += 1
@@ -131,17 +166,18 @@ class Panel:
     def clear(self):
         """Makes the glass white with a full refresh."""
         self._check_open()
+        white = bytes([_WHITE]) * _driver.EPD_Panel_FrameBytes(self._row)
         with self._on_panel():
             self._initialise_full()
-            _driver.EPD_WhiteScreen_White()
-            self._shown_in_full(_WHITE_FRAME, base_map=False)
+            _driver.EPD_Panel_Display(self._row, white)
+            self._shown_in_full(white, base_map=False)
 
     def sleep(self):
         """Deep sleep: the panel draws no current and keeps its memory; the
         next call wakes it."""
         self._check_open()
         with self._on_panel():
-            _driver.EPD_DeepSleep()
+            _driver.EPD_Panel_DeepSleep(self._row)
             self._asleep = True
             self._initialised = None
 
@@ -197,8 +233,35 @@ class Panel:
     # write needs no second one.
     def _initialise_full(self):
         if self._initialised != "full":
-            _driver.EPD_HW_Init()
+            _driver.EPD_Panel_Init(self._row)
             self._initialised = "full"
+
+    def _glass_box(self, box):
+        left, top, right, bottom = _integers(box, 4, "box must be (left, top, right, bottom)")
+        for low, high, low_name, high_name in ((left, right, "left", "right"), (top, bottom, "top", "bottom")):
+            if high < low:
+                raise ValueError(
+                    f"box {box!r} is reversed: its {high_name} ({high}) is less than its {low_name} "
+                    f"({low}); a box is (left, top, right, bottom)"
+                )
+            if high == low:
+                raise ValueError(f"box {box!r} is empty: its {high_name} is its {low_name} ({low})")
+        if not (0 <= left and right <= self.width and 0 <= top and bottom <= self.height):
+            raise ValueError(
+                f"box {(left, top, right, bottom)} is not inside the glass, " f"(0, 0, {self.width}, {self.height})"
+            )
+        return left, top, right, bottom
+
+    def _whole_picture_frame(self, picture, dither):
+        memory_rows = self._row.bytesPerLine * _BITS_PER_BYTE
+        if picture.width != self.width or picture.height not in (self.height, memory_rows):
+            turned = (picture.width - picture.height) * (self.width - self.height) < 0
+            shape = "a portrait one" if turned else f"{picture.width} x {picture.height}"
+            raise ValueError(
+                f"update takes a landscape picture of {self.width} x {self.height} with a box, "
+                f"not {shape}; at=(x, y) places a smaller picture"
+            )
+        return to_frame(picture, dither=dither, orientation="landscape", model=self.model)
 
     def _shown_in_full(self, frame, base_map):
         self._shown = frame
@@ -233,45 +296,19 @@ def _position(at):
     return _integers(at, 2, "at must be (x, y)")
 
 
-def _glass_box(box):
-    left, top, right, bottom = _integers(box, 4, "box must be (left, top, right, bottom)")
-    for low, high, low_name, high_name in ((left, right, "left", "right"), (top, bottom, "top", "bottom")):
-        if high < low:
-            raise ValueError(
-                f"box {box!r} is reversed: its {high_name} ({high}) is less than its {low_name} "
-                f"({low}); a box is (left, top, right, bottom)"
-            )
-        if high == low:
-            raise ValueError(f"box {box!r} is empty: its {high_name} is its {low_name} ({low})")
-    if not (0 <= left and right <= GLASS_WIDTH and 0 <= top and bottom <= GLASS_HEIGHT):
-        raise ValueError(
-            f"box {(left, top, right, bottom)} is not inside the glass, "
-            f"(0, 0, {GLASS_WIDTH}, {GLASS_HEIGHT})"
-        )
-    return left, top, right, bottom
-
-
-def _whole_picture_frame(picture, dither):
-    if picture.width != GLASS_WIDTH or picture.height not in (GLASS_HEIGHT, _MEMORY_ROWS):
-        shape = "a portrait one" if picture.width < picture.height else f"{picture.width} x {picture.height}"
-        raise ValueError(
-            f"update takes a landscape picture of {GLASS_WIDTH} x {GLASS_HEIGHT} with a box, "
-            f"not {shape}; at=(x, y) places a smaller picture"
-        )
-    return to_frame(picture, dither=dither, orientation="landscape")
-
-
 # A frame's line x is landscape column x; landscape row y is its bit y, the
 # most significant first: the frame order of the conversion's table
 # (imaging/bit_orders.h), which tests/python/pasting_test.py holds this to.
-def _pasted(shown, frame, left, top, right, bottom):
-    rows = ((1 << (bottom - top)) - 1) << (_LINE_BITS - bottom)
+def _pasted(shown, frame, box, line_bytes):
+    left, top, right, bottom = box
+    line_bits = line_bytes * _BITS_PER_BYTE
+    rows = ((1 << (bottom - top)) - 1) << (line_bits - bottom)
     keep = ~rows
     pasted = bytearray(shown)
     for line in range(left, right):
-        start = line * _LINE_BYTES
-        old = int.from_bytes(shown[start : start + _LINE_BYTES], "big")
-        new = int.from_bytes(frame[start : start + _LINE_BYTES], "big")
-        line_bits = (old & keep) | (new & rows)
-        pasted[start : start + _LINE_BYTES] = line_bits.to_bytes(_LINE_BYTES, "big")
+        start = line * line_bytes
+        old = int.from_bytes(shown[start : start + line_bytes], "big")
+        new = int.from_bytes(frame[start : start + line_bytes], "big")
+        both = (old & keep) | (new & rows)
+        pasted[start : start + line_bytes] = both.to_bytes(line_bytes, "big")
     return bytes(pasted)

@@ -11,6 +11,7 @@
 #include "glass_reading.h"
 #include "memory_order.h"
 #include "panel_emulator.h"
+#include "panel_geometry.h"
 #include "panel_steps.h"
 #include "panel_terms.h"
 #include "png_file.h"
@@ -140,7 +141,8 @@ TEST_F(EpdGlass, APictureTallerThanWideIsTakenUprightUnlessSaidOtherwise) {
     how.orientation = c.orientation;
     how.fit = c.fit;
     epdemu::panel().powerOn(epdemu::Settings{});
-    epd_shell::showFrame(epd_image::convertToFrame(art, how).bytes, epd_shell::Refresh::Full);
+    epd_shell::showFrame(epd_image::defaultPanel(), epd_image::convertToFrame(art, how).bytes,
+                         epd_shell::Refresh::Full);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }
 }

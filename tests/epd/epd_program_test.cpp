@@ -19,6 +19,7 @@
 #include "glass_reading.h"
 #include "output_names.h"
 #include "panel_emulator.h"
+#include "panel_geometry.h"
 #include "panel_state_file.h"
 #include "panel_steps.h"
 #include "panel_terms.h"
@@ -58,15 +59,16 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   epdemu::panel().powerOn(epdemu::Settings{});
   epd::GrayPicture art;
   ASSERT_TRUE(epd::readGrayPng(whole, art));
-  epd_shell::showFrame(epd_image::convertToFrame(art, epd_shell::Request{}.conversion).bytes,
+  epd_shell::showFrame(epd_image::defaultPanel(),
+                       epd_image::convertToFrame(art, epd_shell::Request{}.conversion).bytes,
                        epd_shell::Refresh::Full);
   ASSERT_TRUE(epd::readGrayPng(corner, art));
   epd_shell::PlacedPicture placed;
   std::string problem;
-  ASSERT_TRUE(epd_shell::placePicture(art, 203, 9, epd_shell::Request{}.conversion.quantise, placed,
-                                      problem))
+  ASSERT_TRUE(epd_shell::placePicture(epd_image::defaultPanel(), art, 203, 9,
+                                      epd_shell::Request{}.conversion.quantise, placed, problem))
       << problem;
-  epd_shell::updateRect(placed.frame, placed.rect);
+  epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
 
   EXPECT_EQ(glassLeftBehind(), epd_test::glassFrame());
   EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);
@@ -77,12 +79,14 @@ TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
   ASSERT_EQ(epd("text '21.5 °C' --at 120,70 --font 16").exitCode, 0);
 
   epdemu::panel().powerOn(epdemu::Settings{});
-  epd_shell::clearGlass();
+  epd_shell::clearGlass(epd_image::defaultPanel());
   epd_shell::PlacedPicture placed;
   std::string problem;
-  ASSERT_TRUE(epd_shell::placeText("21.5 °C", 16, 120, 70, placed, problem)) << problem;
+  ASSERT_TRUE(
+      epd_shell::placeText(epd_image::defaultPanel(), "21.5 °C", 16, 120, 70, placed, problem))
+      << problem;
   EXPECT_EQ(placed.rect.width, Gui_Text_Width("21.5 °C", &Font16_Utf8));
-  epd_shell::updateRect(placed.frame, placed.rect);
+  epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
 
   const epdemu::Frame glass = glassLeftBehind();
   EXPECT_EQ(glass, epd_test::glassFrame());

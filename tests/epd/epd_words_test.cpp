@@ -8,6 +8,7 @@
 #include "epd_run.h"
 #include "glass_reading.h"
 #include "panel_emulator.h"
+#include "panel_geometry.h"
 #include "panel_steps.h"
 #include "panel_terms.h"
 #include "picture_placement.h"
@@ -26,11 +27,12 @@ TEST_F(EpdWords, TextThatStartsWithADashIsDrawnAfterTwoDashes) {
     ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
 
     epdemu::panel().powerOn(epdemu::Settings{});
-    epd_shell::clearGlass();
+    epd_shell::clearGlass(epd_image::defaultPanel());
     epd_shell::PlacedPicture placed;
     std::string problem;
-    ASSERT_TRUE(epd_shell::placeText(text, 24, 60, 40, placed, problem)) << problem;
-    epd_shell::updateRect(placed.frame, placed.rect);
+    ASSERT_TRUE(epd_shell::placeText(epd_image::defaultPanel(), text, 24, 60, 40, placed, problem))
+        << problem;
+    epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "on_fake_kernel.h"
+#include "panel_geometry.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
@@ -33,6 +34,8 @@ using ::testing::HasSubstr;
     reinterpret_cast<const void *>(&wiringPiSPIDataRW)};
 
 class Doctor : public OnFakeKernel {};
+
+const epd_shell::PanelChoice kDefaultPanel = {&epd_image::defaultPanel(), "the default", false};
 
 TEST_F(Doctor, NamesTheFailingPartWithTheBoardsLineAndWhatToDo) {
   struct Case {
@@ -88,7 +91,7 @@ TEST_F(Doctor, NamesTheFailingPartWithTheBoardsLineAndWhatToDo) {
     c.arrange(kernel_);
     std::ostringstream out;
     std::ostringstream emulatorLines;
-    EXPECT_EQ(epd_shell::runDoctor(c.probe, out, emulatorLines), c.status);
+    EXPECT_EQ(epd_shell::runDoctor(kDefaultPanel, c.probe, out, emulatorLines), c.status);
     EXPECT_EQ(emulatorLines.str(), "") << "the board's lines belong under their checks";
     for (const std::string &part : c.said) EXPECT_THAT(out.str(), HasSubstr(part));
     EXPECT_EQ(out.str().find("FAIL") == std::string::npos, c.status == 0) << out.str();

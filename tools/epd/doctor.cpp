@@ -142,7 +142,7 @@ std::string lineName(const char *role, int pin) {
 
 }  // namespace
 
-int runDoctor(bool probe, std::ostream &out, std::ostream &err) {
+int runDoctor(const PanelChoice &panel, bool probe, std::ostream &out, std::ostream &err) {
   // The checks must not write the emulator's pictures over a run's.
   setenv("EPD_EMU_OUTPUT", "none", 0);
   const std::string gpioHint =
@@ -164,6 +164,7 @@ int runDoctor(bool probe, std::ostream &out, std::ostream &err) {
   if (probe) {
     checks.push_back({"a panel answers a reset with its busy line", "", probePanel});
   }
+  out << "panel " << panelDescription(*panel.panel) << ", " << panel.chosenBy << "\n";
   bool allPassed = true;
   bool boardSetUp = true;
   std::set<std::string> told;

@@ -5,11 +5,14 @@
 
 #include <ostream>
 
+#include "panel_choice.h"
+
 namespace epd_shell {
 
-// The report on out; what the emulator says of its settings and its run, once,
-// on err. 0 when every check passed, 1 otherwise.
-int runDoctor(bool probe, std::ostream &out, std::ostream &err);
+// The report on out, headed by the panel it is for; what the emulator says
+// of its settings and its run, once, on err. 0 when every check passed, 1
+// otherwise.
+int runDoctor(const PanelChoice &panel, bool probe, std::ostream &out, std::ostream &err);
 
 }  // namespace epd_shell
 

@@ -8,6 +8,8 @@
 #include "epd_version.h"
 #include "frame_conversion.h"
 #include "option_table.h"
+#include "panel_choice.h"
+#include "panel_geometry.h"
 #include "panel_record.h"
 #include "panel_steps.h"
 #include "picture_input.h"
@@ -36,13 +38,14 @@ int faultStatus(EPD_Fault fault, std::string &error) {
 }
 
 // A full picture in both memories is what a later partial update needs.
-int afterWholePicture(EPD_Fault fault, bool bothMemories, std::string &error) {
+int afterWholePicture(const EPD_PanelRow &panel, EPD_Fault fault, bool bothMemories,
+                      std::string &error) {
   if (fault != EPD_FAULT_NONE || !bothMemories) {
     forgetKnownPicture();
     return faultStatus(fault, error);
   }
   std::string why;
-  if (!rememberKnownPicture(why)) {
+  if (!rememberKnownPicture(panel, why)) {
     error = "the picture is shown, but later updates will be refused: " + why;
   }
   return kExitDone;
@@ -54,21 +57,44 @@ int partialStatus(EPD_Fault fault, std::string &error) {
   return faultStatus(fault, error);
 }
 
-bool refuseUnknownPanel(const std::string &command, std::string &error) {
-  if (panelHoldsAKnownPicture()) return false;
-  error =
-      "the panel shows no picture this machine put there since it started (a new panel, or "
-      "one that lost power, holds noise that a partial refresh would draw over); run epd "
-      "show PICTURE or epd clear first, then " +
-      command;
+// Before a partial update: a panel this machine put a whole picture on, as
+// this row, and a row with a partial refresh.
+bool refusePartialUpdate(const PanelChoice &choice, const std::string &command,
+                         std::string &error) {
+  const EPD_PanelRow &panel = *choice.panel;
+  if (panel.partialRefresh == EPD_REFRESH_NONE) {
+    error = std::string("the ") + panel.name +
+            "-inch panel has no partial refresh the driver knows (it takes a waveform from the "
+            "host); show the whole picture with epd show";
+    return true;
+  }
+  if (panelHoldsAKnownPicture(panel)) return false;
+  const std::string asRow =
+      choice.named ? std::string(" as the ") + panel.name + "-inch panel" : std::string();
+  error = "the panel shows no picture this machine put there" + asRow +
+          " since it started (a new panel, or one that lost power, holds noise that a partial "
+          "refresh would draw over); run epd show PICTURE or epd clear first, then " +
+          command;
   return true;
 }
 
-// Every word, after -- too, is one of the doctor's options or --help: it
-// takes no file.
+// The panel --panel or EPD_PANEL names, emulated on a PC unless the
+// emulator's own setting says otherwise; false after epd's line on err.
+bool chosenPanel(const std::string &command, const EPD_PanelRow *option, PanelChoice &choice,
+                 std::ostream &err) {
+  std::string error;
+  if (!choosePanel(option, choice, error)) {
+    err << "epd " << command << ": " << error << "\n";
+    return false;
+  }
+  emulateNamedPanel(choice);
+  return true;
+}
+
+// Every word, after -- too, is one of the doctor's options (with its value)
+// or --help: it takes no file.
 int doctor(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
   epd_command_line::OptionValues values;
-  std::string unused;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       out << kDoctorUsage;
@@ -78,24 +104,41 @@ int doctor(const std::vector<std::string> &args, std::ostream &out, std::ostream
     const epd_command_line::OptionRow *row =
         epd_command_line::optionRow(args[i], epd_command_line::kDoctor);
     if (row == nullptr) {
-      err << "epd doctor: takes only --probe, not " << epd::quoted(args[i]) << "\n";
+      err << "epd doctor: takes only --probe and --panel NAME, not " << epd::quoted(args[i])
+          << "\n";
       return kExitUsage;
+    }
+    std::string value;
+    if (row->valueName != nullptr) {
+      if (i + 1 == args.size()) {
+        err << "epd doctor: " << args[i] << " needs a value\n";
+        return kExitUsage;
+      }
+      value = args[++i];
     }
     // --verbose, which every command takes, changes nothing: the doctor's
     // report is what it is for, and its checks keep the driver's lines to
     // themselves.
-    row->parse("", values, unused);
+    std::string error;
+    if (!row->parse(value, values, error)) {
+      err << "epd doctor: " << error << "\n";
+      return kExitUsage;
+    }
   }
-  return runDoctor(values.probe, out, err) == 0 ? kExitDone : kExitUnusableInput;
+  PanelChoice choice;
+  if (!chosenPanel("doctor", values.panel, choice, err)) return kExitUsage;
+  return runDoctor(choice, values.probe, out, err) == 0 ? kExitDone : kExitUnusableInput;
 }
 
-// What show does with the picture's size: the way round it is held, and the
-// way out when the size does not make a frame.
-epd_image::FrameConversion conversionFor(const Request &request, const epd::GrayPicture &picture) {
+// What show does with the picture's size: the way round it is held on the
+// panel's glass, and the way out when the size does not make a frame.
+epd_image::FrameConversion conversionFor(const Request &request, const EPD_PanelRow &panel,
+                                         const epd::GrayPicture &picture) {
   epd_image::FrameConversion how = request.conversion;
   how.withPlacedPicture = false;
+  how.frame = epd_image::geometryOf(panel);
   if (request.turn == Turn::BySize) {
-    how.orientation = epd_image::orientationOfSize(picture.width, picture.height);
+    how.orientation = epd_image::orientationOfSize(picture.width, picture.height, how.frame);
   } else {
     how.orientation = request.turn == Turn::Portrait ? epd_image::Orientation::Portrait
                                                      : epd_image::Orientation::Landscape;
@@ -114,7 +157,8 @@ std::string wayOutOfSize(const Request &request, const epd_image::ConvertedFrame
 
 // Everything the panel is sent is worked out before the first byte, so a
 // picture that cannot be used leaves the panel untouched.
-int run(const Request &request, std::string &error) {
+int run(const Request &request, const PanelChoice &choice, std::string &error) {
+  const EPD_PanelRow &panel = *choice.panel;
   epd::GrayPicture picture;
   if (takesPicture(request.command) && !epd_image::readPicture(request.picture, picture, error)) {
     return kExitUnusableInput;
@@ -122,39 +166,40 @@ int run(const Request &request, std::string &error) {
   switch (request.command) {
     case epd_command_line::kShow: {
       const epd_image::ConvertedFrame frame =
-          epd_image::convertToFrame(picture, conversionFor(request, picture));
+          epd_image::convertToFrame(picture, conversionFor(request, panel, picture));
       if (frame.status != epd_image::FrameStatus::Done) {
         error = request.picture + " " + frame.problem + wayOutOfSize(request, frame);
         return kExitUnusableInput;
       }
-      return afterWholePicture(showFrame(frame.bytes, request.refresh),
+      return afterWholePicture(panel, showFrame(panel, frame.bytes, request.refresh),
                                request.refresh == Refresh::Full, error);
     }
     case epd_command_line::kUpdate: {
       PlacedPicture placed;
       std::string problem;
-      if (!placePicture(picture, request.x, request.y, request.conversion.quantise, placed,
+      if (!placePicture(panel, picture, request.x, request.y, request.conversion.quantise, placed,
                         problem)) {
         error = request.picture + " " + problem;
         return kExitUnusableInput;
       }
-      if (refuseUnknownPanel("epd update", error)) return kExitUnusableInput;
-      return partialStatus(updateRect(placed.frame, placed.rect), error);
+      if (refusePartialUpdate(choice, "epd update", error)) return kExitUnusableInput;
+      return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
     }
     case epd_command_line::kText: {
       PlacedPicture placed;
       std::string problem;
-      if (!placeText(request.picture, request.fontHeight, request.x, request.y, placed, problem)) {
+      if (!placeText(panel, request.picture, request.fontHeight, request.x, request.y, placed,
+                     problem)) {
         error = epd::quoted(request.picture) + " " + problem;
         return kExitUnusableInput;
       }
-      if (refuseUnknownPanel("epd text", error)) return kExitUnusableInput;
-      return partialStatus(updateRect(placed.frame, placed.rect), error);
+      if (refusePartialUpdate(choice, "epd text", error)) return kExitUnusableInput;
+      return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
     }
     case epd_command_line::kClear:
-      return afterWholePicture(clearGlass(), true, error);
+      return afterWholePicture(panel, clearGlass(panel), true, error);
     case epd_command_line::kSleep:
-      return faultStatus(sleepPanel(), error);
+      return faultStatus(sleepPanel(panel), error);
     default:
       break;
   }
@@ -177,7 +222,12 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
     return kExitDone;
   }
   if (args[0] == "image") {
-    return epd_image::runEpdImage(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+    // The mounted panel EPD_PANEL names is the conversions' too; a --panel
+    // among the words is epd-image's own.
+    PanelChoice mounted;
+    if (!chosenPanel("image", nullptr, mounted, err)) return kExitUsage;
+    return epd_image::runEpdImage(std::vector<std::string>(args.begin() + 1, args.end()), out, err,
+                                  mounted.named ? mounted.panel : nullptr);
   }
   if (args[0] == "doctor") return doctor(args, out, err);
   // A board failure becomes this program's one line and exit status.
@@ -202,8 +252,10 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
   }
   // The library's console lines stay off standard output, which may be a
   // pipe; a fault comes back as this program's own line.
+  PanelChoice choice;
+  if (!chosenPanel(args[0], request.panel, choice, err)) return kExitUsage;
   EPD_Console_Quiet(request.verbose ? 0 : 1);
-  const int status = run(request, error);
+  const int status = run(request, choice, error);
   if (!error.empty()) err << "epd " << args[0] << ": " << error << "\n";
   return status;
 }

@@ -59,6 +59,7 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
   request.x = values.x;
   request.y = values.y;
   request.verbose = values.verbose;
+  request.panel = values.panel;
   const std::vector<std::string> &files = read.files;
   if (!takesWords(request.command)) {
     if (!files.empty()) {

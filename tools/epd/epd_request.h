@@ -31,7 +31,8 @@ struct Request {
   int fontHeight = epd_command_line::kDefaultFontHeight;
   int x = 0;
   int y = 0;
-  bool verbose = false;  // the driver's console lines on standard output
+  bool verbose = false;                 // the driver's console lines on standard output
+  const EPD_PanelRow *panel = nullptr;  // --panel's, or null
 };
 
 bool takesPicture(Subcommand command);

@@ -1,6 +1,7 @@
 #include "epd_usage.h"
 
 #include "option_table.h"
+#include "option_values.h"
 
 namespace epd_shell {
 namespace {
@@ -11,9 +12,11 @@ const char kShowUsage[] =
     R"(Usage: epd show PICTURE [--refresh full|fast] [--portrait|--landscape] [--fit] [CONVERSION]
 
 The PNG or JPEG on the whole glass, then deep sleep. A landscape picture is
-250 x 122 (or 250 x 128 with the memory's hidden rows); a picture taller than
-wide is taken as portrait, 122 x 250 (or 128 x 250) drawn upright (the panel
-turned a quarter clockwise).
+250 x 122 (or 250 x 128 with the memory's hidden rows) on the 2.13-inch panel,
+and the glass's size on another (epd doctor --panel NAME tells it); a picture
+taller than wide is taken as portrait, 122 x 250 (or 128 x 250) drawn upright
+(the panel turned a quarter clockwise). On the 4.2-inch panel, whose frames
+are 300 x 400, a picture wider than tall is the portrait one.
 )";
 
 const char kUpdateUsage[] = R"(Usage: epd update PICTURE --at X,Y [CONVERSION]
@@ -49,7 +52,8 @@ The panel into deep sleep (mode 1: the memories are kept). It starts no
 refresh, so it cannot tell a missing panel; epd doctor --probe can.
 )";
 
-const char kUsage[] = R"(epd: the 2.13-inch panel from the shell.
+const char kUsage[] = R"(epd: the panel from the shell, the 2.13-inch one unless --panel or
+EPD_PANEL names another.
 
 Usage:
   epd show PICTURE [--refresh full|fast] [--portrait|--landscape] [--fit] [CONVERSION]
@@ -58,7 +62,7 @@ Usage:
   epd clear
   epd sleep
   epd image COMMAND ...   the epd-image commands (epd image --help)
-  epd doctor [--probe]
+  epd doctor [--probe] [--panel NAME]
   epd COMMAND --help
   epd --version
 
@@ -74,6 +78,12 @@ starts with -) and --verbose, which lets the driver's console lines through
 to standard output; without it standard output carries nothing but what a
 command is for (the doctor's report, the usage), and every failure is one
 line of epd's own on standard error.
+
+Every command takes --panel NAME, the panel on the board:
+{panels}. The environment variable EPD_PANEL
+names it once for every command (epd image too); --panel goes over it. On the
+emulator, a panel so named is the one emulated unless EPD_EMU_MODEL says
+otherwise.
 
 update and text need a panel that shows a picture epd put there since the
 machine started (a new or unpowered panel holds noise that a partial refresh
@@ -92,16 +102,22 @@ std::string optionsOf(Subcommands among, HelpGroup group) {
 
 }  // namespace
 
-const char kDoctorUsage[] = R"(Usage: epd doctor [--probe]
+const char kDoctorUsage[] = R"(Usage: epd doctor [--probe] [--panel NAME]
 
-Checks one by one, each with what to do when it fails: the board library's
-set-up (the GPIO chip), the SPI device, and that each of the panel's four
-lines can be claimed. With --probe, also pulses reset and watches whether the
+Names the panel the other commands drive (--panel's, else EPD_PANEL's, else
+the 2.13-inch one), with its glass and frame, then checks one by one, each
+with what to do when it fails: the board library's set-up (the GPIO chip),
+the SPI device, and that each of the panel's four lines can be claimed. With --probe, also pulses reset and watches whether the
 busy line rises and falls after a software reset, as a connected panel's
 does. Exit status 0 only when every check passed.
 )";
 
-std::string usage() { return kUsage + std::string("\n") + conversionHelp(); }
+std::string usage() {
+  std::string text = kUsage;
+  static const std::string kPanelsMark = "{panels}";
+  text.replace(text.find(kPanelsMark), kPanelsMark.size(), panelChoices());
+  return text + "\n" + conversionHelp();
+}
 
 std::string conversionHelp() {
   return "CONVERSION:\n" + optionsOf(kShow | kUpdate, HelpGroup::Conversion);

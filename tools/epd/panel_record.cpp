@@ -15,7 +15,7 @@
 namespace epd_shell {
 namespace {
 
-constexpr char kFormatLine[] = "epaper panel record 1";
+constexpr char kFormatLine[] = "epaper panel record 2";
 // Changes at every start of the machine: a record from an earlier boot says
 // nothing of memories that lost their power since.
 constexpr char kBootIdentityFile[] = "/proc/sys/kernel/random/boot_id";
@@ -45,8 +45,9 @@ std::string fileNameOf(const std::string &place) {
   return name + ".record";
 }
 
-std::string recordText(const std::string &place) {
-  return std::string(kFormatLine) + "\nplace " + place + "\nboot " + bootIdentity() + "\n";
+std::string recordText(const std::string &place, const EPD_PanelRow &panel) {
+  return std::string(kFormatLine) + "\nplace " + place + "\npanel " + panel.name + "\nboot " +
+         bootIdentity() + "\n";
 }
 
 bool makeFolder(const std::string &path) {
@@ -66,16 +67,17 @@ std::string panelRecordPath() {
   return folder + "/" + fileNameOf(place);
 }
 
-bool panelHoldsAKnownPicture() {
+bool panelHoldsAKnownPicture(const EPD_PanelRow &panel) {
   const std::string path = panelRecordPath();
   if (path.empty()) return false;
   std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
-  return file && !bootIdentity().empty() && text.str() == recordText(epd_board_panel_place());
+  return file && !bootIdentity().empty() &&
+         text.str() == recordText(epd_board_panel_place(), panel);
 }
 
-bool rememberKnownPicture(std::string &why) {
+bool rememberKnownPicture(const EPD_PanelRow &panel, std::string &why) {
   const std::string path = panelRecordPath();
   if (path.empty()) return true;
   const std::string folder = path.substr(0, path.rfind('/'));
@@ -86,7 +88,7 @@ bool rememberKnownPicture(std::string &why) {
   }
   {
     std::ofstream file(temporary, std::ios::trunc);
-    file << recordText(epd_board_panel_place());
+    file << recordText(epd_board_panel_place(), panel);
     file.close();
     if (!file) {
       why = "cannot write " + temporary;

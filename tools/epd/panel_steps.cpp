@@ -7,6 +7,8 @@
 namespace epd_shell {
 namespace {
 
+constexpr std::uint8_t kWhiteByte = 0xFF;
+
 // The link set up, then the step; a board that failed to set up gets nothing.
 EPD_Fault onPanel(const std::function<void()> &step) {
   EPD_Fault_Clear();
@@ -18,41 +20,43 @@ EPD_Fault onPanel(const std::function<void()> &step) {
 
 }  // namespace
 
-EPD_Fault showFrame(const std::vector<std::uint8_t> &frame, Refresh refresh) {
-  return onPanel([&frame, refresh] {
+EPD_Fault showFrame(const EPD_PanelRow &panel, const std::vector<std::uint8_t> &frame,
+                    Refresh refresh) {
+  return onPanel([&panel, &frame, refresh] {
     if (refresh == Refresh::Fast) {
-      EPD_HW_Init_Fast();
-      EPD_WhiteScreen_ALL_Fast(frame.data());
+      EPD_Panel_Init_Fast(&panel);
+      EPD_Panel_Display_Fast(&panel, frame.data());
     } else {
-      EPD_HW_Init();
-      EPD_SetRAMValue_BaseMap(frame.data());
+      EPD_Panel_Init(&panel);
+      EPD_Panel_Display_Both(&panel, frame.data());
     }
-    EPD_DeepSleep();
+    EPD_Panel_DeepSleep(&panel);
   });
 }
 
-EPD_Fault updateRect(const std::vector<std::uint8_t> &frame, EPD_LandscapeRect rect) {
-  return onPanel([&frame, rect] {
+EPD_Fault updateRect(const EPD_PanelRow &panel, const std::vector<std::uint8_t> &frame,
+                     EPD_LandscapeRect rect) {
+  return onPanel([&panel, &frame, rect] {
     // The window operation's reset pulse wakes the panel; the memories kept
     // through deep sleep are what the partial refresh compares with.
-    EPD_Dis_Part_Rect_Both(frame.data(), rect);
-    EPD_DeepSleep();
+    EPD_Panel_Part_Rect_Both(&panel, frame.data(), rect);
+    EPD_Panel_DeepSleep(&panel);
   });
 }
 
-EPD_Fault clearGlass() {
-  return onPanel([] {
-    EPD_HW_Init();
-    std::vector<std::uint8_t> white(EPD_FRAME_BYTES, 0xFF);
-    EPD_SetRAMValue_BaseMap(white.data());
-    EPD_DeepSleep();
+EPD_Fault clearGlass(const EPD_PanelRow &panel) {
+  return onPanel([&panel] {
+    EPD_Panel_Init(&panel);
+    const std::vector<std::uint8_t> white(EPD_Panel_FrameBytes(&panel), kWhiteByte);
+    EPD_Panel_Display_Both(&panel, white.data());
+    EPD_Panel_DeepSleep(&panel);
   });
 }
 
-EPD_Fault sleepPanel() {
-  return onPanel([] {
-    EPD_HW_Init();
-    EPD_DeepSleep();
+EPD_Fault sleepPanel(const EPD_PanelRow &panel) {
+  return onPanel([&panel] {
+    EPD_Panel_Init(&panel);
+    EPD_Panel_DeepSleep(&panel);
   });
 }
 

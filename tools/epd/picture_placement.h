@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "dither.h"
-#include "epd_part_window.h"
+#include "epd_landscape.h"
+#include "epd_panel.h"
 #include "epd_text.h"
 #include "png_file.h"
 
 namespace epd_shell {
 
 struct PlacedPicture {
-  std::vector<std::uint8_t> frame;  // EPD_FRAME_BYTES, the frame writes' order
+  std::vector<std::uint8_t> frame;  // the panel's frame, in the frame writes' order
   EPD_LandscapeRect rect{};         // where the picture lies on the glass
 };
 
 // False with the reason (words that follow the picture's name) when the
-// picture does not lie wholly on the glass at (x, y).
-bool placePicture(const epd::GrayPicture &picture, int x, int y,
+// picture does not lie wholly on the panel's glass at (x, y).
+bool placePicture(const EPD_PanelRow &panel, const epd::GrayPicture &picture, int x, int y,
                   const epd_image::Quantise &quantise, PlacedPicture &placed, std::string &problem);
 
 // The UTF-8 font whose cells are `height` rows tall, or null.
@@ -31,8 +32,8 @@ const GuiUtf8Font *fontOfHeight(int height);
 // on white; the rectangle is its lines' widest width by their height. False
 // with the reason when the text draws nothing or does not lie wholly on the
 // glass.
-bool placeText(const std::string &text, int fontHeight, int x, int y, PlacedPicture &placed,
-               std::string &problem);
+bool placeText(const EPD_PanelRow &panel, const std::string &text, int fontHeight, int x, int y,
+               PlacedPicture &placed, std::string &problem);
 
 }  // namespace epd_shell
 
