@@ -43,9 +43,10 @@ std::string EpdRun::flatPicture(const char *name, int width, int height, std::ui
   return path;
 }
 
-// epd in the test's folder, on its own emulated panel and its own record of it.
+// epd in the test's folder, on its own emulated panel and its own record of it,
+// and on the default panel unless the settings name another.
 std::string EpdRun::commandLine(const std::string &words, const std::string &settings) const {
-  return "cd '" + folder_ + "' && XDG_STATE_HOME='" + folder_ +
+  return "cd '" + folder_ + "' && unset EPD_PANEL EPD_EMU_MODEL && XDG_STATE_HOME='" + folder_ +
          "/state' EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + output_ + "' " + settings + " " +
          EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " + words;
 }

@@ -194,6 +194,82 @@ TEST(EpdImage, FitScalesToTheFrameCentredOnWhite) {
   for (int y = kGlassRows; y < kLandscapeHeight; ++y) EXPECT_EQ(shown.at(125, y), 255) << y;
 }
 
+// --panel gives the frame its panel's size, --fit that panel's glass and a
+// window the frame it must fit; the array's comment says it, so that the
+// command made from it makes the same array.
+TEST(EpdImage, APanelGivesTheFrameItsSizeAndTheWindowsTheirBound) {
+  const std::string folder = scratchFolder("panel");
+  const std::string glass29 = written(folder + "/glass29.png", asymmetricPicture(296, 128));
+  const ToolRun frame = runTool({"to-source", glass29, "--name", "a", "--frame", "--panel", "2.9"});
+  ASSERT_EQ(frame.status, 0) << frame.err;
+  EXPECT_EQ(arrayBytes(frame.out).size(), 4736u);
+  EXPECT_NE(frame.out.find("--frame --panel 2.9"), std::string::npos) << frame.out;
+  EXPECT_NE(frame.out.find("296 x 128 landscape"), std::string::npos) << frame.out;
+  const ToolRun without = runTool({"to-source", glass29, "--name", "a", "--frame"});
+  EXPECT_EQ(without.status, 1);
+  EXPECT_NE(without.err.find("a frame takes 250 x 122"), std::string::npos) << without.err;
+
+  // The array back as the 2.9-inch panel's glass, and its preview beside it.
+  std::ofstream(folder + "/a.cpp") << frame.out;
+  ASSERT_EQ(
+      runTool({"to-png", folder + "/a.cpp", "--frame", "--panel", "2.9", folder + "/a.png"}).status,
+      0);
+  const epd::GrayPicture back = readBack(folder + "/a.png");
+  EXPECT_EQ(back.pixels, asymmetricPicture(296, 128).pixels);
+  EXPECT_EQ(runTool({"to-png", folder + "/a.cpp", "--frame", folder + "/b.png"}).status, 1)
+      << "4736 bytes are no 2.13-inch frame";
+  ASSERT_EQ(runTool({"preview", glass29, "--frame", "--panel", "2.9", folder + "/p.png"}).status,
+            0);
+  EXPECT_EQ(readBack(folder + "/p.png").width, 2 * 296 + 8);
+
+  // --fit into the 4.2-inch panel's 300 x 400: a black square fills rows 50
+  // to 349 of every column.
+  const std::string square =
+      written(folder + "/square.png", {50, 50, std::vector<std::uint8_t>(2500, 0)});
+  const ToolRun fitted = runTool({"to-source", square, "--name", "a", "--frame", "--fit", "--panel",
+                                  "4.2", "-o", folder + "/fit.cpp"});
+  ASSERT_EQ(fitted.status, 0) << fitted.err;
+  ASSERT_EQ(
+      runTool({"to-png", folder + "/fit.cpp", "--frame", "--panel", "4.2", folder + "/fit.png"})
+          .status,
+      0);
+  const epd::GrayPicture shown = readBack(folder + "/fit.png");
+  ASSERT_EQ(shown.width, 300);
+  ASSERT_EQ(shown.height, 400);
+  for (int x : {0, 150, 299}) {
+    EXPECT_EQ(shown.at(x, 49), 255) << x;
+    EXPECT_EQ(shown.at(x, 50), 0) << x;
+    EXPECT_EQ(shown.at(x, 349), 0) << x;
+    EXPECT_EQ(shown.at(x, 350), 255) << x;
+  }
+
+  // A window must fit the named panel's frame; without a panel, any size.
+  const std::string wide = written(folder + "/wide.png", asymmetricPicture(297, 8));
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    const char *said;
+  } windows[] = {
+      {{"--window", "297x8", "--panel", "2.9"},
+       2,
+       "--window 297x8 does not fit the 2.9-inch panel's frame of 296 x 128"},
+      {{"--window", "8x136", "--panel", "2.9"},
+       2,
+       "--window 8x136 does not fit the 2.9-inch panel's frame of 296 x 128"},
+      {{"--window", "297x8"}, 0, ""},
+      {{"--window", "297x8", "--panel", "4.2"}, 0, ""},
+      {{"--frame", "--panel", "3.7"}, 2, "--panel takes 2.13, 2.9, 2.66, 1.54 or 4.2, not \"3.7\""},
+  };
+  for (const Case &c : windows) {
+    std::vector<std::string> args = {"to-source", wide, "--name", "a"};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    SCOPED_TRACE(args[4] + " " + args[5]);
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+  }
+}
+
 TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShowsWithTheHiddenRowsDimmed) {
   const std::string folder = scratchFolder("preview");
   epd::GrayPicture grey{kLandscapeWidth, kGlassRows,

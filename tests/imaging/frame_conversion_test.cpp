@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "memory_order.h"
+#include "panel_geometry.h"
 #include "panel_terms.h"
 #include "tool_run.h"
 
@@ -79,6 +80,109 @@ TEST(FrameConversion, FitFillsTheVisibleAreaInEitherOrientation) {
   EXPECT_EQ(portrait.at(154, 121), 0);
   EXPECT_EQ(portrait.at(155, 60), 255);
   EXPECT_EQ(portrait.at(120, kGlassRows), 255);
+}
+
+// The panels' frames in landscape terms, from the facts page's geometry:
+// the frame's lines across, the glass's columns and a memory line's bits down.
+struct PanelFrame {
+  const char *name;
+  int width;
+  int visibleRows;
+  int memoryRows;
+  std::size_t frameBytes;
+};
+constexpr PanelFrame kPanelFrames[] = {
+    {"2.13", 250, 122, 128, 4000}, {"2.9", 296, 128, 128, 4736},  {"2.66", 296, 152, 152, 5624},
+    {"1.54", 200, 200, 200, 5000}, {"4.2", 300, 400, 400, 15000},
+};
+
+FrameConversion conversionFor(const PanelFrame &panel) {
+  const EPD_PanelRow *row = epd_image::panelNamed(panel.name);
+  EXPECT_NE(row, nullptr) << panel.name;
+  FrameConversion how;
+  how.frame = epd_image::geometryOf(row != nullptr ? *row : epd_image::defaultPanel());
+  return how;
+}
+
+// Each panel's frame takes its own glass, landscape or turned, and its whole
+// memory where the glass leaves rows hidden, and says its sizes otherwise.
+TEST(FrameConversion, EachPanelsFrameTakesItsGlassAndSaysItsSizes) {
+  for (const PanelFrame &panel : kPanelFrames) {
+    SCOPED_TRACE(panel.name);
+    FrameConversion how = conversionFor(panel);
+    const epd::GrayPicture picture = asymmetricPicture(panel.width, panel.visibleRows);
+    const ConvertedFrame frame = epd_image::convertToFrame(picture, how);
+    ASSERT_EQ(frame.status, FrameStatus::Done) << frame.problem;
+    EXPECT_EQ(frame.bytes.size(), panel.frameBytes);
+    const epd::GrayPicture shown =
+        epd_image::toLandscape(frame.bytes, epd_image::Layout::frame(how.frame));
+    ASSERT_EQ(shown.width, panel.width);
+    ASSERT_EQ(shown.height, panel.memoryRows);
+    for (int y = 0; y < panel.memoryRows; ++y) {
+      for (int x = 0; x < panel.width; ++x) {
+        ASSERT_EQ(shown.at(x, y), y < panel.visibleRows ? picture.at(x, y) : 255) << x << ", " << y;
+      }
+    }
+    EXPECT_EQ(
+        epd_image::convertToFrame(asymmetricPicture(panel.width, panel.memoryRows), how).status,
+        FrameStatus::Done);
+
+    how.orientation = Orientation::Portrait;
+    const ConvertedFrame turned =
+        epd_image::convertToFrame(asymmetricPicture(panel.visibleRows, panel.width), how);
+    EXPECT_EQ(turned.status, FrameStatus::Done) << turned.problem;
+    EXPECT_EQ(turned.bytes.size(), panel.frameBytes);
+
+    how.orientation = Orientation::Landscape;
+    const ConvertedFrame wrong =
+        epd_image::convertToFrame(asymmetricPicture(panel.width + 1, panel.visibleRows), how);
+    EXPECT_EQ(wrong.status, FrameStatus::WrongSize);
+    const std::string takes =
+        "a frame takes " + std::to_string(panel.width) + " x " + std::to_string(panel.visibleRows);
+    EXPECT_NE(wrong.problem.find(takes), std::string::npos) << wrong.problem;
+    EXPECT_EQ(wrong.problem.find("hidden rows") != std::string::npos,
+              panel.memoryRows > panel.visibleRows)
+        << wrong.problem;
+  }
+}
+
+// A picture is portrait when its long side lies across the glass's: taller
+// than wide on the wide panels, wider than tall on the 4.2-inch panel's
+// 300 x 400 frame, and never on the square 1.54-inch glass.
+TEST(FrameConversion, APictureIsPortraitWhenItLiesAcrossTheGlass) {
+  struct Case {
+    const char *panel;
+    int width;
+    int height;
+    Orientation orientation;
+  } cases[] = {
+      {"2.13", 122, 250, Orientation::Portrait},  {"2.13", 250, 122, Orientation::Landscape},
+      {"2.9", 100, 101, Orientation::Portrait},   {"4.2", 400, 300, Orientation::Portrait},
+      {"4.2", 300, 400, Orientation::Landscape},  {"1.54", 100, 300, Orientation::Landscape},
+      {"1.54", 300, 100, Orientation::Landscape}, {"2.66", 50, 50, Orientation::Landscape},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.panel) + ": " + std::to_string(c.width) + " x " +
+                 std::to_string(c.height));
+    const EPD_PanelRow *row = epd_image::panelNamed(c.panel);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(epd_image::orientationOfSize(c.width, c.height, epd_image::geometryOf(*row)),
+              c.orientation);
+  }
+}
+
+// --fit fills the panel's own glass: a black picture twice as wide as tall
+// on the 1.54-inch panel's 200 x 200 is 200 x 100, rows 50 to 149.
+TEST(FrameConversion, FitFillsThePanelsOwnGlass) {
+  const epd::GrayPicture wide{100, 50, std::vector<std::uint8_t>(5000, 0)};
+  FrameConversion how = conversionFor(kPanelFrames[3]);
+  how.fit = true;
+  const epd::GrayPicture shown = epd_image::toLandscape(epd_image::convertToFrame(wide, how).bytes,
+                                                        epd_image::Layout::frame(how.frame));
+  EXPECT_EQ(shown.at(100, 49), 255);
+  EXPECT_EQ(shown.at(0, 50), 0);
+  EXPECT_EQ(shown.at(199, 149), 0);
+  EXPECT_EQ(shown.at(100, 150), 255);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ FRAME = driver.EPD_FRAME_BYTES
 WINDOW = bytes(32 * 32 // 8)
 
 
+def row(name):
+    return driver.EPD_Panel_Find(name)
+
+
 def five_windows(call, wrong):
     windows = [WINDOW] * 5
     windows[wrong] = bytes(len(WINDOW) + 1)
@@ -61,6 +65,13 @@ LOW_LEVEL = [
     ("window past the addresses", lambda: driver.EPD_Dis_Part_Both(0, 500, bytes(128), 32, 32), ValueError, "cannot be sent: beyond the controller's 64 bytes or 512 lines"),
     ("five windows, one at y 0", lambda: driver.EPD_Dis_Part_myself(0, 1, WINDOW, 0, 40, WINDOW, 0, 80, WINDOW, 0, 0, WINDOW, 0, 160, WINDOW, 32, 32), ValueError, "the partial window D cannot be sent: y below 1"),
     ("rectangle off the frame", lambda: driver.EPD_Dis_Part_Rect(bytes(FRAME), driver.EPD_LandscapeRect(250, 0, 8, 8)), ValueError, r"the rectangle \(x 250, y 0, 8 x 8\) is not on the frame"),
+    # The general layer: frames and windows of the row's own sizes.
+    ("a 2.13-inch frame for the 2.9-inch panel", lambda: driver.EPD_Panel_Display(row("2.9"), bytes(FRAME)), ValueError, "frame must be 4736 bytes, not 4000"),
+    ("a short frame for both memories", lambda: driver.EPD_Panel_Display_Both(row("4.2"), bytes(14999)), ValueError, "frame must be 15000 bytes, not 14999"),
+    ("a window past the 200x200 memory", lambda: driver.EPD_Panel_Part(row("1.54"), 0, 180, bytes(128), 32, 32), ValueError, "cannot be sent: beyond the controller's memory of 25 bytes by 200 lines"),
+    ("a window on a panel without a partial refresh", lambda: driver.EPD_Panel_Part_Rect_Both(row("2.66"), bytes(5624), driver.EPD_LandscapeRect(0, 0, 8, 8)), ValueError, "cannot be sent: no partial refresh known for this panel"),
+    ("a rectangle off the 2.9-inch frame", lambda: driver.EPD_Panel_Part_Rect(row("2.9"), bytes(4736), driver.EPD_LandscapeRect(296, 0, 8, 8)), ValueError, r"the rectangle \(x 296, y 0, 8 x 8\) is not on the frame"),
+    ("no row", lambda: driver.EPD_Panel_Init(None), TypeError, "incompatible"),
 ]
 
 BAD_PANEL_CALLS = [
