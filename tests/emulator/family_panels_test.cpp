@@ -262,6 +262,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"parameter ignored: more than the command takes (74 times)"}}),
     [](const ::testing::TestParamInfo<CommandCase> &param) { return param.param.name; });
 
+// Only the 176x296 has the source range in 0x21's second byte; the 400x300
+// keeps that byte without a meaning, and the 200x200 takes no second byte.
+TEST(ControllerCommandWords, TellWhatTheControllerMakesOfThem) {
+  const struct {
+    const char *model;
+    const char *line;
+  } cases[] = {
+      {"2.66", "0x21 display update control 1: 00 80 (sources S8 to S167)"},
+      {"4.2", "0x21 display update control 1: 00 80"},
+      {"1.54", "0x21 display update control 1: 00"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.model);
+    powerOnAs(c.model);
+    command(0x21, {0x00, 0x80});
+    command(0x7F);  // ends it, as the next command would
+    EXPECT_EQ(panel().protocolLog().back().text, c.line);
+  }
+}
+
 struct PowerOnCase {
   const char *model;
   std::uint16_t gateLines, xEnd, yEnd;
