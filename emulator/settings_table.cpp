@@ -3,13 +3,14 @@
 #include <iterator>
 #include <type_traits>
 
+#include "glass_render.h"
+
 namespace epdemu {
 namespace {
 
 // The longest busy time a setting takes, beyond any panel's; slow enough to
 // stand for a stuck panel.
 constexpr long long kLongestMs = 600'000;
-constexpr long long kLargestScale = 16;
 constexpr long long kLongestCareSeconds = 86400;
 constexpr long long kMostCarePartials = 1000;
 constexpr long long kLargestCurrentMicroAmps = 1'000'000;
@@ -134,7 +135,7 @@ const SettingRow kSettings[] = {
    "what the board calls cost on the virtual clock: the Linux backend with the kernel's chip select (as the Pi instructions set it up) or its own, or only the bytes' bit times"},
   {"EPD_EMU_TRACE", word<kTraces, &S::trace>(), "0",
    "also write `trace.vcd`, the six lines at bit level (opens in PulseView or GTKWave)"},
-  {"EPD_EMU_SCALE", number<&S::scale>(1, kLargestScale), "3",
+  {"EPD_EMU_SCALE", number<&S::scale>(1, kMaxScale), "3",
    "picture pixels per panel pixel"},
   {"EPD_EMU_FULL_MS", number<&S::fullRefreshMs>(0, kLongestMs), nullptr,
    "how long a full refresh with its power on and off (0x22 F7) keeps busy high, as measured on the panel"},

@@ -73,51 +73,37 @@ constexpr std::uint16_t sixteenthsOf(int wholeDegrees) {
 // The X registers of every variant are modelled 6 bits wide, as they have
 // been since the model's first version (the facts page gives the 176x296's
 // XSA/XEA as 5 bits; no byte a driver sends below 32 tells them apart).
-inline constexpr ControllerRow kController176x296 = {
-    "176x296", 176,
-    296,       0x3F,
-    0x1FF,     detail::powerOnRegisters(0x127, 0x15, 0x127, 0x7FF),
-    true,      TemperatureRegister::Sixteenths,
-    153,       nullptr,
-    0,         "DS: memory, power-on values, 0x21's source range, 0x1A, 0x32, commands"};
-
+// 0x0F is kept on the 400x300: it shares the 176x296's cascade, which the
+// 200x200 lacks with it (the facts page leaves it open).
 inline constexpr CommandCount kController200x200Counts[] = {
     {command::kDisplayUpdateControl1, 1},
     {command::kGateScanStart, kNotACommand},
 };
+
+// clang-format off
+inline constexpr ControllerRow kController176x296 = {
+    "176x296", 176, 296, 0x3F, 0x1FF,
+    detail::powerOnRegisters(0x127, 0x15, 0x127, 0x7FF),
+    true, TemperatureRegister::Sixteenths, 153, nullptr, 0,
+    "DS: memory, power-on values, 0x21's source range, 0x1A, 0x32, commands"};
+
 inline constexpr ControllerRow kController200x200 = {
-    "200x200",
-    200,
-    200,
-    0x3F,
-    0x1FF,
+    "200x200", 200, 200, 0x3F, 0x1FF,
     detail::powerOnRegisters(0x0C7, 0x18, 0x0C7, 0x7FF),
-    false,
-    TemperatureRegister::Sixteenths,
-    153,
-    kController200x200Counts,
-    static_cast<int>(std::size(kController200x200Counts)),
+    false, TemperatureRegister::Sixteenths, 153,
+    kController200x200Counts, static_cast<int>(std::size(kController200x200Counts)),
     "DS: memory, 0x01, a one-byte 0x21, no 0x0F, 0x1A, 0x32; SS: the windows' power-on "
     "values (the facts page's correction of a datasheet that prints the 176x296's); INF: the "
     "address widths, as the 176x296's"};
 
-// 0x0F is kept: the 400x300 shares the 176x296's cascade, which the 200x200
-// lacks with it (the facts page leaves it open).
 inline constexpr ControllerRow kController400x300 = {
-    "400x300",
-    400,
-    300,
-    0x3F,
-    0x1FF,
+    "400x300", 400, 300, 0x3F, 0x1FF,
     detail::powerOnRegisters(0x12B, 0x31, 0x12B, detail::sixteenthsOf(0x7F)),
-    false,
-    TemperatureRegister::WholeDegrees,
-    227,
-    nullptr,
-    0,
+    false, TemperatureRegister::WholeDegrees, 227, nullptr, 0,
     "DS: memory, X 6 bits, power-on values, an 8-bit temperature register, 0x32; 0x21's "
     "second byte is undecoded (kept, no source range); INF: 0x1A takes one byte, 0x0F is "
     "there"};
+// clang-format on
 
 inline constexpr const ControllerRow *kControllers[] = {&kController176x296, &kController200x200,
                                                         &kController400x300};
