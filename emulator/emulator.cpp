@@ -46,6 +46,8 @@ std::string describeStart(const Settings &settings, const Faults &faults, bool w
                                         (settings.trace ? " with trace" : "");
   text += settings.pacing == Pacing::Instant ? ", pacing instant" : ", pacing realtime";
   text += std::string(", link ") + linkCosts(settings.link).name;
+  // Named when it is not the default, as the faults are.
+  if (settings.panel != &kDefaultPanel) text += std::string(", panel ") + settings.panel->name;
   if (faults.setupFails) text += ", fault setup-fails";
   if (faults.noPanel) text += ", fault no-panel";
   if (faults.busyStuckHigh) text += ", fault busy-stuck";
@@ -73,6 +75,7 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   for (auto &recorder : makeRecorders(settings, &folderInUse_)) {
     events_.attach(std::move(recorder));
   }
+  events_.log(NoteEvent{0, NoteKind::Panel});
   events_.log(NoteEvent{0, NoteKind::LinkModel, 0, static_cast<std::int64_t>(settings.link)});
   texts_.clear();
   lines_.start(0, true, busyOverride(faults));
@@ -142,7 +145,8 @@ void Emulator::finishAtEnd() {
 }
 
 void Emulator::resumePanel() {
-  PanelSnapshot snapshot;
+  const PanelRow &panel = *settings_.panel;
+  PanelSnapshot snapshot{ImageMemories(*panel.controller), Glass(panel)};
   std::string why;
   switch (readPanelState(panelStatePath_, snapshot, why)) {
     case PanelStateRead::Restored:

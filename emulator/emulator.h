@@ -48,12 +48,14 @@ class Emulator final : public PanelEmulator {
   const std::vector<BoardCall> &boardCalls() const override { return calls_; }
   ControllerState state() const override;
   Registers registers() const override { return controller_.registers(); }
-  Frame memory(Ram which) const override { return controller_.memories().panelPart(which); }
+  Frame memory(Ram which) const override {
+    return controller_.memories().panelPart(which, controller_.panel());
+  }
   const Glass &glass() const override { return controller_.glass(); }
   const std::vector<RefreshRecord> &refreshes() const override { return events_.refreshes(); }
   const std::vector<LogLine> &protocolLog() const override {
     forgetTextsOfForgottenRecords();
-    return texts_.log(events_.events());
+    return texts_.log(events_.events(), *settings_.panel);
   }
   const std::vector<Warning> &warnings() const override {
     forgetTextsOfForgottenRecords();

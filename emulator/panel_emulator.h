@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "emulator_types.h"
+#include "panel_rows.h"
 #include "recorder.h"
 
 namespace epdemu {
@@ -29,7 +30,8 @@ class PanelEmulator {
 
   virtual ControllerState state() const = 0;
   virtual Registers registers() const = 0;
-  // The panel's part of a memory: 250 lines of 16 bytes, line-major.
+  // The panel's part of a memory: its lines of the bytes that hold the
+  // glass's columns (250 lines of 16 bytes on the 2.13-inch panel).
   virtual Frame memory(Ram which) const = 0;
   // What the glass shows now.
   virtual const Glass &glass() const = 0;

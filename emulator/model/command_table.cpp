@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "controller_commands.h"
-#include "ram.h"
 #include "update_kind.h"
 
 namespace epdemu {
@@ -34,7 +33,7 @@ std::string formatted(const char *format, Args... args) {
   return text;
 }
 
-void applyGateLines(Registers &r, unsigned index, std::uint8_t value) {
+void applyGateLines(Registers &r, const ControllerRow &, unsigned index, std::uint8_t value) {
   if (index < 2) setLine(r.gateLines, index, value);
   if (index == 2) r.scanOrder = value;
 }
@@ -43,7 +42,9 @@ std::string gateLinesMeaning(const std::uint8_t *p) {
   return formatted("%u gate lines", line(p) + 1);
 }
 
-void applySleep(Registers &r, unsigned, std::uint8_t value) { r.deepSleepMode = value; }
+void applySleep(Registers &r, const ControllerRow &, unsigned, std::uint8_t value) {
+  r.deepSleepMode = value;
+}
 
 std::string sleepMeaning(const std::uint8_t *p) {
   switch (p[0] & sleep::kModeBits) {
@@ -58,7 +59,7 @@ std::string sleepMeaning(const std::uint8_t *p) {
   }
 }
 
-void applyEntryMode(Registers &r, unsigned, std::uint8_t value) {
+void applyEntryMode(Registers &r, const ControllerRow &, unsigned, std::uint8_t value) {
   r.dataEntryMode = value & entry::kValidBits;
 }
 
@@ -69,14 +70,16 @@ std::string entryModeMeaning(const std::uint8_t *p) {
   return text;
 }
 
-void applySensor(Registers &r, unsigned, std::uint8_t value) { r.temperatureSensor = value; }
+void applySensor(Registers &r, const ControllerRow &, unsigned, std::uint8_t value) {
+  r.temperatureSensor = value;
+}
 
 std::string sensorMeaning(const std::uint8_t *p) {
   return p[0] == kInternalTemperatureSensor ? "internal sensor" : "external sensor";
 }
 
 // Whole degrees, then the fraction in the high nibble: 12 bits in all.
-void applyTemperature(Registers &r, unsigned index, std::uint8_t value) {
+void applyTemperature(Registers &r, const ControllerRow &, unsigned index, std::uint8_t value) {
   r.temperature = index == 0 ? static_cast<std::uint16_t>(value << 4 | (r.temperature & 0xF))
                              : static_cast<std::uint16_t>((r.temperature & 0xFF0) | value >> 4);
 }
@@ -85,7 +88,16 @@ std::string temperatureMeaning(const std::uint8_t *p) {
   return formatted("%.4g degrees C", static_cast<std::int8_t>(p[0]) + (p[1] >> 4) / 16.0);
 }
 
-void applyUpdateControl1(Registers &r, unsigned index, std::uint8_t value) {
+// An 8-bit register of whole degrees, kept in sixteenths as the 12-bit one.
+void applyWholeDegrees(Registers &r, const ControllerRow &, unsigned, std::uint8_t value) {
+  r.temperature = static_cast<std::uint16_t>((static_cast<std::int8_t>(value) * 16) & 0xFFF);
+}
+
+std::string wholeDegreesMeaning(const std::uint8_t *p) {
+  return formatted("%d degrees C", static_cast<std::int8_t>(p[0]));
+}
+
+void applyUpdateControl1(Registers &r, const ControllerRow &, unsigned index, std::uint8_t value) {
   r.updateControl1[index] = value;
 }
 
@@ -93,21 +105,25 @@ std::string updateControl1Meaning(const std::uint8_t *p) {
   return (p[1] & kSourceS8ToS167) ? "sources S8 to S167" : "sources S0 to S175";
 }
 
-void applyUpdateControl2(Registers &r, unsigned, std::uint8_t value) { r.updateControl2 = value; }
+void applyUpdateControl2(Registers &r, const ControllerRow &, unsigned, std::uint8_t value) {
+  r.updateControl2 = value;
+}
 
 std::string updateControl2Meaning(const std::uint8_t *p) { return selectedSequenceName(p[0]); }
 
-void applyBorder(Registers &r, unsigned, std::uint8_t value) { r.border = value; }
+void applyBorder(Registers &r, const ControllerRow &, unsigned, std::uint8_t value) {
+  r.border = value;
+}
 
-void applyXWindow(Registers &r, unsigned index, std::uint8_t value) {
-  (index == 0 ? r.xStart : r.xEnd) = value & kXAddressMask;
+void applyXWindow(Registers &r, const ControllerRow &c, unsigned index, std::uint8_t value) {
+  (index == 0 ? r.xStart : r.xEnd) = value & c.xAddressMask;
 }
 
 std::string xWindowMeaning(const std::uint8_t *p) {
   return formatted("bytes %u to %u", p[0], p[1]);
 }
 
-void applyYWindow(Registers &r, unsigned index, std::uint8_t value) {
+void applyYWindow(Registers &r, const ControllerRow &, unsigned index, std::uint8_t value) {
   setLine(index < 2 ? r.yStart : r.yEnd, index % 2, value);
 }
 
@@ -115,19 +131,19 @@ std::string yWindowMeaning(const std::uint8_t *p) {
   return formatted("lines %u to %u", line(p), line(p + 2));
 }
 
-void applyXCounter(Registers &r, unsigned, std::uint8_t value) {
-  r.xCounter = value & kXAddressMask;
+void applyXCounter(Registers &r, const ControllerRow &c, unsigned, std::uint8_t value) {
+  r.xCounter = value & c.xAddressMask;
 }
 
 std::string xCounterMeaning(const std::uint8_t *p) { return formatted("byte %u", p[0]); }
 
-void applyYCounter(Registers &r, unsigned index, std::uint8_t value) {
+void applyYCounter(Registers &r, const ControllerRow &, unsigned index, std::uint8_t value) {
   setLine(r.yCounter, index, value);
 }
 
 std::string yCounterMeaning(const std::uint8_t *p) { return formatted("line %u", line(p)); }
 
-void applyDisplayOption(Registers &r, unsigned index, std::uint8_t value) {
+void applyDisplayOption(Registers &r, const ControllerRow &, unsigned index, std::uint8_t value) {
   if (index == kDisplayOptionPingPongByte) r.pingPong = (value & kPingPong) != 0;
 }
 
@@ -182,7 +198,7 @@ constexpr CommandRow kCommands[] = {
   {kReadStatus,               "read status bits",           kReadBytes, E::None, nullptr, nullptr},
   {kProgramWaveform,          "program waveform OTP",       0, E::None, nullptr, nullptr},
   {kLoadWaveformFromOtp,      "load waveform OTP",          0, E::None, nullptr, nullptr},
-  {kWriteWaveform,            "write LUT register",         153, E::WaveformWrite, nullptr, nullptr},
+  {kWriteWaveform,            "write LUT register",         kController176x296.waveformBytes, E::WaveformWrite, nullptr, nullptr},
   {kCrcCalculation,           "CRC calculation",            0, E::None, nullptr, nullptr},
   {kReadCrcStatus,            "read CRC status",            kReadBytes, E::None, nullptr, nullptr},
   {kProgramOtpSelection,      "program OTP selection",      0, E::None, nullptr, nullptr},
@@ -206,20 +222,57 @@ constexpr CommandRow kCommands[] = {
 };
 // clang-format on
 
+// The controller's own counts over the table's, and its temperature register.
+CommandRow asOn(CommandRow row, const ControllerRow &controller) {
+  for (int i = 0; i < controller.otherCountsSize; ++i) {
+    if (controller.otherCounts[i].code == row.code)
+      row.parameters = controller.otherCounts[i].parameters;
+  }
+  if (row.code == kWriteWaveform) row.parameters = controller.waveformBytes;
+  if (row.code == kDisplayUpdateControl1 && !controller.sourceRangeSelect) row.meaning = nullptr;
+  if (row.code == kWriteTemperatureRegister &&
+      controller.temperature == TemperatureRegister::WholeDegrees) {
+    row = {row.code, row.name, 1, row.effect, applyWholeDegrees, wholeDegreesMeaning};
+  }
+  return row;
+}
+
 constexpr bool keepsEveryParameter() {
   int most = 0;
   for (const CommandRow &row : kCommands) most = row.parameters > most ? row.parameters : most;
+  for (const ControllerRow *controller : kControllers) {
+    most = controller->waveformBytes > most ? controller->waveformBytes : most;
+  }
   return most == static_cast<int>(kMostParameters);
 }
 static_assert(keepsEveryParameter(), "kMostParameters is the longest command's count");
 
 }  // namespace
 
-const CommandRow *findCommand(std::uint8_t code) {
+CommandTable::CommandTable(const ControllerRow &controller) {
   for (const CommandRow &row : kCommands) {
+    const CommandRow own = asOn(row, controller);
+    if (own.parameters != kNotACommand) rows_.push_back(own);
+  }
+}
+
+const CommandRow *CommandTable::find(std::uint8_t code) const {
+  for (const CommandRow &row : rows_) {
     if (row.code == code) return &row;
   }
   return nullptr;
+}
+
+const CommandTable &commandsOf(const ControllerRow &controller) {
+  static const std::vector<CommandTable> tables = [] {
+    std::vector<CommandTable> made;
+    for (const ControllerRow *known : kControllers) made.emplace_back(*known);
+    return made;
+  }();
+  for (std::size_t i = 0; i < std::size(kControllers); ++i) {
+    if (kControllers[i] == &controller) return tables[i];
+  }
+  return tables.front();
 }
 
 }  // namespace epdemu

@@ -1,11 +1,14 @@
 // The controller's commands, one row each: what the model does with them and
-// how the protocol log describes them. Adding a command is adding a row.
+// how the protocol log describes them. Adding a command is adding a row; a
+// controller whose command differs says so in its row (controller_rows.h).
 #ifndef EPDEMU_COMMAND_TABLE_H
 #define EPDEMU_COMMAND_TABLE_H
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "controller_rows.h"
 #include "emulator_types.h"
 
 namespace epdemu {
@@ -23,17 +26,19 @@ enum class CommandEffect {
 
 constexpr int kMemoryRun = -1;  // parameter count of a memory write or read: as many as are sent
 constexpr int kAllParameters = -1;
-// The most parameters a command of the table takes (0x32's waveform): a
-// command's record keeps every one of them.
-constexpr unsigned kMostParameters = 153;
+// The most parameters a command takes on any controller (the 400x300's
+// waveform): a command's record keeps every one of them.
+constexpr unsigned kMostParameters = 227;
 
 struct CommandRow {
   std::uint8_t code;
   const char *name;  // as the datasheet names it
   int parameters;    // how many, or kMemoryRun
   CommandEffect effect;
-  // Stores parameter `index` in the registers; nullptr where there is none.
-  void (*apply)(Registers &registers, unsigned index, std::uint8_t value);
+  // Stores parameter `index` in the registers, as wide as the controller's;
+  // nullptr where there is none.
+  void (*apply)(Registers &registers, const ControllerRow &controller, unsigned index,
+                std::uint8_t value);
   // What the complete parameters mean, where that is more than their bytes.
   std::string (*meaning)(const std::uint8_t *parameters);
   // The fewest parameters the controller takes as a write of their own,
@@ -41,8 +46,19 @@ struct CommandRow {
   int fewest = kAllParameters;
 };
 
-// The row of a command code; nullptr for a code this controller does not know.
-const CommandRow *findCommand(std::uint8_t code);
+// The commands of one controller: the table with the controller's own counts.
+class CommandTable {
+ public:
+  explicit CommandTable(const ControllerRow &controller);
+  // The row of a command code; nullptr for a code this controller does not know.
+  const CommandRow *find(std::uint8_t code) const;
+
+ private:
+  std::vector<CommandRow> rows_;
+};
+
+// Made once for each controller of controller_rows.h.
+const CommandTable &commandsOf(const ControllerRow &controller);
 
 }  // namespace epdemu
 

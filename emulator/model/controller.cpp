@@ -22,28 +22,16 @@ std::uint8_t reversedBits(std::uint8_t value) {
   return static_cast<std::uint8_t>((value & 0xAA) >> 1 | (value & 0x55) << 1);
 }
 
-// The registers as power-on and a hardware reset leave them.
-constexpr Registers kPowerOnRegisters = [] {
-  Registers r{};
-  r.gateLines = 0x127;  // 296 gate lines
-  r.dataEntryMode = entry::kXIncrements | entry::kYIncrements;
-  r.xEnd = 0x15;
-  r.yEnd = 0x127;
-  r.border = 0xC0;
-  r.updateControl2 = 0xFF;
-  r.temperatureSensor = 0x48;
-  r.temperature = 0x7FF;
-  return r;
-}();
-
 }  // namespace
 
 void Controller::powerOn(const Settings &settings, const Faults &faults, std::uint64_t atNs) {
   settings_ = settings;
   faults_ = faults;
-  registers_ = kPowerOnRegisters;
+  memories_ = ImageMemories(*settings.panel->controller);
+  commands_ = &commandsOf(controller());
+  registers_ = controller().powerOn;
   loseMemories();
-  glass_ = {};
+  glass_ = Glass(*settings.panel);
   glass_.sources.fill(kWhite);
   glass_.firstVisibleColumn = settings.firstVisibleColumnAllSources;
   pending_ = {};
@@ -145,7 +133,7 @@ void Controller::resetLine(bool high, std::uint64_t atNs) {
     endCommand();
     if (phase_ == Phase::Updating) events_.warn(atNs, WarningKind::ResetDuringRefresh);
     softwareResetAtFrameEnd_ = false;
-    registers_ = kPowerOnRegisters;
+    registers_ = controller().powerOn;
     sequencer_.reset();
     resetLowSinceNs_ = atNs;
     energy_.enter(PanelState::Idle, atNs);
@@ -208,7 +196,7 @@ void Controller::startCommand(std::uint8_t code, std::uint64_t atNs) {
   endCommand();
   pending_ = {};
   pending_.open = true;
-  pending_.row = findCommand(code);
+  pending_.row = commands_->find(code);
   pending_.event.code = code;
   pending_.event.atNs = atNs;
   if (!pending_.row) {
@@ -253,9 +241,10 @@ void Controller::writeRam(std::uint8_t value, std::uint64_t atNs) {
   if (memories_.store(ramTarget_, registers_.xCounter, registers_.yCounter, stored)) {
     noteStored(registers_.xCounter, registers_.yCounter);
   } else {
-    events_.warn(atNs, WarningKind::BeyondMemory);
+    events_.warn({atNs, WarningKind::BeyondMemory, 0, memories_.lineBytes() * kColumnsPerByte,
+                  memories_.lines()});
   }
-  stepAddressCounters(registers_);
+  stepAddressCounters(registers_, controller());
   ++run.count;
 }
 
@@ -281,7 +270,7 @@ void Controller::parameter(std::uint8_t value, std::uint64_t atNs) {
   const auto index = static_cast<unsigned>(sent.count);
   sent.parameters[index] = value;
   ++sent.count;
-  if (row->apply) row->apply(registers_, index, value);
+  if (row->apply) row->apply(registers_, controller(), index, value);
   if (row->effect == CommandEffect::DeepSleep) enterDeepSleep(value, atNs);
   if (sent.count == static_cast<std::uint64_t>(row->parameters)) completed(*row, atNs);
 }
@@ -306,9 +295,9 @@ void Controller::autoFill(Ram which, std::uint8_t pattern, std::uint64_t atNs) {
   memories_.fillPattern(which, pattern);
   WrittenWindow whole;
   whole.memory = which;
-  whole.lastByte = kRamLineBytes - 1;
-  whole.lastLine = kRamLines - 1;
-  whole.bytes = kRamLineBytes * kRamLines;
+  whole.lastByte = static_cast<std::uint8_t>(memories_.lineBytes() - 1);
+  whole.lastLine = static_cast<std::uint16_t>(memories_.lines() - 1);
+  whole.bytes = std::uint64_t{memories_.lineBytes()} * memories_.lines();
   written_.push_back(whole);
   events_.log(
       WindowWrittenEvent{pending_.event.atNs, whole, firstVisibleColumn(registers_, settings_)});
@@ -319,7 +308,7 @@ void Controller::autoFill(Ram which, std::uint8_t pattern, std::uint64_t atNs) {
 void Controller::startSoftwareReset(std::uint64_t atNs) {
   softwareResetAtFrameEnd_ = false;
   const std::uint8_t sleepMode = registers_.deepSleepMode;
-  registers_ = kPowerOnRegisters;
+  registers_ = controller().powerOn;
   registers_.deepSleepMode = sleepMode;
   sequencer_.reset();
   events_.log(

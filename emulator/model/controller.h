@@ -12,6 +12,7 @@
 #include "energy_meter.h"
 #include "event_log.h"
 #include "panel_lines.h"
+#include "panel_rows.h"
 #include "panel_snapshot.h"
 #include "ram.h"
 #include "update_sequencer.h"
@@ -61,6 +62,7 @@ class Controller {
   std::uint64_t busyUntilNs() const { return busyUntilNs_; }
   const Registers &registers() const { return registers_; }
   const ImageMemories &memories() const { return memories_; }
+  const PanelRow &panel() const { return *settings_.panel; }
   const Glass &glass() const { return glass_; }
 
  private:
@@ -111,8 +113,11 @@ class Controller {
   EventLog &events_;
   PanelLines &lines_;
   Counters &counters_;
+  const ControllerRow &controller() const { return memories_.controller(); }
+
   Settings settings_;
   Faults faults_;
+  const CommandTable *commands_ = &commandsOf(*kDefaultPanel.controller);
 
   Registers registers_;
   ImageMemories memories_;

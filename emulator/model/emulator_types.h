@@ -2,7 +2,7 @@
 #ifndef EPDEMU_EMULATOR_TYPES_H
 #define EPDEMU_EMULATOR_TYPES_H
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,21 +11,25 @@
 
 namespace epdemu {
 
-constexpr int kPanelLineBytes = 16;
-constexpr int kPanelLines = 250;
-constexpr int kPanelFrameBytes = kPanelLineBytes * kPanelLines;
-constexpr int kVisibleColumns = 122;
 constexpr int kColumnsPerByte = 8;
-// The controller's source outputs, one memory column each; the glass's
-// columns are wired to a run of kVisibleColumns of them.
-constexpr int kSourceColumns = 176;
-constexpr int kSourceLineBytes = kSourceColumns / kColumnsPerByte;
-// The last memory column the glass can start at and still end on a source.
-constexpr int kLastFirstVisibleColumn = kSourceColumns - kVisibleColumns;
 
-using Frame = std::array<std::uint8_t, kPanelFrameBytes>;
-// Lines of all the source columns, in a memory's line-major layout.
-using SourceLines = std::array<std::uint8_t, kSourceLineBytes * kPanelLines>;
+// The panel a record is for (panel_rows.h): its sizes come from its row.
+struct PanelRow;
+
+// Bytes of a panel's lines, as many as its row makes them; filled as an
+// array is.
+class PanelBytes : public std::vector<std::uint8_t> {
+ public:
+  using std::vector<std::uint8_t>::vector;
+  void fill(std::uint8_t value) { std::fill(begin(), end(), value); }
+};
+
+// The panel's part of a memory: its lines of the bytes that hold the glass's
+// columns, line after line (4000 bytes on the 2.13-inch panel).
+struct Frame : PanelBytes {
+  Frame();  // the default panel's, all 0
+  explicit Frame(const PanelRow &panel);
+};
 
 enum class Pacing { Instant, RealTime };
 
@@ -51,14 +55,14 @@ struct PanelCareLimits {
   std::uint32_t fullGapSeconds = 0;  // between the starts of full-screen refreshes
 };
 
-// Typical currents of the panel in each state, in uA (see
-// docs/emulator-model.md for their sources).
+// Typical currents of the panel in each state, in uA (the panel's row gives
+// them; see docs/emulator-model.md for their sources).
 struct PanelCurrents {
-  std::uint32_t deepSleepMicroAmps = 1;    // deep sleep mode 1
-  std::uint32_t idleMicroAmps = 20;        // awake, clocks and analog power off
-  std::uint32_t clockOnMicroAmps = 1000;   // the controller running, analog power off
-  std::uint32_t analogOnMicroAmps = 1500;  // the analog power on, the glass not driven
-  std::uint32_t drivingMicroAmps = 4500;   // the glass being driven
+  std::uint32_t deepSleepMicroAmps = 0;  // deep sleep mode 1
+  std::uint32_t idleMicroAmps = 0;       // awake, clocks and analog power off
+  std::uint32_t clockOnMicroAmps = 0;    // the controller running, analog power off
+  std::uint32_t analogOnMicroAmps = 0;   // the analog power on, the glass not driven
+  std::uint32_t drivingMicroAmps = 0;    // the glass being driven
 };
 
 // How long an activation spent in each of its kinds of step, in ms.
@@ -69,6 +73,12 @@ struct StepTimes {
 };
 
 struct Settings {
+  // The default panel's defaults: its times, currents, first column and second memory.
+  Settings();
+  // Another panel's: a panel's defaults come with it, so choose it here.
+  explicit Settings(const PanelRow &row);
+
+  const PanelRow *panel;
   std::string outputDir;  // empty: no files written
   Pacing pacing = Pacing::Instant;
   Link link = Link::KernelChipSelect;  // as the Pi instructions set the board up
@@ -76,23 +86,24 @@ struct Settings {
   int scale = 1;                       // PNG pixels per panel pixel
   View view = View::Landscape;
   // Whole sequences of power on, refresh and power off (F7, a fast C7, FF),
-  // as drivers' authors measured them on panels of this class (see
-  // docs/emulator-model.md); the display step alone is the rest.
-  std::uint32_t fullRefreshMs = 3500;
-  std::uint32_t fastRefreshMs = 1617;
-  std::uint32_t partialRefreshMs = 690;  // 455 ms with the power already on
-  SecondMemoryAfterRefresh secondMemory = SecondMemoryAfterRefresh::TakesShownImage;
+  // as drivers' authors measured them on the panel (see its row); the display
+  // step alone is the rest.
+  std::uint32_t fullRefreshMs;
+  std::uint32_t fastRefreshMs;
+  std::uint32_t partialRefreshMs;
+  SecondMemoryAfterRefresh secondMemory;
   PowerOnMemory powerOnMemory = PowerOnMemory::Black;
-  std::uint32_t loadOnlyMs = 100;  // 0x22 sequences that load but display nothing (B1, 91)
-  std::uint32_t powerOnMs = 95;
-  std::uint32_t powerOffMs = 140;
+  std::uint32_t loadOnlyMs;  // 0x22 sequences that load but display nothing (B1, 91)
+  std::uint32_t powerOnMs;
+  std::uint32_t powerOffMs;
   // Busy after a software reset (0x12) and after the reset line is released:
   // the waits the datasheet's flow and drivers give, as none is measured.
-  std::uint32_t softwareResetMs = 10;
-  std::uint32_t hardwareResetMs = 10;
+  std::uint32_t softwareResetMs;
+  std::uint32_t hardwareResetMs;
   // First memory column on the glass while 0x21 selects all source outputs
-  // (its power-on value); with the S8 to S167 selection it is column 0.
-  int firstVisibleColumnAllSources = 0;
+  // (its power-on value); with the S8 to S167 selection it is the panel's
+  // first source byte's.
+  int firstVisibleColumnAllSources;
   // Start from the panel as the last run into the output folder left it (a
   // program run's default; EPD_EMU_PANEL=new starts from a new one). A run
   // that writes files always leaves the panel for the next.
@@ -144,17 +155,21 @@ struct Registers {
   std::uint8_t updateControl1[2] = {0, 0};  // 0x21
   std::uint8_t updateControl2 = 0;          // 0x22
   std::uint8_t temperatureSensor = 0;       // 0x18
-  std::uint16_t temperature = 0;            // 0x1A, as written (12 bits)
+  std::uint16_t temperature = 0;            // 0x1A, in 1/16 degree (12 bits)
   std::uint8_t deepSleepMode = 0;           // 0x10
   bool pingPong = false;                    // 0x37: memories swap after a mode-2 display
 };
 
 // What the refreshes drove on every source column of the panel's lines, in a
-// memory's layout; only kVisibleColumns of each line's columns are on the
+// memory's layout; only the panel's visible columns of each line are on the
 // glass, from firstVisibleColumn on, which the panel's wiring decides.
 struct Glass {
-  SourceLines sources{};
-  int firstVisibleColumn = 0;
+  Glass();  // the default panel's, all 0
+  explicit Glass(const PanelRow &row);
+
+  const PanelRow *panel;
+  PanelBytes sources;  // the panel's lines of all its controller's sources
+  int firstVisibleColumn;
 };
 
 // What an activation (0x20) did, derived from the bits of 0x22: a display in

@@ -59,6 +59,7 @@ struct WindowWrittenEvent {
 
 // Worth knowing and no fault.
 enum class NoteKind {
+  Panel,                  // the panel the run emulates
   ShortTemperatureWrite,  // value: the temperature register after it
   LinkModel,              // value: the Link the virtual clock charges
   ActivationCharge,       // value: its charge in nC, total: since power-on

@@ -6,6 +6,7 @@
 #define EPDEMU_PANEL_SNAPSHOT_H
 
 #include "emulator_types.h"
+#include "panel_rows.h"
 #include "ram.h"
 
 namespace epdemu {
@@ -16,6 +17,8 @@ enum class PanelRest {
   AsleepMemoryLost,     // deep sleep mode 2: the memories were lost on entry
 };
 
+// The default panel's unless made for another: {ImageMemories(controller),
+// Glass(panel)}.
 struct PanelSnapshot {
   ImageMemories memories;
   Glass glass;

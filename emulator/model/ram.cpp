@@ -3,19 +3,30 @@
 #include <algorithm>
 
 #include "controller_commands.h"
+#include "panel_rows.h"
 
 namespace epdemu {
+
+ImageMemories::ImageMemories() : ImageMemories(*kDefaultPanel.controller) {}
+
+ImageMemories::ImageMemories(const ControllerRow &controller)
+    : controller_(&controller),
+      lineBytes_(static_cast<unsigned>(controller.lineBytes())),
+      lines_(static_cast<unsigned>(controller.gates)) {
+  for (PanelBytes &plane : planes_) plane.assign(std::size_t{lineBytes_} * lines_, 0);
+}
 
 void ImageMemories::fill(std::uint8_t value) {
   for (auto &plane : planes_) plane.fill(value);
 }
 
-Frame ImageMemories::panelPart(Ram which) const {
-  Frame frame;
+Frame ImageMemories::panelPart(Ram which, const PanelRow &panel) const {
+  Frame frame(panel);
   const auto &plane = planes_[index(which)];
-  for (int line = 0; line < kPanelLines; ++line) {
-    std::copy_n(plane.begin() + line * kRamLineBytes, kPanelLineBytes,
-                frame.begin() + line * kPanelLineBytes);
+  const auto lineBytes = static_cast<std::size_t>(panel.bytesPerLine());
+  for (std::size_t line = 0; line < static_cast<std::size_t>(panel.gates); ++line) {
+    std::copy_n(plane.begin() + line * lineBytes_ + panel.firstSourceByte, lineBytes,
+                frame.begin() + line * lineBytes);
   }
   return frame;
 }
@@ -45,15 +56,15 @@ unsigned stepSize(unsigned code, unsigned whole) {
 
 void ImageMemories::fillPattern(Ram which, std::uint8_t pattern) {
   const unsigned height =
-      stepSize((pattern >> auto_fill::kHeightShift) & auto_fill::kCodeBits, kRamLines);
-  const unsigned width = stepSize(pattern & auto_fill::kCodeBits, kRamLineBytes * 8);
+      stepSize((pattern >> auto_fill::kHeightShift) & auto_fill::kCodeBits, lines_);
+  const unsigned width = stepSize(pattern & auto_fill::kCodeBits, lineBytes_ * kColumnsPerByte);
   const bool firstSet = (pattern & auto_fill::kFirstStepWhite) != 0;
   auto &plane = planes_[index(which)];
-  for (unsigned y = 0; y < kRamLines; ++y) {
-    for (unsigned x = 0; x < kRamLineBytes; ++x) {
+  for (unsigned y = 0; y < lines_; ++y) {
+    for (unsigned x = 0; x < lineBytes_; ++x) {
       // Steps are 8 sources wide or more, so a byte lies within one step.
-      const bool set = firstSet != ((y / height + x * 8 / width) % 2 == 1);
-      plane[y * kRamLineBytes + x] = set ? 0xFF : 0x00;
+      const bool set = firstSet != ((y / height + x * kColumnsPerByte / width) % 2 == 1);
+      plane[y * lineBytes_ + x] = set ? 0xFF : 0x00;
     }
   }
 }

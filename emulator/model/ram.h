@@ -1,6 +1,6 @@
 // The controller's two image memories (0x24 shown, 0x26 previous), each the
-// full 176 x 296 pixels of which the glass shows 122 columns of the first 250
-// lines, and the address counters that walk them.
+// controller's sources x gates pixels, of which the glass shows its panel's
+// part, and the address counters that walk them.
 #ifndef EPDEMU_RAM_H
 #define EPDEMU_RAM_H
 
@@ -9,30 +9,32 @@
 #include <utility>
 
 #include "controller_commands.h"
+#include "controller_rows.h"
 #include "emulator_types.h"
 
 namespace epdemu {
 
-constexpr unsigned kRamLineBytes = kSourceLineBytes;
-constexpr unsigned kRamLines = 296;
-// The counter registers' widths: values beyond the memory are representable
-// (and dropped on write), values beyond these are not.
-constexpr std::uint8_t kXAddressMask = 0x3F;
-constexpr std::uint16_t kYAddressMask = 0x1FF;
-
 class ImageMemories {
  public:
+  ImageMemories();  // the default panel's controller's, all 0
+  explicit ImageMemories(const ControllerRow &controller);
+
+  const ControllerRow &controller() const { return *controller_; }
+  unsigned lineBytes() const { return lineBytes_; }
+  unsigned lines() const { return lines_; }
+
   void fill(std::uint8_t value);
   // False, and nothing stored, when (x, y) lies beyond the memory.
   bool store(Ram which, unsigned x, unsigned y, std::uint8_t value) {
-    if (x >= kRamLineBytes || y >= kRamLines) return false;
-    planes_[index(which)][y * kRamLineBytes + x] = value;
+    if (x >= lineBytes_ || y >= lines_) return false;
+    planes_[index(which)][y * lineBytes_ + x] = value;
     return true;
   }
   std::uint8_t at(Ram which, unsigned x, unsigned y) const {
-    return planes_[index(which)][y * kRamLineBytes + x];
+    return planes_[index(which)][y * lineBytes_ + x];
   }
-  Frame panelPart(Ram which) const;
+  // The bytes that hold the panel's glass, of its lines.
+  Frame panelPart(Ram which, const PanelRow &panel) const;
   void copyShownToPrevious();
   // The two memories exchange roles.
   void swap() { std::swap(planes_[0], planes_[1]); }
@@ -43,7 +45,10 @@ class ImageMemories {
 
  private:
   static int index(Ram which) { return which == Ram::Shown ? 0 : 1; }
-  std::array<std::array<std::uint8_t, kRamLineBytes * kRamLines>, 2> planes_{};
+  const ControllerRow *controller_;
+  unsigned lineBytes_;
+  unsigned lines_;
+  std::array<PanelBytes, 2> planes_;
 };
 
 namespace detail {
@@ -61,15 +66,18 @@ bool stepCounter(T &counter, T start, T end, bool increments, T mask) {
 
 // Moves the counters on by one byte as the data entry mode says: the first
 // direction reloads its window start after its window end and then steps the
-// other direction, which wraps the same way.
-inline void stepAddressCounters(Registers &r) {
-  auto stepX = [&r] {
+// other direction, which wraps the same way. The counters are as wide as the
+// controller's address registers.
+inline void stepAddressCounters(Registers &r, const ControllerRow &controller) {
+  auto stepX = [&] {
     return detail::stepCounter<std::uint8_t>(r.xCounter, r.xStart, r.xEnd,
-                                             r.dataEntryMode & entry::kXIncrements, kXAddressMask);
+                                             r.dataEntryMode & entry::kXIncrements,
+                                             controller.xAddressMask);
   };
-  auto stepY = [&r] {
+  auto stepY = [&] {
     return detail::stepCounter<std::uint16_t>(r.yCounter, r.yStart, r.yEnd,
-                                              r.dataEntryMode & entry::kYIncrements, kYAddressMask);
+                                              r.dataEntryMode & entry::kYIncrements,
+                                              controller.yAddressMask);
   };
   if (r.dataEntryMode & entry::kYFirst) {
     if (stepY()) stepX();

@@ -34,8 +34,8 @@ void removeEarlierRun(const std::string &folder) {
 
 }  // namespace
 
-GlassPictures::GlassPictures(std::string folder, int scale, View view)
-    : folder_(std::move(folder)), scale_(clampedScale(scale)), view_(view) {
+GlassPictures::GlassPictures(std::string folder, int scale, View view, const PanelRow &panel)
+    : folder_(std::move(folder)), scale_(clampedScale(scale)), view_(view), shown_(panel) {
   removeEarlierRun(folder_);
   // The glass starts white.
   shown_.sources.fill(kAllWhite);

@@ -13,8 +13,8 @@ namespace epdemu {
 class GlassPictures final : public Recorder {
  public:
   // Clears the pictures and pages of an earlier run from the folder, so that
-  // the folder shows this run only.
-  GlassPictures(std::string folder, int scale, View view);
+  // the folder shows this run only. The glass is `panel`'s.
+  GlassPictures(std::string folder, int scale, View view, const PanelRow &panel);
 
   void refreshed(const RefreshRecord &refresh) override;
   void resumed(const Glass &glass) override;

@@ -19,13 +19,15 @@ constexpr Rgb kStayedWhite = {255, 255, 255};
 constexpr Rgb kOffTheGlass = {240, 240, 240};
 
 bool isWhite(const Glass &glass, int line, int column) {
+  const std::size_t lineBytes = static_cast<std::size_t>(glass.panel->controller->lineBytes());
   const std::uint8_t byte =
-      glass.sources[static_cast<std::size_t>(line) * kSourceLineBytes + column / kColumnsPerByte];
+      glass.sources[static_cast<std::size_t>(line) * lineBytes + column / kColumnsPerByte];
   return (byte >> (kColumnsPerByte - 1 - column % kColumnsPerByte)) & 1;
 }
 
 bool onTheGlass(const Glass &glass, int column) {
-  return column >= glass.firstVisibleColumn && column < glass.firstVisibleColumn + kVisibleColumns;
+  return column >= glass.firstVisibleColumn &&
+         column < glass.firstVisibleColumn + glass.panel->visibleSources;
 }
 
 struct Place {
@@ -35,15 +37,15 @@ struct Place {
 // Where a panel pixel lands, in panel pixels, for the view; `row` counts the
 // pictured columns from the first.
 Place placeOf(View view, const PicturedColumns &columns, int line, int row) {
-  if (view == View::Portrait) return {columns.count - 1 - row, kPanelLines - 1 - line};
-  return {kPanelLines - 1 - line, row};
+  if (view == View::Portrait) return {columns.count - 1 - row, columns.lines - 1 - line};
+  return {columns.lines - 1 - line, row};
 }
 
 int widthOf(View view, const PicturedColumns &columns) {
-  return view == View::Portrait ? columns.count : kPanelLines;
+  return view == View::Portrait ? columns.count : columns.lines;
 }
 int heightOf(View view, const PicturedColumns &columns) {
-  return view == View::Portrait ? kPanelLines : columns.count;
+  return view == View::Portrait ? columns.lines : columns.count;
 }
 
 // Paints every pictured panel pixel as a scale x scale square of `channels`
@@ -54,7 +56,7 @@ void paint(std::vector<std::uint8_t> &pixels, int channels, int scale, View view
   const std::size_t rowBytes = static_cast<std::size_t>(widthOf(view, columns)) * scale * channels;
   pixels.resize(rowBytes * heightOf(view, columns) * scale);
   std::uint8_t colour[3];
-  for (int line = 0; line < kPanelLines; ++line) {
+  for (int line = 0; line < columns.lines; ++line) {
     for (int row = 0; row < columns.count; ++row) {
       colourOf(line, columns.first + row, colour);
       const Place place = placeOf(view, columns, line, row);
@@ -74,7 +76,7 @@ int clampedScale(int scale) { return std::clamp(scale, 1, kMaxScale); }
 
 epd::GrayPicture renderGlass(const Glass &glass, int scale, View view) {
   scale = clampedScale(scale);
-  const PicturedColumns columns = picturedColumns(glass.firstVisibleColumn);
+  const PicturedColumns columns = picturedColumns(glass);
   epd::GrayPicture picture;
   picture.width = widthOf(view, columns) * scale;
   picture.height = heightOf(view, columns) * scale;
@@ -88,7 +90,7 @@ epd::GrayPicture renderGlass(const Glass &glass, int scale, View view) {
 
 epd::RgbPicture renderDifference(const Glass &before, const Glass &after, int scale, View view) {
   scale = clampedScale(scale);
-  const PicturedColumns columns = picturedColumns(after.firstVisibleColumn);
+  const PicturedColumns columns = picturedColumns(after);
   epd::RgbPicture picture;
   picture.width = widthOf(view, columns) * scale;
   picture.height = heightOf(view, columns) * scale;

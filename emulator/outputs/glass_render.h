@@ -1,13 +1,13 @@
 // The glass as a picture of the pictured columns F to F + N - 1 (see
-// pictured_columns.h; 0 to 127 unless the glass starts past column 6), in one
-// of two views:
-// - landscape: memory line Y is picture column 249 - Y, memory column X is
-//   picture row X - F. The initialisations fill memory from line 249 down, so
-//   the first row of a frame (drawing column 0 of a frame drawn with rotation
-//   90 and the default mirror) is the picture's left edge and the frame reads
-//   the right way round;
+// pictured_columns.h; 0 to 127 on the 2.13-inch panel unless the glass starts
+// past column 6) over its lines 0 to L (249 on the 2.13), in one of two views:
+// - landscape: memory line Y is picture column L - Y, memory column X is
+//   picture row X - F. Our initialisations fill memory from the last line
+//   down, so the first row of a frame (drawing column 0 of a frame drawn with
+//   rotation 90 and the default mirror) is the picture's left edge and the
+//   frame reads the right way round;
 // - portrait: the landscape picture turned a quarter clockwise (memory line Y
-//   is picture row 249 - Y, memory column X is picture column F + N - 1 - X),
+//   is picture row L - Y, memory column X is picture column F + N - 1 - X),
 //   where a frame drawn with rotation 0 and the default mirror reads the right
 //   way round.
 #ifndef EPDEMU_GLASS_RENDER_H

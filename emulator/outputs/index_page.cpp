@@ -17,7 +17,7 @@ h1 { font-size: 1.4em; margin: 0 0 0.3em; }
 h2 { font-size: 1.05em; margin: 0 0 0.4em; font-weight: normal; }
 h2 b { font-weight: bold; }
 .figure { font-variant-numeric: tabular-nums; }
-nav, .links, .note, #run-state { margin: 0.3em 0; color: #444; }
+nav, .links, .note, .panel, #run-state { margin: 0.3em 0; color: #444; }
 code { background: #f2f2f2; padding: 0 0.25em; }
 section.refresh { border-top: 1px solid #ccc; padding: 0.8em 0; }
 section.quiet { padding: 0.3em 0; color: #555; }
@@ -47,14 +47,14 @@ details pre { font-size: 0.8em; background: #f7f7f7; padding: 0.5em; overflow-x:
 </style>
 )";
 
-std::string hiddenRowsText(int firstVisibleColumn, View view) {
-  const PicturedColumns columns = picturedColumns(firstVisibleColumn);
+std::string hiddenRowsText(int firstVisibleColumn, const PanelRow &panel, View view) {
+  const PicturedColumns columns = picturedColumns(firstVisibleColumn, panel);
   const char *rows = view == View::Portrait ? "columns " : "rows ";
   const auto shown = [&](int row) {
     return std::to_string(view == View::Portrait ? columns.count - 1 - row : row);
   };
   const int hiddenBefore = firstVisibleColumn - columns.first;
-  const int firstHiddenAfter = hiddenBefore + kVisibleColumns;
+  const int firstHiddenAfter = hiddenBefore + panel.visibleSources;
   std::string text;
   if (hiddenBefore > 0) {
     text += rows + shown(view == View::Portrait ? hiddenBefore - 1 : 0) + "&ndash;" +
@@ -84,13 +84,14 @@ std::string windowOutlines(const std::vector<WrittenWindow> &windows,
     if (box.width == 0) continue;
     const bool portrait = view == View::Portrait;
     const std::string place =
-        portrait ? "left:" + percent(columns.count - box.y - box.height, columns.count) +
-                       ";top:" + percent(box.x, kPanelLines) +
-                       ";width:" + percent(box.height, columns.count) +
-                       ";height:" + percent(box.width, kPanelLines)
-                 : "left:" + percent(box.x, kPanelLines) + ";top:" + percent(box.y, columns.count) +
-                       ";width:" + percent(box.width, kPanelLines) +
-                       ";height:" + percent(box.height, columns.count);
+        portrait
+            ? "left:" + percent(columns.count - box.y - box.height, columns.count) +
+                  ";top:" + percent(box.x, columns.lines) +
+                  ";width:" + percent(box.height, columns.count) +
+                  ";height:" + percent(box.width, columns.lines)
+            : "left:" + percent(box.x, columns.lines) + ";top:" + percent(box.y, columns.count) +
+                  ";width:" + percent(box.width, columns.lines) +
+                  ";height:" + percent(box.height, columns.count);
     spans += std::string("<span class=\"window") +
              (window.memory == Ram::Previous ? " previous" : "") + "\" style=\"" + place +
              "\" title=\"" + htmlEscaped(writtenWindowText(window, columns, view)) + "\"></span>";
@@ -149,7 +150,7 @@ std::string headingHtml(const PageRefresh &refresh) {
 
 // A glass picture's width before the page scales it.
 int pictureWidth(const PicturedColumns &columns, const PageContents &contents) {
-  return (contents.view == View::Portrait ? columns.count : kPanelLines) * contents.scale;
+  return (contents.view == View::Portrait ? columns.count : columns.lines) * contents.scale;
 }
 
 std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents) {
@@ -166,7 +167,7 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
                                   ? "refresh " + std::to_string(refresh.comparedWith)
                                   : std::string(contents.found ? "the glass as this run found it"
                                                                : "the glass at power-on");
-  const PicturedColumns columns = picturedColumns(refresh.firstVisibleColumn);
+  const PicturedColumns columns = picturedColumns(refresh.firstVisibleColumn, *contents.panel);
   const int naturalWidth = pictureWidth(columns, contents);
   const std::string figureStyle = " style=\"max-width: " + std::to_string(naturalWidth) + "px\"";
   return "<section class=\"refresh\" id=\"refresh-" + number + "\">\n" + pinLink(refresh.number) +
@@ -175,7 +176,7 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
          "\" alt=\"glass after refresh " + number + "\">" +
          windowOutlines(refresh.windows, columns, contents.view) +
          "</a><figcaption>The glass. Off the glass (grey): " +
-         hiddenRowsText(refresh.firstVisibleColumn, contents.view) +
+         hiddenRowsText(refresh.firstVisibleColumn, *contents.panel, contents.view) +
          ".</figcaption></figure>\n<figure" + figureStyle + "><a href=\"" + changes +
          "\"><img class=\"changes\" src=\"" + changes + "\" alt=\"changes in refresh " + number +
          "\"></a><figcaption>Changes since " + against +
@@ -190,7 +191,7 @@ std::string refreshHtml(const PageRefresh &refresh, const PageContents &contents
 std::string foundHtml(const PageContents &contents) {
   const std::string found = names::found();
   const int naturalWidth =
-      pictureWidth(picturedColumns(contents.foundFirstVisibleColumn), contents);
+      pictureWidth(picturedColumns(contents.foundFirstVisibleColumn, *contents.panel), contents);
   return "<section class=\"refresh\" id=\"found\">\n<h2><b>Before refresh 1</b> · the glass as "
          "this run found it</h2>\n<div class=\"pictures\">\n<figure style=\"max-width: " +
          std::to_string(naturalWidth) + "px\"><a class=\"glass\" href=\"" + found +
@@ -210,6 +211,11 @@ std::string navigationHtml(const PageContents &contents) {
   if (contents.hasNextPage)
     html += " · <a href=\"" + names::page(contents.page + 1) + "\">later refreshes</a>";
   return html + "</nav>\n";
+}
+
+std::string panelHtml(const PanelRow &panel) {
+  return "<p class=\"panel\">The " + panelDescription(panel) +
+         " (<code>EPD_EMU_MODEL=" + panel.name + "</code>)</p>\n";
 }
 
 std::string linksHtml(const PageContents &contents) {
@@ -240,8 +246,8 @@ std::string indexPageHtml(const PageContents &contents) {
           "<title>Emulated panel</title>\n") +
       kStyle + "</head>\n<body data-refreshes=\"" + std::to_string(contents.refreshesSoFar) +
       "\" data-next-page=\"" + (full ? names::page(contents.page + 1) : "") +
-      "\">\n<h1>Emulated panel</h1>\n" + linksHtml(contents) + navigationHtml(contents) +
-      "<p id=\"run-state\"></p>\n" + contents.timelineHtml;
+      "\">\n<h1>Emulated panel</h1>\n" + panelHtml(*contents.panel) + linksHtml(contents) +
+      navigationHtml(contents) + "<p id=\"run-state\"></p>\n" + contents.timelineHtml;
   if (contents.found && contents.page == 1) page += foundHtml(contents);
   if (contents.refreshes.empty()) page += "<p class=\"note\">No refresh yet.</p>\n";
   for (const PageRefresh &refresh : contents.refreshes) page += refreshHtml(refresh, contents);

@@ -41,6 +41,7 @@ struct PageRefresh {
 };
 
 struct PageContents {
+  const PanelRow *panel = nullptr;
   int page;            // 1 is index.html
   int refreshesSoFar;  // in the whole run
   bool hasNextPage;

@@ -14,7 +14,11 @@
 namespace epdemu {
 
 IndexPageFile::IndexPageFile(std::string folder, const Settings &settings)
-    : folder_(std::move(folder)), demoScript_(settings.demoScript) {
+    : folder_(std::move(folder)),
+      panel_(settings.panel),
+      demoScript_(settings.demoScript),
+      timeline_(*settings.panel) {
+  contents_.panel = settings.panel;
   contents_.page = 1;
   contents_.refreshesSoFar = 0;
   contents_.hasNextPage = false;
@@ -36,7 +40,7 @@ void IndexPageFile::addLine(std::string line) {
 void IndexPageFile::logged(const ProtocolEvent &event) {
   if (const auto *busy = std::get_if<BusyEvent>(&event)) lastBusy_ = *busy;
   timeline_.logged(event);
-  addLine(timedLine(eventTime(event), protocolLine(event)));
+  addLine(timedLine(eventTime(event), protocolLine(event, *panel_)));
 }
 
 void IndexPageFile::warned(const WarningEvent &warning) {

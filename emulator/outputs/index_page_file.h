@@ -40,6 +40,7 @@ class IndexPageFile final : public Recorder {
   void writePage(const PageContents &contents);
 
   std::string folder_;
+  const PanelRow *panel_;
   bool demoScript_;
   PageContents contents_;
   Timeline timeline_;

@@ -85,7 +85,7 @@ void Timeline::logged(const ProtocolEvent &event) {
   reach(atNs);
   if (const auto *sent = std::get_if<CommandEvent>(&event)) {
     if (sent->code == command::kWriteShownMemory || sent->code == command::kWritePreviousMemory) {
-      if (add({Lane::Write, atNs, atNs, describeCommand(*sent), 0})) {
+      if (add({Lane::Write, atNs, atNs, describeCommand(*sent, *panel_->controller), 0})) {
         openWrite_ = static_cast<int>(marks_.size()) - 1;
       }
     } else if (sent->code == command::kSoftwareReset) {
@@ -102,7 +102,7 @@ void Timeline::logged(const ProtocolEvent &event) {
       asleep_ = false;
     }
   } else if (const auto *busy = std::get_if<BusyEvent>(&event)) {
-    add({Lane::Busy, busy->atNs, busy->atNs + busy->durationNs, protocolLine(event), 0});
+    add({Lane::Busy, busy->atNs, busy->atNs + busy->durationNs, protocolLine(event, *panel_), 0});
     reach(busy->atNs + busy->durationNs);
   }
 }

@@ -9,6 +9,7 @@
 
 #include "emulator_types.h"
 #include "model_events.h"
+#include "panel_rows.h"
 
 namespace epdemu {
 
@@ -28,6 +29,8 @@ class Timeline {
  public:
   static constexpr std::size_t kMostMarks = 2000;
 
+  explicit Timeline(const PanelRow &panel) : panel_(&panel) {}
+
   void startAt(std::uint64_t ns);
   void logged(const ProtocolEvent &event);
   void refreshed(const RefreshRecord &refresh);
@@ -43,6 +46,7 @@ class Timeline {
   void reach(std::uint64_t ns);
   void endOpenWrite(std::uint64_t ns);
 
+  const PanelRow *panel_;  // whose commands the marks name
   std::uint64_t startNs_ = 0;
   std::uint64_t endNs_ = 0;
   std::vector<TimelineMark> marks_;

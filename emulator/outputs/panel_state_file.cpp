@@ -17,22 +17,28 @@ namespace {
 //   4 bytes   memory line bytes, 4 bytes memory lines, 4 bytes glass bytes
 //   1 byte    rest: 0 awake, 1 deep sleep keeping memory, 2 memory lost
 //   memory line bytes x memory lines, twice: memory 0x24, then 0x26
-//   glass bytes: the glass's 250 lines of all source columns, in a memory's
-//     layout (a set bit is white); earlier emulators wrote lines of the first
-//     16 bytes only, which are read with the rest of each line white
+//   glass bytes: the glass's lines of all source columns, in a memory's
+//     layout (a set bit is white); earlier emulators wrote lines of the
+//     panel's bytes per line only, which are read with the rest of each line
+//     white
+//   1 byte    the length of the panel's name, then the name ("2.13"); earlier
+//     emulators, which knew only the 2.13-inch panel, wrote neither
 //   4 bytes   FNV-1a checksum of everything before it
 constexpr char kMagic[] = "EPDPANEL";
 constexpr std::size_t kMagicBytes = sizeof kMagic - 1;
 constexpr std::uint32_t kVersion = 1;
-constexpr std::size_t kMemoryBytes = kRamLineBytes * kRamLines;
+constexpr std::size_t kLineBytesAt = kMagicBytes + 4;
+constexpr std::size_t kLinesAt = kMagicBytes + 8;
+constexpr std::size_t kGlassBytesAt = kMagicBytes + 12;
 constexpr std::size_t kHeaderBytes = kMagicBytes + 4 * 4 + 1;
-constexpr std::size_t kGlassBytes = sizeof(SourceLines);
 constexpr std::size_t kChecksumBytes = 4;
 // Enough for any version of the layout; more is not a state file of ours.
 constexpr std::size_t kMostBytes = 1 << 20;
 constexpr std::uint32_t kFnvOffset = 2166136261u;
 constexpr std::uint32_t kFnvPrime = 16777619u;
 constexpr std::uint8_t kWhite = 0xFF;
+// The panel of a file without a name: the only one earlier emulators knew.
+constexpr const char *kEarliestPanel = "2.13";
 
 void putWord(std::string &out, std::uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift));
@@ -52,16 +58,18 @@ std::uint32_t checksum(const std::string &bytes, std::size_t length) {
   return hash;
 }
 
+std::size_t glassBytes(const Glass &glass) { return glass.sources.size(); }
+
 void putMemory(std::string &out, const ImageMemories &memories, Ram which) {
-  for (unsigned y = 0; y < kRamLines; ++y) {
-    for (unsigned x = 0; x < kRamLineBytes; ++x)
+  for (unsigned y = 0; y < memories.lines(); ++y) {
+    for (unsigned x = 0; x < memories.lineBytes(); ++x)
       out.push_back(static_cast<char>(memories.at(which, x, y)));
   }
 }
 
 void takeMemory(const std::string &in, std::size_t at, ImageMemories &memories, Ram which) {
-  for (unsigned y = 0; y < kRamLines; ++y) {
-    for (unsigned x = 0; x < kRamLineBytes; ++x) {
+  for (unsigned y = 0; y < memories.lines(); ++y) {
+    for (unsigned x = 0; x < memories.lineBytes(); ++x) {
       memories.store(which, x, y, static_cast<std::uint8_t>(in[at++]));
     }
   }
@@ -70,10 +78,46 @@ void takeMemory(const std::string &in, std::size_t at, ImageMemories &memories, 
 // The glass from lines of `lineBytes` bytes; the columns they leave out white.
 void takeGlass(const std::string &in, std::size_t at, std::size_t lineBytes, Glass &glass) {
   glass.sources.fill(kWhite);
-  for (std::size_t line = 0; line < kPanelLines; ++line) {
-    std::memcpy(glass.sources.data() + line * kSourceLineBytes, in.data() + at + line * lineBytes,
+  const auto fullLine = static_cast<std::size_t>(glass.panel->controller->lineBytes());
+  for (std::size_t line = 0; line < static_cast<std::size_t>(glass.panel->gates); ++line) {
+    std::memcpy(glass.sources.data() + line * fullLine, in.data() + at + line * lineBytes,
                 lineBytes);
   }
+}
+
+// Where a file's parts lie, as its header says, in numbers wide enough for
+// any header.
+struct Layout {
+  std::uint64_t memoryBytes = 0;  // each of the two
+  std::uint64_t glassBytes = 0;
+  std::uint64_t nameAt = 0;
+  std::uint64_t nameBytes = 0;  // with its length; 0 for a file of an earlier emulator
+  std::uint64_t fileBytes = 0;
+};
+
+Layout layoutOf(const std::string &bytes) {
+  Layout layout;
+  layout.memoryBytes = std::uint64_t{wordAt(bytes, kLineBytesAt)} * wordAt(bytes, kLinesAt);
+  layout.glassBytes = wordAt(bytes, kGlassBytesAt);
+  layout.nameAt = kHeaderBytes + 2 * layout.memoryBytes + layout.glassBytes;
+  if (bytes.size() > layout.nameAt + kChecksumBytes) {
+    layout.nameBytes = 1 + std::uint64_t{static_cast<std::uint8_t>(bytes[layout.nameAt])};
+  }
+  layout.fileBytes = layout.nameAt + layout.nameBytes + kChecksumBytes;
+  return layout;
+}
+
+// All of the file its header describes, and none else, checksum and all.
+bool whole(const std::string &bytes, const Layout &layout) {
+  if (bytes.size() != layout.fileBytes) return false;
+  const auto end = static_cast<std::size_t>(layout.fileBytes) - kChecksumBytes;
+  return wordAt(bytes, end) == checksum(bytes, end);
+}
+
+std::string nameIn(const std::string &bytes, const Layout &layout) {
+  if (layout.nameBytes == 0) return kEarliestPanel;
+  return bytes.substr(static_cast<std::size_t>(layout.nameAt) + 1,
+                      static_cast<std::size_t>(layout.nameBytes) - 1);
 }
 
 // The whole file, refusing what is not a regular file of at most the size
@@ -112,15 +156,20 @@ bool readSmallFile(const std::string &path, std::string &bytes, bool &missing, s
 }  // namespace
 
 std::string encodePanelState(const PanelSnapshot &snapshot) {
+  const ImageMemories &memories = snapshot.memories;
+  const std::string name = snapshot.glass.panel->name;
   std::string out(kMagic, kMagicBytes);
   putWord(out, kVersion);
-  putWord(out, kRamLineBytes);
-  putWord(out, kRamLines);
-  putWord(out, kGlassBytes);
+  putWord(out, memories.lineBytes());
+  putWord(out, memories.lines());
+  putWord(out, static_cast<std::uint32_t>(glassBytes(snapshot.glass)));
   out.push_back(static_cast<char>(snapshot.rest));
-  putMemory(out, snapshot.memories, Ram::Shown);
-  putMemory(out, snapshot.memories, Ram::Previous);
-  out.append(reinterpret_cast<const char *>(snapshot.glass.sources.data()), kGlassBytes);
+  putMemory(out, memories, Ram::Shown);
+  putMemory(out, memories, Ram::Previous);
+  out.append(reinterpret_cast<const char *>(snapshot.glass.sources.data()),
+             glassBytes(snapshot.glass));
+  out.push_back(static_cast<char>(name.size()));
+  out += name;
   putWord(out, checksum(out, out.size()));
   return out;
 }
@@ -141,28 +190,40 @@ PanelStateRead readPanelState(const std::string &path, PanelSnapshot &snapshot, 
           std::to_string(kVersion);
     return PanelStateRead::Unusable;
   }
-  const std::uint32_t glassBytes = wordAt(bytes, kMagicBytes + 12);
-  if (wordAt(bytes, kMagicBytes + 4) != kRamLineBytes ||
-      wordAt(bytes, kMagicBytes + 8) != kRamLines ||
-      (glassBytes != kGlassBytes && glassBytes != kPanelFrameBytes)) {
+  const PanelRow &panel = *snapshot.glass.panel;
+  const Layout layout = layoutOf(bytes);
+  const auto anotherPanel = [&](const std::string &name) {
+    why = "is for the " + name + " panel, not the " + panel.name + " (EPD_EMU_MODEL)";
+    return PanelStateRead::Unusable;
+  };
+  if (wordAt(bytes, kLineBytesAt) != snapshot.memories.lineBytes() ||
+      wordAt(bytes, kLinesAt) != snapshot.memories.lines() ||
+      (layout.glassBytes != glassBytes(snapshot.glass) &&
+       layout.glassBytes != static_cast<std::uint64_t>(panel.frameBytes()))) {
+    if (whole(bytes, layout) && findPanel(nameIn(bytes, layout))) {
+      return anotherPanel(nameIn(bytes, layout));
+    }
     why = "is for a panel of another size";
     return PanelStateRead::Unusable;
   }
-  const std::size_t fileBytes = kHeaderBytes + 2 * kMemoryBytes + glassBytes + kChecksumBytes;
-  if (bytes.size() != fileBytes ||
-      wordAt(bytes, fileBytes - kChecksumBytes) != checksum(bytes, fileBytes - kChecksumBytes)) {
-    why = bytes.size() < fileBytes ? "is truncated" : "is damaged (its checksum does not match)";
+  if (!whole(bytes, layout)) {
+    why = bytes.size() < layout.fileBytes ? "is truncated"
+                                          : "is damaged (its checksum does not match)";
     return PanelStateRead::Unusable;
   }
+  if (nameIn(bytes, layout) != panel.name) return anotherPanel(nameIn(bytes, layout));
   const auto rest = static_cast<std::uint8_t>(bytes[kHeaderBytes - 1]);
   if (rest > static_cast<std::uint8_t>(PanelRest::AsleepMemoryLost)) {
     why = "is damaged (unknown sleep state)";
     return PanelStateRead::Unusable;
   }
+  const auto memory = static_cast<std::size_t>(layout.memoryBytes);
   snapshot.rest = static_cast<PanelRest>(rest);
   takeMemory(bytes, kHeaderBytes, snapshot.memories, Ram::Shown);
-  takeMemory(bytes, kHeaderBytes + kMemoryBytes, snapshot.memories, Ram::Previous);
-  takeGlass(bytes, kHeaderBytes + 2 * kMemoryBytes, glassBytes / kPanelLines, snapshot.glass);
+  takeMemory(bytes, kHeaderBytes + memory, snapshot.memories, Ram::Previous);
+  takeGlass(bytes, kHeaderBytes + 2 * memory,
+            static_cast<std::size_t>(layout.glassBytes) / static_cast<std::size_t>(panel.gates),
+            snapshot.glass);
   return PanelStateRead::Restored;
 }
 

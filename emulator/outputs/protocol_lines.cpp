@@ -4,9 +4,10 @@
 
 namespace epdemu {
 
-const std::vector<LogLine> &ProtocolLines::log(const std::vector<ProtocolEvent> &events) {
+const std::vector<LogLine> &ProtocolLines::log(const std::vector<ProtocolEvent> &events,
+                                               const PanelRow &panel) {
   for (std::size_t i = log_.size(); i < events.size(); ++i) {
-    log_.push_back({eventTime(events[i]), protocolLine(events[i])});
+    log_.push_back({eventTime(events[i]), protocolLine(events[i], panel)});
   }
   return log_;
 }

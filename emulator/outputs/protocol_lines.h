@@ -17,7 +17,8 @@ class ProtocolLines {
     log_.clear();
     warnings_.clear();
   }
-  const std::vector<LogLine> &log(const std::vector<ProtocolEvent> &events);
+  // The events of a run on `panel`.
+  const std::vector<LogLine> &log(const std::vector<ProtocolEvent> &events, const PanelRow &panel);
   const std::vector<Warning> &warnings(const std::vector<WarningEvent> &warnings);
 
  private:

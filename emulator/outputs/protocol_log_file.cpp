@@ -7,12 +7,12 @@
 
 namespace epdemu {
 
-ProtocolLogFile::ProtocolLogFile(const std::string &folder)
-    : file_(outputPath(folder, names::kProtocolLog), "protocol log") {}
+ProtocolLogFile::ProtocolLogFile(const std::string &folder, const PanelRow &panel)
+    : panel_(&panel), file_(outputPath(folder, names::kProtocolLog), "protocol log") {}
 
 void ProtocolLogFile::logged(const ProtocolEvent &event) {
   if (const auto *busy = std::get_if<BusyEvent>(&event)) lastBusy_ = *busy;
-  write(eventTime(event), "", protocolLine(event));
+  write(eventTime(event), "", protocolLine(event, *panel_));
 }
 
 void ProtocolLogFile::runEnded(std::uint64_t atNs) {

@@ -9,13 +9,15 @@
 #include <string>
 
 #include "output_file.h"
+#include "panel_rows.h"
 #include "recorder.h"
 
 namespace epdemu {
 
 class ProtocolLogFile final : public Recorder {
  public:
-  explicit ProtocolLogFile(const std::string &folder);
+  // The log of a run on `panel`.
+  ProtocolLogFile(const std::string &folder, const PanelRow &panel);
 
   void logged(const ProtocolEvent &event) override;
   void warned(const WarningEvent &warning) override;
@@ -25,6 +27,7 @@ class ProtocolLogFile final : public Recorder {
  private:
   void write(std::uint64_t atNs, const char *prefix, const std::string &text);
 
+  const PanelRow *panel_;
   OutputFile file_;
   std::optional<BusyEvent> lastBusy_;
 };

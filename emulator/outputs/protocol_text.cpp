@@ -28,8 +28,8 @@ namespace {
 constexpr unsigned kListedParameters = 8;
 }  // namespace
 
-std::string describeCommand(const CommandEvent &command) {
-  const CommandRow *row = findCommand(command.code);
+std::string describeCommand(const CommandEvent &command, const ControllerRow &controller) {
+  const CommandRow *row = commandsOf(controller).find(command.code);
   const std::uint64_t count = command.count;
   std::string text = "0x" + hexByte(command.code) + " " + (row ? row->name : "unknown command");
   const auto listed = static_cast<unsigned>(std::min<std::uint64_t>(count, kListedParameters));
@@ -91,7 +91,11 @@ std::string chargeText(const NoteEvent &e) {
 }
 
 struct LineOf {
-  std::string operator()(const CommandEvent &e) const { return describeCommand(e); }
+  const PanelRow &panel;
+
+  std::string operator()(const CommandEvent &e) const {
+    return describeCommand(e, *panel.controller);
+  }
   std::string operator()(const HardwareResetEvent &e) const {
     return "hardware reset (reset low for " + durationText(e.lowForNs) + ")";
   }
@@ -102,11 +106,16 @@ struct LineOf {
     return "SPI channel 0 opened at " + std::to_string(e.clockHz) + " Hz";
   }
   std::string operator()(const WindowWrittenEvent &e) const {
-    return "window written: " + writtenWindowText(e.window, picturedColumns(e.firstVisibleColumn));
+    return "window written: " +
+           writtenWindowText(e.window, picturedColumns(e.firstVisibleColumn, panel));
   }
   std::string operator()(const NoteEvent &e) const {
     if (e.kind == NoteKind::ActivationCharge || e.kind == NoteKind::RunCharge) {
       return chargeText(e);
+    }
+    if (e.kind == NoteKind::Panel) {
+      return std::string("panel ") + panel.name + ": the " + panelDescription(panel) +
+             " (EPD_EMU_MODEL)";
     }
     if (e.kind == NoteKind::LinkModel) {
       const LinkCosts &link = linkCosts(static_cast<Link>(e.value));
@@ -157,7 +166,8 @@ std::string once(const WarningEvent &w) {
     case WarningKind::ExtraParameter:
       return "parameter ignored: more than the command takes";
     case WarningKind::BeyondMemory:
-      return "memory write dropped: the address counter lies beyond the 176 x 296 memory";
+      return "memory write dropped: the address counter lies beyond the " +
+             std::to_string(w.value) + " x " + std::to_string(w.expected) + " memory";
     case WarningKind::UnwiredWrite:
       return "digitalWrite to a pin the panel is not wired to";
     case WarningKind::BusyWrite:
@@ -234,7 +244,9 @@ std::string interruptedText(const BusyEvent &busy, std::uint64_t endNs) {
          ", which never finished";
 }
 
-std::string protocolLine(const ProtocolEvent &event) { return std::visit(LineOf{}, event); }
+std::string protocolLine(const ProtocolEvent &event, const PanelRow &panel) {
+  return std::visit(LineOf{panel}, event);
+}
 
 std::string demoScriptNote(WarningKind kind) {
   if (kind != WarningKind::FullTooSoon) return "";

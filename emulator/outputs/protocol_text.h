@@ -6,14 +6,17 @@
 #include <string>
 
 #include "model_events.h"
+#include "panel_rows.h"
 
 namespace epdemu {
 
 // "0x11 data entry mode: 01 (X increases, Y decreases, X first)"; memory runs
-// as "0x24 write RAM (shown): 4000 bytes: FF FF ...".
-std::string describeCommand(const CommandEvent &command);
+// as "0x24 write RAM (shown): 4000 bytes: FF FF ...", in the words of the
+// controller's own commands.
+std::string describeCommand(const CommandEvent &command, const ControllerRow &controller);
 
-std::string protocolLine(const ProtocolEvent &event);
+// An event of a run on `panel`.
+std::string protocolLine(const ProtocolEvent &event, const PanelRow &panel);
 // With "(N times)" after a run of the same warning.
 std::string warningText(const WarningEvent &warning);
 // Why the demo, whose script is fixed, gives this warning on every run: its

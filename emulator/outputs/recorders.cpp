@@ -29,9 +29,9 @@ std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings,
   // first, then the earlier run's pictures go.
   auto status = std::make_unique<RunStatus>(settings.outputDir, std::move(claim));
   auto page = std::make_unique<IndexPageFile>(settings.outputDir, settings);
-  auto pictures =
-      std::make_unique<GlassPictures>(settings.outputDir, settings.scale, settings.view);
-  recorders.push_back(std::make_unique<ProtocolLogFile>(settings.outputDir));
+  auto pictures = std::make_unique<GlassPictures>(settings.outputDir, settings.scale, settings.view,
+                                                  *settings.panel);
+  recorders.push_back(std::make_unique<ProtocolLogFile>(settings.outputDir, *settings.panel));
   recorders.push_back(std::move(pictures));
   recorders.push_back(std::move(page));
   if (settings.trace) {

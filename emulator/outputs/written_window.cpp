@@ -14,12 +14,12 @@ std::string range(int first, int last) {
 }  // namespace
 
 LandscapeBox landscapeBox(const WrittenWindow &window, const PicturedColumns &columns) {
-  const int lastLine = std::min<int>(window.lastLine, kPanelLines - 1);
+  const int lastLine = std::min<int>(window.lastLine, columns.lines - 1);
   const int firstColumn = std::max(window.firstByte * kColumnsPerByte, columns.first);
   const int endColumn = std::min((window.lastByte + 1) * kColumnsPerByte, columns.end());
   if (window.firstLine > lastLine || firstColumn >= endColumn) return {};
-  return {kPanelLines - 1 - lastLine, firstColumn - columns.first, lastLine - window.firstLine + 1,
-          endColumn - firstColumn};
+  return {columns.lines - 1 - lastLine, firstColumn - columns.first,
+          lastLine - window.firstLine + 1, endColumn - firstColumn};
 }
 
 std::string writtenWindowText(const WrittenWindow &window, const PicturedColumns &columns,

@@ -1,7 +1,7 @@
 // A memory write's window in the terms a user reads it: memory (byte columns
 // and lines) and landscape (the glass picture's columns and rows, before
-// scaling: picture column 249 - line, picture row = memory column less the
-// first pictured one).
+// scaling: picture column = the glass's last line (249 on the 2.13-inch
+// panel) - line, picture row = memory column less the first pictured one).
 #ifndef EPDEMU_WRITTEN_WINDOW_H
 #define EPDEMU_WRITTEN_WINDOW_H
 
@@ -13,7 +13,7 @@
 namespace epdemu {
 
 // The part of the window on the picture (all the pictured columns, the hidden
-// ones too); width 0 when it lies beyond them or the panel's 250 lines.
+// ones too); width 0 when it lies beyond them or the glass's lines.
 struct LandscapeBox {
   int x = 0;
   int y = 0;

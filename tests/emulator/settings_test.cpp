@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "emulator_types.h"
+#include "panel_rows.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ using epdemu::SecondMemoryAfterRefresh;
 using epdemu::Settings;
 
 // In the order the emulator names them.
-const std::vector<const char *> kVariables = {"EPD_EMU_OUTPUT",
+const std::vector<const char *> kVariables = {"EPD_EMU_MODEL",
+                                              "EPD_EMU_OUTPUT",
                                               "EPD_EMU_PACING",
                                               "EPD_EMU_LINK",
                                               "EPD_EMU_TRACE",
@@ -177,6 +179,44 @@ TEST_F(Environment, MisspeltNamesGetOneLineNamingTheSettings) {
   EXPECT_EQ(s.scale, 3);
 }
 
+// A panel brings its own defaults, and the settings given beside it still win.
+TEST_F(Environment, TheModelChoosesThePanelAndItsDefaults) {
+  setenv("EPD_EMU_MODEL", "2.66", 1);
+  setenv("EPD_EMU_POWER_OFF_MS", "150", 1);
+  const Settings s = Settings::fromEnvironment();
+  ASSERT_NE(s.panel, nullptr);
+  EXPECT_STREQ(s.panel->name, "2.66");
+  EXPECT_EQ(s.fullRefreshMs, 4086u);
+  EXPECT_EQ(s.partialRefreshMs, 974u);
+  EXPECT_EQ(s.powerOnMs, 95u);
+  EXPECT_EQ(s.powerOffMs, 150u);
+  EXPECT_EQ(s.scale, 3) << "a program run's own defaults stay";
+  unsetenv("EPD_EMU_MODEL");
+  EXPECT_STREQ(Settings::fromEnvironment().panel->name, "2.13");
+}
+
+// The first column's range is the panel's: the columns its controller has
+// beside its glass.
+TEST_F(Environment, TheFirstColumnGoesAsFarAsThePanelsSources) {
+  const struct {
+    const char *model;
+    const char *last;
+    const char *pastIt;
+  } cases[] = {{"2.13", "54", "55"}, {"2.9", "48", "49"}, {"1.54", "0", "1"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.model);
+    setenv("EPD_EMU_MODEL", c.model, 1);
+    setenv("EPD_EMU_FIRST_COLUMN", c.last, 1);
+    EXPECT_EQ(Settings::fromEnvironment().firstVisibleColumnAllSources, std::atoi(c.last));
+    setenv("EPD_EMU_FIRST_COLUMN", c.pastIt, 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Settings::fromEnvironment().firstVisibleColumnAllSources, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string("epd-emulator: EPD_EMU_FIRST_COLUMN=\"") + c.pastIt +
+                  "\" is not a whole number from 0 to " + c.last + "; using 0\n");
+  }
+}
+
 struct BadValue {
   const char *name;
   std::string value;
@@ -223,6 +263,7 @@ TEST_P(BadSetting, GivesOneLineOnStderrAndTheDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Environment, BadSetting,
     ::testing::Values(
+        BadValue{"EPD_EMU_MODEL", "3.7", "is not 2.13 or 2.9 or 2.66 or 1.54 or 4.2; using 2.13"},
         BadValue{"EPD_EMU_PACING", "fast"}, BadValue{"EPD_EMU_LINK", "usb"},
         BadValue{"EPD_EMU_TRACE", "yes"}, BadValue{"EPD_EMU_SCALE", "0"},
         BadValue{"EPD_EMU_SCALE", "3x"}, BadValue{"EPD_EMU_FULL_MS", "-5"},
