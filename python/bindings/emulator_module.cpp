@@ -19,20 +19,31 @@ namespace {
 
 constexpr int kUnscaled = 1;
 
-// The glass in landscape, one byte a pixel (0 black, 255 white), without the
-// memory columns that are not on it.
-py::bytes glassPixels() {
+// The glass of the emulated panel in landscape, one byte a pixel (0 black,
+// 255 white), without the memory columns that are not on it; its width (the
+// panel's lines) and height (its visible columns) before the pixels.
+py::tuple glassPixels() {
   std::string visible;
-  withPanelLock([&visible] {
+  int width = 0;
+  int height = 0;
+  withPanelLock([&] {
     const epdemu::Glass &glass = epdemu::panel().glass();
     const epd::GrayPicture picture = epdemu::renderGlass(glass, kUnscaled);
-    const int firstRowOnGlass =
-        glass.firstVisibleColumn - epdemu::picturedColumns(glass.firstVisibleColumn).first;
+    const int firstRowOnGlass = glass.firstVisibleColumn - epdemu::picturedColumns(glass).first;
     const auto firstRow =
         picture.pixels.begin() + static_cast<std::ptrdiff_t>(firstRowOnGlass) * picture.width;
-    visible.assign(firstRow, firstRow + epdemu::kVisibleColumns * picture.width);
+    width = picture.width;
+    height = glass.panel->visibleSources;
+    visible.assign(firstRow, firstRow + static_cast<std::ptrdiff_t>(height) * width);
   });
-  return visible;
+  return py::make_tuple(width, height, py::bytes(visible));
+}
+
+// The emulated panel's EPD_EMU_MODEL name.
+std::string model() {
+  std::string name;
+  withPanelLock([&name] { name = epdemu::panel().settings().panel->name; });
+  return name;
 }
 
 std::vector<std::string> refreshKinds() {
@@ -67,9 +78,8 @@ void powerOn() {
 
 void defineEmulatorModule(py::module_ &emulator) {
   emulator.attr("AVAILABLE") = true;
-  emulator.attr("GLASS_WIDTH") = epdemu::kPanelLines;
-  emulator.attr("GLASS_HEIGHT") = epdemu::kVisibleColumns;
   emulator.def("glass_pixels", glassPixels);
+  emulator.def("model", model);
   emulator.def("refresh_kinds", refreshKinds);
   emulator.def("counters", counters);
   emulator.def("power_on", powerOn);

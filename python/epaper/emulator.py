@@ -1,7 +1,8 @@
 """The emulated panel, for tests and screen design (the emulator board only).
 
-glass() is what the glass shows now; refresh_kinds() and counters() what the
-panel has been sent; power_on() starts a fresh board and panel. With any other
+glass() is what the glass shows now; model() which panel is emulated;
+refresh_kinds() and counters() what the panel has been sent; power_on() starts
+a fresh board and panel. With any other
 board each of them raises RuntimeError.
 """
 
@@ -28,13 +29,20 @@ def _require():
 
 
 def glass():
-    """The glass now as a Pillow image, mode "1", landscape (250 x 122): the
-    frames' first line at the left, as Panel.show takes landscape pictures."""
+    """The emulated panel's glass now as a Pillow image, mode "1", landscape
+    (250 x 122 on the 2.13-inch panel): the frames' first line at the left, as
+    Panel.show takes landscape pictures."""
     _require()
     from PIL import Image
 
-    size = (_emulator.GLASS_WIDTH, _emulator.GLASS_HEIGHT)
-    return Image.frombytes("L", size, _emulator.glass_pixels()).convert("1")
+    width, height, pixels = _emulator.glass_pixels()
+    return Image.frombytes("L", (width, height), pixels).convert("1")
+
+
+def model():
+    """The panel the emulator is, by its EPD_EMU_MODEL name ("2.13", ...)."""
+    _require()
+    return _emulator.model()
 
 
 def refresh_kinds():

@@ -1,7 +1,9 @@
 #include "glass_reading.h"
 
+#include "glass_render.h"
 #include "panel_emulator.h"
 #include "panel_terms.h"
+#include "pictured_columns.h"
 
 namespace epd_test {
 namespace {
@@ -24,6 +26,16 @@ epdemu::Frame glassFrame(const epdemu::Glass &glass) {
     }
   }
   return frame;
+}
+
+epd::GrayPicture visibleGlass(const epdemu::Glass &glass) {
+  const epd::GrayPicture pictured = epdemu::renderGlass(glass, 1);
+  const int firstRow = glass.firstVisibleColumn - epdemu::picturedColumns(glass).first;
+  epd::GrayPicture visible{pictured.width, glass.panel->visibleSources, {}};
+  const auto from =
+      pictured.pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * pictured.width;
+  visible.pixels.assign(from, from + static_cast<std::ptrdiff_t>(visible.height) * visible.width);
+  return visible;
 }
 
 }  // namespace epd_test

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "emulator_types.h"
+#include "png_file.h"
 
 namespace epd_test {
 
@@ -25,6 +26,11 @@ std::uint8_t glassByte(int line, int byte);
 // a frame sent whole shows. Of the glass now, or of one a refresh left.
 epdemu::Frame glassFrame();
 epdemu::Frame glassFrame(const epdemu::Glass &glass);
+
+// What any panel's glass shows, landscape (as the emulator pictures it), one
+// byte a pixel, 0 black and 255 white: the panel's lines across, its visible
+// columns down, without the memory columns that are not on the glass.
+epd::GrayPicture visibleGlass(const epdemu::Glass &glass);
 
 }  // namespace epd_test
 
