@@ -35,6 +35,11 @@ void showFrame(const EPD_PanelRow &row, const uint8_t *frame, uint8_t refresh) {
   activate(refresh);
 }
 
+void fiveWindows(const EPD_PanelRow *panel, const WindowRequest (&requests)[5], unsigned lines,
+                 unsigned pixels, SecondMemory second) {
+  if (drivable(panel)) showFiveWindows(*panel, requests, lines, pixels, second);
+}
+
 }  // namespace
 
 extern "C" {
@@ -93,6 +98,36 @@ void EPD_Panel_Part_Both(const EPD_PanelRow *panel, unsigned int x, unsigned int
   if (drivable(panel)) {
     showWindow(*panel, {"", x, y, data}, lines, pixels, SecondMemory::AlsoWritten);
   }
+}
+
+void EPD_Panel_Part_myself(const EPD_PanelRow *panel, unsigned int xA, unsigned int yA,
+                           const uint8_t *dataA, unsigned int xB, unsigned int yB,
+                           const uint8_t *dataB, unsigned int xC, unsigned int yC,
+                           const uint8_t *dataC, unsigned int xD, unsigned int yD,
+                           const uint8_t *dataD, unsigned int xE, unsigned int yE,
+                           const uint8_t *dataE, unsigned int lines, unsigned int pixels) {
+  fiveWindows(panel,
+              {{"A", xA, yA, dataA},
+               {"B", xB, yB, dataB},
+               {"C", xC, yC, dataC},
+               {"D", xD, yD, dataD},
+               {"E", xE, yE, dataE}},
+              lines, pixels, SecondMemory::LeftAsItIs);
+}
+
+void EPD_Panel_Part_myself_Both(const EPD_PanelRow *panel, unsigned int xA, unsigned int yA,
+                                const uint8_t *dataA, unsigned int xB, unsigned int yB,
+                                const uint8_t *dataB, unsigned int xC, unsigned int yC,
+                                const uint8_t *dataC, unsigned int xD, unsigned int yD,
+                                const uint8_t *dataD, unsigned int xE, unsigned int yE,
+                                const uint8_t *dataE, unsigned int lines, unsigned int pixels) {
+  fiveWindows(panel,
+              {{"A", xA, yA, dataA},
+               {"B", xB, yB, dataB},
+               {"C", xC, yC, dataC},
+               {"D", xD, yD, dataD},
+               {"E", xE, yE, dataE}},
+              lines, pixels, SecondMemory::AlsoWritten);
 }
 
 bool EPD_Panel_Part_Window(const EPD_PanelRow *panel, const uint8_t *frame, EPD_LandscapeRect rect,

@@ -154,6 +154,24 @@ void EPD_Panel_Part(const EPD_PanelRow *panel, unsigned int x, unsigned int y, c
 void EPD_Panel_Part_Both(const EPD_PanelRow *panel, unsigned int x, unsigned int y,
                          const uint8_t *data, unsigned int lines, unsigned int pixels);
 
+// Five windows of one size under one reset pulse and one partial refresh, as
+// EPD_Dis_Part_myself takes them on the 2.13-inch panel: each opens one line
+// before its y. A window that cannot be sent is left out (one console line
+// says why); the others are still sent.
+void EPD_Panel_Part_myself(const EPD_PanelRow *panel, unsigned int xA, unsigned int yA,
+                           const uint8_t *dataA, unsigned int xB, unsigned int yB,
+                           const uint8_t *dataB, unsigned int xC, unsigned int yC,
+                           const uint8_t *dataC, unsigned int xD, unsigned int yD,
+                           const uint8_t *dataD, unsigned int xE, unsigned int yE,
+                           const uint8_t *dataE, unsigned int lines, unsigned int pixels);
+// The same, then each window sent into both memories again after the refresh.
+void EPD_Panel_Part_myself_Both(const EPD_PanelRow *panel, unsigned int xA, unsigned int yA,
+                                const uint8_t *dataA, unsigned int xB, unsigned int yB,
+                                const uint8_t *dataB, unsigned int xC, unsigned int yC,
+                                const uint8_t *dataC, unsigned int xD, unsigned int yD,
+                                const uint8_t *dataD, unsigned int xE, unsigned int yE,
+                                const uint8_t *dataE, unsigned int lines, unsigned int pixels);
+
 // Where a landscape rectangle of the panel's frame lands as a window (panel
 // not NULL): x along its lines (0 to visibleHeight - 1), y across them (0 to
 // bytesPerLine x 8 - 1).

@@ -1,21 +1,21 @@
 #include "clock.h"
 
+#include <stdlib.h>
+
 #include "2in13_epd.h"
 #include "clock_face.h"
 #include "clock_time.h"
-#include "epd_part_window.h"
+#include "epd_panel.h"
 #include "wiringPi.h"
 
-enum { SECONDS_PER_MINUTE = 60, MS_PER_SECOND = 1000 };
-
-/* The face as the glass shows it after the last update. */
-static uint8_t face[EPD_FRAME_BYTES];
+enum { SECONDS_PER_MINUTE = 60, MS_PER_SECOND = 1000, PIXELS_PER_BYTE = 8 };
 
 /* Both memories and the glass anew: the base for the partial refreshes that
- * follow, without their ghost. */
-static void fullRefresh(void) {
-  EPD_HW_Init();
-  EPD_SetRAMValue_BaseMap(face);
+ * follow, without their ghost. face is the face as the glass shows it after
+ * the last update. */
+static void fullRefresh(const EPD_PanelRow *panel, const uint8_t *face) {
+  EPD_Panel_Init(panel);
+  EPD_Panel_Display_Both(panel, face);
 }
 
 static int sameDate(const GuiTime *a, const GuiTime *b) {
@@ -28,13 +28,20 @@ static void waitUntil(unsigned int deadlineMs) {
   if (left > 0) delay((unsigned int)left);
 }
 
-void Clock_Run(GuiTime start, unsigned updates) {
+void Clock_Run(GuiTime start, unsigned updates) { Clock_RunOn(EPD_Panel_At(0), start, updates); }
+
+int Clock_RunOn(const EPD_PanelRow *panel, GuiTime start, unsigned updates) {
+  ClockPlace place;
+  if (panel == NULL || !Clock_PlaceOn(panel, &place)) return 0;
+  uint8_t *face = malloc(EPD_Panel_FrameBytes(panel));
+  if (face == NULL) return 0;
   const unsigned int startMs = millis();
   EPD_GPIO_Init();
-  Image_Init(face, EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, EPD_WHITE);
-  Clock_DrawFace(&start);
-  fullRefresh();
-  EPD_DeepSleep();
+  Image_Init(face, (uint16_t)(panel->bytesPerLine * PIXELS_PER_BYTE), panel->visibleHeight,
+             EPD_ROTATE_90, EPD_WHITE);
+  Clock_DrawFace(&place, &start);
+  fullRefresh(panel, face);
+  EPD_Panel_DeepSleep(panel);
 
   /* Each update at the start of its minute, the first after what is left of
    * the start's; unsigned sums, so that they wrap with millis(). */
@@ -46,21 +53,23 @@ void Clock_Run(GuiTime start, unsigned updates) {
   for (unsigned update = 1; update <= updates; ++update) {
     waitUntil(firstMs + (update - 1) * CLOCK_UPDATE_MS);
     const GuiTime now = Clock_Later(minute, (unsigned long)update * SECONDS_PER_MINUTE);
-    Clock_DrawFace(&now);
+    Clock_DrawFace(&place, &now);
     if (partials == CLOCK_PARTIALS_PER_FULL_REFRESH) {
-      fullRefresh();
+      fullRefresh(panel, face);
       partials = 0;
     } else {
       /* One partial refresh: the five windows, or with the date when it
        * changes, the rectangle around both. */
       if (sameDate(&now, &shown)) {
-        Clock_ShowDigits(&now);
+        Clock_ShowDigits(&place, &now);
       } else {
-        EPD_Dis_Part_Rect_Both(face, kClockRect);
+        EPD_Panel_Part_Rect_Both(panel, face, Clock_Rect(&place));
       }
       ++partials;
     }
-    EPD_DeepSleep();
+    EPD_Panel_DeepSleep(panel);
     shown = now;
   }
+  free(face);
+  return 1;
 }

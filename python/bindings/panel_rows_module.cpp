@@ -26,14 +26,14 @@ const std::uint8_t *rowFrame(const EPD_PanelRow &row, const HeldBuffer &held) {
 }
 
 // The driver refuses such a window with a console line only; here it is an
-// exception, before anything is sent.
-void checkWindow(const EPD_PanelRow &row, unsigned int x, unsigned int y, const std::uint8_t *data,
-                 unsigned int lines, unsigned int pixels) {
-  const epd::PlannedWindow plan =
-      epd::planWindow(row, x, y, lines, pixels, data, epd::WindowStart::AtY);
+// exception, before anything is sent. name is "" or the window's letter.
+void checkWindow(const EPD_PanelRow &row, const char *name, unsigned int x, unsigned int y,
+                 const std::uint8_t *data, unsigned int lines, unsigned int pixels,
+                 epd::WindowStart start = epd::WindowStart::AtY) {
+  const epd::PlannedWindow plan = epd::planWindow(row, x, y, lines, pixels, data, start);
   if (plan.problem == epd::WindowProblem::None) return;
-  throw py::value_error("the partial window cannot be sent: " +
-                        epd::problemWords(*row.controller, plan.problem));
+  throw py::value_error(std::string("the partial window") + (*name ? " " : "") + name +
+                        " cannot be sent: " + epd::problemWords(*row.controller, plan.problem));
 }
 
 void defineRows(py::module_ &m) {
@@ -111,11 +111,50 @@ void defineRowWindow(py::module_ &m, const char *name, RowWindow send, const cha
              unsigned int lines, unsigned int pixels) {
         const HeldBuffer held(data, false);
         const std::uint8_t *bytes = sizedBytes(held, windowBytes(lines, pixels), "window data");
-        checkWindow(row, x, y, bytes, lines, pixels);
+        checkWindow(row, "", x, y, bytes, lines, pixels);
         onPanel([=, &row] { send(&row, x, y, bytes, lines, pixels); });
       },
       py::arg("panel"), py::arg("x"), py::arg("y"), py::arg("data"), py::arg("lines"),
       py::arg("pixels"), doc);
+}
+
+using RowFiveWindows = void (*)(const EPD_PanelRow *, unsigned int, unsigned int, const uint8_t *,
+                                unsigned int, unsigned int, const uint8_t *, unsigned int,
+                                unsigned int, const uint8_t *, unsigned int, unsigned int,
+                                const uint8_t *, unsigned int, unsigned int, const uint8_t *,
+                                unsigned int, unsigned int);
+
+void defineRowFiveWindows(py::module_ &m, const char *name, RowFiveWindows send, const char *doc) {
+  m.def(
+      name,
+      [send](const EPD_PanelRow &row, unsigned int xA, unsigned int yA, const py::object &dataA,
+             unsigned int xB, unsigned int yB, const py::object &dataB, unsigned int xC,
+             unsigned int yC, const py::object &dataC, unsigned int xD, unsigned int yD,
+             const py::object &dataD, unsigned int xE, unsigned int yE, const py::object &dataE,
+             unsigned int lines, unsigned int pixels) {
+        const std::size_t expected = windowBytes(lines, pixels);
+        const HeldBuffer a(dataA, false), b(dataB, false), c(dataC, false), d(dataD, false),
+            e(dataE, false);
+        const std::uint8_t *bytes[] = {
+            sizedBytes(a, expected, "dataA"), sizedBytes(b, expected, "dataB"),
+            sizedBytes(c, expected, "dataC"), sizedBytes(d, expected, "dataD"),
+            sizedBytes(e, expected, "dataE")};
+        const unsigned int x[] = {xA, xB, xC, xD, xE};
+        const unsigned int y[] = {yA, yB, yC, yD, yE};
+        const char *const names[] = {"A", "B", "C", "D", "E"};
+        for (int i = 0; i < 5; ++i) {
+          checkWindow(row, names[i], x[i], y[i], bytes[i], lines, pixels,
+                      epd::WindowStart::OneLineBeforeY);
+        }
+        onPanel([=, &row] {
+          send(&row, xA, yA, bytes[0], xB, yB, bytes[1], xC, yC, bytes[2], xD, yD, bytes[3], xE, yE,
+               bytes[4], lines, pixels);
+        });
+      },
+      py::arg("panel"), py::arg("xA"), py::arg("yA"), py::arg("dataA"), py::arg("xB"),
+      py::arg("yB"), py::arg("dataB"), py::arg("xC"), py::arg("yC"), py::arg("dataC"),
+      py::arg("xD"), py::arg("yD"), py::arg("dataD"), py::arg("xE"), py::arg("yE"),
+      py::arg("dataE"), py::arg("lines"), py::arg("pixels"), doc);
 }
 
 // The window of rect and its bytes, or a ValueError when nothing of rect is
@@ -142,7 +181,7 @@ void defineRowRect(py::module_ &m, const char *name, RowRect send, const char *d
         const std::uint8_t *bytes = rowFrame(row, held);
         EPD_PartWindow window{};
         const std::vector<std::uint8_t> data = rectWindow(row, bytes, rect, window);
-        checkWindow(row, window.x, window.y, data.data(), window.lines, window.pixels);
+        checkWindow(row, "", window.x, window.y, data.data(), window.lines, window.pixels);
         onPanel([send, &row, bytes, rect] { send(&row, bytes, rect); });
       },
       py::arg("panel"), py::arg("frame"), py::arg("rect"), doc);
@@ -168,6 +207,11 @@ void defineRowOperations(py::module_ &m) {
                   "refresh.");
   defineRowWindow(m, "EPD_Panel_Part_Both", EPD_Panel_Part_Both,
                   "EPD_Panel_Part, then the window into memory 0x26 too.");
+  defineRowFiveWindows(m, "EPD_Panel_Part_myself", EPD_Panel_Part_myself,
+                       "Five windows of one size (each opens one line before its y), then one "
+                       "partial refresh.");
+  defineRowFiveWindows(m, "EPD_Panel_Part_myself_Both", EPD_Panel_Part_myself_Both,
+                       "EPD_Panel_Part_myself, then each window into memory 0x26 too.");
   m.def(
       "EPD_Panel_Landscape_Window",
       [](const EPD_PanelRow &row, EPD_LandscapeRect rect) {

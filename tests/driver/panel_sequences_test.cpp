@@ -61,6 +61,8 @@ TEST_P(PanelRowSequences, SendTheRowsGeometryAndRefreshes) {
       {"Display", [&] { EPD_Panel_Display(panel, frame.data()); }, "C24 frame C22 DF7 C20 busy"},
       {"DisplayFast", [&] { EPD_Panel_Display_Fast(panel, frame.data()); },
        "C24 frame C22 DC7 C20 busy"},
+      {"DisplayBoth", [&] { EPD_Panel_Display_Both(panel, frame.data()); },
+       "C24 frame C26 frame C22 DF7 C20 busy"},
       {"WriteBaseMap", [&] { EPD_Panel_Write_BaseMap(panel, frame.data()); }, c.writeBaseMap},
       {"DeepSleep", [&] { EPD_Panel_DeepSleep(panel); }, "C10 D01"},
   };
@@ -200,9 +202,18 @@ TEST_P(UndrivableRow, SendsNothingAndSaysWhyInOneLine) {
       [&] { EPD_Panel_Init_Fast(panel); },
       [&] { EPD_Panel_Display(panel, frame.data()); },
       [&] { EPD_Panel_Display_Fast(panel, frame.data()); },
+      [&] { EPD_Panel_Display_Both(panel, frame.data()); },
       [&] { EPD_Panel_Write_BaseMap(panel, frame.data()); },
       [&] { EPD_Panel_Part(panel, 0, 0, frame.data(), 1, 8); },
       [&] { EPD_Panel_Part_Both(panel, 0, 0, frame.data(), 1, 8); },
+      [&] {
+        const std::uint8_t *d = frame.data();
+        EPD_Panel_Part_myself(panel, 0, 1, d, 0, 2, d, 0, 3, d, 0, 4, d, 0, 5, d, 1, 8);
+      },
+      [&] {
+        const std::uint8_t *d = frame.data();
+        EPD_Panel_Part_myself_Both(panel, 0, 1, d, 0, 2, d, 0, 3, d, 0, 4, d, 0, 5, d, 1, 8);
+      },
       [&] {
         EPD_Panel_Part_Rect(panel, frame.data(), {0, 0, 8, 8});
       },

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "2in13_epd.h"
 #include "console_capture.h"
 #include "epd_panel.h"
 #include "fake_board.h"
@@ -157,6 +159,59 @@ TEST(CallerRowWindow, MovesWithTheGlassAndEndsWithTheMemory) {
               ElementsAre("ERR:partial window not sent, beyond the controller's memory of 22 bytes "
                           "by 296 lines!\r"));
   EXPECT_THAT(wireView(fakeBoard().calls), IsEmpty());
+}
+
+// Five windows on the 200x200 memory under one reset pulse and one refresh,
+// each from the line before its y to y + lines - 1; one at y 0 and one past
+// the last line are left out, each with its line, and the others still sent.
+TEST(PanelFiveWindows, OpenTheLineBeforeTheirYInTheRowsMemory) {
+  const std::vector<std::uint8_t> a = windowData(10, 0xA0), b = windowData(10, 0xB0),
+                                  c = windowData(10, 0xC0), d = windowData(10, 0xD0),
+                                  e = windowData(10, 0xE0);
+  freshBoard();
+  EXPECT_THAT(consoleLinesOf([&] {
+                EPD_Panel_Part_myself(EPD_Panel_Find("1.54"), 0, 1, a.data(), 192, 190, b.data(), 8,
+                                      100, c.data(), 0, 0, d.data(), 0, 200, e.data(), 10, 8);
+              }),
+              ElementsAre("ERR:partial window D not sent, y below 1!\r",
+                          "ERR:partial window E not sent, beyond the controller's memory of 25 "
+                          "bytes by 200 lines!\r"));
+  EXPECT_TRUE(sameStream(
+      wireView(fakeBoard().calls),
+      concat({golden("reset C3C D80 C44 D00 D00 C45 D00 D00 D0A D00 C4E D00 C4F D00 D00 C24"),
+              golden("frame", a.data(), a.size()),
+              // Lines 189 to 199, the last of the memory, in its last byte.
+              golden("C44 D18 D18 C45 DBD D00 DC7 D00 C4E D18 C4F DBD D00 C24"),
+              golden("frame", b.data(), b.size()),
+              golden("C44 D01 D01 C45 D63 D00 D6D D00 C4E D01 C4F D63 D00 C24"),
+              golden("frame", c.data(), c.size()), golden("C22 DFF C20 busy")})));
+}
+
+// On the "2.13" row the five-window calls are the fixed ones, byte for byte.
+TEST(PanelFiveWindows, OnTheFixedRowAreTheFixedCalls) {
+  const std::vector<std::uint8_t> w = windowData(32 * 64 / 8, 0x31);
+  const std::uint8_t *p = w.data();
+  const EPD_PanelRow *fixed = EPD_Panel_Find("2.13");
+  const auto streamOf = [](const std::function<void()> &send) {
+    freshBoard();
+    consoleLinesOf(send);
+    return wireView(fakeBoard().calls);
+  };
+  EXPECT_EQ(streamOf([&] {
+              EPD_Panel_Part_myself(fixed, 64, 100, p, 67, 1, p, 0, 256, p, 0, 300, p, 120, 218, p,
+                                    32, 64);
+            }),
+            streamOf([&] {
+              EPD_Dis_Part_myself(64, 100, p, 67, 1, p, 0, 256, p, 0, 300, p, 120, 218, p, 32, 64);
+            }));
+  EXPECT_EQ(streamOf([&] {
+              EPD_Panel_Part_myself_Both(fixed, 32, 41, p, 32, 73, p, 32, 105, p, 32, 137, p, 32,
+                                         169, p, 32, 64);
+            }),
+            streamOf([&] {
+              EPD_Dis_Part_myself_Both(32, 41, p, 32, 73, p, 32, 105, p, 32, 137, p, 32, 169, p, 32,
+                                       64);
+            }));
 }
 
 struct RectCase {

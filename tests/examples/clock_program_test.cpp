@@ -20,7 +20,8 @@ struct Picture {
 
 constexpr Picture kPictures[] = {EPD_CLOCK_PICTURES};
 
-constexpr const char *kUsage = "usage: epd_clock [--ticks N] [--start YYYY-MM-DDTHH:MM:SS]\n";
+constexpr const char *kUsage =
+    "usage: epd_clock [--ticks N] [--start YYYY-MM-DDTHH:MM:SS] [--panel NAME]\n";
 
 // The program under env with arguments; the output is what redirect keeps.
 CommandResult run(const std::string &env, const std::string &arguments,
@@ -90,6 +91,10 @@ TEST(ClockProgram, RefusesWhatItDoesNotTakeNamingIt) {
       {"--start 0999-12-31T23:59:59", "0999-12-31T23:59:59"},
       {"--start 9999-12-31T23:59:00", "9999"},
       {"--seconds 3", "--seconds"},
+      {"--panel 3.7", "3.7"},
+      // The face is 250 columns wide; the 2.66-inch panel cannot tick.
+      {"--panel 1.54", "1.54"},
+      {"--panel 2.66", "2.66"},
       {"12", "12"},
   };
   for (const Refused &row : refused) {

@@ -71,6 +71,7 @@ LOW_LEVEL = [
     ("a window past the 200x200 memory", lambda: driver.EPD_Panel_Part(row("1.54"), 0, 180, bytes(128), 32, 32), ValueError, "cannot be sent: beyond the controller's memory of 25 bytes by 200 lines"),
     ("a window on a panel without a partial refresh", lambda: driver.EPD_Panel_Part_Rect_Both(row("2.66"), bytes(5624), driver.EPD_LandscapeRect(0, 0, 8, 8)), ValueError, "cannot be sent: no partial refresh known for this panel"),
     ("a rectangle off the 2.9-inch frame", lambda: driver.EPD_Panel_Part_Rect(row("2.9"), bytes(4736), driver.EPD_LandscapeRect(296, 0, 8, 8)), ValueError, r"the rectangle \(x 296, y 0, 8 x 8\) is not on the frame"),
+    ("a fifth window past the 200x200 memory", lambda: driver.EPD_Panel_Part_myself(row("1.54"), 0, 1, WINDOW, 0, 40, WINDOW, 0, 80, WINDOW, 0, 120, WINDOW, 0, 190, WINDOW, 32, 32), ValueError, "the partial window E cannot be sent: beyond the controller's memory of 25 bytes by 200 lines"),
     ("no row", lambda: driver.EPD_Panel_Init(None), TypeError, "incompatible"),
 ]
 
