@@ -1,12 +1,16 @@
 // epd on a panel of another row: --panel and EPD_PANEL choose it for every
 // command, the option over the variable; its glass's size is what show and
-// update take; its record holds only for that row; and a panel without a
-// partial refresh is sent no window.
+// update take, and on the emulator the panel named is the one emulated; its
+// record holds only for that row; and a panel without a partial refresh is
+// sent no window.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "epd_run.h"
+#include "glass_reading.h"
+#include "png_file.h"
+#include "reference_picture.h"
 #include "text_files.h"
 
 namespace {
@@ -105,6 +109,83 @@ TEST_F(EpdPanels, APanelWithoutAPartialRefreshIsSentNoWindow) {
         << run.output;
     EXPECT_EQ(fileText(output_ + "/protocol.log"), before) << "the panel was sent something";
   }
+}
+
+epd::GrayPicture readPicture(const std::string &path) {
+  epd::GrayPicture picture;
+  EXPECT_TRUE(epd::readGrayPng(path, picture)) << path;
+  return picture;
+}
+
+void paste(epd::GrayPicture &under, const epd::GrayPicture &over, int x, int y) {
+  for (int row = 0; row < over.height; ++row) {
+    for (int column = 0; column < over.width; ++column) {
+      under.pixels[static_cast<std::size_t>(y + row) * under.width + x + column] =
+          over.at(column, row);
+    }
+  }
+}
+
+struct GlassCase {
+  const char *panel;
+  const char *naming;  // the words or the setting that name it
+  bool byOption;
+  int width;  // the glass, landscape, from the facts page
+  int height;
+};
+
+// Named by the option or the variable, the panel is the one emulated when
+// EPD_EMU_MODEL says nothing: a whole picture and a partial update over it
+// show on its glass exactly as they are.
+TEST_F(EpdPanels, TheNamedPanelsGlassShowsThePictureAndTheUpdate) {
+  const GlassCase cases[] = {
+      {"2.9", "--panel 2.9", true, 296, 128},
+      {"1.54", "EPD_PANEL=1.54", false, 200, 200},
+  };
+  for (const GlassCase &c : cases) {
+    SCOPED_TRACE(c.naming);
+    std::system(("rm -rf '" + folder_ + "/state' '" + output_ + "'").c_str());
+    const std::string whole = picture("whole.png", c.width, c.height);
+    // Rows on whole bytes: the window is the picture, not widened.
+    const std::string corner = picture("corner.png", 40, 24);
+    const std::string option = c.byOption ? std::string(" ") + c.naming : "";
+    const std::string setting = c.byOption ? "" : c.naming;
+    const std::string threshold = " --dither threshold";
+    ASSERT_EQ(epd("show whole.png" + threshold + option, setting).exitCode, 0);
+    epd::GrayPicture expected = readPicture(whole);
+    EXPECT_EQ(differenceFromExpected(visibleGlass(glassKept(c.panel)), expected, folder_,
+                                     std::string("show-") + c.panel),
+              "");
+    const int x = c.width - 40;
+    const int y = c.height - 24;
+    ASSERT_EQ(epd("update corner.png --at " + std::to_string(x) + "," + std::to_string(y) +
+                      threshold + option,
+                  setting)
+                  .exitCode,
+              0);
+    paste(expected, readPicture(corner), x, y);
+    EXPECT_EQ(differenceFromExpected(visibleGlass(glassKept(c.panel)), expected, folder_,
+                                     std::string("update-") + c.panel),
+              "");
+  }
+}
+
+// An emulator told to be another panel stays that one: the driver's 2.9
+// frame on the emulated 2.13 shows as it would on such a wrong panel,
+// shifted and cut, and the emulator warns of the lines past its glass.
+TEST_F(EpdPanels, AnEmulatedPanelThatIsSetIsNotOverriddenSoAMismatchShows) {
+  const std::string whole = picture("whole.png", kGlass29Width, kGlass29Height);
+  const EpdStreams run = epdStreams("show whole.png --panel 2.9", "EPD_EMU_MODEL=2.13");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const epd::GrayPicture glass = visibleGlass(glassKept());
+  EXPECT_EQ(glass.width, 250);
+  EXPECT_EQ(glass.height, 122);
+  const epd::GrayPicture drawn = readPicture(whole);
+  int same = 0;
+  for (int y = 0; y < glass.height; ++y) {
+    for (int x = 0; x < glass.width; ++x) same += glass.at(x, y) == drawn.at(x, y);
+  }
+  EXPECT_LT(same, glass.width * glass.height) << "the 2.9 frame looks right on a 2.13 glass";
 }
 
 }  // namespace

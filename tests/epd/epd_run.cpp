@@ -63,8 +63,11 @@ EpdStreams EpdRun::epdStreams(const std::string &words, const std::string &setti
   return {run.exitCode, run.output, err};
 }
 
-epdemu::Glass EpdRun::glassKept() {
-  epdemu::PanelSnapshot snapshot;
+epdemu::Glass EpdRun::glassKept(const char *model) {
+  const epdemu::PanelRow *panel = epdemu::findPanel(model);
+  EXPECT_NE(panel, nullptr) << model;
+  if (panel == nullptr) return {};
+  epdemu::PanelSnapshot snapshot{epdemu::ImageMemories(*panel->controller), epdemu::Glass(*panel)};
   std::string why;
   EXPECT_EQ(epdemu::readPanelState(output_ + "/" + epdemu::names::kPanelState, snapshot, why),
             epdemu::PanelStateRead::Restored)

@@ -11,6 +11,7 @@
 
 #include "emulator_types.h"
 #include "external_tool.h"
+#include "panel_rows.h"
 #include "png_file.h"
 
 namespace epd_test {
@@ -38,9 +39,10 @@ class EpdRun : public ::testing::Test {
   // The same, with both streams.
   EpdStreams epdStreams(const std::string &words, const std::string &settings = "");
 
-  // The glass as the last run left it; in the frames' memory order; and as the
-  // emulator pictures it, landscape, a pixel a pixel (0 black, 255 white).
-  epdemu::Glass glassKept();
+  // The glass as the last run left it, of the emulated panel of that name; in
+  // the frames' memory order; and as the emulator pictures it, landscape, a
+  // pixel a pixel (0 black, 255 white).
+  epdemu::Glass glassKept(const char *model = epdemu::kDefaultPanel.name);
   epdemu::Frame glassLeftBehind();
   epd::GrayPicture landscapeGlass();
 

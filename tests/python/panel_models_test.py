@@ -4,12 +4,14 @@ places its glass takes; an unknown model is refused before anything is sent."""
 
 import os
 import re
+import subprocess
+import sys
 
 import pytest
 from PIL import Image
 
 import epaper
-from conftest import GLASS, landmarks
+from conftest import GLASS, landmarks, same_picture
 
 # The facts page's panels in landscape terms (the frame's lines across, the
 # glass's columns down) and their frames' bytes: lines x whole bytes of a line.
@@ -87,13 +89,62 @@ def test_a_model_refuses_what_its_glass_does_not_take(monkeypatch, call, words):
         assert epaper.emulator.counters() == before, "bytes reached the panel"
 
 
+def pasted(under, over, box):
+    expected = under.copy()
+    expected.paste(over.crop(box), box[:2])
+    return expected
+
+
+# Two rows on their own emulated glass: a whole picture, a box of another and
+# a smaller picture placed, each exactly as it is; the 1.54-inch panel's
+# memories exchange roles after a refresh, which the updates must not show.
+@pytest.mark.parametrize("model, size", [("2.9", (296, 128)), ("1.54", (200, 200))])
+def test_a_models_glass_shows_the_picture_and_the_updates(monkeypatch, model, size):
+    emulate(monkeypatch, model)
+    first = landmarks(size)
+    second = landmarks(size).transpose(Image.Transpose.FLIP_LEFT_RIGHT)
+    box = (33, 13, size[0] - 40, size[1] - 29)
+    reading = Image.new("L", (40, 24), 0)
+    with epaper.Panel(model=model) as panel:
+        panel.show(first, dither="threshold")
+        assert same_picture(epaper.emulator.glass(), first, f"model-{model}-show")
+        panel.update(second, box, dither="threshold")
+        expected = pasted(first, second, box)
+        assert same_picture(epaper.emulator.glass(), expected, f"model-{model}-box")
+        panel.update(reading, at=(size[0] - 40, size[1] - 24))
+        expected.paste(reading, (size[0] - 40, size[1] - 24))
+        assert same_picture(epaper.emulator.glass(), expected, f"model-{model}-at")
+    assert epaper.emulator.model() == model
+    assert epaper.emulator.refresh_kinds() == ["full", "partial", "partial"]
+
+
+# The 2.66-inch panel's partial refresh takes a waveform from the host: each
+# update is the whole glass in a full refresh.
+def test_a_model_without_a_partial_refresh_updates_in_full(monkeypatch):
+    emulate(monkeypatch, "2.66")
+    size = (296, 152)
+    with epaper.Panel(model="2.66") as panel:
+        panel.show(landmarks(size), dither="threshold")
+        panel.update(Image.new("L", (40, 30), 0), at=(100, 50))
+        expected = landmarks(size)
+        expected.paste(0, (100, 50, 140, 80))
+        assert same_picture(epaper.emulator.glass(), expected, "model-2.66-update")
+    assert epaper.emulator.refresh_kinds() == ["full", "full"]
+
+
 # On a PC a named model is the panel the emulator starts as, unless
-# EPD_EMU_MODEL says which; a setting that is there stays.
-@pytest.mark.parametrize("setting, emulated", [(None, "1.54"), ("2.13", "2.13")])
-def test_a_named_model_is_emulated_unless_the_emulator_is_told(fresh_emulator, monkeypatch, setting, emulated):
-    if setting is None:
-        monkeypatch.delenv("EPD_EMU_MODEL", raising=False)
-    else:
-        monkeypatch.setenv("EPD_EMU_MODEL", setting)
-    epaper.Panel(model="1.54").close()
-    assert os.environ.get("EPD_EMU_MODEL") == emulated
+# EPD_EMU_MODEL says which: then the emulator stays what it was told, and a
+# picture drawn for the model shows it does not fit.
+@pytest.mark.parametrize("setting, emulated, glass", [(None, "2.9", (296, 128)), ("2.13", "2.13", GLASS)])
+def test_a_named_model_is_emulated_unless_the_emulator_is_told(setting, emulated, glass):
+    environment = {name: value for name, value in os.environ.items() if name != "EPD_EMU_MODEL"}
+    if setting is not None:
+        environment["EPD_EMU_MODEL"] = setting
+    program = (
+        "import epaper\n"
+        "with epaper.Panel(model='2.9') as panel:\n"
+        "    panel.clear()\n"
+        "print(epaper.emulator.model(), epaper.emulator.glass().size)\n"
+    )
+    run = subprocess.run([sys.executable, "-c", program], env=environment, capture_output=True, text=True, check=True)
+    assert run.stdout == f"{emulated} {glass}\n"
