@@ -1,26 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstring>
 #include <vector>
 
 #include "demo.h"
+#include "demo_frame.h"
 #include "epd_gui.h"
 #include "fonts.h"
 
 namespace {
 
-constexpr int kFrameBytes = 4000;
 constexpr int kDrawingWidth = 250;
 constexpr int kDrawingHeight = 128;
 constexpr uint32_t kWidestPen = 0xFFFFFFFF;
-
-std::array<uint8_t, kFrameBytes> frame;
-
-void setUpAsTheDemo() {
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
-  Gui_Clear(EPD_WHITE);
-}
 
 // Seconds per pixel set (shown as n for nanoseconds), the figure shapes are
 // compared by.
@@ -203,19 +195,19 @@ void BM_Clear(benchmark::State &state) {
     color ^= 0xFF;
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * kFrameBytes);
+  state.SetBytesProcessed(state.iterations() * EPD_FRAME_BYTES);
 }
 BENCHMARK(BM_Clear);
 
 void BM_MemsetOfAFrame(benchmark::State &state) {
   int value = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(frame.data());
-    memset(frame.data(), value, kFrameBytes);
+    benchmark::DoNotOptimize(demoFrame.data());
+    memset(demoFrame.data(), value, EPD_FRAME_BYTES);
     value ^= 0xFF;
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * kFrameBytes);
+  state.SetBytesProcessed(state.iterations() * EPD_FRAME_BYTES);
 }
 BENCHMARK(BM_MemsetOfAFrame);
 
