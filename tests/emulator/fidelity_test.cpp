@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "panel_driving.h"
@@ -24,18 +25,21 @@ struct Told {
   std::string text;
 };
 
+// The list outlives the test: the panel keeps its recorders until the next
+// power-on or the program's end, which tells them of the run's charge.
 class ToldList : public epdemu::Recorder {
  public:
-  explicit ToldList(std::vector<Told> &told) : told_(told) {}
+  explicit ToldList(std::shared_ptr<std::vector<Told>> told) : told_(std::move(told)) {}
   void logged(const epdemu::ProtocolEvent &event) override {
-    told_.push_back({epdemu::eventTime(event), epdemu::protocolLine(event, epdemu::kDefaultPanel)});
+    told_->push_back(
+        {epdemu::eventTime(event), epdemu::protocolLine(event, epdemu::kDefaultPanel)});
   }
   void warned(const epdemu::WarningEvent &warning) override {
-    told_.push_back({warning.atNs, "warning: " + epdemu::warningText(warning)});
+    told_->push_back({warning.atNs, "warning: " + epdemu::warningText(warning)});
   }
 
  private:
-  std::vector<Told> &told_;
+  std::shared_ptr<std::vector<Told>> told_;
 };
 
 // 20 frames at 25 Hz in group 0 and 90 at 200 Hz in group 11: 1250 ms. Rows
@@ -78,8 +82,9 @@ class Fidelity : public ::testing::TestWithParam<Finding> {};
 TEST_P(Fidelity, TellsTheRunAsThePanelRunsIt) {
   const Finding &finding = GetParam();
   powerOnAndSetUp();
-  std::vector<Told> told;
-  panel().attachRecorder(std::make_unique<ToldList>(told));
+  const auto toldList = std::make_shared<std::vector<Told>>();
+  const std::vector<Told> &told = *toldList;
+  panel().attachRecorder(std::make_unique<ToldList>(toldList));
   waitWhileBusy();
 
   const std::uint64_t measuredNs = finding.stream();
