@@ -368,7 +368,14 @@ void Controller::checkBalance(std::uint64_t atNs) {
 
 void Controller::display(Glass &glass, ImageMemories &memories) const {
   const bool mode2 = running_.kind == RefreshKind::Partial;
-  driveGlass(glass, memories, mode2, registers_, settings_);
+  if (const std::optional<WaveformTable> &table = sequencer_.hostTable()) {
+    driveGlassWithWaveform(glass, memories,
+                           rowResponses(*table, sourceVoltagesOf(registers_.sourceVoltages),
+                                        frameRatesOf(settings_), settings_.glassTimeConstantMs),
+                           registers_, settings_);
+  } else {
+    driveGlass(glass, memories, mode2, registers_, settings_);
+  }
   if (mode2) keepPreviousImage(memories);
 }
 

@@ -100,6 +100,9 @@ struct Settings {
   // between: the code's table is not public (INF; the datasheet's range).
   std::uint32_t slowestFrameHz = 25;
   std::uint32_t fastestFrameHz = 200;
+  // How fast a host waveform moves a pixel's grey: the time constant at 15 V
+  // (see glass_optics.h), from the panel's measured full refresh (INF).
+  std::uint32_t glassTimeConstantMs;
   // Busy after a software reset (0x12) and after the reset line is released:
   // the waits the datasheet's flow and drivers give, as none is measured.
   std::uint32_t softwareResetMs;
@@ -175,6 +178,14 @@ struct Glass {
   const PanelRow *panel;
   PanelBytes sources;  // the panel's lines of all its controller's sources
   int firstVisibleColumn;
+  // Each source pixel's grey, line after line, 0 black to 255 white, once a
+  // host waveform has driven the glass (its bit in `sources` is its nearer
+  // extreme); empty while every pixel is at its bit's extreme, as the
+  // one-time memory's waveforms leave it.
+  std::vector<std::uint8_t> levels;
+
+  bool isWhite(int line, int column) const;
+  std::uint8_t grey(int line, int column) const;
 };
 
 // What an activation (0x20) did, derived from the bits of 0x22: a display in
