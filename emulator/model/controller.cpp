@@ -340,7 +340,7 @@ void Controller::startUpdate(std::uint64_t atNs) {
   if (running_.drivesGlass) checkBalance(atNs);
   logBusy(BusyEvent{atNs, running_.durationNs, BusyReason::Update, running_.kind, value,
                     sequencer_.power().analog, running_.facts.analogOnBefore,
-                    running_.noWaveformForTemperature});
+                    running_.facts.noWaveformForTemperature});
   const std::uint64_t drawn = energy_.activation(atNs, atNs + running_.durationNs, running_.steps);
   const UpdatePower &after = sequencer_.power();
   energy_.enter(after.analog  ? PanelState::AnalogOn

@@ -101,17 +101,18 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
   if (has(value, update::kDisplay)) {
     activation.problems = displayProblems(value, atNs);
     activation.drivesGlass = power_.analog && range != WaveformRange::None;
-    activation.noWaveformForTemperature = range == WaveformRange::None;
+    activation.facts.noWaveformForTemperature = range == WaveformRange::None;
   }
+  // A load or temperature read beside a power on takes no time of its own:
+  // F8 measured 95.9 ms against E0's 95.1 ms.
+  const bool loads = has(value, update::kLoadTemperature) || has(value, update::kLoadWaveform);
+  const bool powersOn = !analogBefore && power_.analog;
   if (activation.drivesGlass) {
     // A host table is timed from its own phases; the one-time memory's as measured.
     drivingNs = hostTable_ ? waveformDurationNs(*hostTable_, frameRatesOf(settings))
                            : displayMs(activation.kind, settings) * timing::kNsPerMs;
     steps.drivingMs += (drivingNs + timing::kNsPerMs / 2) / timing::kNsPerMs;
-  } else if (!analogBefore && power_.analog) {
-    // A load or temperature read beside a power on takes no time of its own:
-    // F8 measured 95.9 ms against E0's 95.1 ms.
-  } else if (has(value, update::kLoadTemperature) || has(value, update::kLoadWaveform)) {
+  } else if (loads && !powersOn) {
     steps.clockMs += settings.loadOnlyMs;
   }
   if (has(value, update::kDisableAnalog) && power_.analog) {
@@ -120,8 +121,11 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
   }
   if (has(value, update::kDisableClock)) power_.clock = false;
 
-  activation.facts = {activation.kind, value, analogBefore, power_.analog,
-                      activation.noWaveformForTemperature};
+  ActivationFacts &facts = activation.facts;
+  facts.kind = activation.kind;
+  facts.updateControl2 = value;
+  facts.analogOnBefore = analogBefore;
+  facts.analogOnAfter = power_.analog;
   activation.name = activationName(activation.facts);
   const std::uint64_t times = std::max<std::uint32_t>(slowdown, 1);
   steps = {steps.clockMs * times, steps.analogMs * times, steps.drivingMs * times};

@@ -21,7 +21,6 @@ struct Activation {
   ActivationFacts facts;
   std::string name;          // from the facts
   bool drivesGlass = false;  // displays, with the analog power to do it
-  bool noWaveformForTemperature = false;
   std::uint64_t durationNs = 0;
   StepTimes steps;  // durationNs by kind of step, for the energy estimate
   // Where the sequence cannot work on the controller.
