@@ -1,26 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstring>
 #include <vector>
 
 #include "demo.h"
+#include "demo_frame.h"
 #include "epd_gui.h"
 #include "fonts.h"
 
 namespace {
 
-constexpr int kFrameBytes = 4000;
 constexpr int kDrawingWidth = 250;
 constexpr int kDrawingHeight = 128;
 constexpr uint32_t kWidestPen = 0xFFFFFFFF;
-
-std::array<uint8_t, kFrameBytes> frame;
-
-void setUpAsTheDemo() {
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
-  Gui_Clear(EPD_WHITE);
-}
 
 // Seconds per pixel set (shown as n for nanoseconds), the figure shapes are
 // compared by.
@@ -110,6 +102,12 @@ const ShapeCase kShapes[] = {
      [] { Gui_Draw_Circle(150, 25, 18, EPD_BLACK, EPD_OUTLINE, 1); }},
     {"Shape/CircleOutline/large", kDemoFrame,
      [] { Gui_Draw_Circle(125, 64, 60, EPD_BLACK, EPD_OUTLINE, 1); }},
+    {"Huge/CircleOutline/65535", kDemoFrame,
+     [] { Gui_Draw_Circle(125, 64, 65535, EPD_BLACK, EPD_OUTLINE, 1); }},
+    {"Huge/CircleOutline/65535_thick", kDemoFrame,
+     [] { Gui_Draw_Circle(125, 64, 65535, EPD_BLACK, EPD_OUTLINE, 5); }},
+    {"Huge/SlantedLine/far_off", kDemoFrame,
+     [] { Gui_Draw_Line(0, 60000, 65535, 0, EPD_BLACK, 1, EPD_LINE_SOLID); }},
     {"Thick/OutlinedRectangle/10", kDemoFrame,
      [] { Gui_Draw_Rectangle(0, 0, 250, 128, EPD_BLACK, EPD_OUTLINE, 10); }},
     {"Thick/OutlinedRectangle/64", kDemoFrame,
@@ -203,19 +201,19 @@ void BM_Clear(benchmark::State &state) {
     color ^= 0xFF;
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * kFrameBytes);
+  state.SetBytesProcessed(state.iterations() * EPD_FRAME_BYTES);
 }
 BENCHMARK(BM_Clear);
 
 void BM_MemsetOfAFrame(benchmark::State &state) {
   int value = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(frame.data());
-    memset(frame.data(), value, kFrameBytes);
+    benchmark::DoNotOptimize(demoFrame.data());
+    memset(demoFrame.data(), value, EPD_FRAME_BYTES);
     value ^= 0xFF;
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * kFrameBytes);
+  state.SetBytesProcessed(state.iterations() * EPD_FRAME_BYTES);
 }
 BENCHMARK(BM_MemsetOfAFrame);
 

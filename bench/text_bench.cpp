@@ -4,21 +4,13 @@
 // cell pixel, so the ratios read straight off one run.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <string>
 
+#include "demo_frame.h"
 #include "epd_gui.h"
 #include "epd_text.h"
 
 namespace {
-
-constexpr int kFrameBytes = 4000;
-std::array<uint8_t, kFrameBytes> frame;
-
-void setUpAsTheDemo() {
-  Image_Init(frame.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
-  Gui_Clear(EPD_WHITE);
-}
 
 struct FontCase {
   const char *name;

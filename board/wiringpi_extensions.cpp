@@ -1,7 +1,9 @@
-// board_failure.h and board_place.h for the board library itself. It ends the program when its
-// set-up fails unless its environment asks it for return codes, which a
-// program that hears failures does; the driver then sees the failed set-up.
-// It keeps no line of its own: its failures are its own console lines.
+// board_failure.h and board_place.h for the board library itself. It ends
+// the program when its set-up fails unless its environment asks it for return
+// codes, which a program that hears failures does; the driver then sees the
+// failed set-up. It keeps no line of its own: its failures are its own
+// console lines. The definitions are weak: a program of this build that also
+// links the emulator (the docs' picture tools) takes the emulator's.
 #include <stdlib.h>
 
 #include <string>
@@ -14,9 +16,11 @@ namespace {
 constexpr const char *kReturnCodesVariable = "WIRINGPI_CODES";
 }
 
+#define EPD_BOARD_DEFAULT __attribute__((weak))
+
 extern "C" {
 
-void epd_board_report_failures(int report) {
+EPD_BOARD_DEFAULT void epd_board_report_failures(int report) {
   if (report) {
     setenv(kReturnCodesVariable, "1", 1);
   } else {
@@ -24,11 +28,11 @@ void epd_board_report_failures(int report) {
   }
 }
 
-const char *epd_board_failure(void) { return nullptr; }
+EPD_BOARD_DEFAULT const char *epd_board_failure(void) { return nullptr; }
 
-void epd_board_clear_failure(void) {}
+EPD_BOARD_DEFAULT void epd_board_clear_failure(void) {}
 
-const char *epd_board_panel_place(void) {
+EPD_BOARD_DEFAULT const char *epd_board_panel_place(void) {
   static const std::string place = "wiringpi SPI channel " + std::to_string(EPD_SPI_CHANNEL);
   return place.c_str();
 }

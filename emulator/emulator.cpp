@@ -233,22 +233,26 @@ void Emulator::digitalWrite(int pin, int value) {
 }
 
 int Emulator::digitalRead(int pin) {
-  const auto held = beginCall([this] { return link_.lineRead(); });
+  const auto held = beginCall([this] { return link_.lineRead(); }, true);
   if (board::boardFailed()) return LOW;
   const std::optional<Line> line = panelLine(pin);
   const int level = line ? lines_.level(*line) : 0;
   record(BoardCall::Type::DigitalRead, pin, level);
-  if (line == Line::Busy) {
-    ++counters_.busyReads;
-    // The number of polls is invisible to the panel: one read may stand for
-    // all the reads until busy drops, up to a bound that keeps millis()-based
-    // time-outs moving.
-    if (level) {
-      const std::uint64_t now = clock_.nowNs();
-      clock_.advanceTo(std::min(controller_.busyUntilNs(), now + timing::kLongestBusyReadNs));
-      controller_.catchUp(clock_.nowNs());
-    }
+  if (line != Line::Busy) {
+    pollingBusy_ = false;
+    return level;
   }
+  ++counters_.busyReads;
+  // A read costs what the link charges for it. In a tight loop (busy reads
+  // and millis alone) the number of polls is invisible to the panel: one read
+  // may stand for the loop's reads until busy drops, up to a bound that keeps
+  // millis()-based time-outs moving.
+  if (level && pollingBusy_) {
+    const std::uint64_t now = clock_.nowNs();
+    clock_.advanceTo(std::min(controller_.busyUntilNs(), now + timing::kLongestBusyReadNs));
+    controller_.catchUp(clock_.nowNs());
+  }
+  pollingBusy_ = level != 0;
   return level;
 }
 
@@ -267,7 +271,7 @@ void Emulator::delay(unsigned int ms) {
 }
 
 unsigned int Emulator::millis() {
-  const auto held = beginCall([this] { return link_.clockRead(); });
+  const auto held = beginCall([this] { return link_.clockRead(); }, true);
   // Wraps after 49.7 days like the board library's counter.
   const auto result = static_cast<unsigned int>(clock_.nowNs() / timing::kNsPerMs);
   record(BoardCall::Type::Millis, 0, static_cast<int>(result));

@@ -76,9 +76,12 @@ class Emulator final : public PanelEmulator {
   // The call holds the emulator until it returns, so that a stop signal
   // finishes the outputs between calls, never inside one.
   // The cost is asked once the link of the run is known.
+  // `inPoll`: a call a tight loop on busy makes (the busy read, millis),
+  // which leaves the loop going; any other call ends it.
   template <typename Cost>
-  [[nodiscard]] CallInProgress beginCall(Cost costNs) {
+  [[nodiscard]] CallInProgress beginCall(Cost costNs, bool inPoll = false) {
     CallInProgress call(stop_);
+    if (!inPoll) pollingBusy_ = false;
     if (!powered_) powerOnFromEnvironment();
     if (folderInUse_) tellFolderInUse();
     clock_.followWall();
@@ -138,6 +141,8 @@ class Emulator final : public PanelEmulator {
   bool recording_ = false;
   std::vector<BoardCall> calls_;
   bool spiOpen_ = false;
+  // The last busy read saw it high, and only millis came since.
+  bool pollingBusy_ = false;
   std::uint32_t spiClockHz_ = 0;
   std::uint64_t spiByteNs_ = 0;
 };

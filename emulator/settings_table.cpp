@@ -11,6 +11,7 @@ namespace {
 // The longest busy time a setting takes, beyond any panel's; slow enough to
 // stand for a stuck panel.
 constexpr long long kLongestMs = 600'000;
+constexpr long long kMostFrameHz = 10'000;
 constexpr long long kLongestCareSeconds = 86400;
 constexpr long long kMostCarePartials = 1000;
 constexpr long long kLargestCurrentMicroAmps = 1'000'000;
@@ -149,6 +150,12 @@ const SettingRow kSettings[] = {
    "switching the panel's analog power on (0x22 bit 0x40), in an update sequence of its own or in a refresh"},
   {"EPD_EMU_POWER_OFF_MS", number<&S::powerOffMs>(0, kLongestMs), nullptr,
    "switching it off (0x22 bit 0x02)"},
+  {"EPD_EMU_FRAME_HZ_SLOWEST", number<&S::slowestFrameHz>(1, kMostFrameHz), "25",
+   "the frame rate of a host waveform's code 0 (0x32), the codes between evenly up to code 15's; the codes' rates are not public: the datasheet's range is the guess"},
+  {"EPD_EMU_FRAME_HZ_FASTEST", number<&S::fastestFrameHz>(1, kMostFrameHz), "200",
+   "the frame rate of a host waveform's code 15"},
+  {"EPD_EMU_GLASS_TAU_MS", number<&S::glassTimeConstantMs>(0, kLongestMs), nullptr,
+   "how fast a host waveform (0x32) moves a pixel's grey: the time constant at 15 V, from the panel's full refresh (its display step is taken as 5.5 of them); 0 moves it at once"},
   {"EPD_EMU_SOFTWARE_RESET_MS", number<&S::softwareResetMs>(0, kLongestMs), nullptr,
    "busy after a software reset (0x12)"},
   {"EPD_EMU_HARDWARE_RESET_MS", number<&S::hardwareResetMs>(0, kLongestMs), nullptr,

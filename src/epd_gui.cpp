@@ -19,6 +19,18 @@ constexpr const char kCircleCentreOutside[] = "ERR:circle center point out of sc
 
 bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(x, y); }
 
+void setKeptPixel(const Placement &place, uint16_t x, uint16_t y, uint16_t color) {
+  if (x > place.lastX() || y > place.lastY()) return;
+  putBits(place.keptByte(x, y), place.keptBit(x, y), inkOf(color));
+}
+
+// Out of line, so that placing by the placement as it was keeps to few
+// registers.
+[[gnu::noinline]] void refreshAndSetPixel(uint16_t x, uint16_t y, uint16_t color) {
+  RecordPlacement::refresh();
+  setKeptPixel(RecordPlacement::kept(), x, y, color);
+}
+
 }  // namespace
 
 void Image_Init(uint8_t *buffer, uint16_t width, uint16_t height, uint16_t rotate, uint16_t color) {
@@ -49,14 +61,11 @@ void Gui_SetMirror(uint8_t mirror) {
 }
 
 void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
-  if (x > Image.width || y > Image.height) return;
-  const Placement place;
-  if (!place.known()) return;
-  const uint16_t column = place.column(x, y);
-  const uint16_t row = place.row(x, y);
-  if (column >= place.memWidth() || row >= place.memHeight()) return;
-  putBits(Image.buffer[column / 8 + static_cast<size_t>(row) * Image.bytesPerRow],
-          static_cast<uint8_t>(0x80 >> (column % 8)), inkOf(color));
+  if (RecordPlacement::current()) {
+    setKeptPixel(RecordPlacement::kept(), x, y, color);
+  } else {
+    refreshAndSetPixel(x, y, color);
+  }
 }
 
 void Gui_Clear(uint16_t color) {
@@ -76,6 +85,13 @@ void Gui_DrawBitMap(const uint8_t *picture) {
 }
 
 void Gui_Draw_Point(uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint32_t style) {
+  if (size == 1) {
+    // Either style: the pixel up and left of the position.
+    if (!outsideArea(x, y)) {
+      Gui_SetPixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1), color);
+    }
+    return;
+  }
   drawDots(Painter(color), single(x), single(y), size, style);
 }
 
@@ -93,6 +109,17 @@ void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_
       drawDots(Painter(color), between(xStart, xEnd), {yStart, yEnd - 1}, width, EPD_DOT_CENTRED);
     }
     return;
+  }
+  const Range xs = between(xStart, xEnd);
+  const Range ys = between(yStart, yEnd);
+  if (width == 1) {
+    // The four sides' pixels, up and left of their dots, all kept: a border.
+    const Painter painter(color);
+    if (xs.first >= 1 && xs.last <= painter.lastX() + 1 && ys.first >= 1 &&
+        ys.last <= painter.lastY() + 1) {
+      painter.outline({xs.first - 1, xs.last - 1}, {ys.first - 1, ys.last - 1});
+      return;
+    }
   }
   drawLine(xStart, yStart, xEnd, yStart, color, width, EPD_LINE_SOLID);
   drawLine(xStart, yStart, xStart, yEnd, color, width, EPD_LINE_SOLID);

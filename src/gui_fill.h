@@ -5,6 +5,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include "epd_gui.h"
 
@@ -49,7 +50,11 @@ inline int keptParts(Range r, int32_t last, Range parts[2]) {
 class Placement {
  public:
   // The record's placement as it stands.
-  Placement() : memWidth_(Image.memWidth), memHeight_(Image.memHeight) {
+  Placement()
+      : memWidth_(Image.memWidth),
+        memHeight_(Image.memHeight),
+        buffer_(Image.buffer),
+        stride_(Image.bytesPerRow) {
     const uint16_t mirror = Image.mirror;
     if (mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr) return;
     const uint16_t r = Image.rotate;
@@ -61,7 +66,14 @@ class Placement {
     if (rotation == 0) return;
     // Each mirror reverses one more axis: x the columns, y the rows.
     code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
+    lastX_ = lastKept(Image.width, xSelectsRow() ? memHeight_ : memWidth_);
+    lastY_ = lastKept(Image.height, xSelectsRow() ? memWidth_ : memHeight_);
   }
+
+  // No buffer, as the record starts: nothing is kept.
+  struct NoBuffer {};
+  constexpr explicit Placement(NoBuffer)
+      : memWidth_(0), memHeight_(0), buffer_(nullptr), stride_(0) {}
 
   // A rotation and a mirror mode that Gui_SetPixel knows, and a buffer.
   bool known() const { return code_ & kKnown; }
@@ -71,6 +83,8 @@ class Placement {
   bool reverseRows() const { return code_ & kReverseRows; }
   uint16_t memWidth() const { return memWidth_; }
   uint16_t memHeight() const { return memHeight_; }
+  uint8_t *buffer() const { return buffer_; }
+  size_t stride() const { return stride_; }
 
   // In 16 bits: a coordinate read backwards from past the extent wraps and
   // lands past it.
@@ -86,8 +100,17 @@ class Placement {
   // The largest drawing x and y kept, -1 for none. A pixel is kept where it
   // passes the area test and lands inside the buffer; read backwards,
   // extent - 1 - c lands inside the extent for exactly the c that do.
-  int32_t lastX() const { return lastKept(Image.width, xSelectsRow() ? memHeight_ : memWidth_); }
-  int32_t lastY() const { return lastKept(Image.height, xSelectsRow() ? memWidth_ : memHeight_); }
+  int32_t lastX() const { return lastX_; }
+  int32_t lastY() const { return lastY_; }
+
+  // The byte of a kept pixel, and its bit. Inside the extents, so reading an
+  // axis backwards does not wrap.
+  uint8_t &keptByte(uint32_t x, uint32_t y) const {
+    return buffer_[keptColumn(x, y) / 8 + keptRow(x, y) * stride_];
+  }
+  uint8_t keptBit(uint32_t x, uint32_t y) const {
+    return static_cast<uint8_t>(0x80 >> (keptColumn(x, y) % 8));
+  }
 
  private:
   static constexpr uint8_t kKnown = 1;
@@ -97,13 +120,61 @@ class Placement {
   static constexpr uint8_t kReverseRows = EPD_MIRROR_Y << kMirrorShift;
 
   int32_t lastKept(uint16_t areaLimit, int32_t extent) const {
-    return known() ? (extent - 1 < areaLimit ? extent - 1 : areaLimit) : -1;
+    return extent - 1 < areaLimit ? extent - 1 : areaLimit;
+  }
+  uint32_t keptColumn(uint32_t x, uint32_t y) const {
+    const uint32_t c = xSelectsRow() ? y : x;
+    return reverseColumns() ? memWidth_ - 1u - c : c;
+  }
+  uint32_t keptRow(uint32_t x, uint32_t y) const {
+    const uint32_t r = xSelectsRow() ? x : y;
+    return reverseRows() ? memHeight_ - 1u - r : r;
   }
 
   uint8_t code_ = 0;
   uint16_t memWidth_;
   uint16_t memHeight_;
+  int32_t lastX_ = -1;
+  int32_t lastY_ = -1;
+  uint8_t *buffer_;
+  size_t stride_;
 };
+
+// The record's placement, worked out again only when one of the fields it
+// reads has changed: drawing calls come by the thousand under one placement,
+// and comparing the fields costs less than working it out. Hidden from
+// outside the library, so that its fields are reached without an indirection.
+class [[gnu::visibility("hidden")]] RecordPlacement {
+ public:
+  // Whether the record's fields are as they were when it was worked out.
+  static bool current() {
+    uint64_t fields[kKeyWords];
+    memcpy(fields, &Image, sizeof fields);
+    const uint64_t *key = kept_.key;
+    return ((fields[0] ^ key[0]) | (fields[1] ^ key[1]) | (fields[2] ^ key[2])) == 0;
+  }
+  // As it was worked out last.
+  static const Placement &kept() { return kept_.placement; }
+  static void refresh();
+
+ private:
+  // The buffer and the fields from width to bytesPerRow, as three words.
+  static constexpr int kKeyWords = 3;
+  static_assert(offsetof(GuiImage, bytesPerRow) + sizeof(uint16_t) == kKeyWords * sizeof(uint64_t),
+                "the key ends with bytesPerRow");
+
+  // Side by side, on one cache line.
+  struct alignas(64) Kept {
+    uint64_t key[kKeyWords];
+    Placement placement;
+  };
+  static Kept kept_;
+};
+
+inline const Placement &recordPlacement() {
+  if (!RecordPlacement::current()) RecordPlacement::refresh();
+  return RecordPlacement::kept();
+}
 
 // Sets the given bits of a byte white, or clears them, as `ink` (0xFF for
 // white, 0 for black) says.
@@ -117,18 +188,13 @@ inline uint8_t inkOf(uint16_t color) { return color == EPD_BLACK ? 0x00 : 0xFF; 
 // out once: pixel by pixel, or a rectangle at a time.
 class Painter {
  public:
-  explicit Painter(uint16_t color)
-      : lastX_(place_.lastX()),
-        lastY_(place_.lastY()),
-        buffer_(Image.buffer),
-        stride_(Image.bytesPerRow),
-        ink_(inkOf(color)) {}
+  explicit Painter(uint16_t color) : place_(recordPlacement()), ink_(inkOf(color)) {}
 
   // As Gui_SetPixel.
   void pixel(uint16_t x, uint16_t y) const {
-    if (x > lastX_ || y > lastY_) return;
+    if (x > place_.lastX() || y > place_.lastY()) return;
     const uint16_t column = place_.column(x, y);
-    putBits(buffer_[column / 8 + static_cast<size_t>(place_.row(x, y)) * stride_],
+    putBits(place_.buffer()[column / 8 + static_cast<size_t>(place_.row(x, y)) * place_.stride()],
             static_cast<uint8_t>(0x80 >> (column % 8)), ink_);
   }
 
@@ -143,21 +209,52 @@ class Painter {
     }
   }
 
+  // The border of xs x ys, one pixel wide, each pixel once; all of it must be
+  // kept, unwrapped.
+  void outline(Range xs, Range ys) const;
+
   // Whether a drawing column is a buffer row (rotations 90 and 270), so that
   // shapes are best cut into columns.
   bool columnsAreBufferRows() const { return place_.xSelectsRow(); }
 
+  const Placement &placement() const { return place_; }
+  uint8_t ink() const { return ink_; }
+
+  // The largest drawing x and y kept, -1 for none.
+  int32_t lastX() const { return place_.lastX(); }
+  int32_t lastY() const { return place_.lastY(); }
+
+  // A kept pixel's place as one number: its bit counted from the buffer's
+  // first. Between kept pixels a step along a drawing axis is one fixed
+  // difference, so walks step places instead of placing every pixel.
+  int64_t bitPlace(uint16_t x, uint16_t y) const {
+    return static_cast<int64_t>(place_.row(x, y)) * static_cast<int64_t>(place_.stride()) * 8 +
+           place_.column(x, y);
+  }
+  int64_t xBitStep() const { return axisBitStep(place_.xSelectsRow()); }
+  int64_t yBitStep() const { return axisBitStep(!place_.xSelectsRow()); }
+  // Writes pixels by their places. A copy of its own for a loop: as far as
+  // the compiler knows, a byte written could be one of the painter's fields.
+  struct BitWriter {
+    uint8_t *buffer;
+    uint8_t ink;
+    void put(int64_t place) const {
+      putBits(buffer[place >> 3], static_cast<uint8_t>(0x80 >> (place & 7)), ink);
+    }
+  };
+  BitWriter bitWriter() const { return {place_.buffer(), ink_}; }
+
  private:
+  int64_t axisBitStep(bool alongRows) const {
+    return alongRows ? (place_.reverseRows() ? -8 : 8) * static_cast<int64_t>(place_.stride())
+                     : (place_.reverseColumns() ? -1 : 1);
+  }
   void fillInside(Range xs, Range ys) const;
   void fillWrapped(Range xs, Range ys) const;
   void fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firstColumn,
                        uint32_t lastColumn) const;
 
   Placement place_;
-  int32_t lastX_;
-  int32_t lastY_;
-  uint8_t *buffer_;
-  size_t stride_;
   uint8_t ink_;
 };
 

@@ -99,7 +99,10 @@ struct Colours {
 }  // namespace
 
 GlyphWriter::GlyphWriter(const GuiFont &font, uint16_t background, uint16_t foreground)
-    : font_(font), background_(background), foreground_(foreground), placement_() {}
+    : font_(font),
+      background_(background),
+      foreground_(foreground),
+      placement_(recordPlacement()) {}
 
 // Every pixel through Gui_SetPixel, for cells that cross the 16-bit wrap.
 void GlyphWriter::drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) const {

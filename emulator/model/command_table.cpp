@@ -42,6 +42,10 @@ std::string gateLinesMeaning(const std::uint8_t *p) {
   return formatted("%u gate lines", line(p) + 1);
 }
 
+void applySourceVoltages(Registers &r, const ControllerRow &, unsigned index, std::uint8_t value) {
+  r.sourceVoltages[index] = value;
+}
+
 void applySleep(Registers &r, const ControllerRow &, unsigned, std::uint8_t value) {
   r.deepSleepMode = value;
 }
@@ -167,7 +171,7 @@ constexpr int kReadBytes = kMemoryRun;
 constexpr CommandRow kCommands[] = {
   {kDriverOutputControl,      "driver output control",      3, E::None, applyGateLines, gateLinesMeaning},
   {kGateDrivingVoltage,       "gate driving voltage",       1, E::None, nullptr, nullptr},
-  {kSourceDrivingVoltage,     "source driving voltage",     3, E::None, nullptr, nullptr},
+  {kSourceDrivingVoltage,     "source driving voltage",     3, E::None, applySourceVoltages, nullptr},
   {kProgramInitialCode,       "program initial code OTP",   0, E::None, nullptr, nullptr},
   {kWriteInitialCodeRegister, "write initial code register", 4, E::None, nullptr, nullptr},
   {kReadInitialCodeRegister,  "read initial code register", 0, E::None, nullptr, nullptr},

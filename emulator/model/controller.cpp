@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::uint8_t kWhite = 0xFF;
 constexpr std::uint8_t kBlack = 0x00;
+// A row's net drive below one volt for a millisecond is the rounding of
+// frames to time, not a charge left on the glass (INF).
+constexpr std::int64_t kBalanceToleranceMilliVoltMs = 1000;
 // The seed of the power-on noise: the same speckle on every run.
 constexpr std::uint32_t kPowerOnNoiseSeed = 0x2130'5EEDu;
 
@@ -106,6 +109,10 @@ void Controller::enter(Phase phase, std::uint64_t atNs, std::uint64_t durationNs
   lines_.controllerBusy(phase != Phase::Idle, atNs);
 }
 
+void Controller::logBusy(const BusyEvent &busy) {
+  if (busy.durationNs > 0) events_.log(busy);
+}
+
 void Controller::finishBusy() {
   const std::uint64_t endNs = busyUntilNs_;
   if (phase_ == Phase::Updating) finishUpdate();
@@ -142,16 +149,27 @@ void Controller::resetLine(bool high, std::uint64_t atNs) {
   }
   if (phase_ != Phase::InReset) return;
   events_.log(HardwareResetEvent{atNs, atNs - resetLowSinceNs_});
-  events_.log(
-      BusyEvent{atNs, settings_.hardwareResetMs * timing::kNsPerMs, BusyReason::LeavingReset});
+  logBusy(BusyEvent{atNs, settings_.hardwareResetMs * timing::kNsPerMs, BusyReason::LeavingReset});
   enter(Phase::LeavingReset, atNs, settings_.hardwareResetMs * timing::kNsPerMs);
 }
 
 void Controller::logCommand() {
   pending_.logged = true;
-  const CommandEvent &sent = pending_.event;
+  CommandEvent &sent = pending_.event;
+  if (sent.code == command::kDisplayUpdateControl2 && sent.count == 1) {
+    // Named as it would run now: its activation comes next in every driver.
+    UpdateSequencer preview = sequencer_;
+    std::uint16_t temperature = registers_.temperature;
+    sent.selects = preview.run(sent.parameters[0], sent.atNs, temperature, settings_, 1).facts;
+  }
   events_.log(sent);
   const CommandRow *row = pending_.row;
+  if (row && row->effect == CommandEffect::WaveformWrite && sent.count > 0) {
+    // A short table is in use all the same, as far as it was written.
+    sequencer_.useHostWaveform(sent.parameters, static_cast<std::size_t>(sent.count),
+                               static_cast<std::size_t>(controller().waveformBytes));
+    balanceTold_ = false;
+  }
   if (!row || row->parameters <= 0 || sent.count >= static_cast<std::uint64_t>(row->parameters)) {
     return;
   }
@@ -271,7 +289,6 @@ void Controller::parameter(std::uint8_t value, std::uint64_t atNs) {
   sent.parameters[index] = value;
   ++sent.count;
   if (row->apply) row->apply(registers_, controller(), index, value);
-  if (row->effect == CommandEffect::DeepSleep) enterDeepSleep(value, atNs);
   if (sent.count == static_cast<std::uint64_t>(row->parameters)) completed(*row, atNs);
 }
 
@@ -283,8 +300,8 @@ void Controller::completed(const CommandRow &row, std::uint64_t atNs) {
       autoFill(code == command::kAutoFillShownMemory ? Ram::Shown : Ram::Previous,
                pending_.event.parameters[0], atNs);
       break;
-    case CommandEffect::WaveformWrite:
-      sequencer_.useHostWaveform();
+    case CommandEffect::DeepSleep:
+      enterDeepSleep(pending_.event.parameters[0], atNs);
       break;
     default:
       break;
@@ -301,7 +318,7 @@ void Controller::autoFill(Ram which, std::uint8_t pattern, std::uint64_t atNs) {
   written_.push_back(whole);
   events_.log(
       WindowWrittenEvent{pending_.event.atNs, whole, firstVisibleColumn(registers_, settings_)});
-  events_.log(BusyEvent{atNs, timing::kAutoFillBusyNs, BusyReason::AutoFill});
+  logBusy(BusyEvent{atNs, timing::kAutoFillBusyNs, BusyReason::AutoFill});
   enter(Phase::AutoFilling, atNs, timing::kAutoFillBusyNs);
 }
 
@@ -311,8 +328,7 @@ void Controller::startSoftwareReset(std::uint64_t atNs) {
   registers_ = controller().powerOn;
   registers_.deepSleepMode = sleepMode;
   sequencer_.reset();
-  events_.log(
-      BusyEvent{atNs, settings_.softwareResetMs * timing::kNsPerMs, BusyReason::SoftwareReset});
+  logBusy(BusyEvent{atNs, settings_.softwareResetMs * timing::kNsPerMs, BusyReason::SoftwareReset});
   enter(Phase::SoftwareReset, atNs, settings_.softwareResetMs * timing::kNsPerMs);
 }
 
@@ -321,8 +337,10 @@ void Controller::startUpdate(std::uint64_t atNs) {
   running_ =
       sequencer_.run(value, atNs, registers_.temperature, settings_, faults_.refreshSlowdown);
   for (const WarningEvent &problem : running_.problems) events_.warn(problem);
-  events_.log(BusyEvent{atNs, running_.durationNs, BusyReason::Update, running_.kind, value,
-                        sequencer_.power().analog});
+  if (running_.drivesGlass) checkBalance(atNs);
+  logBusy(BusyEvent{atNs, running_.durationNs, BusyReason::Update, running_.kind, value,
+                    sequencer_.power().analog, running_.facts.analogOnBefore,
+                    running_.facts.noWaveformForTemperature});
   const std::uint64_t drawn = energy_.activation(atNs, atNs + running_.durationNs, running_.steps);
   const UpdatePower &after = sequencer_.power();
   energy_.enter(after.analog  ? PanelState::AnalogOn
@@ -334,9 +352,30 @@ void Controller::startUpdate(std::uint64_t atNs) {
   enter(Phase::Updating, atNs, running_.durationNs);
 }
 
+void Controller::checkBalance(std::uint64_t atNs) {
+  const std::optional<WaveformTable> &table = sequencer_.hostTable();
+  if (!table || balanceTold_) return;
+  balanceTold_ = true;
+  const std::array<std::int64_t, kPixelRows> net =
+      netDrive(*table, sourceVoltagesOf(registers_.sourceVoltages), frameRatesOf(settings_));
+  for (int row = 0; row < kPixelRows; ++row) {
+    const std::int64_t drive = net[static_cast<std::size_t>(row)];
+    if (drive >= kBalanceToleranceMilliVoltMs || drive <= -kBalanceToleranceMilliVoltMs) {
+      events_.warn({atNs, WarningKind::UnbalancedWaveform, 0, row, drive});
+    }
+  }
+}
+
 void Controller::display(Glass &glass, ImageMemories &memories) const {
   const bool mode2 = running_.kind == RefreshKind::Partial;
-  driveGlass(glass, memories, mode2, registers_, settings_);
+  if (const std::optional<WaveformTable> &table = sequencer_.hostTable()) {
+    driveGlassWithWaveform(glass, memories,
+                           rowResponses(*table, sourceVoltagesOf(registers_.sourceVoltages),
+                                        frameRatesOf(settings_), settings_.glassTimeConstantMs),
+                           registers_, settings_);
+  } else {
+    driveGlass(glass, memories, mode2, registers_, settings_);
+  }
   if (mode2) keepPreviousImage(memories);
 }
 
@@ -373,7 +412,9 @@ void Controller::enterDeepSleep(std::uint8_t value, std::uint64_t atNs) {
   if (mode != sleep::kKeepMemory && mode != sleep::kLoseMemory) {
     events_.warn({atNs, WarningKind::UndocumentedSleep, 0, value});
   }
-  if (sequencer_.power().analog) events_.warn(atNs, WarningKind::SleepWithAnalogOn);
+  // Drivers enter deep sleep straight after F4 (power left on); no fact
+  // forbids it, so it is told as a note.
+  if (sequencer_.power().analog) events_.log(NoteEvent{atNs, NoteKind::SleepWithAnalogOn});
   if (mode == sleep::kLoseMemory) loseMemories();
   energy_.enter(PanelState::DeepSleep, atNs);
   enter(Phase::DeepSleep, atNs);

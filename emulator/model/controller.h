@@ -101,10 +101,14 @@ class Controller {
   // durationNs (kNever: only a reset ends it).
   void enter(Phase phase, std::uint64_t atNs, std::uint64_t durationNs = kNever);
   void finishBusy();
+  // Busy that lasts no time is no busy line.
+  void logBusy(const BusyEvent &busy);
   void startUpdate(std::uint64_t atNs);
   // The running activation's display step, on the glass and memories given.
   void display(Glass &glass, ImageMemories &memories) const;
   void finishUpdate();
+  // A host table's rows that leave a net drive on the glass, told once a table.
+  void checkBalance(std::uint64_t atNs);
   // What a mode-2 display leaves in memory 0x26, as the settings model it.
   void keepPreviousImage(ImageMemories &memories) const;
   void enterDeepSleep(std::uint8_t mode, std::uint64_t atNs);
@@ -130,6 +134,7 @@ class Controller {
   EnergyMeter energy_;
   bool softwareResetAtFrameEnd_ = false;
   bool shortWriteTold_ = false;  // a short write is told once a run
+  bool balanceTold_ = false;     // of the host table in use
 
   struct PendingCommand {
     bool open = false;

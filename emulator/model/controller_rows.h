@@ -59,7 +59,10 @@ constexpr Registers powerOnRegisters(std::uint16_t gateLines, std::uint8_t xEnd,
   r.dataEntryMode = entry::kXIncrements | entry::kYIncrements;
   r.xEnd = xEnd;
   r.yEnd = yEnd;
-  r.border = 0xC0;  // high impedance
+  r.border = 0xC0;             // high impedance
+  r.sourceVoltages[0] = 0x41;  // VSH1 15 V
+  r.sourceVoltages[1] = 0xA8;  // VSH2 5 V
+  r.sourceVoltages[2] = 0x32;  // VSL -15 V
   r.updateControl2 = 0xFF;
   r.temperatureSensor = 0x48;  // the external sensor
   r.temperature = temperature;

@@ -96,6 +96,13 @@ struct Settings {
   std::uint32_t loadOnlyMs;  // 0x22 sequences that load but display nothing (B1, 91)
   std::uint32_t powerOnMs;
   std::uint32_t powerOffMs;
+  // The frame rates of a host waveform's codes 0 and 15, the others evenly
+  // between: the code's table is not public (INF; the datasheet's range).
+  std::uint32_t slowestFrameHz = 25;
+  std::uint32_t fastestFrameHz = 200;
+  // How fast a host waveform moves a pixel's grey: the time constant at 15 V
+  // (see glass_optics.h), from the panel's measured full refresh (INF).
+  std::uint32_t glassTimeConstantMs;
   // Busy after a software reset (0x12) and after the reset line is released:
   // the waits the datasheet's flow and drivers give, as none is measured.
   std::uint32_t softwareResetMs;
@@ -146,18 +153,19 @@ using BoardCall = board::BoardCall;
 struct Registers {
   std::uint16_t gateLines = 0;  // 0x01, lines minus one
   std::uint8_t scanOrder = 0;
-  std::uint8_t dataEntryMode = 0;           // 0x11
-  std::uint8_t xStart = 0, xEnd = 0;        // 0x44, bytes
-  std::uint16_t yStart = 0, yEnd = 0;       // 0x45
-  std::uint8_t xCounter = 0;                // 0x4E
-  std::uint16_t yCounter = 0;               // 0x4F
-  std::uint8_t border = 0;                  // 0x3C
-  std::uint8_t updateControl1[2] = {0, 0};  // 0x21
-  std::uint8_t updateControl2 = 0;          // 0x22
-  std::uint8_t temperatureSensor = 0;       // 0x18
-  std::uint16_t temperature = 0;            // 0x1A, in 1/16 degree (12 bits)
-  std::uint8_t deepSleepMode = 0;           // 0x10
-  bool pingPong = false;                    // 0x37: memories swap after a mode-2 display
+  std::uint8_t dataEntryMode = 0;              // 0x11
+  std::uint8_t xStart = 0, xEnd = 0;           // 0x44, bytes
+  std::uint16_t yStart = 0, yEnd = 0;          // 0x45
+  std::uint8_t xCounter = 0;                   // 0x4E
+  std::uint16_t yCounter = 0;                  // 0x4F
+  std::uint8_t border = 0;                     // 0x3C
+  std::uint8_t sourceVoltages[3] = {0, 0, 0};  // 0x04: VSH1, VSH2, VSL as coded
+  std::uint8_t updateControl1[2] = {0, 0};     // 0x21
+  std::uint8_t updateControl2 = 0;             // 0x22
+  std::uint8_t temperatureSensor = 0;          // 0x18
+  std::uint16_t temperature = 0;               // 0x1A, in 1/16 degree (12 bits)
+  std::uint8_t deepSleepMode = 0;              // 0x10
+  bool pingPong = false;                       // 0x37: memories swap after a mode-2 display
 };
 
 // What the refreshes drove on every source column of the panel's lines, in a
@@ -170,12 +178,29 @@ struct Glass {
   const PanelRow *panel;
   PanelBytes sources;  // the panel's lines of all its controller's sources
   int firstVisibleColumn;
+  // Each source pixel's grey, line after line, 0 black to 255 white, once a
+  // host waveform has driven the glass (its bit in `sources` is its nearer
+  // extreme); empty while every pixel is at its bit's extreme, as the
+  // one-time memory's waveforms leave it.
+  std::vector<std::uint8_t> levels;
+
+  bool isWhite(int line, int column) const;
+  std::uint8_t grey(int line, int column) const;
 };
 
 // What an activation (0x20) did, derived from the bits of 0x22: a display in
 // mode 1 with or without its own waveform load, a display in mode 2, or, with
 // nothing displayed, switching the analog power on or off or only loading.
 enum class RefreshKind { Full, Fast, Partial, PowerOn, PowerOff, LoadOnly };
+
+// What an activation did, all its name is made of (update_kind.h).
+struct ActivationFacts {
+  RefreshKind kind = RefreshKind::LoadOnly;
+  std::uint8_t updateControl2 = 0;
+  bool analogOnBefore = false;
+  bool analogOnAfter = false;
+  bool noWaveformForTemperature = false;  // displayed nothing for it
+};
 
 // What persists in the controller between activations.
 struct UpdatePower {
@@ -187,6 +212,7 @@ struct LoadedWaveform {
   bool mode2 = false;             // loaded for a mode-2 (differential) display
   std::uint16_t temperature = 0;  // the temperature register it was loaded for
   bool hostWritten = false;       // written by the host (0x32), for any mode
+  std::size_t hostBytes = 0;      // of a host waveform: the bytes 0x32 was given
 };
 
 // What one memory write (0x24 or 0x26 and its bytes) stored: the smallest box

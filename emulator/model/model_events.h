@@ -4,6 +4,7 @@
 #define EPDEMU_MODEL_EVENTS_H
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "command_table.h"
@@ -20,6 +21,8 @@ struct CommandEvent {
   std::uint8_t code = 0;
   std::uint64_t count = 0;
   std::uint8_t parameters[kMostParameters] = {};
+  // 0x22: what an activation now would do, as the controller judges it.
+  std::optional<ActivationFacts> selects = std::nullopt;
 };
 
 // 0x10 with a mode other than normal: the controller sleeps until a reset.
@@ -43,6 +46,8 @@ struct BusyEvent {
   RefreshKind kind = RefreshKind::LoadOnly;  // for an update
   std::uint8_t updateControl2 = 0;           // for an update
   bool powerStaysOn = false;                 // for an update: analog power on after it
+  bool analogWasOn = false;                  // for an update: analog power on before it
+  bool noWaveformForTemperature = false;     // for an update: nothing displayed for it
 };
 
 struct SpiOpenedEvent {
@@ -64,6 +69,7 @@ enum class NoteKind {
   LinkModel,              // value: the Link the virtual clock charges
   ActivationCharge,       // value: its charge in nC, total: since power-on
   RunCharge,              // value: the charge since power-on in nC, total: the run's ns
+  SleepWithAnalogOn,      // deep sleep entered with the analog power still on
 };
 
 struct NoteEvent {
@@ -105,10 +111,11 @@ enum class WarningKind {
   ResetDuringRefresh,
   UnpoweredDisplay,          // value: 0x22's value
   NoWaveform,                // value: 0x22's value
+  ShortHostWaveform,         // value: 0x22's value, expected: the bytes 0x32 was given
+  UnbalancedWaveform,        // value: the row, expected: its net drive in mV x ms
   WaveformForOtherMode,      // value: 0x22's value, expected: the mode it was loaded for
   NoWaveformForTemperature,  // value: 0x22's value, expected: the temperature register
-  SleepWithAnalogOn,
-  UndocumentedSleep,  // value: 0x10's parameter
+  UndocumentedSleep,         // value: 0x10's parameter
   // Panel care.
   AwakeTooLong,  // value: the limit in seconds
   ManyPartials,  // value: the limit

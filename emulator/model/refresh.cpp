@@ -14,6 +14,23 @@ std::uint8_t readThroughOption(std::uint8_t value, std::uint8_t option) {
   if (option & ram_option::kInverse) return static_cast<std::uint8_t>(~value);
   return value;
 }
+
+constexpr std::uint8_t kAllPixels = 0xFF;
+constexpr double kGreys = 255.0;
+constexpr std::uint8_t kHalfGrey = 128;
+
+// A display from one-time memory leaves each pixel it drives at its bit's
+// extreme: the greys a host waveform left there are gone.
+void keepExtremes(Glass &glass, int line, int column, std::uint8_t driven) {
+  if (glass.levels.empty()) return;
+  const int sources = glass.panel->controller->sources;
+  for (int bit = 0; bit < kColumnsPerByte; ++bit) {
+    if (!((driven >> (kColumnsPerByte - 1 - bit)) & 1)) continue;
+    const int x = column * kColumnsPerByte + bit;
+    glass.levels[static_cast<std::size_t>(line) * sources + x] =
+        glass.isWhite(line, x) ? static_cast<std::uint8_t>(kGreys) : 0;
+  }
+}
 }  // namespace
 
 void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2, const Registers &registers,
@@ -33,9 +50,50 @@ void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2, const R
             readThroughOption(memories.at(Ram::Previous, x, y), previousOption);
         const std::uint8_t driven = shown ^ previous;
         pixels = static_cast<std::uint8_t>((pixels & ~driven) | (shown & driven));
+        keepExtremes(glass, line, column, driven);
       } else {
         pixels = shown;
+        keepExtremes(glass, line, column, kAllPixels);
       }
+    }
+  }
+  glass.firstVisibleColumn = firstVisibleColumn(registers, settings);
+}
+
+void driveGlassWithWaveform(Glass &glass, const ImageMemories &memories,
+                            const std::array<LevelResponse, kPixelRows> &rows,
+                            const Registers &registers, const Settings &settings) {
+  const std::uint8_t shownOption = registers.updateControl1[0] & 0x0F;
+  const std::uint8_t previousOption = registers.updateControl1[0] >> 4;
+  const int sources = glass.panel->controller->sources;
+  const int lineBytes = glass.panel->controller->lineBytes();
+  const int scannedLines = std::min<int>(glass.panel->gates, registers.gateLines + 1);
+  if (glass.levels.empty()) {
+    glass.levels.resize(static_cast<std::size_t>(sources) * glass.panel->gates);
+    for (int line = 0; line < glass.panel->gates; ++line) {
+      for (int column = 0; column < sources; ++column) {
+        glass.levels[static_cast<std::size_t>(line) * sources + column] =
+            glass.isWhite(line, column) ? static_cast<std::uint8_t>(kGreys) : 0;
+      }
+    }
+  }
+  for (int line = 0; line < scannedLines; ++line) {
+    for (int column = 0; column < lineBytes; ++column) {
+      const auto x = static_cast<unsigned>(column);
+      const auto y = static_cast<unsigned>(line);
+      const std::uint8_t shown = readThroughOption(memories.at(Ram::Shown, x, y), shownOption);
+      const std::uint8_t previous =
+          readThroughOption(memories.at(Ram::Previous, x, y), previousOption);
+      std::uint8_t whiteBits = 0;
+      for (int bit = 0; bit < kColumnsPerByte; ++bit) {
+        const int shift = kColumnsPerByte - 1 - bit;
+        const int row = 2 * ((previous >> shift) & 1) + ((shown >> shift) & 1);
+        std::uint8_t &grey =
+            glass.levels[static_cast<std::size_t>(line) * sources + column * kColumnsPerByte + bit];
+        grey = greyOf(rows[static_cast<std::size_t>(row)].after(grey / kGreys));
+        if (grey >= kHalfGrey) whiteBits = static_cast<std::uint8_t>(whiteBits | 1u << shift);
+      }
+      glass.sources[static_cast<std::size_t>(line) * lineBytes + column] = whiteBits;
     }
   }
   glass.firstVisibleColumn = firstVisibleColumn(registers, settings);

@@ -2,9 +2,11 @@
 #ifndef EPDEMU_REFRESH_H
 #define EPDEMU_REFRESH_H
 
+#include <array>
 #include <cstdint>
 
 #include "emulator_types.h"
+#include "glass_optics.h"
 #include "ram.h"
 
 namespace epdemu {
@@ -14,6 +16,13 @@ namespace epdemu {
 // past the gate count set by 0x01 are not scanned and keep what they showed.
 void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2, const Registers &registers,
                 const Settings &settings);
+
+// Drives every pixel by the host table's row its pair selects (2 x its bit in
+// 0x26 + its bit in 0x24, through 0x21's options), in either mode: its grey
+// moves as that row's response says, and its bit is the nearer extreme.
+void driveGlassWithWaveform(Glass &glass, const ImageMemories &memories,
+                            const std::array<LevelResponse, kPixelRows> &rows,
+                            const Registers &registers, const Settings &settings);
 
 // The memory column the glass starts at for a refresh with these registers.
 int firstVisibleColumn(const Registers &registers, const Settings &settings);

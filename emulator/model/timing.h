@@ -11,8 +11,9 @@ namespace epdemu::timing {
 constexpr std::uint64_t kNsPerMs = 1'000'000;
 constexpr std::uint64_t kNsPerSecond = 1000 * kNsPerMs;
 
-// A busy read never moves the clock on by more than this, so a time-out based
-// on millis() still advances through a busy line that never drops.
+// A busy read in a tight loop stands for the loop's reads over at most this
+// long, so a time-out based on millis() still advances through a busy line
+// that never drops.
 constexpr std::uint64_t kLongestBusyReadNs = kNsPerMs;
 
 // 0x46 and 0x47: no figure for this controller; a larger sibling's firmware

@@ -26,14 +26,19 @@ std::string clockName(std::uint8_t value) {
   return "nothing";
 }
 
+// The bits as the activation runs them: switching on a power already on does nothing.
+std::uint8_t effectiveBits(std::uint8_t value, bool analogOnBefore) {
+  return analogOnBefore ? static_cast<std::uint8_t>(value & ~update::kEnableAnalog) : value;
+}
+
 }  // namespace
 
-RefreshKind activationKind(std::uint8_t value, bool hotWaveform) {
+RefreshKind activationKind(std::uint8_t value, bool hotWaveform, bool analogOnBefore) {
   if (has(value, update::kDisplay)) {
     if (has(value, update::kDisplayMode2)) return RefreshKind::Partial;
     return hotWaveform ? RefreshKind::Fast : RefreshKind::Full;
   }
-  const bool on = has(value, update::kEnableAnalog);
+  const bool on = has(effectiveBits(value, analogOnBefore), update::kEnableAnalog);
   const bool off = has(value, update::kDisableAnalog);
   if (on && !off) return RefreshKind::PowerOn;
   if (off && !on) return RefreshKind::PowerOff;
@@ -58,8 +63,9 @@ const char *refreshKindName(RefreshKind kind) {
   return "unknown";
 }
 
-std::string activationName(RefreshKind kind, std::uint8_t value, bool analogOnAfter) {
-  switch (kind) {
+std::string activationName(const ActivationFacts &facts) {
+  const std::uint8_t value = effectiveBits(facts.updateControl2, facts.analogOnBefore);
+  switch (facts.kind) {
     case RefreshKind::PowerOn:
       return "power on";
     case RefreshKind::PowerOff:
@@ -67,8 +73,11 @@ std::string activationName(RefreshKind kind, std::uint8_t value, bool analogOnAf
     case RefreshKind::LoadOnly:
       break;
     default:
-      return std::string(refreshKindName(kind)) + " refresh" +
-             (analogOnAfter ? ", power stays on" : "");
+      return std::string(refreshKindName(facts.kind)) + " refresh" +
+             (facts.analogOnAfter ? ", power stays on" : "") +
+             (facts.noWaveformForTemperature
+                  ? ", nothing displayed: no waveform for the temperature"
+                  : "");
   }
   if (has(value, update::kEnableAnalog)) return "power on and off";
   const std::string load = loadName(value);
@@ -77,8 +86,8 @@ std::string activationName(RefreshKind kind, std::uint8_t value, bool analogOnAf
 
 std::string selectedSequenceName(std::uint8_t value) {
   const bool ownLoad = has(value, update::kLoadWaveform);
-  return activationName(activationKind(value, !ownLoad), value,
-                        has(value, update::kEnableAnalog) && !has(value, update::kDisableAnalog));
+  const bool staysOn = has(value, update::kEnableAnalog) && !has(value, update::kDisableAnalog);
+  return activationName({activationKind(value, !ownLoad, false), value, false, staysOn});
 }
 
 }  // namespace epdemu

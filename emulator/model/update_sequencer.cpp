@@ -5,6 +5,7 @@
 #include "controller_commands.h"
 #include "timing.h"
 #include "update_kind.h"
+#include "waveform_table.h"
 
 namespace epdemu {
 
@@ -58,6 +59,10 @@ std::vector<WarningEvent> UpdateSequencer::displayProblems(std::uint8_t value,
   if (!waveform_.loaded) {
     problems.push_back({atNs, WarningKind::NoWaveform, 0, value});
   } else if (waveform_.hostWritten) {
+    if (waveform_.hostBytes < hostTableBytes_) {
+      problems.push_back({atNs, WarningKind::ShortHostWaveform, 0, value,
+                          static_cast<std::int64_t>(waveform_.hostBytes)});
+    }
     return problems;
   } else if (rangeFor(waveform_.temperature) == WaveformRange::None) {
     problems.push_back(
@@ -73,6 +78,7 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
                                 const Settings &settings, std::uint32_t slowdown) {
   Activation activation;
   const bool mode2 = has(value, update::kDisplayMode2);
+  const bool analogBefore = power_.analog;
 
   if (has(value, update::kEnableClock)) power_.clock = true;
   StepTimes &steps = activation.steps;
@@ -81,20 +87,32 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
     steps.analogMs += settings.powerOnMs;
   }
   if (has(value, update::kLoadTemperature)) temperature = kMeasuredTemperature;
-  if (has(value, update::kLoadWaveform)) waveform_ = {true, mode2, temperature};
+  if (has(value, update::kLoadWaveform)) {
+    waveform_ = {true, mode2, temperature};
+    hostTable_.reset();
+  }
   // Without a waveform since reset the display is shown as if one were loaded
-  // for room temperature; a host-written one is timed as the full refresh.
+  // for room temperature.
   const WaveformRange range = waveform_.loaded && !waveform_.hostWritten
                                   ? rangeFor(waveform_.temperature)
                                   : WaveformRange::Room;
-  activation.kind = activationKind(value, range == WaveformRange::Hot);
+  activation.kind = activationKind(value, range == WaveformRange::Hot, analogBefore);
+  std::uint64_t drivingNs = 0;
   if (has(value, update::kDisplay)) {
     activation.problems = displayProblems(value, atNs);
     activation.drivesGlass = power_.analog && range != WaveformRange::None;
+    activation.facts.noWaveformForTemperature = range == WaveformRange::None;
   }
+  // A load or temperature read beside a power on takes no time of its own:
+  // F8 measured 95.9 ms against E0's 95.1 ms.
+  const bool loads = has(value, update::kLoadTemperature) || has(value, update::kLoadWaveform);
+  const bool powersOn = !analogBefore && power_.analog;
   if (activation.drivesGlass) {
-    steps.drivingMs += displayMs(activation.kind, settings);
-  } else if (has(value, update::kLoadTemperature) || has(value, update::kLoadWaveform)) {
+    // A host table is timed from its own phases; the one-time memory's as measured.
+    drivingNs = hostTable_ ? waveformDurationNs(*hostTable_, frameRatesOf(settings))
+                           : displayMs(activation.kind, settings) * timing::kNsPerMs;
+    steps.drivingMs += (drivingNs + timing::kNsPerMs / 2) / timing::kNsPerMs;
+  } else if (loads && !powersOn) {
     steps.clockMs += settings.loadOnlyMs;
   }
   if (has(value, update::kDisableAnalog) && power_.analog) {
@@ -103,14 +121,28 @@ Activation UpdateSequencer::run(std::uint8_t value, std::uint64_t atNs, std::uin
   }
   if (has(value, update::kDisableClock)) power_.clock = false;
 
-  activation.name = activationName(activation.kind, value, power_.analog);
-  if (range == WaveformRange::None && has(value, update::kDisplay)) {
-    activation.name += ", nothing displayed: no waveform for the temperature";
-  }
+  ActivationFacts &facts = activation.facts;
+  facts.kind = activation.kind;
+  facts.updateControl2 = value;
+  facts.analogOnBefore = analogBefore;
+  facts.analogOnAfter = power_.analog;
+  activation.name = activationName(activation.facts);
   const std::uint64_t times = std::max<std::uint32_t>(slowdown, 1);
   steps = {steps.clockMs * times, steps.analogMs * times, steps.drivingMs * times};
-  activation.durationNs = (steps.clockMs + steps.analogMs + steps.drivingMs) * timing::kNsPerMs;
+  activation.durationNs = (steps.clockMs + steps.analogMs) * timing::kNsPerMs + drivingNs * times;
   return activation;
+}
+
+void UpdateSequencer::useHostWaveform(const std::uint8_t *bytes, std::size_t count,
+                                      std::size_t tableBytes) {
+  waveform_ = {true, false, 0, true, count};
+  hostTableBytes_ = tableBytes;
+  hostTable_.reset();
+  if (tableBytes == kLaidOutWaveformBytes) hostTable_ = parseWaveformTable(bytes, count);
+}
+
+FrameRates frameRatesOf(const Settings &settings) {
+  return {settings.slowestFrameHz, settings.fastestFrameHz};
 }
 
 }  // namespace epdemu

@@ -4,18 +4,22 @@
 #ifndef EPDEMU_UPDATE_SEQUENCER_H
 #define EPDEMU_UPDATE_SEQUENCER_H
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "emulator_types.h"
 #include "model_events.h"
+#include "waveform_table.h"
 
 namespace epdemu {
 
 struct Activation {
   RefreshKind kind = RefreshKind::LoadOnly;
-  std::string name;
+  ActivationFacts facts;
+  std::string name;          // from the facts
   bool drivesGlass = false;  // displays, with the analog power to do it
   std::uint64_t durationNs = 0;
   StepTimes steps;  // durationNs by kind of step, for the energy estimate
@@ -29,6 +33,7 @@ class UpdateSequencer {
   void reset() {
     power_ = {};
     waveform_ = {};
+    hostTable_.reset();
   }
 
   // Runs one activation of updateControl2 started at atNs; a temperature
@@ -38,8 +43,12 @@ class UpdateSequencer {
 
   const UpdatePower &power() const { return power_; }
   const LoadedWaveform &waveform() const { return waveform_; }
-  // 0x32: the host's own waveform, in use until the next load.
-  void useHostWaveform() { waveform_ = {true, false, 0, true}; }
+  // 0x32: the host's own waveform, in use until the next load, `count` of
+  // the controller's `tableBytes`; read as a table where the controller's has
+  // the layout the model knows (waveform_table.h).
+  void useHostWaveform(const std::uint8_t *bytes, std::size_t count, std::size_t tableBytes);
+  // The host's table as the layout reads it; none for the one-time memory's.
+  const std::optional<WaveformTable> &hostTable() const { return hostTable_; }
 
  private:
   // The display step's problems with the state the earlier steps left.
@@ -47,7 +56,12 @@ class UpdateSequencer {
 
   UpdatePower power_;
   LoadedWaveform waveform_;
+  std::optional<WaveformTable> hostTable_;
+  std::size_t hostTableBytes_ = 0;
 };
+
+// The frame rates the settings give a host waveform's codes.
+FrameRates frameRatesOf(const Settings &settings);
 
 }  // namespace epdemu
 

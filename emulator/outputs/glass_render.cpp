@@ -8,22 +8,12 @@
 namespace epdemu {
 namespace {
 
-constexpr std::uint8_t kWhite = 255;
-constexpr std::uint8_t kBlack = 0;
-
 using Rgb = std::array<std::uint8_t, 3>;
 constexpr Rgb kTurnedBlack = {200, 40, 40};
 constexpr Rgb kTurnedWhite = {40, 120, 220};
 constexpr Rgb kStayedBlack = {190, 190, 190};
 constexpr Rgb kStayedWhite = {255, 255, 255};
 constexpr Rgb kOffTheGlass = {240, 240, 240};
-
-bool isWhite(const Glass &glass, int line, int column) {
-  const std::size_t lineBytes = static_cast<std::size_t>(glass.panel->controller->lineBytes());
-  const std::uint8_t byte =
-      glass.sources[static_cast<std::size_t>(line) * lineBytes + column / kColumnsPerByte];
-  return (byte >> (kColumnsPerByte - 1 - column % kColumnsPerByte)) & 1;
-}
 
 bool onTheGlass(const Glass &glass, int column) {
   return column >= glass.firstVisibleColumn &&
@@ -81,9 +71,11 @@ epd::GrayPicture renderGlass(const Glass &glass, int scale, View view) {
   picture.width = widthOf(view, columns) * scale;
   picture.height = heightOf(view, columns) * scale;
   paint(picture.pixels, 1, scale, view, columns, [&](int line, int column, std::uint8_t *out) {
-    const bool visible = onTheGlass(glass, column);
-    const bool white = isWhite(glass, line, column);
-    *out = white ? (visible ? kWhite : kHiddenWhite) : (visible ? kBlack : kHiddenBlack);
+    if (onTheGlass(glass, column)) {
+      *out = glass.grey(line, column);
+      return;
+    }
+    *out = glass.isWhite(line, column) ? kHiddenWhite : kHiddenBlack;
   });
   return picture;
 }
@@ -95,8 +87,8 @@ epd::RgbPicture renderDifference(const Glass &before, const Glass &after, int sc
   picture.width = widthOf(view, columns) * scale;
   picture.height = heightOf(view, columns) * scale;
   paint(picture.pixels, 3, scale, view, columns, [&](int line, int column, std::uint8_t *out) {
-    const bool was = isWhite(before, line, column);
-    const bool is = isWhite(after, line, column);
+    const bool was = before.isWhite(line, column);
+    const bool is = after.isWhite(line, column);
     const Rgb &colour = !onTheGlass(after, column) ? kOffTheGlass
                         : was == is                ? (is ? kStayedWhite : kStayedBlack)
                         : is                       ? kTurnedWhite

@@ -40,7 +40,9 @@ std::string describeCommand(const CommandEvent &command, const ControllerRow &co
   text += ":";
   for (unsigned i = 0; i < listed; ++i) text += " " + hexByte(command.parameters[i]);
   if (count > listed) text += " ...";
-  if (row && row->meaning && count == static_cast<std::uint64_t>(row->parameters)) {
+  if (command.selects) {
+    text += " (" + activationName(*command.selects) + ")";
+  } else if (row && row->meaning && count == static_cast<std::uint64_t>(row->parameters)) {
     text += " (" + row->meaning(command.parameters) + ")";
   }
   return text;
@@ -59,8 +61,9 @@ std::string busyReasonText(const BusyEvent &busy) {
     case BusyReason::Update:
       break;
   }
-  return activationName(busy.kind, busy.updateControl2, busy.powerStaysOn) + " (0x22 " +
-         hexByte(busy.updateControl2) + ")";
+  const ActivationFacts facts{busy.kind, busy.updateControl2, busy.analogWasOn, busy.powerStaysOn,
+                              busy.noWaveformForTemperature};
+  return activationName(facts) + " (0x22 " + hexByte(busy.updateControl2) + ")";
 }
 
 // nC as mC with three decimals, and as uAh.
@@ -116,6 +119,10 @@ struct LineOf {
     if (e.kind == NoteKind::Panel) {
       return std::string("panel ") + panel.name + ": the " + panelDescription(panel) +
              " (EPD_EMU_MODEL)";
+    }
+    if (e.kind == NoteKind::SleepWithAnalogOn) {
+      return "note: deep sleep entered with the analog power on, as drivers do straight after "
+             "F4; no known fact asks for a power off first";
     }
     if (e.kind == NoteKind::LinkModel) {
       const LinkCosts &link = linkCosts(static_cast<Link>(e.value));
@@ -199,6 +206,18 @@ std::string once(const WarningEvent &w) {
       return "0x22 value 0x" + hexByte(byte) +
              " displays with no waveform loaded since reset (0x10 loads one); shown as if one "
              "were";
+    case WarningKind::ShortHostWaveform:
+      return "0x22 value 0x" + hexByte(byte) + " displays with a host waveform of " +
+             std::to_string(w.expected) +
+             " bytes (0x32), short of its table's: the bytes not written read as 0";
+    case WarningKind::UnbalancedWaveform: {
+      char text[200];
+      std::snprintf(text, sizeof text,
+                    "the host waveform's row LUT%lld leaves a net drive of %+.3f V x s on its "
+                    "pixels: unbalanced drive leaves charge on the glass, which ages it",
+                    static_cast<long long>(w.value), static_cast<double>(w.expected) / 1e6);
+      return text;
+    }
     case WarningKind::WaveformForOtherMode:
       return "0x22 value 0x" + hexByte(byte) + " displays in mode " +
              ((byte & update::kDisplayMode2) ? "2" : "1") + " with the waveform loaded for mode " +
@@ -211,9 +230,6 @@ std::string once(const WarningEvent &w) {
              " degrees C, which no waveform range holds: the display is not updated (write "
              "0x1A, or read the sensor with 0x22 bit 0x20, before the load)";
     }
-    case WarningKind::SleepWithAnalogOn:
-      return "deep sleep entered with the analog power on: panel makers ask for a power off first "
-             "(0x22 with bit 0x02, then 0x20)";
     case WarningKind::UndocumentedSleep:
       return "deep sleep mode 0x" + hexByte(byte) + " is undocumented; sleeping as mode 1";
     case WarningKind::AwakeTooLong:

@@ -109,17 +109,18 @@ TEST_F(BoardCalls, DelayAndMillisFollowTheVirtualClock) {
   EXPECT_EQ(millis() - before, 2500u);
 }
 
-// A busy read moves the clock on by at most a millisecond, so that a wait
-// bounded by millis() runs out even when busy never drops. Link kernel-cs:
-// each read costs 3 us before its step.
-TEST_F(BoardCalls, BusyPollsAdvanceTheClockInMillisecondSteps) {
+// A busy read in a tight loop moves the clock on by at most a millisecond, so
+// that a wait bounded by millis() runs out even when busy never drops. Link
+// kernel-cs: each read costs 3 us before its step; the loop's first read, with
+// no read before it, costs its 3 us alone.
+TEST_F(BoardCalls, BusyPollsInATightLoopAdvanceTheClockInMillisecondSteps) {
   command(0x22, {0xF7});
   command(0x20);
   const std::uint64_t reads = panel().counters().busyReads;
   const std::uint64_t busyNs = waitWhileBusy();
 
   EXPECT_NEAR(static_cast<double>(busyNs), 3500.0 * kMs, 0.01 * kMs);
-  EXPECT_NEAR(static_cast<double>(panel().counters().busyReads - reads), 3500 / 1.003, 2.0);
+  EXPECT_NEAR(static_cast<double>(panel().counters().busyReads - reads), 3500 / 1.003 + 2, 1.0);
 }
 
 TEST(Pacing, RealTimeDoesNotLetVirtualTimeRunAheadOfTheWallClock) {

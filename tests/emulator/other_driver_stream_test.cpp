@@ -76,7 +76,8 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
     std::uint64_t busyMs;
   };
   const Expected expected[] = {
-      {RefreshKind::PowerOn, "power on", false, 95 + 100},  // it loads the waveform too
+      // It loads the waveform too, inside the power on's measured time.
+      {RefreshKind::PowerOn, "power on", false, 95},
       {RefreshKind::Full, "full refresh, power stays on", true, 3500 - 95 - 140},
       {RefreshKind::Partial, "partial refresh, power stays on", true, 690 - 95 - 140},
       {RefreshKind::PowerOff, "power off", false, 140},
@@ -100,7 +101,7 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
       "busy for 10.000 ms: leaving hardware reset",
       "busy for 10.000 ms: software reset",
       "0x22 display update control 2: F8 (power on)",
-      "busy for 195.000 ms: power on (0x22 F8)",
+      "busy for 95.000 ms: power on (0x22 F8)",
       "0x22 display update control 2: F4 (full refresh, power stays on)",
       "busy for 3265.000 ms: full refresh, power stays on (0x22 F4)",
       "0x22 display update control 2: FC (partial refresh, power stays on)",

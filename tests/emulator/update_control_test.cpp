@@ -60,8 +60,7 @@ TEST_P(UpdateControl, RunsEachBitOnThePowerAndWaveformItFinds) {
   EXPECT_EQ(record.name, c.name);
   EXPECT_EQ(record.displayed, c.displayed);
   EXPECT_EQ(glassByte(0, 0), c.displayed ? kBlack : kWhite);
-  EXPECT_EQ(glassByte(kLastLine, kLastByte),
-            c.displayed ? kBlack : kWhite);
+  EXPECT_EQ(glassByte(kLastLine, kLastByte), c.displayed ? kBlack : kWhite);
   EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
   EXPECT_EQ(record.powerAfter.analog, c.analogAfter);
   EXPECT_EQ(record.powerAfter.clock, c.clockAfter);
@@ -90,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "load waveform for the temperature register", false, 100, false, false,
                        kNone},
         // Power switched on and off by activations of their own.
-        ActivationCase{0x00, 0xF8, RefreshKind::PowerOn, "power on", false, 95 + 100, true, true,
-                       kNone},
+        // The load beside the power on takes no time of its own (F8 measured
+        // as long as E0).
+        ActivationCase{0x00, 0xF8, RefreshKind::PowerOn, "power on", false, 95, true, true, kNone},
+        ActivationCase{0x00, 0xE0, RefreshKind::PowerOn, "power on", false, 95, true, true, kNone},
         ActivationCase{0x00, 0xC0, RefreshKind::PowerOn, "power on", false, 95, true, true, kNone},
         ActivationCase{0xF8, 0xF4, RefreshKind::Full, "full refresh, power stays on", true,
                        3500 - 95 - 140, true, true, kNone},
@@ -211,7 +212,7 @@ TEST(UpdateControlTiming, PowerStepsTakeTheirOwnTimeFromTheSettings) {
   for (const epdemu::RefreshRecord &record : panel().refreshes()) {
     busyMs.push_back((record.endNs - record.startNs) / kMs);
   }
-  EXPECT_EQ(busyMs, (std::vector<std::uint64_t>{10 + 100, 1000 - 30, 20, 10 + 20, 1000}));
+  EXPECT_EQ(busyMs, (std::vector<std::uint64_t>{10, 1000 - 30, 20, 10 + 20, 1000}));
 }
 
 struct ResetCase {
@@ -255,12 +256,14 @@ INSTANTIATE_TEST_SUITE_P(Activation, UpdateControlReset,
 
 struct SleepCase {
   std::uint8_t lastActivation;
-  std::size_t warnings;
+  bool noted;
 };
 
 class UpdateControlSleep : public ::testing::TestWithParam<SleepCase> {};
 
-TEST_P(UpdateControlSleep, DeepSleepWithTheAnalogPowerOnIsTold) {
+// F4 then 0x10 01 is what independent drivers send: worth a note after the
+// 0x10 line, no warning.
+TEST_P(UpdateControlSleep, DeepSleepWithTheAnalogPowerOnIsNoted) {
   powerOnAndSetUp();
   waitWhileBusy();
   activate(0xF8);
@@ -268,17 +271,24 @@ TEST_P(UpdateControlSleep, DeepSleepWithTheAnalogPowerOnIsTold) {
 
   command(0x10, {0x01});
 
-  ASSERT_EQ(panel().warnings().size(), GetParam().warnings);
-  if (GetParam().warnings > 0) {
-    EXPECT_EQ(panel().warnings().back().text,
-              "deep sleep entered with the analog power on: panel makers ask for a power off "
-              "first (0x22 with bit 0x02, then 0x20)");
+  EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
+  const std::vector<epdemu::LogLine> &log = panel().protocolLog();
+  const std::string last = log.back().text;
+  const std::string beforeLast = log[log.size() - 2].text;
+  const char *note =
+      "note: deep sleep entered with the analog power on, as drivers do straight after F4; no "
+      "known fact asks for a power off first";
+  if (GetParam().noted) {
+    EXPECT_EQ(beforeLast, "0x10 deep sleep mode: 01 (mode 1, memories kept)");
+    EXPECT_EQ(last, note);
+  } else {
+    EXPECT_EQ(last, "0x10 deep sleep mode: 01 (mode 1, memories kept)");
   }
   EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Activation, UpdateControlSleep,
-                         ::testing::Values(SleepCase{0xF4, 1}, SleepCase{0x83, 0},
-                                           SleepCase{0xF7, 0}));
+                         ::testing::Values(SleepCase{0xF4, true}, SleepCase{0x83, false},
+                                           SleepCase{0xF7, false}));
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "panel_emulator.h"
 #include "panel_terms.h"
 #include "panel_wiring.h"
+#include "waveform_bytes.h"
 
 namespace {
 
@@ -75,8 +76,17 @@ TEST(WholeCommandFrameStream, ShowsItsPicturesWithoutAWarning) {
   waitWhileBusy();
   const epdemu::Glass afterFast = panel().glass();
 
-  // Bytes 2 to 5 of lines 10 to 29 turn black by a waveform of the host's own.
-  commandFrame(0x32, std::vector<std::uint8_t>(153, 0x5A));
+  // Bytes 2 to 5 of lines 10 to 29 turn black by a waveform of the host's own,
+  // in which row 2 (0x26 set, 0x24 clear) flashes white, then black, and row
+  // 3 the other way round, each phase 4 s at 25 Hz: long enough to saturate.
+  using epdemu::SourceLevel;
+  const WaveformBytes partial = WaveformBytes()
+                                    .level(2, 0, 0, SourceLevel::Vsl)
+                                    .level(2, 0, 1, SourceLevel::Vsh1)
+                                    .level(3, 0, 0, SourceLevel::Vsh1)
+                                    .level(3, 0, 1, SourceLevel::Vsl)
+                                    .timing(0, {100, 100, 0, 0, 0, 0, 0});
+  commandFrame(0x32, partial.bytes());
   window(0x02, 0x05, 10, 29);
   commandFrame(0x24, std::vector<std::uint8_t>(4 * 20, kBlack));
   commandFrame(0x22, {0xCC});

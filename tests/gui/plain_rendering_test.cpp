@@ -77,11 +77,39 @@ void plainCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint
       plainPoint(static_cast<uint16_t>(p[0]), static_cast<uint16_t>(p[1]), color, width, 1);
     }
   };
+  // The fill's eight dots of (x, s) for every s from x to y, in another order:
+  // each run along s keeps one coordinate and moves the other. A dot whose
+  // centre fails the area test draws nothing, so only the s whose moving
+  // centre passes are visited: with a radius near 65535 the others are most.
+  auto fillRun = [&](uint16_t fixed, uint16_t fixedLimit, int32_t base, int32_t sign, int32_t x,
+                     int32_t y, bool fixedIsX) {
+    if (fixed > fixedLimit) return;
+    const uint16_t movingLimit = fixedIsX ? Image.height : Image.width;
+    auto dot = [&](int32_t s) {
+      const uint16_t moving = static_cast<uint16_t>(base + sign * s);
+      if (moving > movingLimit) return;
+      plainPoint(fixedIsX ? fixed : moving, fixedIsX ? moving : fixed, color, width, 1);
+    };
+    if (y - x <= movingLimit) {
+      for (int32_t s = x; s <= y; ++s) dot(s);
+      return;
+    }
+    // Each moving centre 0 ... movingLimit is reached by one s modulo 65536.
+    for (int32_t m = 0; m <= movingLimit; ++m) {
+      const int32_t s = static_cast<uint16_t>(sign * (m - base));
+      if (s >= x && s <= y) dot(s);
+    }
+  };
   int32_t x = 0, y = radius, d = 1 - y;
   while (y > x) {
     if (fill == 0) eight(x, y);
     if (fill == 1) {
-      for (int32_t s = x; s <= y; ++s) eight(x, s);
+      for (int32_t sign : {1, -1}) {
+        fillRun(static_cast<uint16_t>(xc + x), Image.width, yc, sign, x, y, true);
+        fillRun(static_cast<uint16_t>(xc - x), Image.width, yc, sign, x, y, true);
+        fillRun(static_cast<uint16_t>(yc + x), Image.height, xc, sign, x, y, false);
+        fillRun(static_cast<uint16_t>(yc - x), Image.height, xc, sign, x, y, false);
+      }
     }
     if (d < 0) {
       d += 2 * x + 3;
@@ -185,6 +213,7 @@ void plainIcon(uint16_t x, uint16_t y, const std::vector<uint8_t> &icon, uint16_
 
 constexpr uint32_t kSeed = 20261221;
 constexpr int kScenes = 1500;
+constexpr int kFarScenes = 2000;
 
 // One random call: what it is, and how each side draws it.
 struct Call {
@@ -201,34 +230,18 @@ class Scenes {
   // with random bytes; returns its description.
   std::string setUp(HeapBuffer &buffer) {
     static const uint16_t kSmall[] = {0, 1, 3, 7, 8, 9, 13, 31, 64, 122};
-    static const uint16_t kHuge[] = {65535, 65529};
-    static const uint16_t kRotations[] = {EPD_ROTATE_0,   EPD_ROTATE_90,  EPD_ROTATE_180,
-                                          EPD_ROTATE_270, EPD_ROTATE_0,   EPD_ROTATE_90,
-                                          EPD_ROTATE_180, EPD_ROTATE_270, 45};
-    uint16_t memWidth = pick(kSmall), memHeight = pick(kSmall);
-    if (chance(6)) {
-      // One side as long as coordinates go, the other short, so that
-      // wrapped-around coordinates land inside the area.
-      const bool wide = chance(2);
-      (wide ? memWidth : memHeight) = pick(kHuge);
-      (wide ? memHeight : memWidth) = static_cast<uint16_t>(uniform(1, 3));
-    }
-    const uint16_t rotate = pick(kRotations);
-    buffer = HeapBuffer(static_cast<size_t>((memWidth + 7) / 8) * memHeight);
+    return setUpWithSides(buffer, kSmall);
+  }
+
+  // As setUp, or one time in four the demo's own frame; sides long enough
+  // that most of a shape can fall off them.
+  std::string setUpFarScene(HeapBuffer &buffer) {
+    static const uint16_t kLonger[] = {9, 31, 64, 122, 250};
+    if (!chance(4)) return setUpWithSides(buffer, kLonger);
+    buffer = HeapBuffer(static_cast<size_t>(16) * 250);
     for (size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<uint8_t>(uniform(0, 255));
-    Image_Init(buffer.data(), memWidth, memHeight, rotate, EPD_WHITE);
-    std::ostringstream what;
-    what << "buffer " << memWidth << " x " << memHeight << ", rotate " << rotate;
-    if (chance(6)) {
-      // Turned later: the area keeps the extents of the first rotation.
-      const uint16_t later = pick(kRotations);
-      Gui_SetRotate(later);
-      what << " then " << later;
-    }
-    const uint8_t mirror = static_cast<uint8_t>(uniform(0, 3));
-    Gui_SetMirror(mirror);
-    what << ", mirror " << int{mirror};
-    return what.str();
+    Image_Init(buffer.data(), 128, 250, EPD_ROTATE_90, EPD_WHITE);
+    return "the demo's frame";
   }
 
   Call call() {
@@ -287,6 +300,58 @@ class Scenes {
     }
   }
 
+  // A shape that reaches far past the buffer: a line between any two points,
+  // a circle of any radius up to 65535, across the wrap, or a rectangle
+  // anywhere in a huge area. Thin pens, so that the plain rendering, which
+  // walks every dot, stays quick.
+  Call farCall() {
+    const uint16_t color = pick<uint16_t>({0, 0, 1, 255, 256});
+    const uint32_t style = pick<uint32_t>({0, 0, 1, 1, 2});
+    const uint32_t w = chance(3) ? 1 : chance(8) ? uniform(5, 9) : uniform(0, 4);
+    std::ostringstream what;
+    switch (uniform(0, 4)) {
+      case 0:
+      case 1: {
+        // Either end inside or about the area, or far.
+        auto end = [&](uint16_t limit) { return chance(2) ? coordinate(limit) : far(limit); };
+        const uint16_t x0 = end(Image.width), y0 = end(Image.height);
+        const uint16_t x1 = end(Image.width), y1 = end(Image.height);
+        what << "Gui_Draw_Line(" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << ", " << color
+             << ", " << w << ", " << style << ")";
+        return {what.str(), [=] { Gui_Draw_Line(x0, y0, x1, y1, color, w, style); },
+                [=] { plainLine(x0, y0, x1, y1, color, w, style); }};
+      }
+      case 2:
+      case 3: {
+        // Mostly inside the area, where the circle is drawn at all.
+        auto centre = [&](uint16_t limit) {
+          return chance(4) ? coordinate(limit) : static_cast<uint16_t>(uniform(0, limit));
+        };
+        const uint16_t x = centre(Image.width), y = centre(Image.height);
+        // About the buffer's size, or so near 65536 that it wraps back round
+        // the centre, or anything.
+        const uint32_t side = std::min<uint32_t>(std::max(Image.width, Image.height), 300);
+        const uint16_t radius = static_cast<uint16_t>(
+            pick<uint32_t>({uniform(0, 65535), uniform(65535 - 2 * side, 65535), 65535,
+                            uniform(0, 2 * side + 10), uniform(100, 3000)}));
+        what << "Gui_Draw_Circle(" << x << ", " << y << ", " << radius << ", " << color << ", "
+             << style << ", " << w << ")";
+        return {what.str(), [=] { Gui_Draw_Circle(x, y, radius, color, style, w); },
+                [=] { plainCircle(x, y, radius, color, style, w); }};
+      }
+      default: {
+        const uint16_t x0 = static_cast<uint16_t>(uniform(0, Image.width));
+        const uint16_t y0 = static_cast<uint16_t>(uniform(0, Image.height));
+        const uint16_t x1 = static_cast<uint16_t>(uniform(0, Image.width));
+        const uint16_t y1 = static_cast<uint16_t>(uniform(0, Image.height));
+        what << "Gui_Draw_Rectangle(" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << ", "
+             << color << ", " << style << ", " << w << ")";
+        return {what.str(), [=] { Gui_Draw_Rectangle(x0, y0, x1, y1, color, style, w); },
+                [=] { plainRectangle(x0, y0, x1, y1, color, style, w); }};
+      }
+    }
+  }
+
   // A text or picture call on the target as it stands.
   Call textCall() {
 #define EPD_PLAIN_FONT(name, width, height, baseline) &name##_Utf8,
@@ -341,6 +406,39 @@ class Scenes {
   }
 
  private:
+  // A buffer with sides picked from those given, and a random placement.
+  template <size_t N>
+  std::string setUpWithSides(HeapBuffer &buffer, const uint16_t (&sides)[N]) {
+    static const uint16_t kHuge[] = {65535, 65529};
+    static const uint16_t kRotations[] = {EPD_ROTATE_0,   EPD_ROTATE_90,  EPD_ROTATE_180,
+                                          EPD_ROTATE_270, EPD_ROTATE_0,   EPD_ROTATE_90,
+                                          EPD_ROTATE_180, EPD_ROTATE_270, 45};
+    uint16_t memWidth = pick(sides), memHeight = pick(sides);
+    if (chance(6)) {
+      // One side as long as coordinates go, the other short, so that
+      // wrapped-around coordinates land inside the area.
+      const bool wide = chance(2);
+      (wide ? memWidth : memHeight) = pick(kHuge);
+      (wide ? memHeight : memWidth) = static_cast<uint16_t>(uniform(1, 3));
+    }
+    const uint16_t rotate = pick(kRotations);
+    buffer = HeapBuffer(static_cast<size_t>((memWidth + 7) / 8) * memHeight);
+    for (size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<uint8_t>(uniform(0, 255));
+    Image_Init(buffer.data(), memWidth, memHeight, rotate, EPD_WHITE);
+    std::ostringstream what;
+    what << "buffer " << memWidth << " x " << memHeight << ", rotate " << rotate;
+    if (chance(6)) {
+      // Turned later: the area keeps the extents of the first rotation.
+      const uint16_t later = pick(kRotations);
+      Gui_SetRotate(later);
+      what << " then " << later;
+    }
+    const uint8_t mirror = static_cast<uint8_t>(uniform(0, 3));
+    Gui_SetMirror(mirror);
+    what << ", mirror " << int{mirror};
+    return what.str();
+  }
+
   std::string asciiText() {
     std::string text(uniform(0, 12), ' ');
     for (char &c : text) c = static_cast<char>(chance(10) ? uniform(1, 255) : uniform(32, 126));
@@ -384,6 +482,20 @@ class Scenes {
         return static_cast<uint16_t>(uniform(65530, 65535));
       default:
         return static_cast<uint16_t>(uniform(0, std::min<uint32_t>(limit + 2u, 70)));
+    }
+  }
+  // Anywhere, inside the area or about its edges, just below the wrap, or
+  // some way past the area.
+  uint16_t far(uint16_t limit) {
+    switch (uniform(0, 3)) {
+      case 0:
+        return static_cast<uint16_t>(uniform(0, 65535));
+      case 1:
+        return coordinate(limit);
+      case 2:
+        return static_cast<uint16_t>(uniform(65535 - 300, 65535));
+      default:
+        return static_cast<uint16_t>(uniform(limit, std::min<uint32_t>(limit + 400u, 65535)));
     }
   }
   // A second end point: anywhere, or a short way from the first.
@@ -441,8 +553,22 @@ TEST(Drawing, TextAndPicturesMatchThePlainRenderingOverRandomCalls) {
   }
 }
 
+// Huge radii, far end points and areas as long as coordinates go: a shape
+// mostly off the buffer draws just what falls on it, wrapped or not.
+TEST(Drawing, MatchesThePlainRenderingForShapesReachingFarPastTheBuffer) {
+  Scenes scenes(kSeed);
+  HeapBuffer drawn(0);
+  for (int scene = 0; scene < kFarScenes; ++scene) {
+    const std::string target = scenes.setUpFarScene(drawn);
+    const Call call = scenes.farCall();
+    ASSERT_TRUE(drawsAsThePlainRendering(call, drawn))
+        << "scene " << scene << " of seed " << kSeed << ": " << target << ": " << call.what;
+  }
+}
+
 // Where a coordinate run wraps from 65535 to 0 inside an area that reaches
-// past 65528, the first dots inside follow dots outside.
+// past 65528, the first dots inside follow dots outside; where a huge circle
+// or a dot near 0 wraps, it lands at the far end of the area.
 TEST(Drawing, MatchesThePlainRenderingWhereRunsWrapIntoTheArea) {
   struct Case {
     uint16_t memWidth, memHeight, rotate;
@@ -467,6 +593,50 @@ TEST(Drawing, MatchesThePlainRenderingWhereRunsWrapIntoTheArea) {
        {"circle outline across the wrap",
         [] { Gui_Draw_Circle(65526, 1, 12, EPD_BLACK, EPD_OUTLINE, 4); },
         [] { plainCircle(65526, 1, 12, EPD_BLACK, EPD_OUTLINE, 4); }}},
+      {65529,
+       2,
+       EPD_ROTATE_0,
+       {"the largest circle outline, wrapped round into a short area",
+        [] { Gui_Draw_Circle(3, 1, 65535, EPD_BLACK, EPD_OUTLINE, 1); },
+        [] { plainCircle(3, 1, 65535, EPD_BLACK, EPD_OUTLINE, 1); }}},
+      {2,
+       65529,
+       EPD_ROTATE_90,
+       {"the largest filled circle, by columns, over the whole area",
+        [] { Gui_Draw_Circle(65520, 1, 65535, EPD_BLACK, EPD_FILLED, 2); },
+        [] { plainCircle(65520, 1, 65535, EPD_BLACK, EPD_FILLED, 2); }}},
+      {65529,
+       3,
+       EPD_ROTATE_0,
+       {"a long line whose first dots wrap round to the far end",
+        [] { Gui_Draw_Line(0, 1, 40000, 3, EPD_BLACK, 9, EPD_LINE_SOLID); },
+        [] { plainLine(0, 1, 40000, 3, EPD_BLACK, 9, EPD_LINE_SOLID); }}},
+      // Turned after its set-up, the area keeps 65535 columns over 3 lines:
+      // only a dot reaching past 65535 onto 0 lands.
+      {65535,
+       3,
+       EPD_ROTATE_0,
+       {"a thick line's last dot reaching round onto the first line",
+        [] {
+          Gui_SetRotate(EPD_ROTATE_90);
+          Gui_Draw_Line(65535, 1, 65530, 3, EPD_BLACK, 3, EPD_LINE_SOLID);
+        },
+        [] {
+          Gui_SetRotate(EPD_ROTATE_90);
+          plainLine(65535, 1, 65530, 3, EPD_BLACK, 3, EPD_LINE_SOLID);
+        }}},
+      {65535,
+       3,
+       EPD_ROTATE_0,
+       {"a thick circle outline's rightmost dots reaching round onto the first line",
+        [] {
+          Gui_SetRotate(EPD_ROTATE_90);
+          Gui_Draw_Circle(65525, 1, 10, EPD_BLACK, EPD_OUTLINE, 3);
+        },
+        [] {
+          Gui_SetRotate(EPD_ROTATE_90);
+          plainCircle(65525, 1, 10, EPD_BLACK, EPD_OUTLINE, 3);
+        }}},
   };
   for (const Case &c : cases) {
     HeapBuffer drawn(static_cast<size_t>((c.memWidth + 7) / 8) * c.memHeight, 0xFF);
