@@ -52,6 +52,7 @@ TEST_F(EpdPanels, TheOptionOrTheVariableNamesThePanelEveryCommandDrives) {
        "by --panel\n"},
       {"doctor", "", 0, "panel 2.13 (122x250 with its partial waveform in its own memory"},
       {"doctor --panel", "", 2, "epd doctor: --panel needs a value"},
+      {"doctor --help", "", 0, "Usage: epd doctor [--probe] [--panel NAME]\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.settings) + " epd " + c.words);

@@ -107,9 +107,10 @@ const char kDoctorUsage[] = R"(Usage: epd doctor [--probe] [--panel NAME]
 Names the panel the other commands drive (--panel's, else EPD_PANEL's, else
 the 2.13-inch one), with its glass and frame, then checks one by one, each
 with what to do when it fails: the board library's set-up (the GPIO chip),
-the SPI device, and that each of the panel's four lines can be claimed. With --probe, also pulses reset and watches whether the
-busy line rises and falls after a software reset, as a connected panel's
-does. Exit status 0 only when every check passed.
+the SPI device, and that each of the panel's four lines can be claimed. With
+--probe, also pulses reset and watches whether the busy line rises and falls
+after a software reset, as a connected panel's does. Exit status 0 only when
+every check passed.
 )";
 
 std::string usage() {
