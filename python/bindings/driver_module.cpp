@@ -268,7 +268,9 @@ void defineConstants(py::module_ &m) {
 void defineDriverModule(py::module_ &driver) {
   driver.doc() =
       "The panel driver by its C names, and the board's clock (delay, millis). Frames are "
-      "EPD_FRAME_BYTES bytes (any buffer: bytes, bytearray, memoryview); a buffer of another "
+      "EPD_FRAME_BYTES bytes (any buffer: bytes, bytearray, memoryview), and for the general "
+      "layer's EPD_Panel_ calls, which take a row of EPD_Panel_Find or EPD_Panel_At, "
+      "EPD_Panel_FrameBytes(row); a buffer of another "
       "size, or a window the driver would refuse, is a ValueError and nothing is sent. A call "
       "that fails raises epaper.PanelError (of its kind). One call at a time reaches the panel; "
       "every call lets other threads run while it waits.";
