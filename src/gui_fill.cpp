@@ -10,7 +10,8 @@ namespace gui {
 RecordPlacement::Kept RecordPlacement::kept_{{}, Placement(Placement::NoBuffer{})};
 
 void RecordPlacement::refresh() {
-  memcpy(kept_.key, &Image, sizeof kept_.key);
+  memset(kept_.key, 0, sizeof kept_.key);
+  memcpy(kept_.key, &Image, kKeyBytes);
   kept_.placement = Placement();
 }
 

@@ -148,8 +148,8 @@ class [[gnu::visibility("hidden")]] RecordPlacement {
  public:
   // Whether the record's fields are as they were when it was worked out.
   static bool current() {
-    uint64_t fields[kKeyWords];
-    memcpy(fields, &Image, sizeof fields);
+    uint64_t fields[kKeyWords] = {};
+    memcpy(fields, &Image, kKeyBytes);
     const uint64_t *key = kept_.key;
     return ((fields[0] ^ key[0]) | (fields[1] ^ key[1]) | (fields[2] ^ key[2])) == 0;
   }
@@ -158,10 +158,11 @@ class [[gnu::visibility("hidden")]] RecordPlacement {
   static void refresh();
 
  private:
-  // The buffer and the fields from width to bytesPerRow, as three words.
+  // The buffer and the fields from width to bytesPerRow, as three words
+  // (24 bytes with 64-bit pointers, 20 and zeros after them with 32-bit ones).
+  static constexpr size_t kKeyBytes = offsetof(GuiImage, bytesPerRow) + sizeof(uint16_t);
   static constexpr int kKeyWords = 3;
-  static_assert(offsetof(GuiImage, bytesPerRow) + sizeof(uint16_t) == kKeyWords * sizeof(uint64_t),
-                "the key ends with bytesPerRow");
+  static_assert(kKeyBytes <= kKeyWords * sizeof(uint64_t), "the key ends with bytesPerRow");
 
   // Side by side, on one cache line.
   struct alignas(64) Kept {
