@@ -409,17 +409,6 @@ TEST(ProgramEnd, ARefreshStoppedHalfwayIsNamedAsInterrupted) {
   EXPECT_THAT(fileText(folder + "/index.html"), HasSubstr("Refresh 1 interrupted: the run ended"));
 }
 
-// Blocks until the file holds `text`, or the deadline passes; its text then.
-std::string waitForText(const std::string &path, const std::string &text) {
-  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-  std::string contents;
-  while ((contents = fileText(path)).find(text) == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return contents;
-}
-
 // Stopped while the panel runs a full refresh of a black frame, the run
 // leaves the panel as the refresh leaves it, powered as it stays: the next run
 // starts from black glass over the black memory, not from the glass before.
@@ -430,8 +419,9 @@ TEST(ProgramEnd, ARefreshStoppedHalfwayLeavesTheGlassItShowsForTheNextRun) {
     Process program({EPD_STOPPED_PROGRAM, "refreshes", "none"},
                     {"EPD_EMU_OUTPUT=" + folder, "EPD_EMU_PACING=realtime", "EPD_EMU_FULL_MS=8000"},
                     folder + ".stderr");
-    ASSERT_THAT(waitForText(folder + "/protocol.log", "busy for 8000.000 ms: full refresh"),
-                HasSubstr("busy for 8000.000 ms: full refresh"));
+    ASSERT_THAT(
+        waitForText(folder + "/protocol.log", "busy for 8000.000 ms: full refresh", kDeadline),
+        HasSubstr("busy for 8000.000 ms: full refresh"));
     program.signal(stop);
     EXPECT_EQ(program.waitForEnd(), "signal " + std::to_string(stop));
     ASSERT_THAT(fileText(folder + "/protocol.log"), HasSubstr("which never finished"));

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "epd_request.h"
@@ -377,11 +376,7 @@ TEST_F(EpdProgram, AFolderInUseByAnotherRunIsABoardFault) {
                          demoErrors + "' & echo $! > '" + folder_ + "/demo.pid'")
                             .c_str()),
             0);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (fileText(demoErrors).find("idling until stopped") == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  waitForText(demoErrors, "idling until stopped", std::chrono::seconds(60));
   const auto glassPictures = [this] {
     std::vector<std::string> files = outputFiles();
     files.erase(

@@ -2,6 +2,7 @@
 #ifndef EPD_TESTS_SUPPORT_TEXT_FILES_H
 #define EPD_TESTS_SUPPORT_TEXT_FILES_H
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ std::string fileText(const std::string &path);
 // The text's lines without their line ends; no last empty line after a final
 // line end.
 std::vector<std::string> linesOf(const std::string &text);
+
+// Blocks until the file holds `text` (woken by the folder's changes, not by a
+// clock), or the deadline passes; the file's text then.
+std::string waitForText(const std::string &path, const std::string &text,
+                        std::chrono::milliseconds deadline);
 
 }  // namespace epd_test
 

@@ -1,0 +1,1 @@
+epdRunStatus({"refreshes": 0, "running": false});
