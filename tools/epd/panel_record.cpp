@@ -58,27 +58,37 @@ bool makeFolder(const std::string &path) {
          (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST);
 }
 
-}  // namespace
+// This board's panel and where its record lives; an empty path when the board
+// keeps no panel between runs or there is no state folder. Asked once: on a Pi
+// the place is found by looking at the GPIO chips.
+struct RecordPlace {
+  std::string place;
+  std::string path;
+};
 
-std::string panelRecordPath() {
+RecordPlace recordPlace() {
   const char *place = epd_board_panel_place();
   const std::string folder = stateFolder();
-  if (place == nullptr || folder.empty()) return "";
-  return folder + "/" + fileNameOf(place);
+  if (place == nullptr || folder.empty()) return {};
+  return {place, folder + "/" + fileNameOf(place)};
 }
 
+}  // namespace
+
+std::string panelRecordPath() { return recordPlace().path; }
+
 bool panelHoldsAKnownPicture(const EPD_PanelRow &panel) {
-  const std::string path = panelRecordPath();
-  if (path.empty()) return false;
-  std::ifstream file(path);
+  const RecordPlace record = recordPlace();
+  if (record.path.empty()) return false;
+  std::ifstream file(record.path);
   std::stringstream text;
   text << file.rdbuf();
-  return file && !bootIdentity().empty() &&
-         text.str() == recordText(epd_board_panel_place(), panel);
+  return file && !bootIdentity().empty() && text.str() == recordText(record.place, panel);
 }
 
 bool rememberKnownPicture(const EPD_PanelRow &panel, std::string &why) {
-  const std::string path = panelRecordPath();
+  const RecordPlace record = recordPlace();
+  const std::string &path = record.path;
   if (path.empty()) return true;
   const std::string folder = path.substr(0, path.rfind('/'));
   const std::string temporary = path + ".part-" + std::to_string(::getpid());
@@ -88,7 +98,7 @@ bool rememberKnownPicture(const EPD_PanelRow &panel, std::string &why) {
   }
   {
     std::ofstream file(temporary, std::ios::trunc);
-    file << recordText(epd_board_panel_place(), panel);
+    file << recordText(record.place, panel);
     file.close();
     if (!file) {
       why = "cannot write " + temporary;
