@@ -56,6 +56,17 @@ std::vector<std::string> refreshKinds() {
   return kinds;
 }
 
+// The number of the run's latest activation, 0 before the first: it changes
+// on every refresh, whether the run keeps the earlier records or not.
+int refreshNumber() {
+  int number = 0;
+  withPanelLock([&number] {
+    const std::vector<epdemu::RefreshRecord> &refreshes = epdemu::panel().refreshes();
+    if (!refreshes.empty()) number = refreshes.back().number;
+  });
+  return number;
+}
+
 py::dict counters() {
   epdemu::Counters counted;
   withPanelLock([&counted] { counted = epdemu::panel().counters(); });
@@ -82,6 +93,7 @@ void defineEmulatorModule(py::module_ &emulator) {
   emulator.def("model", model);
   emulator.def("refresh_kinds", refreshKinds);
   emulator.def("counters", counters);
+  emulator.def("refresh_number", refreshNumber);
   emulator.def("power_on", powerOn);
   // Python ends on Ctrl-C by raising SIGINT again after its exit functions,
   // past the emulator's own end of the run: its files are finished here.

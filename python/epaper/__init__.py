@@ -9,6 +9,10 @@ Two layers:
 - ``epaper.Panel``: shows Pillow images (or picture files), in full or as
   partial updates of a rectangle, and keeps track of what the panel holds.
 
+``epaper.WIDTH`` x ``epaper.HEIGHT`` (250 x 122) is the glass in the
+landscape terms pictures take; ``epaper.driver.EPD_WIDTH`` x ``EPD_HEIGHT``
+(128 x 250) the controller's memory, portrait and 6 pixels wider than the glass.
+
 ``epaper.to_frame`` turns an image into the bytes the frame writes take (4000
 on the 2.13-inch panel).
 With the emulator board, ``epaper.emulator.glass()`` is what the emulated
@@ -43,6 +47,30 @@ BoardError = _epaper.BoardError
 BoardSetupError = _epaper.BoardSetupError
 BusyStuckError = _epaper.BusyStuckError
 NoAnswerError = _epaper.NoAnswerError
+
+
+def _documented(name, value, doc):
+    """value, an int whose help() is doc."""
+    return type(name, (int,), {"__doc__": doc, "__module__": __name__})(value)
+
+
+WIDTH = _documented(
+    "WIDTH",
+    driver.EPD_HEIGHT,
+    """The 2.13-inch glass's width in the landscape terms Panel() takes
+    pictures in: 250 (Image.new("1", (epaper.WIDTH, epaper.HEIGHT)) is a
+    picture of its size). epaper.driver.EPD_WIDTH (128) is the controller
+    memory's line instead, 6 pixels more than the glass's 122 and across the
+    glass's short side; panel.width is the width as a panel is mounted.""",
+)
+HEIGHT = _documented(
+    "HEIGHT",
+    driver.EPD_VISIBLE_WIDTH,
+    """The 2.13-inch glass's height in the landscape terms Panel() takes
+    pictures in: 122. epaper.driver.EPD_HEIGHT (250) is the controller
+    memory's count of lines instead, along the glass's long side;
+    panel.height is the height as a panel is mounted.""",
+)
 
 # Panel's partial updates before a full refresh, by default: the clock example's.
 PARTIAL_UPDATES_PER_FULL_REFRESH = _epaper.PARTIAL_UPDATES_PER_FULL_REFRESH
@@ -89,5 +117,7 @@ __all__ = [
     "BusyStuckError",
     "NoAnswerError",
     "PARTIAL_UPDATES_PER_FULL_REFRESH",
+    "WIDTH",
+    "HEIGHT",
     "verbose",
 ]

@@ -1,7 +1,7 @@
 """The emulated panel, for tests and screen design (the emulator board only).
 
 glass() is what the glass shows now; model() which panel is emulated;
-refresh_kinds() and counters() what the panel has been sent; power_on() starts
+refresh_kinds(), refresh_number() and counters() what the panel has been sent; power_on() starts
 a fresh board and panel. With any other
 board each of them raises RuntimeError.
 """
@@ -50,6 +50,13 @@ def refresh_kinds():
     "fast" or "partial". Only the latest unless power_on() started the run."""
     _require()
     return _emulator.refresh_kinds()
+
+
+def refresh_number():
+    """The number of the latest refresh since the board started (0 before
+    the first): a new one means the glass may show something else."""
+    _require()
+    return _emulator.refresh_number()
 
 
 def counters():

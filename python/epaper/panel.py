@@ -1,9 +1,11 @@
 """Panel: Pillow images on the panel, in full or as partial updates."""
 
+import atexit
 import contextlib
 import numbers
+import weakref
 
-from . import _epaper, emulator
+from . import _epaper, emulator, preview
 from .frames import (
     DEFAULT_DITHER,
     DEFAULT_MODEL,
@@ -14,12 +16,25 @@ from .frames import (
     placed_frame,
     to_frame,
 )
+from .rotation import Mounting
+from .worker import BackgroundUpdates, merged
 
 _driver = _epaper.driver
 
 REFRESHES = ("full", "fast")
 _WHITE = 0xFF
 _BITS_PER_BYTE = 8
+
+
+class _SetImage:
+    """show()'s picture when none is given: set_image's. (None stays a
+    TypeError, as for any other thing that is no picture.)"""
+
+    def __repr__(self):
+        return "set_image's"
+
+
+_SET_IMAGE = _SetImage()
 
 
 class Panel:
@@ -31,13 +46,19 @@ class Panel:
             panel.update(reading, at=(150, 40))
 
     model names the panel's row of the driver's table ("2.13" by default,
-    "2.9", "2.66", "1.54", "4.2": epaper.panels()); width, height and
-    resolution are its glass in landscape terms. Pictures are landscape (the
-    glass as the frames hold it: on the 2.13-inch panel 250 x 122, x to the
-    right and y down, as the drawing library's rotation 90) or portrait
+    "2.9", "2.66", "1.54", "4.2": epaper.panels()). Pictures are landscape
+    (the glass as the frames hold it: on the 2.13-inch panel 250 x 122, x to
+    the right and y down, as the drawing library's rotation 90) or portrait
     (turned a quarter: 122 x 250); images and paths in any mode, see
     epaper.to_frame. On the emulator, when EPD_EMU_MODEL is not set, a model
     named here is the panel the emulator starts as.
+
+    rotation (0, 90, 180, 270) is how far the panel is mounted turned
+    clockwise from landscape, flip_x and flip_y mirror the pictures left to
+    right and top to bottom: every picture and box is then in the terms of
+    the panel as mounted (portrait at 90 and 270, 122 x 250), turned into the
+    glass's before it is made black and white. width, height and resolution
+    are the pictures' size in those terms.
 
     The panel keeps track of what it holds: what the glass shows, whether that
     picture is also in the controller's second memory (the base map partial
@@ -58,11 +79,25 @@ class Panel:
     forgets what the glass shows, so the next update is a full refresh, and
     after a board failure the next call sets the board up again first.
     Each call holds the panel's lock: another thread's calls wait for it.
+    update(..., wait=False) sends from a thread of the panel's; every other
+    call waits for what it queued first. The end of the program leaves the
+    panel asleep even when it was not closed.
     """
 
-    def __init__(self, full_refresh_every=_epaper.PARTIAL_UPDATES_PER_FULL_REFRESH, *, model=DEFAULT_MODEL):
+    def __init__(
+        self,
+        full_refresh_every=_epaper.PARTIAL_UPDATES_PER_FULL_REFRESH,
+        *,
+        model=DEFAULT_MODEL,
+        rotation=0,
+        flip_x=False,
+        flip_y=False,
+    ):
         self._full_refresh_every = _refresh_count(full_refresh_every)
         self._row = panel_row(model)
+        self._mounting = Mounting(rotation, flip_x, flip_y)
+        self._image = None  # set_image's, for show()
+        self._background = BackgroundUpdates(self._send_layers)
         self._open = True
         self._asleep = False
         self._board_failed = False
@@ -71,6 +106,7 @@ class Panel:
         if model != DEFAULT_MODEL:
             emulator.emulate_if_unset(self._row.name)
         _driver.EPD_GPIO_Init()
+        atexit.register(_close_at_exit, weakref.ref(self))
 
     @property
     def model(self):
@@ -79,35 +115,68 @@ class Panel:
 
     @property
     def width(self):
-        """The glass's width in landscape terms: its frames' lines (250)."""
-        return self._row.visibleHeight
+        """The width of the pictures this panel takes, as it is mounted: the
+        glass's frame lines (250) at rotation 0 and 180, the pixels of a line
+        on it (122) at 90 and 270."""
+        return self.resolution[0]
 
     @property
     def height(self):
-        """The glass's height in landscape terms: the pixels of a line on it (122)."""
-        return self._row.visibleWidth
+        """The height of the pictures this panel takes, as it is mounted: 122
+        at rotation 0 and 180, 250 at 90 and 270."""
+        return self.resolution[1]
 
     @property
     def resolution(self):
-        """(width, height) of the glass in landscape terms: (250, 122)."""
-        return (self.width, self.height)
+        """(width, height) of the pictures this panel takes, as it is mounted:
+        (250, 122) at rotation 0 and 180, (122, 250) at 90 and 270."""
+        return self._mounting.size(self._glass_size)
+
+    @property
+    def rotation(self):
+        """Degrees the panel is turned clockwise from landscape: 0, 90, 180, 270."""
+        return self._mounting.rotation
+
+    @property
+    def busy(self):
+        """True while updates given with wait=False are still to go out."""
+        return self._background.busy
+
+    @property
+    def _glass_size(self):
+        return (self._row.visibleHeight, self._row.visibleWidth)
 
     @property
     def partial_updates(self):
         """Partial updates since the last full refresh."""
         return self._partial_updates
 
-    def show(self, image, refresh="full", fit=False, dither=DEFAULT_DITHER, orientation=None):
-        """Shows the whole image with a full ("full") or fast ("fast") refresh.
+    def set_image(self, image):
+        """The picture the next show() without one shows: a Pillow image or a
+        picture file, read now."""
+        self._check_open()
+        self._image = picture_of(image)
+
+    def show(self, image=_SET_IMAGE, refresh="full", fit=False, dither=DEFAULT_DITHER, orientation=None):
+        """Shows the whole image (set_image's when none is given) with a full
+        ("full") or fast ("fast") refresh.
 
         fit=True scales a picture of any size into the glass; dither is one of
         epaper.DITHERS or None (the plain threshold); a picture taller than
         wide is portrait unless orientation ("landscape", "portrait") says.
-        ValueError for another refresh, dither, orientation or size.
+        On a panel with a rotation or a flip the picture is panel.resolution
+        (or any size with fit=True), and orientation, if given, the rotation's.
+        ValueError for another refresh, dither, orientation or size, or for
+        no picture at all.
         """
         self._check_open()
         check_choice("refresh", refresh, REFRESHES)
-        frame = to_frame(image, fit=fit, dither=dither, orientation=orientation, model=self.model)
+        if image is _SET_IMAGE:
+            if self._image is None:
+                raise ValueError("show() takes a picture, or set_image(picture) before")
+            image = self._image
+        frame = self._mounted_frame(image, fit, dither, orientation)
+        self._background.wait()
         with self._on_panel():
             if refresh == "full":
                 self._initialise_full()
@@ -118,28 +187,72 @@ class Panel:
                 _driver.EPD_Panel_Display_Fast(self._row, frame)
             self._shown_in_full(frame, base_map=False)
 
-    def update(self, image, box=None, dither=DEFAULT_DITHER, *, at=None):
+    def update(self, image, box=None, dither=DEFAULT_DITHER, *, at=None, wait=True):
         """Shows part of a picture over what the glass shows, with a partial
         refresh (see the class for when it is a full one).
 
-        Either box = (left, top, right, bottom) of a landscape image of the
-        glass's size (the whole glass when no box is given), or a smaller
+        Either box = (left, top, right, bottom) of a picture of the panel's
+        resolution (the whole picture when no box is given), or a smaller
         image placed with its top-left corner at at = (x, y), as Pillow's
-        paste places it. Before this panel showed anything, the whole picture
-        is shown. On a panel without a partial refresh ("2.66") every update
-        is a full refresh of the whole glass. ValueError for a box or picture
-        not inside the glass (250 x 122 on the 2.13-inch panel), a whole
-        picture that is not landscape, or an unknown dither.
+        paste places it; both in the terms of the panel's rotation. Before
+        this panel showed anything, the whole picture is shown. On a panel
+        without a partial refresh ("2.66") every update is a full refresh of
+        the whole glass. ValueError for a box or picture not inside the
+        picture's terms (250 x 122 on the 2.13-inch panel at rotation 0), a
+        whole picture of another shape, or an unknown dither.
+
+        wait=False returns at once and a thread of the panel's sends the
+        update; updates given while it is busy go out together as one, the
+        newest picture over the older ones (see wait(), busy). The picture
+        is converted, and bad arguments raised, before it returns.
         """
+        frame, box = self._update_frame(image, box, dither, at)
+        if wait:
+            self._background.wait()
+            self._send_update(frame, box)
+        else:
+            self._background.add(frame, box)
+
+    async def update_async(self, image, box=None, dither=DEFAULT_DITHER, *, at=None):
+        """update() for asyncio: returns when the update (or the one it was
+        merged into) is on the glass, the event loop running meanwhile."""
+        import asyncio
+
+        frame, box = self._update_frame(image, box, dither, at)
+        number = self._background.add(frame, box)
+        await asyncio.get_running_loop().run_in_executor(None, self._background.wait, number)
+
+    def wait(self):
+        """Returns once every update given with wait=False is on the glass;
+        raises the error of one that failed."""
+        self._background.wait()
+
+    # The frame of an update and its box in the glass's landscape terms
+    # (None: the whole glass), bad arguments raised before anything is sent.
+    def _update_frame(self, image, box, dither, at):
         self._check_open()
         dither = dither_named(dither)
         if at is not None:
             if box is not None:
                 raise ValueError("update takes a box or at=(x, y), not both")
-            frame, box = placed_frame(picture_of(image), _position(at), dither, self.model)
-        else:
-            box = self._glass_box((0, 0, self.width, self.height) if box is None else box)
-            frame = self._whole_picture_frame(picture_of(image), dither)
+            return self._placed_frame(picture_of(image), _position(at), dither)
+        if box is not None:
+            box = self._glass_box(box)
+        if self._mounting.plain:
+            return self._whole_picture_frame(picture_of(image), dither), box
+        frame = self._mounted_frame(image, False, dither, None, what="update")
+        return frame, None if box is None else self._mounting.box_to_glass(box, self.resolution)
+
+    # The updates that waited for the panel, as one.
+    def _send_layers(self, layers):
+        with _epaper.panel_lock():
+            whole = (0, 0) + self._glass_size
+            paste = lambda shown, frame, box: _pasted(shown, frame, box, self._row.bytesPerLine)  # noqa: E731
+            self._send_update(*merged(self._shown, layers, paste, whole))
+
+    def _send_update(self, frame, box):
+        self._check_open()
+        box = (0, 0) + self._glass_size if box is None else box
         with self._on_panel():
             if self._shown is None:
                 composite = frame
@@ -167,6 +280,7 @@ class Panel:
         """Makes the glass white with a full refresh."""
         self._check_open()
         white = bytes([_WHITE]) * _driver.EPD_Panel_FrameBytes(self._row)
+        self._background.wait()
         with self._on_panel():
             self._initialise_full()
             _driver.EPD_Panel_Display(self._row, white)
@@ -176,19 +290,32 @@ class Panel:
         """Deep sleep: the panel draws no current and keeps its memory; the
         next call wakes it."""
         self._check_open()
+        self._background.wait()
         with self._on_panel():
             _driver.EPD_Panel_DeepSleep(self._row)
             self._asleep = True
             self._initialised = None
 
+    def preview(self, scale=preview.DEFAULT_SCALE):
+        """A window (Tk) that shows the emulated glass as this panel is
+        mounted, scale screen pixels a dot, redrawn after each refresh; its
+        close() ends it. None, with one line on standard error saying why,
+        where no window can open: no display, no Tk, or not the emulator."""
+        return preview.open_preview(self._mounting, scale, title=f"epaper {self.model}")
+
     def close(self):
         """Deep sleep unless asleep already, or unless the board failed and
-        nothing reaches the panel; the panel takes no calls after."""
+        nothing reaches the panel; the panel takes no calls after. Updates
+        given with wait=False go out first; the error of one that failed is
+        raised after the sleep."""
         if not self._open:
             return
         try:
+            failed = _failure_of(self._background.wait)
             if not self._asleep and not self._board_failed:
                 self.sleep()
+            if failed is not None:
+                raise failed
         finally:
             self._open = False
 
@@ -253,21 +380,72 @@ class Panel:
         return left, top, right, bottom
 
     def _whole_picture_frame(self, picture, dither):
+        width, height = self._glass_size
         memory_rows = self._row.bytesPerLine * _BITS_PER_BYTE
-        if picture.width != self.width or picture.height not in (self.height, memory_rows):
-            turned = (picture.width - picture.height) * (self.width - self.height) < 0
+        if picture.width != width or picture.height not in (height, memory_rows):
+            turned = (picture.width - picture.height) * (width - height) < 0
             shape = "a portrait one" if turned else f"{picture.width} x {picture.height}"
             raise ValueError(
-                f"update takes a landscape picture of {self.width} x {self.height} with a box, "
+                f"update takes a landscape picture of {width} x {height} with a box, "
                 f"not {shape}; at=(x, y) places a smaller picture"
             )
         return to_frame(picture, dither=dither, orientation="landscape", model=self.model)
+
+    # A whole picture in the terms of the panel's rotation, as a frame.
+    def _mounted_frame(self, image, fit, dither, orientation, what="show"):
+        if self._mounting.plain:
+            return to_frame(image, fit=fit, dither=dither, orientation=orientation, model=self.model)
+        own = "portrait" if self._mounting.portrait else "landscape"
+        if orientation not in (None, own):
+            raise ValueError(f"a panel at rotation {self.rotation} takes {own} pictures, not {orientation}")
+        picture = picture_of(image)
+        if not fit and picture.size != self.resolution:
+            width, height = self.resolution
+            raise ValueError(
+                f"{what} takes a picture of {width} x {height} on a panel at rotation {self.rotation}, "
+                f"not {picture.width} x {picture.height}"
+                + ("; fit=True scales one of another size" if what == "show" else "")
+            )
+        glass = self._mounting.to_glass(picture)
+        return to_frame(glass, fit=fit, dither=dither, orientation="landscape", model=self.model)
+
+    # A smaller picture at (x, y) of the panel's rotation's terms: a white
+    # frame but for it, and its box on the landscape glass.
+    def _placed_frame(self, picture, at, dither):
+        if self._mounting.plain:
+            return placed_frame(picture, at, dither, self.model)
+        x, y = at
+        box = (x, y, x + picture.width, y + picture.height)
+        width, height = self.resolution
+        if not (0 <= x and 0 <= y and box[2] <= width and box[3] <= height):
+            raise ValueError(
+                f"a picture of {picture.width} x {picture.height} at {at} reaches past the glass, "
+                f"(0, 0, {width}, {height}) at rotation {self.rotation}"
+            )
+        left, top, _, _ = self._mounting.box_to_glass(box, self.resolution)
+        return placed_frame(self._mounting.to_glass(picture), (left, top), dither, self.model)
 
     def _shown_in_full(self, frame, base_map):
         self._shown = frame
         self._base_map_written = base_map
         self._partial_updates = 0
         self._asleep = False
+
+
+# The end of the program, after the threads' last updates went out, leaves
+# the panel asleep, as panel makers advise, closed or not.
+def _close_at_exit(panel_reference):
+    panel = panel_reference()
+    if panel is not None:
+        panel.close()
+
+
+def _failure_of(call):
+    try:
+        call()
+    except Exception as error:
+        return error
+    return None
 
 
 def _refresh_count(every):
