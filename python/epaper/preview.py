@@ -7,6 +7,7 @@ the emulator board there is no window: one line on standard error says why.
 """
 
 import base64
+import gc
 import io
 import os
 import sys
@@ -105,21 +106,26 @@ class Preview:
         label = tkinter.Label(root, borderwidth=0)
         label.pack()
         self._started.set()
-
-        def look():
-            if self._closing.is_set():
-                root.destroy()
-                return
-            picture = self._watch.changed()
-            if picture is not None:
-                photo = tkinter.PhotoImage(data=_png_base64(picture, self._scale))
-                label.configure(image=photo)
-                label.image = photo  # Tk drops an image nothing in Python holds
-                self.refreshes_drawn += 1
-            root.after(LOOK_EVERY_MS, look)
-
-        look()
+        self._look(root, label)
         root.mainloop()
+        # Tk's objects must go in the thread that made them, not whenever
+        # another thread's collection finds their cycles.
+        del root, label
+        gc.collect()
+
+    def _look(self, root, label):
+        import tkinter
+
+        if self._closing.is_set():
+            root.destroy()
+            return
+        picture = self._watch.changed()
+        if picture is not None:
+            photo = tkinter.PhotoImage(master=root, data=_png_base64(picture, self._scale))
+            label.configure(image=photo)
+            label.image = photo  # Tk drops an image nothing in Python holds
+            self.refreshes_drawn += 1
+        root.after(LOOK_EVERY_MS, self._look, root, label)
 
 
 def _png_base64(picture, scale):
