@@ -215,9 +215,11 @@ TEST_F(InstalledPackage, PkgConfigBuildsACAndACxxProgram) {
   expectSameGlass(cpp, EPD_IN_TREE_CPP);
 }
 
-// Imports the module from folder (and nowhere else of ours), shows a picture
+// Imports the module from folder (and nowhere else of ours) with python, the
+// folder on PYTHONPATH unless the interpreter finds it itself, shows a picture
 // on the emulator and checks the glass; empty when it did.
-std::string pythonShowsAPicture(const fs::path &folder, const fs::path &log) {
+std::string pythonShowsAPicture(const fs::path &folder, const fs::path &log,
+                                const std::string &python = EPD_PYTHON, bool onPath = true) {
   const std::string script =
       "import epaper, pathlib, sys\n"
       "from PIL import Image, ImageDraw\n"
@@ -227,14 +229,33 @@ std::string pythonShowsAPicture(const fs::path &folder, const fs::path &log) {
       "with epaper.Panel() as panel:\n"
       "    panel.show(picture)\n"
       "assert epaper.emulator.glass().tobytes() == picture.convert('1').tobytes()\n";
-  return run("cd / && EPD_EMU_PACING=instant EPD_EMU_OUTPUT=none PYTHONPATH=" + quoted(folder) +
-                 " " EPD_PYTHON " -c \"" + script + "\" " + quoted(folder),
+  const std::string path = onPath ? "PYTHONPATH=" + quoted(folder) + " " : std::string();
+  return run("cd / && EPD_EMU_PACING=instant EPD_EMU_OUTPUT=none " + path + python + " -c \"" +
+                 script + "\" " + quoted(folder),
              log);
 }
 
 TEST_F(InstalledPackage, PythonModuleFromThePrefixShowsAPicture) {
   if (std::string(EPD_PYTHON).empty()) GTEST_SKIP() << "the Python module is not built";
   EXPECT_EQ(pythonShowsAPicture(prefix_ / EPD_PYTHON_DIR, folder_ / "python.log"), "");
+}
+
+// As the README has it, in a fresh virtual environment; no package comes from
+// the network (PIP_NO_INDEX), the build folder is the test's.
+TEST_F(InstalledPackage, PipInstallsTheModuleIntoAVirtualEnvironment) {
+  if (std::string(EPD_PYTHON).empty()) GTEST_SKIP() << "the Python module is not built";
+  const fs::path venv = folder_ / "venv";
+  ASSERT_EQ(run(EPD_PYTHON " -m venv --system-site-packages " + quoted(venv), folder_ / "venv.log"),
+            "");
+  ASSERT_EQ(run("cd " EPD_SOURCE_DIR " && PIP_NO_INDEX=1 PIP_DISABLE_PIP_VERSION_CHECK=1"
+                " CMAKE_BUILD_PARALLEL_LEVEL=" +
+                    kBuildJobs + " " + quoted(venv / "bin" / "pip") +
+                    " install --config-settings build-dir=" + quoted(folder_ / "pip-build") + " .",
+                folder_ / "pip.log"),
+            "");
+  EXPECT_EQ(pythonShowsAPicture(venv, folder_ / "python-venv.log", quoted(venv / "bin" / "python"),
+                                false),
+            "");
 }
 
 TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
@@ -255,6 +276,13 @@ TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
   const std::string dependsOn((std::istreambuf_iterator<char>(depends)), {});
   EXPECT_NE(dependsOn.find("libjpeg"), std::string::npos) << dependsOn;
   EXPECT_EQ(dependsOn.find("-dev"), std::string::npos) << dependsOn;
+  if (!std::string(EPD_PYTHON).empty()) {
+    const fs::path suggests = folder_ / "deb-suggests.txt";
+    ASSERT_EQ(run("dpkg-deb -f " + quoted(package) + " Suggests", suggests), "");
+    std::ifstream suggested(suggests);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(suggested)), {}), "python3-tk\n")
+        << "the preview window's Tk";
+  }
   const fs::path root = folder_ / "deb-root";
   ASSERT_EQ(run("dpkg-deb -x " + quoted(package) + " " + quoted(root), folder_ / "dpkg-deb.log"),
             "");
@@ -265,11 +293,13 @@ TEST_F(InstalledPackage, DebianPackageBuildsAProgramOnceUnpacked) {
             "");
   expectSameGlass(program, EPD_IN_TREE_C);
   if (!std::string(EPD_PYTHON).empty()) {
-    EXPECT_EQ(pythonShowsAPicture(root / "usr" / EPD_PYTHON_SYSTEM_DIR, folder_ / "python-deb.log"), "");
-    // Installed, the package's folder is one the system's Python looks in.
-    EXPECT_EQ(run(EPD_PYTHON " -c \"import sys; assert '/usr/" EPD_PYTHON_SYSTEM_DIR "' in sys.path\"",
-                  folder_ / "python-path.log"),
+    EXPECT_EQ(pythonShowsAPicture(root / "usr" / EPD_PYTHON_SYSTEM_DIR, folder_ / "python-deb.log"),
               "");
+    // Installed, the package's folder is one the system's Python looks in.
+    EXPECT_EQ(
+        run(EPD_PYTHON " -c \"import sys; assert '/usr/" EPD_PYTHON_SYSTEM_DIR "' in sys.path\"",
+            folder_ / "python-path.log"),
+        "");
   }
 }
 
