@@ -106,7 +106,7 @@ class Panel:
         if model != DEFAULT_MODEL:
             emulator.emulate_if_unset(self._row.name)
         _driver.EPD_GPIO_Init()
-        atexit.register(_close_at_exit, weakref.ref(self))
+        _OPEN_PANELS.add(self)
 
     @property
     def model(self):
@@ -245,10 +245,11 @@ class Panel:
 
     # The updates that waited for the panel, as one.
     def _send_layers(self, layers):
+        def paste(shown, frame, box):
+            return _pasted(shown, frame, box, self._row.bytesPerLine)
+
         with _epaper.panel_lock():
-            whole = (0, 0) + self._glass_size
-            paste = lambda shown, frame, box: _pasted(shown, frame, box, self._row.bytesPerLine)  # noqa: E731
-            self._send_update(*merged(self._shown, layers, paste, whole))
+            self._send_update(*merged(self._shown, layers, paste, (0, 0) + self._glass_size))
 
     def _send_update(self, frame, box):
         self._check_open()
@@ -318,6 +319,7 @@ class Panel:
                 raise failed
         finally:
             self._open = False
+            _OPEN_PANELS.discard(self)
 
     def __enter__(self):
         self._check_open()
@@ -433,10 +435,14 @@ class Panel:
 
 
 # The end of the program, after the threads' last updates went out, leaves
-# the panel asleep, as panel makers advise, closed or not.
-def _close_at_exit(panel_reference):
-    panel = panel_reference()
-    if panel is not None:
+# the panels asleep, as panel makers advise, closed or not; before the
+# emulator's own end (registered earlier), so that its files show the sleep.
+_OPEN_PANELS = weakref.WeakSet()
+
+
+@atexit.register
+def _close_at_exit():
+    for panel in list(_OPEN_PANELS):
         panel.close()
 
 
