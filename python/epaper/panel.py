@@ -5,7 +5,8 @@ import contextlib
 import numbers
 import weakref
 
-from . import _epaper, emulator, preview
+from . import _epaper, emulator
+from . import preview as preview_window
 from .frames import (
     DEFAULT_DITHER,
     DEFAULT_MODEL,
@@ -297,12 +298,12 @@ class Panel:
             self._asleep = True
             self._initialised = None
 
-    def preview(self, scale=preview.DEFAULT_SCALE):
+    def preview(self, scale=preview_window.DEFAULT_SCALE):
         """A window (Tk) that shows the emulated glass as this panel is
         mounted, scale screen pixels a dot, redrawn after each refresh; its
         close() ends it. None, with one line on standard error saying why,
         where no window can open: no display, no Tk, or not the emulator."""
-        return preview.open_preview(self._mounting, scale, title=f"epaper {self.model}")
+        return preview_window.open_preview(self._mounting, scale, title=f"epaper {self.model}")
 
     def close(self):
         """Deep sleep unless asleep already, or unless the board failed and
