@@ -36,7 +36,7 @@ bool endsWith(const std::string &text, const std::string &ending) {
 // were made from; false with the reason otherwise.
 bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conversion,
                    std::string &error) {
-  Layout &layout = options.layout;
+  epd_image::Layout &layout = options.layout;
   if (layout.count == 0) {
     if (picture.height != layout.height || picture.width <= 0 ||
         picture.width % layout.width != 0) {
@@ -49,36 +49,37 @@ bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conv
     layout.count = picture.width / layout.width;
   } else if (picture.width != layout.width || picture.height != layout.height) {
     if (!options.fit) {
-      const bool icon = layout.destination == Destination::Icon;
+      const bool icon = layout.destination == epd_image::Destination::Icon;
       error = options.input + " is " + sizeText(picture.width, picture.height) + "; the " +
               (icon ? "icon" : "window") + " takes " + sizeText(layout.width, layout.height) +
               "; --fit scales it";
       return false;
     }
-    const Placement placement = placementIn(picture, layout.width, layout.height);
-    const epd::GrayPicture fitted = fitInto(picture, layout.width, layout.height);
-    const Bits bits = toBits(fitted, options.quantise);
-    conversion.thinLinesLost = fitLostLines(picture, placement, bits, options.quantise);
-    conversion.bytes = toMemoryOrder(bits, layout);
+    const epd_image::Placement placement =
+        epd_image::placementIn(picture, layout.width, layout.height);
+    const epd::GrayPicture fitted = epd_image::fitInto(picture, layout.width, layout.height);
+    const epd_image::Bits bits = epd_image::toBits(fitted, options.quantise);
+    conversion.thinLinesLost = epd_image::fitLostLines(picture, placement, bits, options.quantise);
+    conversion.bytes = epd_image::toMemoryOrder(bits, layout);
     conversion.placed = fitted;
     return true;
   }
-  conversion.bytes = toMemoryOrder(toBits(picture, options.quantise), layout);
+  conversion.bytes = epd_image::toMemoryOrder(epd_image::toBits(picture, options.quantise), layout);
   conversion.placed = std::move(picture);
   return true;
 }
 
 bool convertInput(Options &options, Conversion &conversion, std::string &error) {
   epd::GrayPicture picture;
-  if (!readPicture(options.input, picture, error)) return false;
-  if (options.layout.destination != Destination::Frame) {
+  if (!epd_image::readPicture(options.input, picture, error)) return false;
+  if (options.layout.destination != epd_image::Destination::Frame) {
     return convertWindow(picture, options, conversion, error);
   }
-  ConvertedFrame frame = convertToFrame(
-      picture,
-      {options.quantise, options.fit, options.orientation, true, geometryOf(*options.panel)});
-  if (frame.status != FrameStatus::Done) {
-    const bool portrait = options.orientation == Orientation::Portrait;
+  epd_image::ConvertedFrame frame =
+      epd_image::convertToFrame(picture, {options.quantise, options.fit, options.orientation, true,
+                                          epd_image::geometryOf(*options.panel)});
+  if (frame.status != epd_image::FrameStatus::Done) {
+    const bool portrait = options.orientation == epd_image::Orientation::Portrait;
     std::string wayOut;
     if (frame.fitsTurned) {
       wayOut = portrait ? "leave out --portrait for a landscape picture, "
@@ -99,7 +100,7 @@ void noteLostLines(const Options &options, const Conversion &conversion, std::os
   if (!conversion.thinLinesLost) return;
   err << "epd-image: note: --fit shrank " << options.input
       << " and most of its thin dark lines faded to greys that turned white; --dither "
-      << ditherName(Dither::FloydSteinberg) << " keeps them as dots\n";
+      << epd_image::ditherName(epd_image::Dither::FloydSteinberg) << " keeps them as dots\n";
 }
 
 int toSource(Options &options, std::ostream &out, std::ostream &err, std::string &error) {
@@ -108,21 +109,24 @@ int toSource(Options &options, std::ostream &out, std::ostream &err, std::string
   noteLostLines(options, conversion, err);
   const std::string source =
       options.header
-          ? arrayHeader({options.name, options.madeBy + " --header", &options.layout})
-          : arraySource({options.name, options.madeBy, &options.layout}, conversion.bytes);
-  return writeOutput(options.output.empty() ? kStandardStream : options.output, source, out, error)
+          ? epd_image::arrayHeader({options.name, options.madeBy + " --header", &options.layout})
+          : epd_image::arraySource({options.name, options.madeBy, &options.layout},
+                                   conversion.bytes);
+  return epd_image::writeOutput(
+             options.output.empty() ? epd_image::kStandardStream : options.output, source, out,
+             error)
              ? kExitDone
              : kExitUnusableInput;
 }
 
 bool readArray(const Options &options, std::vector<std::uint8_t> &bytes, std::string &error) {
   std::string contents;
-  if (!readInputFile(options.input, contents, error)) return false;
+  if (!epd_image::readInputFile(options.input, contents, error)) return false;
   if (endsWith(options.input, ".bin")) {
     bytes.assign(contents.begin(), contents.end());
     return true;
   }
-  if (parseArraySource(contents, options.name, bytes, error)) return true;
+  if (epd_image::parseArraySource(contents, options.name, bytes, error)) return true;
   error = options.input + ": " + error;
   return false;
 }
@@ -130,7 +134,7 @@ bool readArray(const Options &options, std::vector<std::uint8_t> &bytes, std::st
 int toPng(Options &options, std::ostream &out, std::string &error) {
   std::vector<std::uint8_t> bytes;
   if (!readArray(options, bytes, error)) return kExitUnusableInput;
-  Layout &layout = options.layout;
+  epd_image::Layout &layout = options.layout;
   const std::size_t each = layout.pictureBytes();
   if (layout.count == 0 && !bytes.empty() && bytes.size() % each == 0) {
     layout.count = static_cast<int>(bytes.size() / each);
@@ -148,7 +152,8 @@ int toPng(Options &options, std::ostream &out, std::string &error) {
             std::to_string(epd::kLargestPictureSide) + " pixels wide are written";
     return kExitUnusableInput;
   }
-  return writePngOutput(options.output, toLandscape(bytes, layout), out, error)
+  return epd_image::writePngOutput(options.output, epd_image::toLandscape(bytes, layout), out,
+                                   error)
              ? kExitDone
              : kExitUnusableInput;
 }
@@ -159,13 +164,14 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
   noteLostLines(options, conversion, err);
   const epd::GrayPicture &placed = conversion.placed;
   const int largest = static_cast<int>(epd::kLargestPictureSide);
-  const int largestScale = largest / std::max(previewWidth(placed.width), placed.height);
+  const int largestScale = largest / std::max(epd_image::previewWidth(placed.width), placed.height);
   if (options.scale > largestScale) {
-    const std::string size =
-        sizeText(previewWidth(placed.width) * options.scale, placed.height * options.scale) +
-        " pixels, past the " + std::to_string(largest) + " a side that a PNG is written up to";
+    const std::string size = sizeText(epd_image::previewWidth(placed.width) * options.scale,
+                                      placed.height * options.scale) +
+                             " pixels, past the " + std::to_string(largest) +
+                             " a side that a PNG is written up to";
     // The picture and what the panel shows of it lie side by side.
-    const int widestPreviewed = (largest - previewWidth(0)) / 2;
+    const int widestPreviewed = (largest - epd_image::previewWidth(0)) / 2;
     error = largestScale == 0
                 ? "the preview of " + options.input + " would be " + size + "; pictures up to " +
                       std::to_string(widestPreviewed) + " pixels wide and " +
@@ -175,15 +181,17 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
                       std::to_string(largestScale) + " at most";
     return kExitUnusableInput;
   }
-  const int firstHiddenRow = options.layout.destination == Destination::Frame
-                                 ? geometryOf(*options.panel).visibleRows
+  const int firstHiddenRow = options.layout.destination == epd_image::Destination::Frame
+                                 ? epd_image::geometryOf(*options.panel).visibleRows
                                  : placed.height;
   // Back from the memory order, so the right half is what the panel is sent,
   // not what the converter meant to send.
-  return writePngOutput(options.output,
-                        previewPicture(placed, toLandscape(conversion.bytes, options.layout),
+  return epd_image::writePngOutput(
+             options.output,
+             epd_image::previewPicture(placed,
+                                       epd_image::toLandscape(conversion.bytes, options.layout),
                                        firstHiddenRow, options.scale),
-                        out, error)
+             out, error)
              ? kExitDone
              : kExitUnusableInput;
 }

@@ -32,8 +32,8 @@ the file it leads to, which is replaced.
 const char kExitStatus[] = "Exit status: 0 done, 1 the input could not be used, 2 wrong usage.\n";
 
 std::string destinationWords(const Options &options, bool strip) {
-  if (options.layout.destination == Destination::Frame) return " --frame";
-  if (options.layout.destination == Destination::Icon) {
+  if (options.layout.destination == epd_image::Destination::Frame) return " --frame";
+  if (options.layout.destination == epd_image::Destination::Icon) {
     return " --icon " + std::to_string(options.layout.width) + "x" +
            std::to_string(options.layout.height);
   }
@@ -62,12 +62,12 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
     error = "give the destination: " + destinationChoices();
     return false;
   }
-  if (values.strip && options.layout.destination != Destination::Window) {
+  if (values.strip && options.layout.destination != epd_image::Destination::Window) {
     error = "--strip goes with --window";
     return false;
   }
-  if (options.orientation == Orientation::Portrait &&
-      options.layout.destination != Destination::Frame) {
+  if (options.orientation == epd_image::Orientation::Portrait &&
+      options.layout.destination != epd_image::Destination::Frame) {
     error = "--portrait goes with --frame";
     return false;
   }
@@ -75,12 +75,12 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
     error = goesWith("--scale");
     return false;
   }
-  if (options.panelGiven && options.layout.destination == Destination::Window) {
-    const FrameGeometry frame = geometryOf(*options.panel);
+  if (options.panelGiven && options.layout.destination == epd_image::Destination::Window) {
+    const epd_image::FrameGeometry frame = epd_image::geometryOf(*options.panel);
     if (options.layout.width > frame.width || options.layout.height > frame.memoryRows) {
       error = "--window " + std::to_string(options.layout.width) + "x" +
               std::to_string(options.layout.height) + " does not fit the " + options.panel->name +
-              "-inch panel's frame of " + Layout::frame(frame).describe();
+              "-inch panel's frame of " + epd_image::Layout::frame(frame).describe();
       return false;
     }
   }
@@ -95,7 +95,7 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
                      : args[0] + " takes an input and an output PNG";
     return false;
   }
-  if (toSource && !isIdentifier(options.name)) {
+  if (toSource && !epd_image::isIdentifier(options.name)) {
     error = options.name.empty() ? "to-source needs --name NAME for the array"
                                  : "--name " + epd::quoted(options.name) + " is not a C identifier";
     return false;
@@ -110,7 +110,8 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
     error = goesWith("--name");
     return false;
   }
-  if (options.command == kToPng && !options.name.empty() && !isIdentifier(options.name)) {
+  if (options.command == kToPng && !options.name.empty() &&
+      !epd_image::isIdentifier(options.name)) {
     error = "--name " + epd::quoted(options.name) + " is not a C identifier";
     return false;
   }
@@ -129,7 +130,7 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
 }  // namespace
 
 std::string usage() {
-  const Dither dither = Quantise{}.dither;
+  const epd_image::Dither dither = epd_image::Quantise{}.dither;
   return kUsageStart + std::string("\nDESTINATION (one of):\n") +
          optionHelp(kEpdImageSubcommands, HelpGroup::Destination, dither) + "\nOptions:\n" +
          optionHelp(kEpdImageSubcommands, HelpGroup::Conversion, dither) +
@@ -173,13 +174,13 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   options.scale = values.scale;
   options.quantise = values.quantise;
   options.fit = values.fit;
-  options.orientation =
-      values.turn == Turn::Portrait ? Orientation::Portrait : Orientation::Landscape;
+  options.orientation = values.turn == Turn::Portrait ? epd_image::Orientation::Portrait
+                                                      : epd_image::Orientation::Landscape;
   if (values.panel != nullptr) panel = values.panel;
   options.panelGiven = panel != nullptr;
   if (options.panelGiven) options.panel = panel;
-  if (options.layout.destination == Destination::Frame) {
-    options.layout = Layout::frame(geometryOf(*options.panel));
+  if (options.layout.destination == epd_image::Destination::Frame) {
+    options.layout = epd_image::Layout::frame(epd_image::geometryOf(*options.panel));
   }
   if (!checkWords(args, read, options, error)) return false;
 
@@ -193,10 +194,11 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   options.madeBy += destinationWords(options, values.strip);
   if (options.panelGiven) options.madeBy += std::string(" --panel ") + options.panel->name;
   if (options.command != kToPng) {
-    options.madeBy += std::string(" --dither ") + ditherName(options.quantise.dither) +
-                      " --threshold " + std::to_string(options.quantise.threshold) +
-                      (options.quantise.invert ? " --invert" : "") + (options.fit ? " --fit" : "") +
-                      (options.orientation == Orientation::Portrait ? " --portrait" : "");
+    options.madeBy +=
+        std::string(" --dither ") + epd_image::ditherName(options.quantise.dither) +
+        " --threshold " + std::to_string(options.quantise.threshold) +
+        (options.quantise.invert ? " --invert" : "") + (options.fit ? " --fit" : "") +
+        (options.orientation == epd_image::Orientation::Portrait ? " --portrait" : "");
   }
   return true;
 }

@@ -20,15 +20,16 @@ struct Options {
   std::string input;
   std::string output;  // to-source: empty for standard output; "-" is standard output
   std::string name;
-  Layout layout;
+  epd_image::Layout layout;
   bool fit = false;
   bool header = false;
-  Orientation orientation = Orientation::Landscape;  // --portrait: a frame drawn upright
-  int scale = 1;                                     // preview: pixels per panel pixel
-  Quantise quantise;
+  epd_image::Orientation orientation =
+      epd_image::Orientation::Landscape;  // --portrait: a frame drawn upright
+  int scale = 1;                          // preview: pixels per panel pixel
+  epd_image::Quantise quantise;
   // The panel a frame is for, and whether a --panel (or the caller) named it:
   // only then is a window checked against its frame.
-  const EPD_PanelRow *panel = &defaultPanel();
+  const EPD_PanelRow *panel = &epd_image::defaultPanel();
   bool panelGiven = false;
   // The options that decide the result, spelt out, for the array's comment.
   std::string madeBy;
