@@ -1,7 +1,6 @@
 // Keeps the toolkit's console lines (standard output, or the stream given) out
 // of the benchmark's report while alive.
-#ifndef EPD_BENCH_CONSOLE_SILENCED_H
-#define EPD_BENCH_CONSOLE_SILENCED_H
+#pragma once
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,5 +27,3 @@ class ConsoleSilenced {
   int stream_;
   int saved_;
 };
-
-#endif

@@ -1,6 +1,5 @@
 // The demo's frame buffer, drawn into as the demo draws: rotation 90, mirror 1.
-#ifndef EPD_BENCH_DEMO_FRAME_H
-#define EPD_BENCH_DEMO_FRAME_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -15,5 +14,3 @@ inline void setUpAsTheDemo() {
   Image_Init(demoFrame.data(), EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(EPD_WHITE);
 }
-
-#endif

@@ -1,8 +1,7 @@
 // Square dots: a centred dot of size n on c covers c - n ... c + n - 2, a
 // corner dot c - 1 ... c + n - 2, on each axis. A dot is drawn only where its
 // centre passes the area test.
-#ifndef GUI_DOTS_H
-#define GUI_DOTS_H
+#pragma once
 
 #include <stdint.h>
 
@@ -11,7 +10,7 @@
 #include "epd_gui.h"
 #include "gui_fill.h"
 
-namespace gui {
+namespace drawing {
 
 inline bool insideArea(uint16_t x, uint16_t y) { return x <= Image.width && y <= Image.height; }
 
@@ -94,6 +93,4 @@ class DotTrail {
   Range lastYs_{};
 };
 
-}  // namespace gui
-
-#endif
+}  // namespace drawing

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 TEST(FontSpecimen, CommittedPictureShowsTheCurrentGlyphs) {
   EXPECT_EQ(differenceFromReference(
                 fontSpecimen(), EPD_SPECIMEN_PNG, EPD_TEST_OUTPUT_DIR, "font-specimen",

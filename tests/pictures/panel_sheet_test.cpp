@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 TEST(PanelSheet, CommittedSheetShowsEveryPanelsGlassNow) {
   EXPECT_EQ(

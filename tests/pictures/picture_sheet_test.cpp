@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 TEST(PictureSheet, CommittedSheetShowsTheCurrentPictures) {
   EXPECT_EQ(
       differenceFromReference(

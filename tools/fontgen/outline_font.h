@@ -1,13 +1,12 @@
 // Reading a TrueType or OpenType font through FreeType, rendered without
 // grey levels at a cell height in pixels.
-#ifndef EPD_OUTLINE_FONT_H
-#define EPD_OUTLINE_FONT_H
+#pragma once
 
 #include <string>
 
 #include "cell_font.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 
 // Whether this fontgen was built with FreeType.
 bool canReadOutlineFonts();
@@ -16,6 +15,4 @@ bool canReadOutlineFonts();
 // pixels. Throws FontArtError when the file cannot be read.
 SourceFont readOutlineFont(const std::string &path, int cellHeight);
 
-}  // namespace fontgen
-
-#endif
+}  // namespace tools::fontgen

@@ -6,7 +6,7 @@
 
 #include "outline_font.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 constexpr int kSubpixels = 64;  // FreeType's 26.6 fixed point
@@ -75,4 +75,4 @@ SourceFont readOutlineFont(const std::string &path, int cellHeight) {
   return font;
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

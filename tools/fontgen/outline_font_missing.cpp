@@ -1,6 +1,6 @@
 #include "outline_font.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 
 bool canReadOutlineFonts() { return false; }
 
@@ -10,4 +10,4 @@ SourceFont readOutlineFont(const std::string &path, int) {
                      "(scripts/setup) and build again");
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen
