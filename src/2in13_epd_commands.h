@@ -29,7 +29,6 @@ constexpr uint8_t lowByte(uint16_t value) { return static_cast<uint8_t>(value & 
 constexpr uint8_t highByte(uint16_t value) { return static_cast<uint8_t>(value >> 8); }
 
 // Parameters.
-constexpr uint8_t kDefaultScanOrder = 0x00;
 constexpr uint8_t kEntryXIncYDec = 0x01;
 constexpr uint8_t kEntryXIncYInc = 0x03;
 constexpr uint8_t kDeepSleepKeepMemory = 0x01;

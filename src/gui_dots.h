@@ -43,14 +43,6 @@ inline void drawDots(const Painter &painter, Range xCentres, Range yCentres, uin
   }
 }
 
-// A dot of size 1: the pixel up and left of its centre. Through a painter of
-// the caller's own, which no call sees, so that it stays in registers.
-inline void thinDot(const Painter &pixels, int64_t x, int64_t y) {
-  if (insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
-    pixels.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
-  }
-}
-
 // The part of `now` outside `before`, a range as long.
 inline Range beyond(Range now, Range before) {
   if (now.first > before.first) return {std::max(now.first, before.last + 1), now.last};

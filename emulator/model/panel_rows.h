@@ -129,7 +129,6 @@ std::string panelDescription(const PanelRow &panel);
 // Python module's glass, tests of the 2.13-inch panel). The emulator itself
 // asks the row of the panel it runs.
 constexpr int kPanelLines = kDefaultPanel.gates;
-constexpr int kVisibleColumns = kDefaultPanel.visibleSources;
 constexpr int kSourceLineBytes = kDefaultPanel.controller->lineBytes();
 constexpr unsigned kRamLineBytes = kDefaultPanel.controller->lineBytes();
 constexpr unsigned kRamLines = kDefaultPanel.controller->gates;

@@ -8,9 +8,6 @@
 
 namespace tools::fontgen {
 
-// Whether this fontgen was built with FreeType.
-bool canReadOutlineFonts();
-
 // The face scaled so that ascent and descent together are `cellHeight`
 // pixels. Throws FontArtError when the file cannot be read.
 SourceFont readOutlineFont(const std::string &path, int cellHeight);

@@ -48,8 +48,6 @@ SourceGlyph renderedGlyph(FT_GlyphSlot slot) {
 
 }  // namespace
 
-bool canReadOutlineFonts() { return true; }
-
 SourceFont readOutlineFont(const std::string &path, int cellHeight) {
   Library library;
   if (FT_Init_FreeType(&library.handle) != 0) throw FontArtError("FreeType did not start");

@@ -2,8 +2,6 @@
 
 namespace tools::fontgen {
 
-bool canReadOutlineFonts() { return false; }
-
 SourceFont readOutlineFont(const std::string &path, int) {
   throw FontArtError(path +
                      ": this fontgen was built without FreeType; install libfreetype-dev "
