@@ -10,7 +10,7 @@
 #include "fit.h"
 #include "frame_conversion.h"
 #include "input_file.h"
-#include "output_file.h"
+#include "output_destination.h"
 #include "picture_input.h"
 #include "preview_picture.h"
 

@@ -1,4 +1,4 @@
-#include "output_file.h"
+#include "output_destination.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
