@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace bench {
+
 class ConsoleSilenced {
  public:
   explicit ConsoleSilenced(int stream = STDOUT_FILENO) : stream_(stream), saved_(dup(stream)) {
@@ -27,3 +29,5 @@ class ConsoleSilenced {
   int stream_;
   int saved_;
 };
+
+}  // namespace bench

@@ -11,7 +11,7 @@ namespace {
 void BM_DemoScript(benchmark::State &state) {
   double virtualSeconds = 0;
   {
-    ConsoleSilenced silenced;
+    bench::ConsoleSilenced silenced;
     for (auto _ : state) {
       emulator::panel().powerOn(emulator::Settings{});
       Demo_Run();

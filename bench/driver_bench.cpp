@@ -17,7 +17,7 @@ namespace {
 void startInitialisedPanel() {
   emulator::panel().powerOn(emulator::Settings{});
   {
-    ConsoleSilenced silenced;
+    bench::ConsoleSilenced silenced;
     EPD_GPIO_Init();
   }
   EPD_HW_Init();

@@ -29,8 +29,8 @@ unsigned lineOf(int pin) { return static_cast<unsigned>(linux_board::broadcomGpi
 
 void startPanel(FakeKernel &kernel, bool kernelChipSelect) {
   if (kernelChipSelect) kernel.heldLines[lineOf(PIN_CS)] = kSpiDriverChipSelect;
-  ConsoleSilenced silencedOutput;
-  ConsoleSilenced silencedErrors(STDERR_FILENO);
+  bench::ConsoleSilenced silencedOutput;
+  bench::ConsoleSilenced silencedErrors(STDERR_FILENO);
   EPD_GPIO_Init();
   digitalWrite(PIN_CS, HIGH);  // says once that chip select is the kernel's
 }

@@ -45,7 +45,7 @@ void BM_EmulatorLongRunPerRefresh(benchmark::State &state) {
   settings.outputDir = dir;
   settings.scale = static_cast<int>(state.range(0));
   settings.keepRecords = false;
-  ConsoleSilenced quiet(STDERR_FILENO);
+  bench::ConsoleSilenced quiet(STDERR_FILENO);
   emulator::panel().powerOn(settings);
   support::board_framing::setUpBoard();
   int round = 0;

@@ -51,7 +51,7 @@ py::module_ &mainModule() {
     setenv("EPD_EMU_CARE_FULL_GAP_S", "0", 1);
     py::module_ module = py::module_::import("__main__");
     module.attr("PYTHON_PATH") = EPD_PYTHON_PATH;
-    ConsoleSilenced silenced;
+    bench::ConsoleSilenced silenced;
     py::exec(kSetUp, module.attr("__dict__"));
     return module;
   }();
@@ -77,7 +77,7 @@ imaging::FrameConversion floydSteinberg() {
 
 void startEmulator() {
   emulator::panel().powerOn(emulator::Settings{});
-  ConsoleSilenced silenced;
+  bench::ConsoleSilenced silenced;
   EPD_GPIO_Init();
   EPD_HW_Init();
 }

@@ -33,7 +33,7 @@ TEST(TestScreen, RendersTheSameFrameEveryTime) {
 // The approved look of the screen, text included: the README's picture.
 TEST(TestScreen, TheGlassMatchesTheReadmePicture) {
   support::GrayPicture picture;
-  consoleLinesOf([&] { picture = demoScreenPicture(); });
+  consoleLinesOf([&] { picture = tools::demo_picture::demoScreenPicture(); });
   ASSERT_FALSE(picture.pixels.empty());
   EXPECT_EQ(
       differenceFromReference(picture, EPD_DEMO_SCREEN_PNG, EPD_TEST_OUTPUT_DIR, "demo-screen",

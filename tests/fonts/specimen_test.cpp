@@ -8,10 +8,11 @@ namespace {
 
 using namespace tests;
 TEST(FontSpecimen, CommittedPictureShowsTheCurrentGlyphs) {
-  EXPECT_EQ(differenceFromReference(
-                fontSpecimen(), EPD_SPECIMEN_PNG, EPD_TEST_OUTPUT_DIR, "font-specimen",
-                "Run: cmake --preset default && cmake --build --preset default --target specimen"),
-            "");
+  EXPECT_EQ(
+      differenceFromReference(
+          tools::specimen::fontSpecimen(), EPD_SPECIMEN_PNG, EPD_TEST_OUTPUT_DIR, "font-specimen",
+          "Run: cmake --preset default && cmake --build --preset default --target specimen"),
+      "");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "glass_render.h"
 #include "panel_emulator.h"
 
+namespace tools::demo_picture {
+
 namespace {
 
 constexpr int kReadmeScale = 3;
@@ -19,3 +21,5 @@ support::GrayPicture demoScreenPicture() {
   if (refreshes.size() != kScriptRefreshes) return {};
   return emulator::renderGlass(refreshes[kTestScreenRefresh].glass, kReadmeScale);
 }
+
+}  // namespace tools::demo_picture

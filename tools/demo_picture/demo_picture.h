@@ -4,7 +4,11 @@
 
 #include "png_file.h"
 
+namespace tools::demo_picture {
+
 // Runs the demo script on a fresh emulated panel (instant pacing, no output
 // files) and renders the glass after its second refresh at the README's
 // scale; an empty picture if the script did not refresh three times.
 support::GrayPicture demoScreenPicture();
+
+}  // namespace tools::demo_picture

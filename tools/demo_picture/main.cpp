@@ -11,7 +11,7 @@ int main(int argc, char **argv) {
           argc, argv, 1, "usage: epd_demo_picture OUTPUT_PNG (the demonstration screen)")) {
     return *status;
   }
-  const support::GrayPicture picture = demoScreenPicture();
+  const support::GrayPicture picture = tools::demo_picture::demoScreenPicture();
   if (picture.pixels.empty()) {
     std::fprintf(stderr,
                  "epd_demo_picture: the demo script did not refresh the panel three times\n");

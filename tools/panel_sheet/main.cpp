@@ -11,7 +11,7 @@ int main(int argc, char **argv) {
           argc, argv, 1, "usage: epd_panel_sheet OUTPUT_PNG (the screen on every panel)")) {
     return *status;
   }
-  const support::GrayPicture sheet = panelSheet();
+  const support::GrayPicture sheet = tools::panel_sheet::panelSheet();
   if (sheet.pixels.empty()) {
     std::fprintf(stderr, "epd_panel_sheet: the emulator lacks a panel of the driver's table\n");
     return 1;

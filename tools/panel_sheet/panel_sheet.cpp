@@ -11,6 +11,8 @@
 #include "panel_emulator.h"
 #include "panel_screen.h"
 
+namespace tools::panel_sheet {
+
 namespace {
 
 constexpr int kGlassScale = 1;
@@ -87,3 +89,5 @@ support::GrayPicture panelSheet() {
   }
   return sheet;
 }
+
+}  // namespace tools::panel_sheet

@@ -4,7 +4,11 @@
 
 #include "png_file.h"
 
+namespace tools::panel_sheet {
+
 // Shows the screen on a fresh emulated panel of each row's name (instant
 // pacing, no output files); an empty picture when the emulator has no panel
 // of a row's name.
 support::GrayPicture panelSheet();
+
+}  // namespace tools::panel_sheet

@@ -13,7 +13,7 @@ int main(int argc, char **argv) {
     return *status;
   }
   std::string error;
-  if (!support::writeGrayPng(argv[1], pictureSheet(), &error)) {
+  if (!support::writeGrayPng(argv[1], tools::picture_sheet::pictureSheet(), &error)) {
     std::fprintf(stderr, "epd_picture_sheet: cannot write %s\n", error.c_str());
     return 1;
   }

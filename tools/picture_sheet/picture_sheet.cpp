@@ -9,6 +9,8 @@
 #include "panel_emulator.h"
 #include "pictures.h"
 
+namespace tools::picture_sheet {
+
 namespace {
 
 constexpr int kGlassScale = 2;
@@ -149,3 +151,5 @@ support::GrayPicture pictureSheet() {
   }
   return sheet;
 }
+
+}  // namespace tools::picture_sheet

@@ -4,5 +4,9 @@
 
 #include "png_file.h"
 
+namespace tools::picture_sheet {
+
 // Runs the driver on a fresh emulated panel (instant pacing, no output files).
 support::GrayPicture pictureSheet();
+
+}  // namespace tools::picture_sheet

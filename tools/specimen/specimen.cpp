@@ -12,7 +12,7 @@ int main(int argc, char **argv) {
     return *status;
   }
   std::string error;
-  if (!support::writeGrayPng(argv[1], fontSpecimen(), &error)) {
+  if (!support::writeGrayPng(argv[1], tools::specimen::fontSpecimen(), &error)) {
     std::fprintf(stderr, "epd_font_specimen: cannot write %s: %s\n", argv[1], error.c_str());
     return 1;
   }

@@ -8,6 +8,8 @@
 #include "fonts.h"
 #include "gui_utf8_font.h"
 
+namespace tools::specimen {
+
 namespace {
 
 constexpr std::uint8_t kPaper = 255;
@@ -220,3 +222,5 @@ support::GrayPicture fontSpecimen() {
   drawSpecimen(canvas);
   return canvas.picture();
 }
+
+}  // namespace tools::specimen

@@ -5,4 +5,8 @@
 
 #include "png_file.h"
 
+namespace tools::specimen {
+
 support::GrayPicture fontSpecimen();
+
+}  // namespace tools::specimen
