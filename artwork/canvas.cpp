@@ -6,7 +6,7 @@
 #include "epd_gui.h"
 #include "memory_order.h"
 
-namespace picture_art {
+namespace artwork {
 namespace {
 
 constexpr std::uint16_t kPaper = EPD_WHITE;
@@ -91,7 +91,7 @@ void Canvas::roundedRectangle(int left, int top, int right, int bottom, int radi
 // pixels becomes a square here.
 void Canvas::text(int x, int y, const std::string &words, const GuiFont &font, int scale,
                   bool bold) {
-  epd::GrayPicture glyphs;
+  support::GrayPicture glyphs;
   {
     Canvas plain;
     Gui_Draw_Str(0, 0, words.c_str(), &font, kPaper, kInk);
@@ -111,10 +111,10 @@ void Canvas::text(int x, int y, const std::string &words, const GuiFont &font, i
   }
 }
 
-epd::GrayPicture Canvas::picture(int width, int height) const {
+support::GrayPicture Canvas::picture(int width, int height) const {
   const std::vector<std::uint8_t> bytes(frame_.begin(), frame_.end());
-  const epd::GrayPicture whole = epd_image::toLandscape(bytes, epd_image::Layout::frame());
-  epd::GrayPicture part{width, height, {}};
+  const support::GrayPicture whole = imaging::toLandscape(bytes, imaging::Layout::frame());
+  support::GrayPicture part{width, height, {}};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) part.pixels.push_back(whole.at(x, y));
   }
@@ -140,4 +140,4 @@ int textWidth(const std::string &words, const GuiFont &font, int scale) {
   return static_cast<int>(words.size()) * font.width * scale;
 }
 
-}  // namespace picture_art
+}  // namespace artwork

@@ -1,8 +1,7 @@
 // A landscape drawing surface (250 x 128) on the drawing library, with the few
 // shapes the built-in pictures need beyond the library's own: thick curves,
 // filled polygons, a rounded rectangle and enlarged text.
-#ifndef EPD_PICTURE_ART_CANVAS_H
-#define EPD_PICTURE_ART_CANVAS_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -14,7 +13,7 @@
 #include "fonts.h"
 #include "png_file.h"
 
-namespace picture_art {
+namespace artwork {
 
 constexpr std::uint16_t kInk = EPD_BLACK;
 
@@ -44,7 +43,7 @@ class Canvas {
 
   // The landscape area from (0, 0), width x height (at most 250 x 128), black
   // and white.
-  epd::GrayPicture picture(int width, int height) const;
+  support::GrayPicture picture(int width, int height) const;
 
  private:
   std::array<std::uint8_t, EPD_FRAME_BYTES> frame_;
@@ -58,6 +57,4 @@ std::vector<Point> arc(double left, double top, double right, double bottom, dou
 
 int textWidth(const std::string &words, const GuiFont &font, int scale);
 
-}  // namespace picture_art
-
-#endif
+}  // namespace artwork

@@ -4,7 +4,7 @@
 
 #include "epd_gui.h"
 
-namespace picture_art {
+namespace artwork {
 namespace {
 
 using Stroke = std::vector<Point>;
@@ -91,4 +91,4 @@ void drawColon(Canvas &canvas, const DigitBox &box, int dotRadius) {
   }
 }
 
-}  // namespace picture_art
+}  // namespace artwork

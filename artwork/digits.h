@@ -1,13 +1,12 @@
 // The clock digits and colon of the built-in window pictures: pen strokes on a
 // unit box, drawn at any size.
-#ifndef EPD_PICTURE_ART_DIGITS_H
-#define EPD_PICTURE_ART_DIGITS_H
+#pragma once
 
 #include <cstdint>
 
 #include "canvas.h"
 
-namespace picture_art {
+namespace artwork {
 
 // Where a digit's strokes go: the box their centre lines span, and the pen.
 struct DigitBox {
@@ -22,6 +21,4 @@ void drawDigit(Canvas &canvas, int digit, const DigitBox &box);
 // Two round dots at the heights that sit between a digit's bowls.
 void drawColon(Canvas &canvas, const DigitBox &box, int dotRadius);
 
-}  // namespace picture_art
-
-#endif
+}  // namespace artwork

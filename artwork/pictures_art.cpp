@@ -4,7 +4,7 @@
 #include "canvas.h"
 #include "digits.h"
 
-namespace picture_art {
+namespace artwork {
 namespace {
 
 // Landscape: the memory lines are the columns, the memory columns the rows.
@@ -27,13 +27,13 @@ const char kTitle[] = "KORVALINE";
 
 // The ten digits side by side, each drawn on its own canvas: the strip is
 // wider than a frame.
-epd::GrayPicture tallDigits() {
-  epd::GrayPicture strip{kDigits * kTallWidth, kTallHeight, {}};
+support::GrayPicture tallDigits() {
+  support::GrayPicture strip{kDigits * kTallWidth, kTallHeight, {}};
   strip.pixels.resize(static_cast<std::size_t>(strip.width) * strip.height);
   for (int digit = 0; digit < kDigits; ++digit) {
     Canvas canvas;
     drawDigit(canvas, digit, kTallDigit);
-    const epd::GrayPicture one = canvas.picture(kTallWidth, kTallHeight);
+    const support::GrayPicture one = canvas.picture(kTallWidth, kTallHeight);
     for (int y = 0; y < kTallHeight; ++y) {
       for (int x = 0; x < kTallWidth; ++x) {
         strip.pixels[static_cast<std::size_t>(y) * strip.width + digit * kTallWidth + x] =
@@ -44,19 +44,19 @@ epd::GrayPicture tallDigits() {
   return strip;
 }
 
-epd::GrayPicture smallDigit(int digit) {
+support::GrayPicture smallDigit(int digit) {
   Canvas canvas;
   drawDigit(canvas, digit, kSmallDigit);
   return canvas.picture(kSmallDigitSide, kSmallDigitSide);
 }
 
-epd::GrayPicture colon() {
+support::GrayPicture colon() {
   Canvas canvas;
   drawColon(canvas, kTallDigit, kColonDot);
   return canvas.picture(kTallWidth, kTallHeight);
 }
 
-epd::GrayPicture blank() { return Canvas().picture(kTallWidth, kTallHeight); }
+support::GrayPicture blank() { return Canvas().picture(kTallWidth, kTallHeight); }
 
 int centred(const std::string &words, const GuiFont &font, int scale) {
   return (kFrameWidth - textWidth(words, font, scale)) / 2;
@@ -112,7 +112,7 @@ constexpr int kTitleTop = 16;
 constexpr int kFirstLineTop = 64;
 constexpr int kLineStep = 24;
 
-epd::GrayPicture titleFrame(const TitleFrame &frame) {
+support::GrayPicture titleFrame(const TitleFrame &frame) {
   Canvas canvas;
   canvas.text(centred(kTitle, *frame.font, frame.scale), kTitleTop, kTitle, *frame.font,
               frame.scale, frame.bold);
@@ -122,7 +122,7 @@ epd::GrayPicture titleFrame(const TitleFrame &frame) {
   return canvas.picture(kFrameWidth, kFrameHeight);
 }
 
-epd::GrayPicture baseMap() {
+support::GrayPicture baseMap() {
   // The library's circles leave out the point at 45 degrees; from radius 5
   // down the arcs stay closed without it.
   constexpr int kLeft = 9, kTop = 25, kRight = 239, kBottom = 104, kCorner = 5;
@@ -153,4 +153,4 @@ std::vector<Artwork> builtInArtwork() {
   return all;
 }
 
-}  // namespace picture_art
+}  // namespace artwork

@@ -1,12 +1,13 @@
 // Keeps the toolkit's console lines (standard output, or the stream given) out
 // of the benchmark's report while alive.
-#ifndef EPD_BENCH_CONSOLE_SILENCED_H
-#define EPD_BENCH_CONSOLE_SILENCED_H
+#pragma once
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+
+namespace bench {
 
 class ConsoleSilenced {
  public:
@@ -29,4 +30,4 @@ class ConsoleSilenced {
   int saved_;
 };
 
-#endif
+}  // namespace bench

@@ -11,11 +11,11 @@ namespace {
 void BM_DemoScript(benchmark::State &state) {
   double virtualSeconds = 0;
   {
-    ConsoleSilenced silenced;
+    bench::ConsoleSilenced silenced;
     for (auto _ : state) {
-      epdemu::panel().powerOn(epdemu::Settings{});
+      emulator::panel().powerOn(emulator::Settings{});
       Demo_Run();
-      virtualSeconds = static_cast<double>(epdemu::panel().nowNs()) / 1e9;
+      virtualSeconds = static_cast<double>(emulator::panel().nowNs()) / 1e9;
     }
   }
   state.counters["virtual_s"] = virtualSeconds;

@@ -1,12 +1,13 @@
 // The demo's frame buffer, drawn into as the demo draws: rotation 90, mirror 1.
-#ifndef EPD_BENCH_DEMO_FRAME_H
-#define EPD_BENCH_DEMO_FRAME_H
+#pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "2in13_epd.h"
 #include "epd_gui.h"
+
+namespace bench {
 
 inline std::array<uint8_t, EPD_FRAME_BYTES> demoFrame;
 
@@ -16,4 +17,4 @@ inline void setUpAsTheDemo() {
   Gui_Clear(EPD_WHITE);
 }
 
-#endif
+}  // namespace bench

@@ -15,9 +15,9 @@
 namespace {
 
 void startInitialisedPanel() {
-  epdemu::panel().powerOn(epdemu::Settings{});
+  emulator::panel().powerOn(emulator::Settings{});
   {
-    ConsoleSilenced silenced;
+    bench::ConsoleSilenced silenced;
     EPD_GPIO_Init();
   }
   EPD_HW_Init();
@@ -25,7 +25,7 @@ void startInitialisedPanel() {
 
 void BM_DataByte(benchmark::State &state) {
   startInitialisedPanel();
-  Epaper_Write_Command(epd::kWriteShownMemory);
+  Epaper_Write_Command(driver::kWriteShownMemory);
   std::uint8_t value = 0;
   for (auto _ : state) Epaper_Write_Data(value++);
   state.SetItemsProcessed(state.iterations());
@@ -49,10 +49,10 @@ void BM_PartialWindowWithRefresh(benchmark::State &state) {
   std::array<std::uint8_t, EPD_FRAME_BYTES> frame{};
   for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(i);
   EPD_SetRAMValue_BaseMap(frame.data());
-  const std::uint64_t startNs = epdemu::panel().nowNs();
+  const std::uint64_t startNs = emulator::panel().nowNs();
   for (auto _ : state) EPD_Dis_Part_Rect(frame.data(), {30, 16, 48, 24});
   state.counters["virtual_ms"] =
-      static_cast<double>(epdemu::panel().nowNs() - startNs) / 1e6 / state.iterations();
+      static_cast<double>(emulator::panel().nowNs() - startNs) / 1e6 / state.iterations();
 }
 BENCHMARK(BM_PartialWindowWithRefresh)->Unit(benchmark::kMicrosecond);
 

@@ -14,17 +14,18 @@ namespace {
 
 constexpr unsigned char kWriteShownMemory = 0x24;
 
-void setUpBoard(const epdemu::Settings &settings) {
-  epdemu::panel().powerOn(settings);
-  board_framing::setUpBoard();
+void setUpBoard(const emulator::Settings &settings) {
+  emulator::panel().powerOn(settings);
+  support::board_framing::setUpBoard();
   while (digitalRead(PIN_BUSY) == HIGH) {
   }
-  board_framing::command(kWriteShownMemory);
+  support::board_framing::command(kWriteShownMemory);
 }
 
 void sendFrames(benchmark::State &state) {
   for (auto _ : state) {
-    for (int i = 0; i < 4000; ++i) board_framing::framedByte(true, static_cast<unsigned char>(i));
+    for (int i = 0; i < 4000; ++i)
+      support::board_framing::framedByte(true, static_cast<unsigned char>(i));
   }
   state.SetItemsProcessed(state.iterations() * 4000);
   state.counters["bytes_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 4000,
@@ -40,13 +41,13 @@ BENCHMARK(BM_EmulatorWireBytes);
 void BM_EmulatorWireBytesWithTrace(benchmark::State &state) {
   const std::string dir =
       (std::filesystem::temp_directory_path() / "epd-emulator-bench-trace").string();
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.outputDir = dir;
   settings.trace = true;
   setUpBoard(settings);
   sendFrames(state);
-  epdemu::panel().flush();
-  epdemu::panel().powerOn({});
+  emulator::panel().flush();
+  emulator::panel().powerOn({});
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_EmulatorWireBytesWithTrace);

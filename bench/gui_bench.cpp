@@ -24,7 +24,7 @@ void reportPerPixel(benchmark::State &state, int64_t pixelsPerIteration) {
 }
 
 void BM_SetPixel(benchmark::State &state) {
-  setUpAsTheDemo();
+  bench::setUpAsTheDemo();
   uint16_t color = 0;
   for (auto _ : state) {
     for (uint16_t y = 0; y < kDrawingHeight; ++y) {
@@ -162,7 +162,7 @@ const bool kShapesRegistered = [] {
 
 // 10 rows of 35 cells of the 7 x 12 font, each cell painted in full.
 void BM_FullScreenOfText(benchmark::State &state) {
-  setUpAsTheDemo();
+  bench::setUpAsTheDemo();
   std::vector<char> text(350, 'M');
   text.push_back('\0');
   for (auto _ : state) {
@@ -175,7 +175,7 @@ BENCHMARK(BM_FullScreenOfText);
 
 void BM_DemoTestScreen(benchmark::State &state) {
   for (auto _ : state) {
-    setUpAsTheDemo();
+    bench::setUpAsTheDemo();
     Demo_DrawTestScreen();
     benchmark::ClobberMemory();
   }
@@ -184,7 +184,7 @@ BENCHMARK(BM_DemoTestScreen);
 
 // Covers the whole area; compared with one BM_SetPixel sweep of it.
 void BM_HugeFilledCircle(benchmark::State &state) {
-  setUpAsTheDemo();
+  bench::setUpAsTheDemo();
   for (auto _ : state) {
     Gui_Draw_Circle(125, 64, 65535, EPD_BLACK, EPD_FILLED, 1);
     benchmark::ClobberMemory();
@@ -194,7 +194,7 @@ void BM_HugeFilledCircle(benchmark::State &state) {
 BENCHMARK(BM_HugeFilledCircle)->Unit(benchmark::kMicrosecond);
 
 void BM_Clear(benchmark::State &state) {
-  setUpAsTheDemo();
+  bench::setUpAsTheDemo();
   uint16_t color = 0;
   for (auto _ : state) {
     Gui_Clear(color);
@@ -208,8 +208,8 @@ BENCHMARK(BM_Clear);
 void BM_MemsetOfAFrame(benchmark::State &state) {
   int value = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(demoFrame.data());
-    memset(demoFrame.data(), value, EPD_FRAME_BYTES);
+    benchmark::DoNotOptimize(bench::demoFrame.data());
+    memset(bench::demoFrame.data(), value, EPD_FRAME_BYTES);
     value ^= 0xFF;
     benchmark::ClobberMemory();
   }

@@ -10,8 +10,8 @@ constexpr int kWidth = 250;
 constexpr int kHeight = 122;  // the glass
 
 // A diagonal grey ramp, so every mode has errors to diffuse everywhere.
-epd::GrayPicture greyRamp() {
-  epd::GrayPicture picture{kWidth, kHeight, {}};
+support::GrayPicture greyRamp() {
+  support::GrayPicture picture{kWidth, kHeight, {}};
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       picture.pixels.push_back(static_cast<std::uint8_t>((x + y) * 255 / (kWidth + kHeight - 2)));
@@ -21,19 +21,19 @@ epd::GrayPicture greyRamp() {
 }
 
 void BM_ConvertFrame(benchmark::State &state) {
-  const epd::GrayPicture picture = greyRamp();
-  epd_image::FrameConversion how;
-  how.quantise.dither = static_cast<epd_image::Dither>(state.range(0));
+  const support::GrayPicture picture = greyRamp();
+  imaging::FrameConversion how;
+  how.quantise.dither = static_cast<imaging::Dither>(state.range(0));
   for (auto _ : state) {
-    epd_image::ConvertedFrame frame = epd_image::convertToFrame(picture, how);
+    imaging::ConvertedFrame frame = imaging::convertToFrame(picture, how);
     benchmark::DoNotOptimize(frame.bytes.data());
   }
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_ConvertFrame)
     ->ArgName("dither")
-    ->Arg(static_cast<int>(epd_image::Dither::Threshold))
-    ->Arg(static_cast<int>(epd_image::Dither::FloydSteinberg))
-    ->Arg(static_cast<int>(epd_image::Dither::Atkinson));
+    ->Arg(static_cast<int>(imaging::Dither::Threshold))
+    ->Arg(static_cast<int>(imaging::Dither::FloydSteinberg))
+    ->Arg(static_cast<int>(imaging::Dither::Atkinson));
 
 }  // namespace

@@ -19,18 +19,18 @@
 
 namespace {
 
-using epd_test::FakeDevices;
-using epd_test::FakeKernel;
-using epd_test::kSpiDriverChipSelect;
+using tests::FakeDevices;
+using tests::FakeKernel;
+using tests::kSpiDriverChipSelect;
 
 constexpr std::chrono::milliseconds kRefresh(200);
 
-unsigned lineOf(int pin) { return static_cast<unsigned>(epdlinux::broadcomGpioOf(pin)); }
+unsigned lineOf(int pin) { return static_cast<unsigned>(linux_board::broadcomGpioOf(pin)); }
 
 void startPanel(FakeKernel &kernel, bool kernelChipSelect) {
   if (kernelChipSelect) kernel.heldLines[lineOf(PIN_CS)] = kSpiDriverChipSelect;
-  ConsoleSilenced silencedOutput;
-  ConsoleSilenced silencedErrors(STDERR_FILENO);
+  bench::ConsoleSilenced silencedOutput;
+  bench::ConsoleSilenced silencedErrors(STDERR_FILENO);
   EPD_GPIO_Init();
   digitalWrite(PIN_CS, HIGH);  // says once that chip select is the kernel's
 }
@@ -48,7 +48,7 @@ void BM_FrameWriteKernelCalls(benchmark::State &state) {
     kernel.calls.clear();
     kernel.spiMessages = 0;
     kernel.wire.clear();
-    Epaper_Write_Command(epd::kWriteShownMemory);
+    Epaper_Write_Command(driver::kWriteShownMemory);
     for (std::uint8_t byte : frame) Epaper_Write_Data(byte);
     millis();  // sends what is still queued
     calls = static_cast<double>(kernel.calls.size());

@@ -24,11 +24,11 @@ constexpr int kFrameBytes = 4000;
 constexpr int kWarmUpRefreshes = 120;
 
 void partialRefresh(int round) {
-  board_framing::command(kWriteShownMemory);
+  support::board_framing::command(kWriteShownMemory);
   for (int i = 0; i < kFrameBytes; ++i)
-    board_framing::framedByte(true, static_cast<unsigned char>(i + round));
-  board_framing::command(kUpdateControl2, {kPartialSequence});
-  board_framing::command(kMasterActivation);
+    support::board_framing::framedByte(true, static_cast<unsigned char>(i + round));
+  support::board_framing::command(kUpdateControl2, {kPartialSequence});
+  support::board_framing::command(kMasterActivation);
   while (digitalRead(PIN_BUSY) == HIGH) {
   }
 }
@@ -41,13 +41,13 @@ void BM_EmulatorLongRunPerRefresh(benchmark::State &state) {
   const std::string dir =
       (std::filesystem::temp_directory_path() / "epd-emulator-bench-long-run").string();
   std::filesystem::remove_all(dir);
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.outputDir = dir;
   settings.scale = static_cast<int>(state.range(0));
   settings.keepRecords = false;
-  ConsoleSilenced quiet(STDERR_FILENO);
-  epdemu::panel().powerOn(settings);
-  board_framing::setUpBoard();
+  bench::ConsoleSilenced quiet(STDERR_FILENO);
+  emulator::panel().powerOn(settings);
+  support::board_framing::setUpBoard();
   int round = 0;
   for (; round < kWarmUpRefreshes; ++round) partialRefresh(round);
   const std::size_t heapBefore = heapInUse();
@@ -56,7 +56,7 @@ void BM_EmulatorLongRunPerRefresh(benchmark::State &state) {
   state.counters["heap_growth_bytes_per_refresh"] =
       (static_cast<double>(heapInUse()) - static_cast<double>(heapBefore)) / refreshes;
   state.counters["refreshes"] = round;
-  epdemu::panel().powerOn({});
+  emulator::panel().powerOn({});
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_EmulatorLongRunPerRefresh)

@@ -28,7 +28,8 @@ std::vector<Pixel> blackPixels() {
   std::vector<Pixel> pixels;
   for (uint16_t x = 0; x < kDrawingWidth; ++x) {
     for (uint16_t y = 0; y < kDrawingHeight; ++y) {
-      if (!(demoFrame[x * EPD_WIDTH_BYTES + y / 8] & (0x80 >> (y % 8)))) pixels.push_back({x, y});
+      if (!(bench::demoFrame[x * EPD_WIDTH_BYTES + y / 8] & (0x80 >> (y % 8))))
+        pixels.push_back({x, y});
     }
   }
   return pixels;
@@ -84,7 +85,7 @@ double nanosecondsSince(Clock::time_point start) {
 // The reported time is the shape's for a turn of kCallsPerTurn calls;
 // ns_per_call is one call's.
 void BM_PerCall(benchmark::State &state, const SmallShape &shape) {
-  setUpAsTheDemo();
+  bench::setUpAsTheDemo();
   shape.draw();
   const std::vector<Pixel> pixels = blackPixels();
   double shapeNs = 0;

@@ -51,7 +51,7 @@ py::module_ &mainModule() {
     setenv("EPD_EMU_CARE_FULL_GAP_S", "0", 1);
     py::module_ module = py::module_::import("__main__");
     module.attr("PYTHON_PATH") = EPD_PYTHON_PATH;
-    ConsoleSilenced silenced;
+    bench::ConsoleSilenced silenced;
     py::exec(kSetUp, module.attr("__dict__"));
     return module;
   }();
@@ -63,30 +63,30 @@ py::object evaluated(const char *expression) {
 }
 
 // The Python side's picture, for the C side.
-epd::GrayPicture picture() {
+support::GrayPicture picture() {
   const std::string pixels = evaluated("picture.tobytes()").cast<std::string>();
   return {kWidth, kHeight, {pixels.begin(), pixels.end()}};
 }
 
-epd_image::FrameConversion floydSteinberg() {
-  epd_image::FrameConversion how;
-  how.quantise.dither = epd_image::Dither::FloydSteinberg;
+imaging::FrameConversion floydSteinberg() {
+  imaging::FrameConversion how;
+  how.quantise.dither = imaging::Dither::FloydSteinberg;
   how.withPlacedPicture = false;  // as the module converts
   return how;
 }
 
 void startEmulator() {
-  epdemu::panel().powerOn(epdemu::Settings{});
-  ConsoleSilenced silenced;
+  emulator::panel().powerOn(emulator::Settings{});
+  bench::ConsoleSilenced silenced;
   EPD_GPIO_Init();
   EPD_HW_Init();
 }
 
 void BM_Show_C_ConvertAndWhiteScreenAll(benchmark::State &state) {
-  const epd::GrayPicture grey = picture();
+  const support::GrayPicture grey = picture();
   startEmulator();
   for (auto _ : state) {
-    const epd_image::ConvertedFrame frame = epd_image::convertToFrame(grey, floydSteinberg());
+    const imaging::ConvertedFrame frame = imaging::convertToFrame(grey, floydSteinberg());
     EPD_WhiteScreen_ALL(frame.bytes.data());
   }
 }

@@ -50,7 +50,7 @@ void reportPerPixel(benchmark::State &state, const GuiFont &font) {
 
 // Background 0 and foreground 255: every pixel of every cell is written.
 void BM_Str(benchmark::State &state, const FontCase &f) {
-  setUpAsTheDemo();
+  bench::setUpAsTheDemo();
   const std::string text = asciiLine(*f.font->ascii);
   for (auto _ : state) {
     Gui_Draw_Str(0, 40, text.c_str(), f.font->ascii, EPD_BLACK, EPD_WHITE);
@@ -60,7 +60,7 @@ void BM_Str(benchmark::State &state, const FontCase &f) {
 }
 
 void BM_Utf8Ascii(benchmark::State &state, const FontCase &f) {
-  setUpAsTheDemo();
+  bench::setUpAsTheDemo();
   const std::string text = asciiLine(*f.font->ascii);
   for (auto _ : state) {
     Gui_Draw_Utf8(0, 40, text.c_str(), f.font, 0, 255);
@@ -70,7 +70,7 @@ void BM_Utf8Ascii(benchmark::State &state, const FontCase &f) {
 }
 
 void BM_Utf8Latin1(benchmark::State &state, const FontCase &f) {
-  setUpAsTheDemo();
+  bench::setUpAsTheDemo();
   const std::string text = latin1Line(*f.font->ascii);
   for (auto _ : state) {
     Gui_Draw_Utf8(0, 40, text.c_str(), f.font, 0, 255);
@@ -81,7 +81,7 @@ void BM_Utf8Latin1(benchmark::State &state, const FontCase &f) {
 
 // The cells' pixels one Gui_SetPixel each, as a plain text loop writes them.
 void BM_SetPixel(benchmark::State &state, const FontCase &f) {
-  setUpAsTheDemo();
+  bench::setUpAsTheDemo();
   const GuiFont &font = *f.font->ascii;
   const uint16_t right = static_cast<uint16_t>(cells(font) * font.width);
   uint16_t color = 0;

@@ -1,7 +1,6 @@
 // One board call as a recording board keeps it. The emulator and the tests'
 // recording board keep the same record, so one reading of it serves both.
-#ifndef BOARD_CALL_H
-#define BOARD_CALL_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -28,5 +27,3 @@ struct BoardCall {
 };
 
 }  // namespace board
-
-#endif

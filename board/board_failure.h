@@ -7,8 +7,7 @@
 // asks to be told: the board then keeps the failure's line, sends nothing to
 // the panel and answers every read as an idle line until the failure is
 // cleared, and the program reads the line with epd_board_failure().
-#ifndef BOARD_FAILURE_H
-#define BOARD_FAILURE_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -23,6 +22,4 @@ void epd_board_clear_failure(void);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -1,7 +1,6 @@
 // A board's side of board_failure.h (the emulator's, the Linux backend's): whether the program
 // asked to be told of a board failure, and the failure it was told of.
-#ifndef BOARD_FAILURE_RECORD_H
-#define BOARD_FAILURE_RECORD_H
+#pragma once
 
 #include <string>
 
@@ -14,5 +13,3 @@ void keepBoardFailure(const std::string &line);
 bool boardFailed();
 
 }  // namespace board
-
-#endif

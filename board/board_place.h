@@ -1,8 +1,7 @@
 // Beyond the board library's interface: a name for the panel this board
 // drives, the same in every run that drives it, so that a host program can
 // keep what it knows of the panel from one run to the next.
-#ifndef BOARD_PLACE_H
-#define BOARD_PLACE_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -14,6 +13,4 @@ const char *epd_board_panel_place(void);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -2,8 +2,7 @@
 // pin numbers (the README's wiring table gives the Broadcom GPIO and header
 // pins), and the SPI channel and clock it is driven on. The driver, the
 // emulator, the tests, the benchmarks and the fuzz target all read it here.
-#ifndef PANEL_WIRING_H
-#define PANEL_WIRING_H
+#pragma once
 
 enum {
   PIN_CS = 10,
@@ -16,5 +15,3 @@ enum {
   EPD_SPI_CHANNEL = 0,
   EPD_SPI_CLOCK_HZ = 8000000,
 };
-
-#endif

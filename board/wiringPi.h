@@ -1,8 +1,7 @@
 // The board library's GPIO and timing calls that the driver uses, declared from
 // its public interface. Which implementation is linked (the panel emulator, the
 // Linux backend or the board library itself) is the build's choice.
-#ifndef WIRINGPI_H
-#define WIRINGPI_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -28,6 +27,4 @@ unsigned int millis(void);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -1,7 +1,6 @@
 // The board library's SPI calls that the driver uses, declared from its public
 // interface.
-#ifndef WIRINGPISPI_H
-#define WIRINGPISPI_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -12,6 +11,4 @@ int wiringPiSPIDataRW(int channel, unsigned char *data, int len);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace epd_command_line {
+namespace command_line {
 namespace {
 
 constexpr char kEndOfOptions[] = "--";
@@ -82,4 +82,4 @@ bool readWords(const std::vector<std::string> &args, const WordRules &rules, Rea
   return true;
 }
 
-}  // namespace epd_command_line
+}  // namespace command_line

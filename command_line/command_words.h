@@ -1,8 +1,7 @@
 // Reading the words after a subcommand's name by the option table, as
 // epd-image and epd read them: an option's value is the word after it, and
 // every word after -- is a file (or epd's text), whatever it starts with.
-#ifndef EPD_COMMAND_LINE_COMMAND_WORDS_H
-#define EPD_COMMAND_LINE_COMMAND_WORDS_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -12,7 +11,7 @@
 #include "option_values.h"
 #include "subcommands.h"
 
-namespace epd_command_line {
+namespace command_line {
 
 // What a program does with the words that are not its subcommand's options.
 struct WordRules {
@@ -40,6 +39,4 @@ struct ReadWords {
 bool readWords(const std::vector<std::string> &args, const WordRules &rules, ReadWords &read,
                std::string &error);
 
-}  // namespace epd_command_line
-
-#endif
+}  // namespace command_line

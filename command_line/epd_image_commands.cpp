@@ -10,16 +10,16 @@
 #include "fit.h"
 #include "frame_conversion.h"
 #include "input_file.h"
-#include "output_file.h"
+#include "output_destination.h"
 #include "picture_input.h"
 #include "preview_picture.h"
 
-namespace epd_image {
+namespace command_line {
 namespace {
 
 struct Conversion {
   std::vector<std::uint8_t> bytes;  // in the destination's memory order
-  epd::GrayPicture placed;          // what they were made from, fitted
+  support::GrayPicture placed;      // what they were made from, fitted
   bool thinLinesLost = false;
 };
 
@@ -34,9 +34,9 @@ bool endsWith(const std::string &text, const std::string &ending) {
 
 // The bytes for the window (or strip of windows, or icon) and the grey picture they
 // were made from; false with the reason otherwise.
-bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conversion,
+bool convertWindow(support::GrayPicture &picture, Options &options, Conversion &conversion,
                    std::string &error) {
-  Layout &layout = options.layout;
+  imaging::Layout &layout = options.layout;
   if (layout.count == 0) {
     if (picture.height != layout.height || picture.width <= 0 ||
         picture.width % layout.width != 0) {
@@ -49,36 +49,36 @@ bool convertWindow(epd::GrayPicture &picture, Options &options, Conversion &conv
     layout.count = picture.width / layout.width;
   } else if (picture.width != layout.width || picture.height != layout.height) {
     if (!options.fit) {
-      const bool icon = layout.destination == Destination::Icon;
+      const bool icon = layout.destination == imaging::Destination::Icon;
       error = options.input + " is " + sizeText(picture.width, picture.height) + "; the " +
               (icon ? "icon" : "window") + " takes " + sizeText(layout.width, layout.height) +
               "; --fit scales it";
       return false;
     }
-    const Placement placement = placementIn(picture, layout.width, layout.height);
-    const epd::GrayPicture fitted = fitInto(picture, layout.width, layout.height);
-    const Bits bits = toBits(fitted, options.quantise);
-    conversion.thinLinesLost = fitLostLines(picture, placement, bits, options.quantise);
-    conversion.bytes = toMemoryOrder(bits, layout);
+    const imaging::Placement placement = imaging::placementIn(picture, layout.width, layout.height);
+    const support::GrayPicture fitted = imaging::fitInto(picture, layout.width, layout.height);
+    const imaging::Bits bits = imaging::toBits(fitted, options.quantise);
+    conversion.thinLinesLost = imaging::fitLostLines(picture, placement, bits, options.quantise);
+    conversion.bytes = imaging::toMemoryOrder(bits, layout);
     conversion.placed = fitted;
     return true;
   }
-  conversion.bytes = toMemoryOrder(toBits(picture, options.quantise), layout);
+  conversion.bytes = imaging::toMemoryOrder(imaging::toBits(picture, options.quantise), layout);
   conversion.placed = std::move(picture);
   return true;
 }
 
 bool convertInput(Options &options, Conversion &conversion, std::string &error) {
-  epd::GrayPicture picture;
-  if (!readPicture(options.input, picture, error)) return false;
-  if (options.layout.destination != Destination::Frame) {
+  support::GrayPicture picture;
+  if (!imaging::readPicture(options.input, picture, error)) return false;
+  if (options.layout.destination != imaging::Destination::Frame) {
     return convertWindow(picture, options, conversion, error);
   }
-  ConvertedFrame frame = convertToFrame(
-      picture,
-      {options.quantise, options.fit, options.orientation, true, geometryOf(*options.panel)});
-  if (frame.status != FrameStatus::Done) {
-    const bool portrait = options.orientation == Orientation::Portrait;
+  imaging::ConvertedFrame frame =
+      imaging::convertToFrame(picture, {options.quantise, options.fit, options.orientation, true,
+                                        imaging::geometryOf(*options.panel)});
+  if (frame.status != imaging::FrameStatus::Done) {
+    const bool portrait = options.orientation == imaging::Orientation::Portrait;
     std::string wayOut;
     if (frame.fitsTurned) {
       wayOut = portrait ? "leave out --portrait for a landscape picture, "
@@ -99,7 +99,7 @@ void noteLostLines(const Options &options, const Conversion &conversion, std::os
   if (!conversion.thinLinesLost) return;
   err << "epd-image: note: --fit shrank " << options.input
       << " and most of its thin dark lines faded to greys that turned white; --dither "
-      << ditherName(Dither::FloydSteinberg) << " keeps them as dots\n";
+      << imaging::ditherName(imaging::Dither::FloydSteinberg) << " keeps them as dots\n";
 }
 
 int toSource(Options &options, std::ostream &out, std::ostream &err, std::string &error) {
@@ -108,21 +108,22 @@ int toSource(Options &options, std::ostream &out, std::ostream &err, std::string
   noteLostLines(options, conversion, err);
   const std::string source =
       options.header
-          ? arrayHeader({options.name, options.madeBy + " --header", &options.layout})
-          : arraySource({options.name, options.madeBy, &options.layout}, conversion.bytes);
-  return writeOutput(options.output.empty() ? kStandardStream : options.output, source, out, error)
+          ? imaging::arrayHeader({options.name, options.madeBy + " --header", &options.layout})
+          : imaging::arraySource({options.name, options.madeBy, &options.layout}, conversion.bytes);
+  return imaging::writeOutput(options.output.empty() ? imaging::kStandardStream : options.output,
+                              source, out, error)
              ? kExitDone
              : kExitUnusableInput;
 }
 
 bool readArray(const Options &options, std::vector<std::uint8_t> &bytes, std::string &error) {
   std::string contents;
-  if (!readInputFile(options.input, contents, error)) return false;
+  if (!imaging::readInputFile(options.input, contents, error)) return false;
   if (endsWith(options.input, ".bin")) {
     bytes.assign(contents.begin(), contents.end());
     return true;
   }
-  if (parseArraySource(contents, options.name, bytes, error)) return true;
+  if (imaging::parseArraySource(contents, options.name, bytes, error)) return true;
   error = options.input + ": " + error;
   return false;
 }
@@ -130,7 +131,7 @@ bool readArray(const Options &options, std::vector<std::uint8_t> &bytes, std::st
 int toPng(Options &options, std::ostream &out, std::string &error) {
   std::vector<std::uint8_t> bytes;
   if (!readArray(options, bytes, error)) return kExitUnusableInput;
-  Layout &layout = options.layout;
+  imaging::Layout &layout = options.layout;
   const std::size_t each = layout.pictureBytes();
   if (layout.count == 0 && !bytes.empty() && bytes.size() % each == 0) {
     layout.count = static_cast<int>(bytes.size() / each);
@@ -143,12 +144,12 @@ int toPng(Options &options, std::ostream &out, std::string &error) {
     error = options.input + " holds " + std::to_string(bytes.size()) + " bytes; " + wanted;
     return kExitUnusableInput;
   }
-  if (layout.stripWidth() > static_cast<int>(epd::kLargestPictureSide)) {
+  if (layout.stripWidth() > static_cast<int>(support::kLargestPictureSide)) {
     error = options.input + " holds " + layout.describe() + "; pictures up to " +
-            std::to_string(epd::kLargestPictureSide) + " pixels wide are written";
+            std::to_string(support::kLargestPictureSide) + " pixels wide are written";
     return kExitUnusableInput;
   }
-  return writePngOutput(options.output, toLandscape(bytes, layout), out, error)
+  return imaging::writePngOutput(options.output, imaging::toLandscape(bytes, layout), out, error)
              ? kExitDone
              : kExitUnusableInput;
 }
@@ -157,15 +158,16 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
   Conversion conversion;
   if (!convertInput(options, conversion, error)) return kExitUnusableInput;
   noteLostLines(options, conversion, err);
-  const epd::GrayPicture &placed = conversion.placed;
-  const int largest = static_cast<int>(epd::kLargestPictureSide);
-  const int largestScale = largest / std::max(previewWidth(placed.width), placed.height);
+  const support::GrayPicture &placed = conversion.placed;
+  const int largest = static_cast<int>(support::kLargestPictureSide);
+  const int largestScale = largest / std::max(imaging::previewWidth(placed.width), placed.height);
   if (options.scale > largestScale) {
-    const std::string size =
-        sizeText(previewWidth(placed.width) * options.scale, placed.height * options.scale) +
-        " pixels, past the " + std::to_string(largest) + " a side that a PNG is written up to";
+    const std::string size = sizeText(imaging::previewWidth(placed.width) * options.scale,
+                                      placed.height * options.scale) +
+                             " pixels, past the " + std::to_string(largest) +
+                             " a side that a PNG is written up to";
     // The picture and what the panel shows of it lie side by side.
-    const int widestPreviewed = (largest - previewWidth(0)) / 2;
+    const int widestPreviewed = (largest - imaging::previewWidth(0)) / 2;
     error = largestScale == 0
                 ? "the preview of " + options.input + " would be " + size + "; pictures up to " +
                       std::to_string(widestPreviewed) + " pixels wide and " +
@@ -175,15 +177,16 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
                       std::to_string(largestScale) + " at most";
     return kExitUnusableInput;
   }
-  const int firstHiddenRow = options.layout.destination == Destination::Frame
-                                 ? geometryOf(*options.panel).visibleRows
+  const int firstHiddenRow = options.layout.destination == imaging::Destination::Frame
+                                 ? imaging::geometryOf(*options.panel).visibleRows
                                  : placed.height;
   // Back from the memory order, so the right half is what the panel is sent,
   // not what the converter meant to send.
-  return writePngOutput(options.output,
-                        previewPicture(placed, toLandscape(conversion.bytes, options.layout),
-                                       firstHiddenRow, options.scale),
-                        out, error)
+  return imaging::writePngOutput(
+             options.output,
+             imaging::previewPicture(placed, imaging::toLandscape(conversion.bytes, options.layout),
+                                     firstHiddenRow, options.scale),
+             out, error)
              ? kExitDone
              : kExitUnusableInput;
 }
@@ -209,9 +212,9 @@ int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::os
   int status = kExitDone;
   // The largest pictures read take some hundreds of megabytes on the way.
   try {
-    if (options.command == epd_command_line::kToSource) {
+    if (options.command == command_line::kToSource) {
       status = toSource(options, out, err, error);
-    } else if (options.command == epd_command_line::kToPng) {
+    } else if (options.command == command_line::kToPng) {
       status = toPng(options, out, error);
     } else {
       status = preview(options, out, err, error);
@@ -224,4 +227,4 @@ int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::os
   return status;
 }
 
-}  // namespace epd_image
+}  // namespace command_line

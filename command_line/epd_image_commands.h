@@ -1,6 +1,5 @@
 // The epd-image commands, run on a parsed command line.
-#ifndef EPD_IMAGE_COMMANDS_H
-#define EPD_IMAGE_COMMANDS_H
+#pragma once
 
 #include <ostream>
 #include <string>
@@ -8,7 +7,7 @@
 
 #include "epd_panel.h"
 
-namespace epd_image {
+namespace command_line {
 
 constexpr int kExitDone = 0;
 constexpr int kExitUnusableInput = 1;
@@ -20,6 +19,4 @@ constexpr int kExitUsage = 2;
 int runEpdImage(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
                 const EPD_PanelRow *panel = nullptr);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace command_line

@@ -5,10 +5,10 @@
 #include "option_table.h"
 #include "printable_text.h"
 
-namespace epd_image {
+namespace command_line {
 namespace {
 
-using namespace epd_command_line;
+using namespace command_line;
 
 const char kUsageStart[] =
     R"(epd-image: pictures for the panel (the 2.13-inch one unless --panel names
@@ -32,8 +32,8 @@ the file it leads to, which is replaced.
 const char kExitStatus[] = "Exit status: 0 done, 1 the input could not be used, 2 wrong usage.\n";
 
 std::string destinationWords(const Options &options, bool strip) {
-  if (options.layout.destination == Destination::Frame) return " --frame";
-  if (options.layout.destination == Destination::Icon) {
+  if (options.layout.destination == imaging::Destination::Frame) return " --frame";
+  if (options.layout.destination == imaging::Destination::Icon) {
     return " --icon " + std::to_string(options.layout.width) + "x" +
            std::to_string(options.layout.height);
   }
@@ -47,7 +47,7 @@ std::string goesWith(const char *flag) {
 
 const WordRules kWordRules = {kEpdImageSubcommands, kEpdImageSubcommands,
                               [](const std::string &word, const OptionRow *) {
-                                return "unknown option " + epd::printable(word) +
+                                return "unknown option " + support::printable(word) +
                                        "; see epd-image --help";
                               },
                               nullptr};
@@ -62,12 +62,12 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
     error = "give the destination: " + destinationChoices();
     return false;
   }
-  if (values.strip && options.layout.destination != Destination::Window) {
+  if (values.strip && options.layout.destination != imaging::Destination::Window) {
     error = "--strip goes with --window";
     return false;
   }
-  if (options.orientation == Orientation::Portrait &&
-      options.layout.destination != Destination::Frame) {
+  if (options.orientation == imaging::Orientation::Portrait &&
+      options.layout.destination != imaging::Destination::Frame) {
     error = "--portrait goes with --frame";
     return false;
   }
@@ -75,12 +75,12 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
     error = goesWith("--scale");
     return false;
   }
-  if (options.panelGiven && options.layout.destination == Destination::Window) {
-    const FrameGeometry frame = geometryOf(*options.panel);
+  if (options.panelGiven && options.layout.destination == imaging::Destination::Window) {
+    const imaging::FrameGeometry frame = imaging::geometryOf(*options.panel);
     if (options.layout.width > frame.width || options.layout.height > frame.memoryRows) {
       error = "--window " + std::to_string(options.layout.width) + "x" +
               std::to_string(options.layout.height) + " does not fit the " + options.panel->name +
-              "-inch panel's frame of " + Layout::frame(frame).describe();
+              "-inch panel's frame of " + imaging::Layout::frame(frame).describe();
       return false;
     }
   }
@@ -95,9 +95,10 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
                      : args[0] + " takes an input and an output PNG";
     return false;
   }
-  if (toSource && !isIdentifier(options.name)) {
-    error = options.name.empty() ? "to-source needs --name NAME for the array"
-                                 : "--name " + epd::quoted(options.name) + " is not a C identifier";
+  if (toSource && !imaging::isIdentifier(options.name)) {
+    error = options.name.empty()
+                ? "to-source needs --name NAME for the array"
+                : "--name " + support::quoted(options.name) + " is not a C identifier";
     return false;
   }
   if (!toSource && (options.header || !options.output.empty())) {
@@ -110,8 +111,8 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
     error = goesWith("--name");
     return false;
   }
-  if (options.command == kToPng && !options.name.empty() && !isIdentifier(options.name)) {
-    error = "--name " + epd::quoted(options.name) + " is not a C identifier";
+  if (options.command == kToPng && !options.name.empty() && !imaging::isIdentifier(options.name)) {
+    error = "--name " + support::quoted(options.name) + " is not a C identifier";
     return false;
   }
   // The options that make a picture black and white: to-png reads bits.
@@ -129,7 +130,7 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
 }  // namespace
 
 std::string usage() {
-  const Dither dither = Quantise{}.dither;
+  const imaging::Dither dither = imaging::Quantise{}.dither;
   return kUsageStart + std::string("\nDESTINATION (one of):\n") +
          optionHelp(kEpdImageSubcommands, HelpGroup::Destination, dither) + "\nOptions:\n" +
          optionHelp(kEpdImageSubcommands, HelpGroup::Conversion, dither) +
@@ -155,7 +156,7 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   }
   options.command = subcommandNamed(args[0], kEpdImageSubcommands);
   if (options.command == kNoSubcommand) {
-    error = "unknown command " + epd::quoted(args[0]) + "; the commands are " +
+    error = "unknown command " + support::quoted(args[0]) + "; the commands are " +
             subcommandList(kEpdImageSubcommands);
     return false;
   }
@@ -173,13 +174,13 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   options.scale = values.scale;
   options.quantise = values.quantise;
   options.fit = values.fit;
-  options.orientation =
-      values.turn == Turn::Portrait ? Orientation::Portrait : Orientation::Landscape;
+  options.orientation = values.turn == Turn::Portrait ? imaging::Orientation::Portrait
+                                                      : imaging::Orientation::Landscape;
   if (values.panel != nullptr) panel = values.panel;
   options.panelGiven = panel != nullptr;
   if (options.panelGiven) options.panel = panel;
-  if (options.layout.destination == Destination::Frame) {
-    options.layout = Layout::frame(geometryOf(*options.panel));
+  if (options.layout.destination == imaging::Destination::Frame) {
+    options.layout = imaging::Layout::frame(imaging::geometryOf(*options.panel));
   }
   if (!checkWords(args, read, options, error)) return false;
 
@@ -193,12 +194,12 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   options.madeBy += destinationWords(options, values.strip);
   if (options.panelGiven) options.madeBy += std::string(" --panel ") + options.panel->name;
   if (options.command != kToPng) {
-    options.madeBy += std::string(" --dither ") + ditherName(options.quantise.dither) +
+    options.madeBy += std::string(" --dither ") + imaging::ditherName(options.quantise.dither) +
                       " --threshold " + std::to_string(options.quantise.threshold) +
                       (options.quantise.invert ? " --invert" : "") + (options.fit ? " --fit" : "") +
-                      (options.orientation == Orientation::Portrait ? " --portrait" : "");
+                      (options.orientation == imaging::Orientation::Portrait ? " --portrait" : "");
   }
   return true;
 }
 
-}  // namespace epd_image
+}  // namespace command_line

@@ -1,6 +1,5 @@
 // The command line of epd-image, read by the option table.
-#ifndef EPD_IMAGE_OPTIONS_H
-#define EPD_IMAGE_OPTIONS_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -11,24 +10,25 @@
 #include "panel_geometry.h"
 #include "subcommands.h"
 
-namespace epd_image {
+namespace command_line {
 
 struct Options {
   bool help = false;
   bool version = false;
-  epd_command_line::Subcommand command = epd_command_line::kNoSubcommand;
+  command_line::Subcommand command = command_line::kNoSubcommand;
   std::string input;
   std::string output;  // to-source: empty for standard output; "-" is standard output
   std::string name;
-  Layout layout;
+  imaging::Layout layout;
   bool fit = false;
   bool header = false;
-  Orientation orientation = Orientation::Landscape;  // --portrait: a frame drawn upright
-  int scale = 1;                                     // preview: pixels per panel pixel
-  Quantise quantise;
+  imaging::Orientation orientation =
+      imaging::Orientation::Landscape;  // --portrait: a frame drawn upright
+  int scale = 1;                        // preview: pixels per panel pixel
+  imaging::Quantise quantise;
   // The panel a frame is for, and whether a --panel (or the caller) named it:
   // only then is a window checked against its frame.
-  const EPD_PanelRow *panel = &defaultPanel();
+  const EPD_PanelRow *panel = &imaging::defaultPanel();
   bool panelGiven = false;
   // The options that decide the result, spelt out, for the array's comment.
   std::string madeBy;
@@ -43,6 +43,4 @@ std::string usage();
 bool readOptions(const std::vector<std::string> &args, Options &options, std::string &error,
                  const EPD_PanelRow *panel = nullptr);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace command_line

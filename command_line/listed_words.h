@@ -1,11 +1,10 @@
 // Words as a sentence lists them: "a", "a or b", "a, b or c".
-#ifndef EPD_COMMAND_LINE_LISTED_WORDS_H
-#define EPD_COMMAND_LINE_LISTED_WORDS_H
+#pragma once
 
 #include <string>
 #include <vector>
 
-namespace epd_command_line {
+namespace command_line {
 
 // conjunction is "and" or "or".
 inline std::string listed(const std::vector<std::string> &words, const char *conjunction) {
@@ -17,6 +16,4 @@ inline std::string listed(const std::vector<std::string> &words, const char *con
   return text;
 }
 
-}  // namespace epd_command_line
-
-#endif
+}  // namespace command_line

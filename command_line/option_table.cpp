@@ -5,7 +5,7 @@
 
 #include "listed_words.h"
 
-namespace epd_command_line {
+namespace command_line {
 namespace {
 
 constexpr Subcommands kConverting = kToSource | kPreview;
@@ -108,7 +108,7 @@ std::string flagAndValue(const OptionRow &row, const char *value) {
 }
 
 // The help text with {dithers} and {panels} spelt out.
-std::string withNames(std::string text, epd_image::Dither defaultDither) {
+std::string withNames(std::string text, imaging::Dither defaultDither) {
   const std::pair<std::string, std::string> marks[] = {{"{dithers}", ditherChoices(defaultDither)},
                                                        {"{panels}", panelChoices()}};
   for (const auto &[mark, names] : marks) {
@@ -151,7 +151,7 @@ std::string destinationChoices() {
   return listed(choices, "or");
 }
 
-std::string optionHelp(Subcommands among, HelpGroup group, epd_image::Dither defaultDither) {
+std::string optionHelp(Subcommands among, HelpGroup group, imaging::Dither defaultDither) {
   std::string lines;
   for (const OptionRow &row : kOptionRows) {
     if (row.group != group || (row.takenBy & among) == 0) continue;
@@ -175,4 +175,4 @@ std::string helpLine(const std::string &words, const std::string &text) {
   return line + "\n";
 }
 
-}  // namespace epd_command_line
+}  // namespace command_line

@@ -2,8 +2,7 @@
 // value it takes (or none), the subcommands that take it, the parser of its
 // value and its help line. Both programs read their words by it and make the
 // option lines of their help from it.
-#ifndef EPD_COMMAND_LINE_OPTION_TABLE_H
-#define EPD_COMMAND_LINE_OPTION_TABLE_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "option_values.h"
 #include "subcommands.h"
 
-namespace epd_command_line {
+namespace command_line {
 
 // The block of a program's help that lists the option.
 enum class HelpGroup { Destination, Conversion, Other };
@@ -56,11 +55,9 @@ std::string destinationChoices();
 
 // The help lines of the rows in `group` that one of `among` takes, in the
 // table's order; defaultDither is the program's.
-std::string optionHelp(Subcommands among, HelpGroup group, epd_image::Dither defaultDither);
+std::string optionHelp(Subcommands among, HelpGroup group, imaging::Dither defaultDither);
 
 // One help line in the same columns, for what is not an option (--).
 std::string helpLine(const std::string &words, const std::string &text);
 
-}  // namespace epd_command_line
-
-#endif
+}  // namespace command_line

@@ -8,7 +8,7 @@
 #include "preview_picture.h"
 #include "printable_text.h"
 
-namespace epd_command_line {
+namespace command_line {
 namespace {
 
 constexpr int kLargestThreshold = 256;
@@ -38,7 +38,7 @@ bool parseSize(const std::string &option, const std::string &text, const char *e
     error = option + " takes WIDTHxHEIGHT in " +
             (option == "--window" ? "landscape pixels" : "pixels") + " up to " +
             std::to_string(kLargestWindowSide) + ", such as " + example + ", not " +
-            epd::quoted(text);
+            support::quoted(text);
     return false;
   }
   if (width == 0 || height == 0) {
@@ -71,7 +71,7 @@ std::string defaultFirst(std::vector<std::string> names) {
 }  // namespace
 
 bool parseFrame(const std::string &, OptionValues &values, std::string &) {
-  values.layout = epd_image::Layout::frame();
+  values.layout = imaging::Layout::frame();
   return true;
 }
 
@@ -79,12 +79,12 @@ bool parseWindow(const std::string &value, OptionValues &values, std::string &er
   int width = 0;
   int height = 0;
   if (!parseSize("--window", value, "32x64", width, height, error)) return false;
-  if (height % epd_image::kBitsPerByte != 0) {
+  if (height % imaging::kBitsPerByte != 0) {
     error = "--window " + value + ": the height (" + std::to_string(height) +
             ") is the window's line width in pixels and must be a multiple of 8";
     return false;
   }
-  values.layout = {epd_image::Destination::Window, width, height, 1};
+  values.layout = {imaging::Destination::Window, width, height, 1};
   return true;
 }
 
@@ -92,26 +92,26 @@ bool parseIcon(const std::string &value, OptionValues &values, std::string &erro
   int width = 0;
   int height = 0;
   if (!parseSize("--icon", value, "24x24", width, height, error)) return false;
-  values.layout = {epd_image::Destination::Icon, width, height, 1};
+  values.layout = {imaging::Destination::Icon, width, height, 1};
   return true;
 }
 
 bool parseDither(const std::string &value, OptionValues &values, std::string &error) {
-  for (const epd_image::DitherName &entry : epd_image::kDitherNames) {
+  for (const imaging::DitherName &entry : imaging::kDitherNames) {
     if (value == entry.name) {
       values.quantise.dither = entry.dither;
       return true;
     }
   }
   error = "--dither takes " +
-          listed(epd_image::ditherNamesFrom(epd_image::kDitherNames[0].dither), "or") + ", not " +
-          epd::quoted(value);
+          listed(imaging::ditherNamesFrom(imaging::kDitherNames[0].dither), "or") + ", not " +
+          support::quoted(value);
   return false;
 }
 
 bool parseThreshold(const std::string &value, OptionValues &values, std::string &error) {
   if (parseNumber(value, kLargestThreshold, values.quantise.threshold)) return true;
-  error = "--threshold takes a grey level from 0 to 256, not " + epd::quoted(value);
+  error = "--threshold takes a grey level from 0 to 256, not " + support::quoted(value);
   return false;
 }
 
@@ -131,11 +131,11 @@ bool parseLandscape(const std::string &, OptionValues &values, std::string &) {
 }
 
 bool parseScale(const std::string &value, OptionValues &values, std::string &error) {
-  if (parseNumber(value, epd_image::kLargestPreviewScale, values.scale) && values.scale != 0) {
+  if (parseNumber(value, imaging::kLargestPreviewScale, values.scale) && values.scale != 0) {
     return true;
   }
   error = "--scale takes a whole number from 1 to " +
-          std::to_string(epd_image::kLargestPreviewScale) + ", not " + epd::quoted(value);
+          std::to_string(imaging::kLargestPreviewScale) + ", not " + support::quoted(value);
   return false;
 }
 
@@ -144,7 +144,7 @@ bool parseRefresh(const std::string &value, OptionValues &values, std::string &e
     values.fastRefresh = value == "fast";
     return true;
   }
-  error = "--refresh takes full or fast, not " + epd::quoted(value);
+  error = "--refresh takes full or fast, not " + support::quoted(value);
   return false;
 }
 
@@ -156,7 +156,7 @@ bool parsePosition(const std::string &value, OptionValues &values, std::string &
     values.atGiven = true;
     return true;
   }
-  error = "--at takes X,Y in landscape pixels, such as 200,8, not " + epd::quoted(value);
+  error = "--at takes X,Y in landscape pixels, such as 200,8, not " + support::quoted(value);
   return false;
 }
 
@@ -167,21 +167,22 @@ bool parseFont(const std::string &value, OptionValues &values, std::string &erro
       if (height == values.fontHeight) return true;
     }
   }
-  error = "--font takes a font's height (" + fontHeightList() + "), not " + epd::quoted(value);
+  error = "--font takes a font's height (" + fontHeightList() + "), not " + support::quoted(value);
   return false;
 }
 
 bool parsePanel(const std::string &value, OptionValues &values, std::string &error) {
-  values.panel = epd_image::panelNamed(value);
+  values.panel = imaging::panelNamed(value);
   if (values.panel != nullptr) return true;
-  error = "--panel takes " + listed(epd_image::panelNames(), "or") + ", not " + epd::quoted(value);
+  error =
+      "--panel takes " + listed(imaging::panelNames(), "or") + ", not " + support::quoted(value);
   return false;
 }
 
-std::string ditherChoices(epd_image::Dither first) {
-  return defaultFirst(epd_image::ditherNamesFrom(first));
+std::string ditherChoices(imaging::Dither first) {
+  return defaultFirst(imaging::ditherNamesFrom(first));
 }
 
-std::string panelChoices() { return defaultFirst(epd_image::panelNames()); }
+std::string panelChoices() { return defaultFirst(imaging::panelNames()); }
 
-}  // namespace epd_command_line
+}  // namespace command_line

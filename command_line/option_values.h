@@ -1,14 +1,13 @@
 // What the options of epd-image and epd say, and the parsers that the option
 // table's rows read their values with.
-#ifndef EPD_COMMAND_LINE_OPTION_VALUES_H
-#define EPD_COMMAND_LINE_OPTION_VALUES_H
+#pragma once
 
 #include <string>
 
 #include "dither.h"
 #include "memory_order.h"
 
-namespace epd_command_line {
+namespace command_line {
 
 // The way round a picture is held; by its size unless a flag says.
 enum class Turn { BySize, Landscape, Portrait };
@@ -17,7 +16,7 @@ constexpr int kDefaultFontHeight = 24;
 
 struct OptionValues {
   // epd-image: where the bytes go, and what their array is called and written to.
-  epd_image::Layout layout;
+  imaging::Layout layout;
   bool destinationGiven = false;
   bool strip = false;
   std::string name;
@@ -25,7 +24,7 @@ struct OptionValues {
   bool header = false;
   int scale = 1;  // preview: pixels per panel pixel
   // Both: a picture made black and white.
-  epd_image::Quantise quantise;
+  imaging::Quantise quantise;
   bool fit = false;
   Turn turn = Turn::BySize;
   // epd
@@ -75,11 +74,9 @@ bool parsePanel(const std::string &value, OptionValues &values, std::string &err
 
 // The dithering names for a help line, `first` marked as the default:
 // "threshold (the default), floyd-steinberg or atkinson".
-std::string ditherChoices(epd_image::Dither first);
+std::string ditherChoices(imaging::Dither first);
 // The panels' names for a help line, the default marked: "2.13 (the
 // default), 2.9, 2.66, 1.54 or 4.2".
 std::string panelChoices();
 
-}  // namespace epd_command_line
-
-#endif
+}  // namespace command_line

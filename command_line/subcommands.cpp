@@ -4,7 +4,7 @@
 
 #include "listed_words.h"
 
-namespace epd_command_line {
+namespace command_line {
 namespace {
 
 struct SubcommandName {
@@ -42,4 +42,4 @@ std::string subcommandList(Subcommands among) {
   return listed(names, "and");
 }
 
-}  // namespace epd_command_line
+}  // namespace command_line

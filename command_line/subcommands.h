@@ -1,11 +1,10 @@
 // The subcommands of epd-image and epd, each a bit, so that a row of the
 // option table can say which of them take its option.
-#ifndef EPD_COMMAND_LINE_SUBCOMMANDS_H
-#define EPD_COMMAND_LINE_SUBCOMMANDS_H
+#pragma once
 
 #include <string>
 
-namespace epd_command_line {
+namespace command_line {
 
 enum Subcommand : unsigned {
   kNoSubcommand = 0,
@@ -36,6 +35,4 @@ Subcommand subcommandNamed(const std::string &word, Subcommands among);
 // preview".
 std::string subcommandList(Subcommands among);
 
-}  // namespace epd_command_line
-
-#endif
+}  // namespace command_line

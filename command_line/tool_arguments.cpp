@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace epd_tools {
+namespace command_line {
 
 std::optional<int> exitBeforeRunning(int argc, char **argv, int count, const char *usage,
                                      std::initializer_list<std::string_view> options) {
@@ -31,4 +31,4 @@ std::optional<int> exitBeforeRunning(int argc, char **argv, int count, const cha
   return std::nullopt;
 }
 
-}  // namespace epd_tools
+}  // namespace command_line

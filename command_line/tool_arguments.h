@@ -1,13 +1,12 @@
 // The repository's generators take paths, so an argument that starts with a
 // dash is an option they do not know (or --help), never a file to write.
-#ifndef EPD_TOOL_ARGUMENTS_H
-#define EPD_TOOL_ARGUMENTS_H
+#pragma once
 
 #include <initializer_list>
 #include <optional>
 #include <string_view>
 
-namespace epd_tools {
+namespace command_line {
 
 // Before a tool's work: nothing when argv holds `count` arguments, each a path
 // or one of `options`. Otherwise the status to exit with: 0 after the usage on
@@ -16,6 +15,4 @@ namespace epd_tools {
 std::optional<int> exitBeforeRunning(int argc, char **argv, int count, const char *usage,
                                      std::initializer_list<std::string_view> options = {});
 
-}  // namespace epd_tools
-
-#endif
+}  // namespace command_line

@@ -4,24 +4,24 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
-using epdemu::emulator;
+using emulator::theEmulator;
 
 extern "C" {
 
-int wiringPiSetup(void) { return emulator().setup(); }
-void pinMode(int pin, int mode) { emulator().pinMode(pin, mode); }
-void pullUpDnControl(int pin, int pud) { emulator().pullUpDown(pin, pud); }
-void digitalWrite(int pin, int value) { emulator().digitalWrite(pin, value); }
-int digitalRead(int pin) { return emulator().digitalRead(pin); }
-void delay(unsigned int howLong) { emulator().delay(howLong); }
-unsigned int millis(void) { return emulator().millis(); }
-int wiringPiSPISetup(int channel, int speed) { return emulator().spiSetup(channel, speed); }
+int wiringPiSetup(void) { return theEmulator().setup(); }
+void pinMode(int pin, int mode) { theEmulator().pinMode(pin, mode); }
+void pullUpDnControl(int pin, int pud) { theEmulator().pullUpDown(pin, pud); }
+void digitalWrite(int pin, int value) { theEmulator().digitalWrite(pin, value); }
+int digitalRead(int pin) { return theEmulator().digitalRead(pin); }
+void delay(unsigned int howLong) { theEmulator().delay(howLong); }
+unsigned int millis(void) { return theEmulator().millis(); }
+int wiringPiSPISetup(int channel, int speed) { return theEmulator().spiSetup(channel, speed); }
 int wiringPiSPIDataRW(int channel, unsigned char *data, int len) {
-  return emulator().spiTransfer(channel, data, len);
+  return theEmulator().spiTransfer(channel, data, len);
 }
 const char *epd_board_panel_place(void) {
   static std::string place;
-  place = emulator().panelPlace();
+  place = theEmulator().panelPlace();
   return place.empty() ? nullptr : place.c_str();
 }
 }

@@ -18,7 +18,7 @@
 #include "timing.h"
 #include "wiringPi.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 
@@ -138,7 +138,7 @@ void Emulator::finishAtEnd() {
     while (processEnd.load() != End::Finished) std::this_thread::sleep_for(kEndPoll);
     return;
   }
-  Emulator &instance = emulator();
+  Emulator &instance = theEmulator();
   instance.stop_.closeBetweenCalls();
   instance.finish();
   processEnd.store(End::Finished);
@@ -340,6 +340,6 @@ void Emulator::transferByte(std::uint8_t value) {
   controller_.byte(lines_.level(Line::DataCommand), value, endNs);
 }
 
-PanelEmulator &panel() { return emulator(); }
+PanelEmulator &panel() { return theEmulator(); }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -1,6 +1,5 @@
 // The one emulated board and panel behind the board calls.
-#ifndef EPDEMU_EMULATOR_H
-#define EPDEMU_EMULATOR_H
+#pragma once
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +14,7 @@
 #include "stop_gate.h"
 #include "virtual_clock.h"
 
-namespace epdemu {
+namespace emulator {
 
 class Emulator final : public PanelEmulator {
  public:
@@ -148,11 +147,9 @@ class Emulator final : public PanelEmulator {
 };
 
 // Inline, so that the board calls reach the instance without a call of their own.
-inline Emulator &emulator() {
+inline Emulator &theEmulator() {
   static Emulator instance;
   return instance;
 }
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -1,8 +1,7 @@
 // In-process view of the emulated board and panel, for tests and tools. The
 // board calls (wiringPi.h, wiringPiSPI.h) drive the one instance returned by
 // panel(); everything here is observed from what crossed the panel's lines.
-#ifndef EPDEMU_PANEL_EMULATOR_H
-#define EPDEMU_PANEL_EMULATOR_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -14,7 +13,7 @@
 #include "panel_rows.h"
 #include "recorder.h"
 
-namespace epdemu {
+namespace emulator {
 
 class PanelEmulator {
  public:
@@ -61,6 +60,4 @@ class PanelEmulator {
 // first use unless powerOn() was called first.
 PanelEmulator &panel();
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -6,7 +6,7 @@
 #include "panel_rows.h"
 #include "settings_table.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 constexpr const char *kPanelsOwn = ", the panel's";
@@ -169,4 +169,4 @@ std::string controllersTable() {
   return table;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

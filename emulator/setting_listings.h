@@ -1,12 +1,11 @@
 // The settings and the panels they choose, listed as the docs list them: the
 // README's table of settings, docs/emulator-model.md's tables of panels and
 // controllers. A test holds the docs to these.
-#ifndef EPDEMU_SETTING_LISTINGS_H
-#define EPDEMU_SETTING_LISTINGS_H
+#pragma once
 
 #include <string>
 
-namespace epdemu {
+namespace emulator {
 
 // Markdown tables, a line each row, the header first: the settings; the
 // panels, a column each, with the glass, its controller and the defaults a
@@ -17,6 +16,4 @@ std::string controllersTable();
 // Where each panel's values come from, a list item each.
 std::string panelSources();
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -15,7 +15,7 @@
 #include "printable_text.h"
 #include "settings_table.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 
@@ -47,7 +47,7 @@ void reportUnknownSettings() {
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
     if (name.rfind(kSettingPrefix, 0) != 0 || isKnownSetting(name)) continue;
-    unknown += (count++ ? ", " : "") + epd::printable(name);
+    unknown += (count++ ? ", " : "") + support::printable(name);
   }
   if (count == 0) return;
   reportToUser(unknown + (count == 1 ? " is not a setting and is" : " are not settings and are") +
@@ -103,7 +103,7 @@ void readSetting(const SettingRow &row, Settings &settings) {
   if (row.programDefault) readValue(row.values, row.programDefault, settings);
   const char *value = std::getenv(row.name);
   if (!value || readValue(row.values, value, settings)) return;
-  reportToUser(std::string(row.name) + "=" + epd::quoted(value) + " is not " +
+  reportToUser(std::string(row.name) + "=" + support::quoted(value) + " is not " +
                expectedText(row.values, *settings.panel) + "; using " +
                valueText(row.values, settings));
 }
@@ -166,11 +166,11 @@ Faults Faults::fromEnvironment() {
       }
     }
     if (!known) {
-      reportToUser(std::string(name) + " names " + epd::quoted(fault) + ", which is not " +
+      reportToUser(std::string(name) + " names " + support::quoted(fault) + ", which is not " +
                    faultNames() + "; ignored");
     }
   }
   return faults;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -5,7 +5,7 @@
 
 #include "glass_render.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 // The longest busy time a setting takes, beyond any panel's; slow enough to
@@ -210,4 +210,4 @@ long long highestOn(const SettingValues &values, const PanelRow &panel) {
   return values.panelHighest ? values.panelHighest(panel) : values.highest;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -1,8 +1,7 @@
 // The EPD_EMU_* settings, one row each: the one table that reads them from
 // the environment (settings.cpp), names them when one is misspelt, and lists
 // them for the README (setting_listings.h).
-#ifndef EPDEMU_SETTINGS_TABLE_H
-#define EPDEMU_SETTINGS_TABLE_H
+#pragma once
 
 #include <cstddef>
 #include <string>
@@ -10,7 +9,7 @@
 #include "emulator_types.h"
 #include "panel_rows.h"
 
-namespace epdemu {
+namespace emulator {
 
 enum class SettingKind {
   Panel,      // one of the panels' names; choosing one brings its defaults
@@ -69,6 +68,4 @@ RowList<FaultRow> faultRows();
 // The highest a Number row takes on `panel`.
 long long highestOn(const SettingValues &values, const PanelRow &panel);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-namespace epdemu {
+namespace emulator {
 namespace {
 constexpr auto kCallPoll = std::chrono::microseconds(100);
 }  // namespace
@@ -22,4 +22,4 @@ void StopGate::parkForGood() {
   for (;;) pause();
 }
 
-}  // namespace epdemu
+}  // namespace emulator

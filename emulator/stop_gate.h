@@ -1,12 +1,11 @@
 // Lets the stop-signal thread wait until no board call is running and keep the
 // next one from starting, at the price of one atomic exchange per call (a lock
 // would halve the emulator's speed).
-#ifndef EPDEMU_STOP_GATE_H
-#define EPDEMU_STOP_GATE_H
+#pragma once
 
 #include <atomic>
 
-namespace epdemu {
+namespace emulator {
 
 class StopGate {
  public:
@@ -47,6 +46,4 @@ class CallInProgress {
   StopGate *gate_;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <thread>
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 // SIGPIPE too: a program whose output pipe closed (`program | head`) would
@@ -59,4 +59,4 @@ void finishOnStopSignals(void (*finish)()) {
   std::thread(waitForStop, finish).detach();
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -1,10 +1,9 @@
 // A program on the emulator is often stopped from outside (Ctrl-C, a service
 // manager): what the emulator still holds must reach the files and the console
 // first.
-#ifndef EPDEMU_STOP_SIGNALS_H
-#define EPDEMU_STOP_SIGNALS_H
+#pragma once
 
-namespace epdemu {
+namespace emulator {
 
 // On SIGINT, SIGTERM, SIGHUP or SIGPIPE calls `finish` from a thread of its own, then
 // ends the process by that signal, as it would have ended. Signals the program
@@ -15,6 +14,4 @@ namespace epdemu {
 // is ignored, and a write past the limit fails (EFBIG) as on a full disk.
 void finishOnStopSignals(void (*finish)());
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -24,16 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const std::string text(reinterpret_cast<const char *>(data) + 1, size - 1);
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!epd_image::parseArraySource(text, name, bytes, error)) {
+  if (!imaging::parseArraySource(text, name, bytes, error)) {
     if (error.empty() || error.find('\n') != std::string::npos) std::abort();
     return 0;
   }
   if (bytes.empty()) return 0;
   // As a window of one-byte lines: any count of bytes is one.
-  const epd_image::Layout layout{epd_image::Destination::Window, static_cast<int>(bytes.size()),
-                                 8, 1};
-  const std::string again = epd_image::arraySource({"a", "fuzz", &layout}, bytes);
+  const imaging::Layout layout{imaging::Destination::Window, static_cast<int>(bytes.size()), 8, 1};
+  const std::string again = imaging::arraySource({"a", "fuzz", &layout}, bytes);
   std::vector<std::uint8_t> reread;
-  if (!epd_image::parseArraySource(again, "a", reread, error) || reread != bytes) std::abort();
+  if (!imaging::parseArraySource(again, "a", reread, error) || reread != bytes) std::abort();
   return 0;
 }

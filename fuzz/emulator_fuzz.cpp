@@ -67,14 +67,14 @@ void step(Input &in, std::vector<unsigned char> &buffer) {
       wiringPiSetup();
       break;
     case 8: {
-      board_framing::framedByte(false, in.next());
-      for (int n = in.next() % 6; n > 0; --n) board_framing::framedByte(true, in.next());
+      support::board_framing::framedByte(false, in.next());
+      for (int n = in.next() % 6; n > 0; --n) support::board_framing::framedByte(true, in.next());
       break;
     }
     case 9: {
       const std::uint8_t value = in.next();
       const int count = (in.next() << 8 | in.next()) % kLongestRun;
-      for (int i = 0; i < count; ++i) board_framing::framedByte(true, value);
+      for (int i = 0; i < count; ++i) support::board_framing::framedByte(true, value);
       break;
     }
     case 10: {
@@ -83,13 +83,13 @@ void step(Input &in, std::vector<unsigned char> &buffer) {
       break;
     }
     case 11: {
-      epdemu::Faults faults;
+      emulator::Faults faults;
       const std::uint8_t bits = in.next();
       faults.setupFails = bits & 1;
       faults.noPanel = bits & 2;
       faults.busyStuckHigh = bits & 4;
       faults.refreshSlowdown = 1 + (bits >> 6);
-      epdemu::panel().setFaults(faults);
+      emulator::panel().setFaults(faults);
       break;
     }
   }
@@ -119,10 +119,10 @@ constexpr int kLargestFuzzedScale = 2;
 // A few EPD_EMU_* variables, each named by a byte (one past the known names is
 // a misspelt one) with a short value, through the parser; then the outputs
 // into the folder, or none, always without real-time pacing.
-epdemu::Settings settingsFrom(Input &in) {
+emulator::Settings settingsFrom(Input &in) {
   static const OutputFolder folder;
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> known = epdemu::Settings::variableNames();
+    std::vector<std::string> known = emulator::Settings::variableNames();
     known.push_back("EPD_EMU_SCALLE");
     return known;
   }();
@@ -137,9 +137,9 @@ epdemu::Settings settingsFrom(Input &in) {
     }
     setenv(name.c_str(), value.c_str(), 1);
   }
-  epdemu::Settings settings = epdemu::Settings::fromEnvironment();
+  emulator::Settings settings = emulator::Settings::fromEnvironment();
   settings.outputDir = (in.next() & 1) ? folder.path() : "";
-  settings.pacing = epdemu::Pacing::Instant;
+  settings.pacing = emulator::Pacing::Instant;
   // Large pictures only cost time here; every scale is drawn the same way.
   settings.scale = std::min(settings.scale, kLargestFuzzedScale);
   return settings;
@@ -149,15 +149,15 @@ epdemu::Settings settingsFrom(Input &in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   Input in(data, size);
-  epdemu::panel().powerOn(settingsFrom(in), epdemu::Faults::fromEnvironment());
+  emulator::panel().powerOn(settingsFrom(in), emulator::Faults::fromEnvironment());
   std::vector<unsigned char> buffer;
   while (!in.empty()) step(in, buffer);
-  epdemu::panel().flush();
+  emulator::panel().flush();
   // Read everything the API offers, so that a bad record shows up here.
-  volatile std::uint8_t sink = epdemu::panel().memory(epdemu::Ram::Shown)[3999];
-  sink =
-      sink + epdemu::panel().memory(epdemu::Ram::Previous)[0] + epdemu::panel().glass().sources[0];
-  for (const auto &line : epdemu::panel().protocolLog()) sink = sink + line.text.size();
-  for (const auto &warning : epdemu::panel().warnings()) sink = sink + warning.text.size();
+  volatile std::uint8_t sink = emulator::panel().memory(emulator::Ram::Shown)[3999];
+  sink = sink + emulator::panel().memory(emulator::Ram::Previous)[0] +
+         emulator::panel().glass().sources[0];
+  for (const auto &line : emulator::panel().protocolLog()) sink = sink + line.text.size();
+  for (const auto &warning : emulator::panel().warnings()) sink = sink + warning.text.size();
   return 0;
 }

@@ -10,13 +10,12 @@
 // (python/epaper/panel.py) work it out in code of their own, for speed or for
 // want of this header; tests/imaging/bit_orders_test.cpp and
 // tests/python/pasting_test.py hold them to these rows.
-#ifndef EPD_IMAGE_BIT_ORDERS_H
-#define EPD_IMAGE_BIT_ORDERS_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-namespace epd_image {
+namespace imaging {
 
 enum class Order { Frame, Window, Icon, PanelMemory };
 
@@ -92,6 +91,4 @@ constexpr BitPlace placeOf(const BitOrder &order, int width, int height, int x, 
           static_cast<std::uint8_t>(kFirstPixelBit >> (along % kBitsPerByte))};
 }
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 constexpr int kWhite = 255;
@@ -96,7 +96,7 @@ std::uint64_t atLeast(std::uint64_t x, std::uint64_t y) {
   return (((x & ~y) | (~(x ^ y) & lowAtLeast)) & kHighBits) >> kHighBit;
 }
 
-Bits thresholded(const epd::GrayPicture &grey, const Quantise &quantise) {
+Bits thresholded(const support::GrayPicture &grey, const Quantise &quantise) {
   Bits bits{grey.width, grey.height, std::vector<std::uint8_t>(grey.pixels.size())};
   if (quantise.threshold > kWhite) return bits;  // nothing reaches it
   const std::uint8_t flip = quantise.invert ? kWhite : kBlack;
@@ -140,7 +140,7 @@ std::vector<std::string> ditherNamesFrom(Dither first) {
   return names;
 }
 
-Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise) {
+Bits toBits(const support::GrayPicture &grey, const Quantise &quantise) {
   if (quantise.dither == Dither::Threshold) return thresholded(grey, quantise);
   std::vector<int> levels(grey.pixels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -151,4 +151,4 @@ Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise) {
              : atkinson(levels, grey.width, grey.height, quantise.threshold);
 }
 
-}  // namespace epd_image
+}  // namespace imaging

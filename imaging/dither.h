@@ -1,7 +1,6 @@
 // Grey to black and white: a plain threshold, or error diffusion, which keeps
 // the average grey of an area as a density of black dots.
-#ifndef EPD_IMAGE_DITHER_H
-#define EPD_IMAGE_DITHER_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -9,7 +8,7 @@
 #include "memory_order.h"
 #include "png_file.h"
 
-namespace epd_image {
+namespace imaging {
 
 enum class Dither { Threshold, FloydSteinberg, Atkinson };
 
@@ -41,8 +40,6 @@ std::vector<std::string> ditherNamesFrom(Dither first);
 // mostly line art, which keeps Quantise's threshold.)
 constexpr Dither kPictureDither = Dither::FloydSteinberg;
 
-Bits toBits(const epd::GrayPicture &grey, const Quantise &quantise);
+Bits toBits(const support::GrayPicture &grey, const Quantise &quantise);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 constexpr std::uint8_t kPaper = 255;
@@ -11,7 +11,8 @@ constexpr int kFullScale = 255;
 
 // The mean of the source pixels under the destination pixel; when enlarging,
 // the one source pixel it lies on.
-std::uint8_t sample(const epd::GrayPicture &source, double x0, double y0, double x1, double y1) {
+std::uint8_t sample(const support::GrayPicture &source, double x0, double y0, double x1,
+                    double y1) {
   const int left = std::min(static_cast<int>(x0), source.width - 1);
   const int top = std::min(static_cast<int>(y0), source.height - 1);
   const int right = std::clamp(static_cast<int>(x1 + 0.5), left + 1, source.width);
@@ -26,7 +27,7 @@ std::uint8_t sample(const epd::GrayPicture &source, double x0, double y0, double
 
 }  // namespace
 
-Placement placementIn(const epd::GrayPicture &source, int width, int height) {
+Placement placementIn(const support::GrayPicture &source, int width, int height) {
   const double scale = std::min(static_cast<double>(width) / source.width,
                                 static_cast<double>(height) / source.height);
   Placement placed;
@@ -37,8 +38,8 @@ Placement placementIn(const epd::GrayPicture &source, int width, int height) {
   return placed;
 }
 
-epd::GrayPicture fitInto(const epd::GrayPicture &source, int width, int height) {
-  epd::GrayPicture fitted{
+support::GrayPicture fitInto(const support::GrayPicture &source, int width, int height) {
+  support::GrayPicture fitted{
       width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, kPaper)};
   const Placement placed = placementIn(source, width, height);
   const double stepX = static_cast<double>(source.width) / placed.width;
@@ -52,7 +53,7 @@ epd::GrayPicture fitInto(const epd::GrayPicture &source, int width, int height) 
   return fitted;
 }
 
-bool fitLostLines(const epd::GrayPicture &source, const Placement &placement, const Bits &bits,
+bool fitLostLines(const support::GrayPicture &source, const Placement &placement, const Bits &bits,
                   const Quantise &quantise) {
   if (placement.width >= source.width) return false;
   std::size_t dark = 0;
@@ -70,4 +71,4 @@ bool fitLostLines(const epd::GrayPicture &source, const Placement &placement, co
   return 2.0 * static_cast<double>(black) < darkShare * placedPixels;
 }
 
-}  // namespace epd_image
+}  // namespace imaging

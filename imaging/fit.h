@@ -1,13 +1,12 @@
 // --fit: a picture of any size scaled to fit a destination, aspect kept,
 // centred on white.
-#ifndef EPD_IMAGE_FIT_H
-#define EPD_IMAGE_FIT_H
+#pragma once
 
 #include "dither.h"
 #include "memory_order.h"
 #include "png_file.h"
 
-namespace epd_image {
+namespace imaging {
 
 // Where the scaled picture lies in the destination.
 struct Placement {
@@ -17,16 +16,14 @@ struct Placement {
   int height = 0;
 };
 
-Placement placementIn(const epd::GrayPicture &source, int width, int height);
+Placement placementIn(const support::GrayPicture &source, int width, int height);
 
-epd::GrayPicture fitInto(const epd::GrayPicture &source, int width, int height);
+support::GrayPicture fitInto(const support::GrayPicture &source, int width, int height);
 
 // Shrinking averages a thin dark line with the paper round it into a light
 // grey that a threshold turns white: true when, of the dark share the source
 // had, less than half is left as black in `bits` where the picture was placed.
-bool fitLostLines(const epd::GrayPicture &source, const Placement &placement, const Bits &bits,
+bool fitLostLines(const support::GrayPicture &source, const Placement &placement, const Bits &bits,
                   const Quantise &quantise);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

@@ -5,7 +5,7 @@
 #include "fit.h"
 #include "memory_order.h"
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 constexpr std::uint8_t kPaper = 255;
@@ -28,11 +28,12 @@ Size memorySize(const FrameGeometry &frame, Orientation orientation) {
                                                : Size{frame.memoryRows, frame.width};
 }
 
-bool hasSize(const epd::GrayPicture &picture, Size size) {
+bool hasSize(const support::GrayPicture &picture, Size size) {
   return picture.width == size.width && picture.height == size.height;
 }
 
-bool takes(const FrameGeometry &frame, Orientation orientation, const epd::GrayPicture &picture) {
+bool takes(const FrameGeometry &frame, Orientation orientation,
+           const support::GrayPicture &picture) {
   return hasSize(picture, visibleSize(frame, orientation)) ||
          hasSize(picture, memorySize(frame, orientation));
 }
@@ -84,12 +85,12 @@ Orientation orientationOfSize(int width, int height, const FrameGeometry &frame)
   return turnedRound ? Orientation::Portrait : Orientation::Landscape;
 }
 
-ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConversion &how) {
+ConvertedFrame convertToFrame(const support::GrayPicture &picture, const FrameConversion &how) {
   ConvertedFrame result;
   const FrameGeometry &frame = how.frame;
   const Size visible = visibleSize(frame, how.orientation);
-  const epd::GrayPicture *upright = &picture;
-  epd::GrayPicture fitted;
+  const support::GrayPicture *upright = &picture;
+  support::GrayPicture fitted;
   Placement placement;
   if (!takes(frame, how.orientation, picture)) {
     if (!how.fit || picture.width <= 0 || picture.height <= 0) {
@@ -138,4 +139,4 @@ std::vector<std::uint8_t> frameWithPicture(const Bits &ink, int x, int y,
   return toMemoryOrder(whole, layout);
 }
 
-}  // namespace epd_image
+}  // namespace imaging

@@ -3,8 +3,7 @@
 // panel): fitted or checked for size, turned from portrait if need be, made
 // black and white, in the frames' memory order. epd-image, epd, the Python
 // module and other programs convert through this one function.
-#ifndef EPD_IMAGE_FRAME_CONVERSION_H
-#define EPD_IMAGE_FRAME_CONVERSION_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -14,7 +13,7 @@
 #include "panel_geometry.h"
 #include "png_file.h"
 
-namespace epd_image {
+namespace imaging {
 
 enum class Orientation {
   // The glass as the frames hold it, its lines across: on the 2.13-inch panel
@@ -61,13 +60,13 @@ struct ConvertedFrame {
   // made from, turned to landscape, fitted and of the frame's size (250 x
   // 128), white where the picture did not reach.
   std::vector<std::uint8_t> bytes;
-  epd::GrayPicture placed;
+  support::GrayPicture placed;
   // --fit shrank the picture and its thin dark lines faded to greys that
   // the conversion made white (diffusion keeps them as dots).
   bool thinLinesLost = false;
 };
 
-ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConversion &how);
+ConvertedFrame convertToFrame(const support::GrayPicture &picture, const FrameConversion &how);
 
 // A white frame but for ink (a picture made black and white by itself) with
 // its top-left corner at (x, y) of the landscape frame, where the caller has
@@ -76,6 +75,4 @@ ConvertedFrame convertToFrame(const epd::GrayPicture &picture, const FrameConver
 std::vector<std::uint8_t> frameWithPicture(const Bits &ink, int x, int y,
                                            const FrameGeometry &frame);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

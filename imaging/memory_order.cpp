@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 constexpr std::uint8_t kWhite = 255;
@@ -111,8 +111,8 @@ std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout) 
   return bytes;
 }
 
-epd::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layout &layout) {
-  epd::GrayPicture picture;
+support::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layout &layout) {
+  support::GrayPicture picture;
   picture.width = layout.stripWidth();
   picture.height = layout.height;
   picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
@@ -128,4 +128,4 @@ epd::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layou
   return picture;
 }
 
-}  // namespace epd_image
+}  // namespace imaging

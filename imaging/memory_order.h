@@ -1,8 +1,7 @@
 // Pictures in the bytes sent to the panel: a frame for the frame writes, a
 // window (or a strip of windows back to back) for the window operations, an
 // icon for Gui_Draw_Icon, each in its row of the bit orders (bit_orders.h).
-#ifndef EPD_IMAGE_MEMORY_ORDER_H
-#define EPD_IMAGE_MEMORY_ORDER_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -12,7 +11,7 @@
 #include "panel_geometry.h"
 #include "png_file.h"
 
-namespace epd_image {
+namespace imaging {
 
 enum class Destination { Frame, Window, Icon };
 
@@ -29,7 +28,7 @@ struct Layout {
   static Layout frame(const FrameGeometry &geometry);
   const BitOrder &order() const;
   // An icon's lines are its rows.
-  int lineBytes() const { return epd_image::lineBytes(order(), width, height); }
+  int lineBytes() const { return imaging::lineBytes(order(), width, height); }
   int lines() const { return lineCount(order(), width, height); }
   std::size_t pictureBytes() const { return static_cast<std::size_t>(lines()) * lineBytes(); }
   std::size_t totalBytes() const { return pictureBytes() * count; }
@@ -52,8 +51,6 @@ struct Bits {
 // Rows below the bits, up to the layout's height, are white.
 std::vector<std::uint8_t> toMemoryOrder(const Bits &bits, const Layout &layout);
 // bytes must hold layout.totalBytes().
-epd::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layout &layout);
+support::GrayPicture toLandscape(const std::vector<std::uint8_t> &bytes, const Layout &layout);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

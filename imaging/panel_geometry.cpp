@@ -3,18 +3,18 @@
 #include "bit_orders.h"
 #include "epd_panel_table.h"
 
-namespace epd_image {
+namespace imaging {
 
 FrameGeometry geometryOf(const EPD_PanelRow &panel) {
   return {panel.visibleHeight, panel.bytesPerLine * kBitsPerByte, panel.visibleWidth};
 }
 
-const EPD_PanelRow &defaultPanel() { return epd::kPanelRows[0]; }
+const EPD_PanelRow &defaultPanel() { return driver::kPanelRows[0]; }
 
 FrameGeometry defaultGeometry() { return geometryOf(defaultPanel()); }
 
 const EPD_PanelRow *panelNamed(const std::string &name) {
-  for (const EPD_PanelRow &row : epd::kPanelRows) {
+  for (const EPD_PanelRow &row : driver::kPanelRows) {
     if (name == row.name) return &row;
   }
   return nullptr;
@@ -22,8 +22,8 @@ const EPD_PanelRow *panelNamed(const std::string &name) {
 
 std::vector<std::string> panelNames() {
   std::vector<std::string> names;
-  for (const EPD_PanelRow &row : epd::kPanelRows) names.emplace_back(row.name);
+  for (const EPD_PanelRow &row : driver::kPanelRows) names.emplace_back(row.name);
   return names;
 }
 
-}  // namespace epd_image
+}  // namespace imaging

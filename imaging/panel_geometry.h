@@ -1,15 +1,14 @@
 // The panels a picture can be converted for: the driver's rows (epd_panel.h),
 // found by name without linking a board, and the sizes of a row's frame in
 // the landscape terms the conversion works in.
-#ifndef EPD_IMAGE_PANEL_GEOMETRY_H
-#define EPD_IMAGE_PANEL_GEOMETRY_H
+#pragma once
 
 #include <string>
 #include <vector>
 
 #include "epd_panel.h"
 
-namespace epd_image {
+namespace imaging {
 
 // A frame lies landscape: its lines run across (x), a line's bits down (y).
 struct FrameGeometry {
@@ -31,6 +30,4 @@ const EPD_PanelRow *panelNamed(const std::string &name);
 // The rows' names in the table's order.
 std::vector<std::string> panelNames();
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

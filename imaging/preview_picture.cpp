@@ -1,6 +1,6 @@
 #include "preview_picture.h"
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 constexpr std::uint8_t kGap = 160;
@@ -20,9 +20,10 @@ std::uint8_t dimmed(std::uint8_t level) {
 
 int previewWidth(int width) { return 2 * width + kGapWidth; }
 
-epd::GrayPicture previewPicture(const epd::GrayPicture &source, const epd::GrayPicture &shown,
-                                int firstHiddenRow, int scale) {
-  epd::GrayPicture preview;
+support::GrayPicture previewPicture(const support::GrayPicture &source,
+                                    const support::GrayPicture &shown, int firstHiddenRow,
+                                    int scale) {
+  support::GrayPicture preview;
   preview.width = previewWidth(source.width) * scale;
   preview.height = source.height * scale;
   preview.pixels.assign(static_cast<std::size_t>(preview.width) * preview.height, kGap);
@@ -41,4 +42,4 @@ epd::GrayPicture previewPicture(const epd::GrayPicture &source, const epd::GrayP
   return preview;
 }
 
-}  // namespace epd_image
+}  // namespace imaging

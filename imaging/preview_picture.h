@@ -1,12 +1,11 @@
 // What `preview` draws: the picture as read (and fitted) on the left, what the
 // panel will show of it on the right, the memory rows that are off the glass
 // dimmed in both, every pixel a scale x scale square.
-#ifndef EPD_IMAGE_PREVIEW_PICTURE_H
-#define EPD_IMAGE_PREVIEW_PICTURE_H
+#pragma once
 
 #include "png_file.h"
 
-namespace epd_image {
+namespace imaging {
 
 constexpr int kLargestPreviewScale = 16;
 
@@ -15,9 +14,8 @@ int previewWidth(int width);
 
 // source and shown are the same size; rows from firstHiddenRow down are
 // dimmed (none if it is their height).
-epd::GrayPicture previewPicture(const epd::GrayPicture &source, const epd::GrayPicture &shown,
-                                int firstHiddenRow, int scale);
+support::GrayPicture previewPicture(const support::GrayPicture &source,
+                                    const support::GrayPicture &shown, int firstHiddenRow,
+                                    int scale);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

@@ -4,7 +4,7 @@
 
 #include "gpio_chip_search.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 constexpr char kSpiDeviceVariable[] = "EPD_SPI_DEVICE";
@@ -26,4 +26,4 @@ std::string gpioChipPath() {
   return chosen.empty() ? findHeaderGpioChip() : chosen;
 }
 
-}  // namespace epdlinux
+}  // namespace linux_board

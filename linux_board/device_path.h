@@ -1,10 +1,9 @@
 // Device paths that the environment may override, for tests and unusual boards.
-#ifndef EPDLINUX_DEVICE_PATH_H
-#define EPDLINUX_DEVICE_PATH_H
+#pragma once
 
 #include <string>
 
-namespace epdlinux {
+namespace linux_board {
 
 // The variable's value when it is set and not empty, else the usual path.
 std::string devicePath(const char *environmentVariable, const std::string &usual);
@@ -14,6 +13,4 @@ std::string devicePath(const char *environmentVariable, const std::string &usual
 std::string spiDevicePath(int channel);
 std::string gpioChipPath();
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

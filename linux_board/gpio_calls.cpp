@@ -21,12 +21,12 @@
 
 namespace {
 
-using epdlinux::describe;
-using epdlinux::GpioChip;
-using epdlinux::LineBias;
-using epdlinux::LineDirection;
-using epdlinux::LineSettings;
-using epdlinux::report;
+using linux_board::describe;
+using linux_board::GpioChip;
+using linux_board::LineBias;
+using linux_board::LineDirection;
+using linux_board::LineSettings;
+using linux_board::report;
 
 constexpr char kChipVariable[] = "EPD_GPIO_CHIP";
 constexpr std::size_t kWiringPiPins = 32;
@@ -59,7 +59,7 @@ Gpio &gpio() {
 }
 
 std::string pinName(int pin) {
-  const int broadcom = epdlinux::broadcomGpioOf(pin);
+  const int broadcom = linux_board::broadcomGpioOf(pin);
   std::string name = "wiringPi pin " + std::to_string(pin);
   if (broadcom >= 0) name += " (GPIO " + std::to_string(broadcom) + ")";
   return name;
@@ -72,17 +72,17 @@ void reportPinOnce(int pin, const std::string &what) {
 // False, once said, when the chip is not open.
 bool requireChip() {
   if (gpio().chip.isOpen()) return true;
-  epdlinux::stopBeforeSending(
+  linux_board::stopBeforeSending(
       "the panel's lines cannot be reached: wiringPiSetup has not opened a GPIO chip");
   return false;
 }
 
-unsigned offsetOf(int pin) { return static_cast<unsigned>(epdlinux::broadcomGpioOf(pin)); }
+unsigned offsetOf(int pin) { return static_cast<unsigned>(linux_board::broadcomGpioOf(pin)); }
 
 // True when the pin is on the header; reports otherwise. Stops without a chip.
 bool onOpenHeader(int pin) {
   if (board::boardFailed() || !requireChip()) return false;
-  if (epdlinux::broadcomGpioOf(pin) >= 0) return true;
+  if (linux_board::broadcomGpioOf(pin) >= 0) return true;
   reportPinOnce(pin, "not a GPIO on the 40-pin header; ignoring it");
   return false;
 }
@@ -99,18 +99,18 @@ Pin *setUpPin(int pin) {
 }
 
 bool chipSelectLeftToKernel(int pin, const std::string &holder, const LineSettings &settings) {
-  return epdlinux::broadcomGpioOf(pin) == kChannel0ChipSelectGpio &&
+  return linux_board::broadcomGpioOf(pin) == kChannel0ChipSelectGpio &&
          settings.direction == LineDirection::kOutput && std::regex_match(holder, kSpiDriverHolder);
 }
 
 // A line the panel needs and cannot have: the program must not go on.
-void stopForLine(int pin, const epdlinux::SysFailure &failure, const std::string &holder) {
-  if (const pid_t ourRun = epdlinux::pidInHolderName(holder)) {
-    return epdlinux::stopAsPanelInUseBy(ourRun);
+void stopForLine(int pin, const linux_board::SysFailure &failure, const std::string &holder) {
+  if (const pid_t ourRun = linux_board::pidInHolderName(holder)) {
+    return linux_board::stopAsPanelInUseBy(ourRun);
   }
   std::string line = pinName(pin) + ": " + describe(failure, "it on " + gpio().chipPath);
   if (!holder.empty()) line += " (held by \"" + holder + "\"; see gpioinfo)";
-  epdlinux::stopBeforeSending(line);
+  linux_board::stopBeforeSending(line);
 }
 
 void applySettings(int pin, Pin &record, const LineSettings &settings) {
@@ -141,19 +141,20 @@ extern "C" int wiringPiSetup(void) {
   if (board::boardFailed()) return -1;
   Gpio &state = gpio();
   state = Gpio{};
-  epdlinux::restartMillisClock();
-  state.chipPath = epdlinux::gpioChipPath();
-  const auto failure = state.chip.open(state.chipPath, epdlinux::ownHolderName());
+  linux_board::restartMillisClock();
+  state.chipPath = linux_board::gpioChipPath();
+  const auto failure = state.chip.open(state.chipPath, linux_board::ownHolderName());
   if (!failure) return 0;
-  const epdlinux::DeviceKind gpioChip{
+  const linux_board::DeviceKind gpioChip{
       "a GPIO chip",
       std::string("is this a Raspberry Pi? ") + kChipVariable + " names another GPIO chip", "gpio"};
-  epdlinux::reportSetupFailure(epdlinux::describeOpenFailure(*failure, state.chipPath, gpioChip));
+  linux_board::reportSetupFailure(
+      linux_board::describeOpenFailure(*failure, state.chipPath, gpioChip));
   return -1;
 }
 
 extern "C" void pinMode(int pin, int mode) {
-  epdlinux::settleQueuedTransfers();
+  linux_board::settleQueuedTransfers();
   if (!onOpenHeader(pin)) return;
   if (mode != INPUT && mode != OUTPUT) {
     reportPinOnce(pin, "mode " + std::to_string(mode) + " is not INPUT or OUTPUT; ignoring it");
@@ -171,7 +172,7 @@ extern "C" void pinMode(int pin, int mode) {
 }
 
 extern "C" void pullUpDnControl(int pin, int pud) {
-  epdlinux::settleQueuedTransfers();
+  linux_board::settleQueuedTransfers();
   Pin *record = setUpPin(pin);
   if (record == nullptr || record->leftToKernel) return;
   LineSettings settings = record->settings;
@@ -193,7 +194,7 @@ extern "C" void pullUpDnControl(int pin, int pud) {
 }
 
 extern "C" void digitalWrite(int pin, int value) {
-  epdlinux::noteBoardCall();
+  linux_board::noteBoardCall();
   Pin *record = setUpPin(pin);
   if (record == nullptr) return;
   if (record->leftToKernel) {
@@ -210,7 +211,7 @@ extern "C" void digitalWrite(int pin, int value) {
   if (record->settings.direction == LineDirection::kOutput && record->settings.outputHigh == high) {
     return;
   }
-  epdlinux::settleQueuedTransfers();
+  linux_board::settleQueuedTransfers();
   if (const auto failure = gpio().chip.write(offsetOf(pin), high)) {
     reportPinOnce(pin, describe(*failure, "it"));
     return;
@@ -220,7 +221,7 @@ extern "C" void digitalWrite(int pin, int value) {
 }
 
 extern "C" int digitalRead(int pin) {
-  epdlinux::settleQueuedTransfers();
+  linux_board::settleQueuedTransfers();
   Pin *record = setUpPin(pin);
   // A line nobody drives reads low, as the panel's busy line does through its pull-down.
   if (record == nullptr || record->leftToKernel) return LOW;

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -138,4 +138,4 @@ MaybeFailure GpioChip::awaitFallingEdge(unsigned offset, int timeoutMs) {
   return std::nullopt;
 }
 
-}  // namespace epdlinux
+}  // namespace linux_board

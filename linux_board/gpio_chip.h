@@ -1,7 +1,6 @@
 // One GPIO chip of the kernel's GPIO character device, and the lines this
 // process holds on it (one request per line, so each can change on its own).
-#ifndef EPDLINUX_GPIO_CHIP_H
-#define EPDLINUX_GPIO_CHIP_H
+#pragma once
 
 #include <map>
 #include <string>
@@ -9,7 +8,7 @@
 #include "sys_failure.h"
 #include "unique_fd.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 enum class LineDirection { kInput, kOutput };
 enum class LineBias { kUnchanged, kDisabled, kPullDown, kPullUp };
@@ -45,6 +44,4 @@ class GpioChip {
   std::map<unsigned, UniqueFd> lines_;
 };
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

@@ -7,7 +7,7 @@
 
 #include "gpio_chip.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::string pickHeaderGpioChip(const std::vector<GpioChipEntry> &chips) {
 
 std::string findHeaderGpioChip() { return pickHeaderGpioChip(listChips()); }
 
-}  // namespace epdlinux
+}  // namespace linux_board

@@ -1,12 +1,11 @@
 // Finding the chip that drives the 40-pin header: gpiochip0 on the first four
 // board generations, but a Pi 5 may list its I/O controller's chip later.
-#ifndef EPDLINUX_GPIO_CHIP_SEARCH_H
-#define EPDLINUX_GPIO_CHIP_SEARCH_H
+#pragma once
 
 #include <string>
 #include <vector>
 
-namespace epdlinux {
+namespace linux_board {
 
 struct GpioChipEntry {
   std::string path;
@@ -19,6 +18,4 @@ std::string pickHeaderGpioChip(const std::vector<GpioChipEntry> &chips);
 // Reads the labels of the chips under /dev and picks one as above.
 std::string findHeaderGpioChip();
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -43,4 +43,4 @@ void restartMillisClock() { millisEpochNs() = monotonicNs(); }
 
 std::int64_t millisClockNs() { return monotonicNs() - millisEpochNs(); }
 
-}  // namespace epdlinux
+}  // namespace linux_board

@@ -1,11 +1,10 @@
 // The clock behind millis(): milliseconds on the monotonic clock since the
 // last wiringPiSetup (or since the process started, before one).
-#ifndef EPDLINUX_MILLIS_CLOCK_H
-#define EPDLINUX_MILLIS_CLOCK_H
+#pragma once
 
 #include <cstdint>
 
-namespace epdlinux {
+namespace linux_board {
 
 void restartMillisClock();
 
@@ -22,6 +21,4 @@ void sleepNs(std::int64_t ns);
 // cut the sleep.
 void sleepUntilNs(std::int64_t wakeNs);
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

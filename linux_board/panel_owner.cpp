@@ -9,7 +9,7 @@
 #include "board_failure_record.h"
 #include "report.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -51,4 +51,4 @@ void stopAsPanelInUseBy(pid_t holder) {
   stopBeforeSending("the panel is in use by " + describeProcess(holder) + ", stop it first");
 }
 
-}  // namespace epdlinux
+}  // namespace linux_board

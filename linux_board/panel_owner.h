@@ -1,14 +1,13 @@
 // The panel belongs to one program at a time: this process names itself as
 // the holder of the lines it claims, and a program that finds the panel held
 // says by whom and stops before anything reaches the panel.
-#ifndef EPDLINUX_PANEL_OWNER_H
-#define EPDLINUX_PANEL_OWNER_H
+#pragma once
 
 #include <sys/types.h>
 
 #include <string>
 
-namespace epdlinux {
+namespace linux_board {
 
 // "epaper (pid 1234)": what the kernel shows as the holder of our lines.
 std::string ownHolderName();
@@ -28,6 +27,4 @@ void stopBeforeSending(const std::string &line);
 // The one line for a panel that another run of ours holds.
 void stopAsPanelInUseBy(pid_t holder);
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

@@ -8,6 +8,7 @@
 
 extern "C" const char *epd_board_panel_place(void) {
   static std::string place;
-  place = "linux " + epdlinux::spiDevicePath(EPD_SPI_CHANNEL) + " " + epdlinux::gpioChipPath();
+  place =
+      "linux " + linux_board::spiDevicePath(EPD_SPI_CHANNEL) + " " + linux_board::gpioChipPath();
   return place.c_str();
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -32,4 +32,4 @@ int broadcomGpioOf(int wiringPiPin) {
   return kBroadcomGpioOfWiringPiPin[static_cast<std::size_t>(wiringPiPin)];
 }
 
-}  // namespace epdlinux
+}  // namespace linux_board

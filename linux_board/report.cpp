@@ -5,7 +5,7 @@
 
 #include "board_failure_record.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::string describeOpenFailure(const SysFailure &failure, const std::string &pa
   return describe(failure, path);
 }
 
-}  // namespace epdlinux
+}  // namespace linux_board

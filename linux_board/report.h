@@ -1,13 +1,12 @@
 // The backend's complaints: one line each on standard error, since the
 // board library's calls have no way to return them.
-#ifndef EPDLINUX_REPORT_H
-#define EPDLINUX_REPORT_H
+#pragma once
 
 #include <string>
 
 #include "sys_failure.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 void report(const std::string &line);
 
@@ -30,6 +29,4 @@ struct DeviceKind {
 std::string describeOpenFailure(const SysFailure &failure, const std::string &path,
                                 const DeviceKind &kind);
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

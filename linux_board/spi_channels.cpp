@@ -4,7 +4,7 @@
 
 #include "report.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -27,4 +27,4 @@ void reportSpiChannelOnce(int channel, const std::string &what) {
   troubled.reported = true;
 }
 
-}  // namespace epdlinux
+}  // namespace linux_board

@@ -1,13 +1,12 @@
 // SPI0's two channels as the board calls left them: each channel's device,
 // whether its set-up failed, and whether its trouble has been said.
-#ifndef EPDLINUX_SPI_CHANNELS_H
-#define EPDLINUX_SPI_CHANNELS_H
+#pragma once
 
 #include <string>
 
 #include "spi_device.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 constexpr int kSpiChannels = 2;  // SPI0's two chip selects
 
@@ -27,6 +26,4 @@ std::string spiChannelName(int channel);
 // Reports the channel's name and what, the first time the channel has trouble.
 void reportSpiChannelOnce(int channel, const std::string &what);
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <utility>
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -93,4 +93,4 @@ MaybeFailure SpiDevice::flush() {
   return std::nullopt;
 }
 
-}  // namespace epdlinux
+}  // namespace linux_board

@@ -1,7 +1,6 @@
 // One SPI device of the kernel's spidev interface, in mode 0 with 8-bit words,
 // locked against other programs for as long as it is open.
-#ifndef EPDLINUX_SPI_DEVICE_H
-#define EPDLINUX_SPI_DEVICE_H
+#pragma once
 
 #include <linux/spi/spidev.h>
 #include <sys/types.h>
@@ -14,7 +13,7 @@
 #include "sys_failure.h"
 #include "unique_fd.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 class SpiDevice {
  public:
@@ -48,6 +47,4 @@ class SpiDevice {
   std::vector<spi_ioc_transfer> message_;
 };
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

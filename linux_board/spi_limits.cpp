@@ -8,7 +8,7 @@
 
 #include "device_path.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -25,4 +25,4 @@ std::size_t oneByteTransfersPerMessage() {
   return std::clamp<std::size_t>(bufferBytes, 1, kLargestMessage);
 }
 
-}  // namespace epdlinux
+}  // namespace linux_board

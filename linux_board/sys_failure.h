@@ -1,11 +1,10 @@
 // A failed system call: what it was doing and the errno it gave.
-#ifndef EPDLINUX_SYS_FAILURE_H
-#define EPDLINUX_SYS_FAILURE_H
+#pragma once
 
 #include <cerrno>
 #include <optional>
 
-namespace epdlinux {
+namespace linux_board {
 
 // What the backend was doing when a call failed; report.h words it.
 enum class Doing {
@@ -36,6 +35,4 @@ using MaybeFailure = std::optional<SysFailure>;
 // ENOSYS from a user-mode emulator that does not know the request either.
 inline bool isUnknownRequest(int error) { return error == ENOTTY || error == ENOSYS; }
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

@@ -13,12 +13,13 @@ constexpr std::int64_t kNsPerMs = 1000000;
 }  // namespace
 
 extern "C" void delay(unsigned int howLong) {
-  epdlinux::settleQueuedTransfers();
-  epdlinux::sleepUntilNs(epdlinux::monotonicNs() + static_cast<std::int64_t>(howLong) * kNsPerMs);
+  linux_board::settleQueuedTransfers();
+  linux_board::sleepUntilNs(linux_board::monotonicNs() +
+                            static_cast<std::int64_t>(howLong) * kNsPerMs);
 }
 
 extern "C" unsigned int millis(void) {
-  epdlinux::settleQueuedTransfers();
+  linux_board::settleQueuedTransfers();
   // Wraps after about 49 days, as the board library's does.
-  return static_cast<unsigned int>(epdlinux::millisClockNs() / kNsPerMs);
+  return static_cast<unsigned int>(linux_board::millisClockNs() / kNsPerMs);
 }

@@ -7,7 +7,7 @@
 #include "report.h"
 #include "spi_channels.h"
 
-namespace epdlinux {
+namespace linux_board {
 
 namespace {
 
@@ -79,4 +79,4 @@ void noteBoardCall() {
   if (nowNs - queue().lastQueuedNs >= kPauseNs) settleAt(nowNs);
 }
 
-}  // namespace epdlinux
+}  // namespace linux_board

@@ -2,12 +2,11 @@
 // still in its own chip-select frame. The other board calls keep the wire as
 // the driver wrote it: whatever would show the panel a line change, a pause
 // or an answer sends the queue first.
-#ifndef EPDLINUX_TRANSFER_QUEUE_H
-#define EPDLINUX_TRANSFER_QUEUE_H
+#pragma once
 
 #include <cstdint>
 
-namespace epdlinux {
+namespace linux_board {
 
 // Queues a byte on an open channel, after sending what the other channel has
 // queued: bytes go out in the order they came, whatever their channel. False
@@ -24,6 +23,4 @@ void settleQueuedTransfers();
 // such a pause, so that the pause stays on the wire.
 void noteBoardCall();
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

@@ -1,10 +1,9 @@
 // A file descriptor that closes itself.
-#ifndef EPDLINUX_UNIQUE_FD_H
-#define EPDLINUX_UNIQUE_FD_H
+#pragma once
 
 #include <unistd.h>
 
-namespace epdlinux {
+namespace linux_board {
 
 class UniqueFd {
  public:
@@ -37,6 +36,4 @@ class UniqueFd {
   int fd_ = -1;
 };
 
-}  // namespace epdlinux
-
-#endif
+}  // namespace linux_board

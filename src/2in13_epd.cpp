@@ -9,7 +9,7 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
-using namespace epd;
+using namespace driver;
 
 // The fixed interface drives the "2.13" row; its constants are that row's.
 static_assert(kPanel2in13.bytesPerLine == EPD_WIDTH_BYTES);
@@ -40,13 +40,13 @@ void showFiveWindows(unsigned xA, unsigned yA, const uint8_t *dataA, unsigned xB
                      const uint8_t *dataB, unsigned xC, unsigned yC, const uint8_t *dataC,
                      unsigned xD, unsigned yD, const uint8_t *dataD, unsigned xE, unsigned yE,
                      const uint8_t *dataE, unsigned lines, unsigned pixels, SecondMemory second) {
-  epd::showFiveWindows(kPanel2in13,
-                       {{"A", xA, yA, dataA},
-                        {"B", xB, yB, dataB},
-                        {"C", xC, yC, dataC},
-                        {"D", xD, yD, dataD},
-                        {"E", xE, yE, dataE}},
-                       lines, pixels, second);
+  driver::showFiveWindows(kPanel2in13,
+                          {{"A", xA, yA, dataA},
+                           {"B", xB, yB, dataB},
+                           {"C", xC, yC, dataC},
+                           {"D", xD, yD, dataD},
+                           {"E", xE, yE, dataE}},
+                          lines, pixels, second);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Driver for the 2.13-inch black-and-white e-paper panel: the GPIO and SPI
 // link, the controller's command sequences, full-frame writes and partial
 // windows.
-#ifndef EPD_2IN13_H
-#define EPD_2IN13_H
+#pragma once
 
 #include <stdint.h>
 
@@ -81,6 +80,4 @@ void EPD_Dis_Part_myself_Both(unsigned int xA, unsigned int yA, const uint8_t *d
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -1,11 +1,10 @@
 // The controller's command bytes and the parameters the driver's sequences and
 // its panel rows give them. Private to the driver's sources.
-#ifndef EPD_2IN13_COMMANDS_H
-#define EPD_2IN13_COMMANDS_H
+#pragma once
 
 #include <stdint.h>
 
-namespace epd {
+namespace driver {
 
 // Commands.
 constexpr uint8_t kDriverOutputControl = 0x01;
@@ -30,7 +29,6 @@ constexpr uint8_t lowByte(uint16_t value) { return static_cast<uint8_t>(value & 
 constexpr uint8_t highByte(uint16_t value) { return static_cast<uint8_t>(value >> 8); }
 
 // Parameters.
-constexpr uint8_t kDefaultScanOrder = 0x00;
 constexpr uint8_t kEntryXIncYDec = 0x01;
 constexpr uint8_t kEntryXIncYInc = 0x03;
 constexpr uint8_t kDeepSleepKeepMemory = 0x01;
@@ -58,6 +56,4 @@ constexpr uint8_t kDisplayStage = 0x04;
 // A memory byte of eight white pixels.
 constexpr uint8_t kWhiteByte = 0xFF;
 
-}  // namespace epd
-
-#endif
+}  // namespace driver

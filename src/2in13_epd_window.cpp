@@ -5,7 +5,7 @@
 
 #include "epd_panel_table.h"
 
-namespace epd {
+namespace driver {
 
 namespace {
 
@@ -29,4 +29,4 @@ WindowPlan planWindow(unsigned x, unsigned y, unsigned lines, unsigned pixels, c
   return {planned.window, wordsOf(planned.problem)};
 }
 
-}  // namespace epd
+}  // namespace driver

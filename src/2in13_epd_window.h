@@ -1,13 +1,12 @@
 // The 2.13-inch panel's window check, for a caller that checks a window before
 // it sends it (the Python binding). Private to the driver's sources.
-#ifndef EPD_2IN13_WINDOW_H
-#define EPD_2IN13_WINDOW_H
+#pragma once
 
 #include <stdint.h>
 
 #include "epd_panel_window.h"
 
-namespace epd {
+namespace driver {
 
 // The window for x, y, lines and pixels, or why EPD_Dis_Part or
 // EPD_Dis_Part_myself would not send it: a reason that completes
@@ -19,6 +18,4 @@ struct WindowPlan {
 WindowPlan planWindow(unsigned x, unsigned y, unsigned lines, unsigned pixels, const uint8_t *data,
                       WindowStart start);
 
-}  // namespace epd
-
-#endif
+}  // namespace driver

@@ -1,7 +1,6 @@
 // The demo program's script, apart from its entry point so that tests and
 // benchmarks can run it.
-#ifndef EPD_DEMO_H
-#define EPD_DEMO_H
+#pragma once
 
 #include <stdint.h>
 
@@ -28,6 +27,4 @@ void Demo_DrawTestScreen(void);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

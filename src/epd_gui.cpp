@@ -9,7 +9,7 @@
 #include "gui_glyph.h"
 #include "gui_line.h"
 
-using namespace gui;
+using namespace drawing;
 
 GuiImage Image;
 
@@ -130,7 +130,7 @@ void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_
 void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16_t color,
                      uint32_t fill, uint32_t width) {
   if (outsideArea(xCenter, yCenter)) {
-    epd::consoleLine(kCircleCentreOutside);
+    driver::consoleLine(kCircleCentreOutside);
     return;
   }
   if (fill == EPD_OUTLINE) {

@@ -1,7 +1,6 @@
 // Drawing library: a one-bit frame buffer with rotation and mirroring, shapes,
 // text, numbers and clock times.
-#ifndef EPD_GUI_H
-#define EPD_GUI_H
+#pragma once
 
 #include <stdint.h>
 
@@ -90,6 +89,4 @@ void Gui_draw_time(uint16_t xStart, uint16_t yStart, const GuiTime *time, const 
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -5,7 +5,7 @@
 #include "epd_gui.h"
 #include "gui_fill.h"
 
-using namespace gui;
+using namespace drawing;
 
 namespace {
 

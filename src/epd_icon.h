@@ -3,8 +3,7 @@
 // to bottom of ceil(width / 8) bytes, the most significant bit leftmost, a
 // clear bit black and a set bit white, as in the frame and the built-in
 // pictures; the bits past `width` in a row's last byte are not read.
-#ifndef EPD_ICON_H
-#define EPD_ICON_H
+#pragma once
 
 #include <stdint.h>
 
@@ -22,6 +21,4 @@ void Gui_Draw_Icon_Ink(uint16_t x, uint16_t y, const uint8_t *icon, uint16_t wid
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

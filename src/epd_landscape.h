@@ -2,8 +2,7 @@
 // rotation 90, mirror 1) and the partial window that shows it, for any frame
 // of whole-byte lines. The one statement of where such a rectangle lands in
 // memory; the driver's window helpers and tools use it.
-#ifndef EPD_LANDSCAPE_H
-#define EPD_LANDSCAPE_H
+#pragma once
 
 #include <stdint.h>
 
@@ -54,6 +53,4 @@ static inline EPD_LandscapeWindow EPD_Landscape_Window_For(unsigned int frameLin
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -5,7 +5,7 @@
 #include "epd_report_record.h"
 #include "wiringPi.h"
 
-namespace epd {
+namespace driver {
 
 namespace {
 
@@ -72,4 +72,4 @@ void activate(uint8_t sequence) {
   noteFault(EPD_FAULT_NO_ANSWER);
 }
 
-}  // namespace epd
+}  // namespace driver

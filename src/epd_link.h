@@ -1,15 +1,14 @@
 // What the sequences stand on: commands with their parameters, the bounded
 // busy wait, the reset pulse and a refresh's activation. Private to the
 // driver's sources.
-#ifndef EPD_LINK_H
-#define EPD_LINK_H
+#pragma once
 
 #include <stddef.h>
 #include <stdint.h>
 
 #include <initializer_list>
 
-namespace epd {
+namespace driver {
 
 // One command and its parameters, as a line of the datasheet's command table.
 void command(uint8_t code, std::initializer_list<uint8_t> parameters = {});
@@ -29,6 +28,4 @@ void resetPulse();
 // noting a panel that never answers a refresh.
 void activate(uint8_t sequence);
 
-}  // namespace epd
-
-#endif
+}  // namespace driver

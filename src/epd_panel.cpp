@@ -13,7 +13,7 @@
 #include "epd_panel_window.h"
 #include "epd_report_record.h"
 
-using namespace epd;
+using namespace driver;
 
 namespace {
 

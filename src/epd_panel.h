@@ -5,8 +5,7 @@
 // Pick a row by name with EPD_Panel_Find("2.9"), list them with EPD_Panel_At,
 // or pass a row of your own that describes a panel the table lacks
 // (docs/adding-a-panel.md). The link is the fixed one: EPD_GPIO_Init first.
-#ifndef EPD_PANEL_H
-#define EPD_PANEL_H
+#pragma once
 
 #include <stdbool.h>
 #include <stddef.h>
@@ -197,6 +196,4 @@ void EPD_Panel_DeepSleep(const EPD_PanelRow *panel);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

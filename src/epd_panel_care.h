@@ -1,7 +1,6 @@
 // What the panel makers advise for the panel's life, for programs that refresh
 // it again and again. Not part of the fixed driver interface.
-#ifndef EPD_PANEL_CARE_H
-#define EPD_PANEL_CARE_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -15,6 +14,4 @@ enum { EPD_PARTIALS_PER_FULL_REFRESH = 5 };
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -1,15 +1,14 @@
 // Whether the driver can drive a panel row, the one statement of it for the
 // table's rows at compile time and a caller's own rows at run time, and the
 // frame a row has. Private to the driver's sources.
-#ifndef EPD_PANEL_CHECK_H
-#define EPD_PANEL_CHECK_H
+#pragma once
 
 #include <stddef.h>
 
 #include "2in13_epd_commands.h"
 #include "epd_panel.h"
 
-namespace epd {
+namespace driver {
 
 constexpr unsigned kPixelsPerByte = 8;
 // The parameter counts of 0x21 and 0x1A the sequences know.
@@ -53,6 +52,4 @@ inline const char *rowProblem(const EPD_PanelRow *row) {
   return rowProblem(*row, *row->controller);
 }
 
-}  // namespace epd
-
-#endif
+}  // namespace driver

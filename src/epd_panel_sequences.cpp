@@ -11,7 +11,7 @@
 #include "epd_panel_window.h"
 #include "epd_report_record.h"
 
-namespace epd {
+namespace driver {
 
 namespace {
 
@@ -179,4 +179,4 @@ void showRect(const EPD_PanelRow &row, const uint8_t *frame, EPD_LandscapeRect r
   showWindow(row, {"", window.x, window.y, data.data()}, window.lines, window.pixels, second);
 }
 
-}  // namespace epd
+}  // namespace driver

@@ -1,14 +1,13 @@
 // The controller sequences for a panel row, which the fixed interface (the
 // "2.13" row) and the general one (epd_panel.h) both send. They take a row the
 // driver can drive (epd_panel_check.h). Private to the driver's sources.
-#ifndef EPD_PANEL_SEQUENCES_H
-#define EPD_PANEL_SEQUENCES_H
+#pragma once
 
 #include <stdint.h>
 
 #include "epd_panel.h"
 
-namespace epd {
+namespace driver {
 
 // Whether the full initialisation sends update control 1 where the row says
 // it does, or leaves it at its reset value (the fixed interface's GUI form).
@@ -47,6 +46,4 @@ void showFiveWindows(const EPD_PanelRow &row, const WindowRequest (&requests)[5]
 void showRect(const EPD_PanelRow &row, const uint8_t *frame, EPD_LandscapeRect rect,
               SecondMemory second);
 
-}  // namespace epd
-
-#endif
+}  // namespace driver

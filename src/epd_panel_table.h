@@ -14,8 +14,7 @@
 // be able to agree with itself. Private to the driver's sources, and to the
 // picture conversion's look-up of a panel's sizes (imaging/panel_geometry.cpp),
 // which reads the rows as data without linking a board.
-#ifndef EPD_PANEL_TABLE_H
-#define EPD_PANEL_TABLE_H
+#pragma once
 
 #include <iterator>
 
@@ -23,7 +22,7 @@
 #include "epd_panel.h"
 #include "epd_panel_check.h"
 
-namespace epd {
+namespace driver {
 
 namespace table {
 
@@ -302,6 +301,4 @@ static_assert(table::everyRowDrivableAndNamedOnce(),
               "a row the driver cannot drive, or two rows of one name");
 static_assert(table::sameName(kPanel2in13.name, "2.13"));
 
-}  // namespace epd
-
-#endif
+}  // namespace driver

@@ -11,7 +11,7 @@
 #include "epd_panel_check.h"
 #include "epd_report_record.h"
 
-namespace epd {
+namespace driver {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool landscapeWindow(const EPD_PanelRow &row, const uint8_t *frame, EPD_Landscap
   return true;
 }
 
-}  // namespace epd
+}  // namespace driver

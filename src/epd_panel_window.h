@@ -1,8 +1,7 @@
 // Partial windows on a panel row: which windows can be sent, the window,
 // counter and memory bytes that send one, and where a landscape rectangle of
 // the row's frame lands as one. Private to the driver's sources.
-#ifndef EPD_PANEL_WINDOW_H
-#define EPD_PANEL_WINDOW_H
+#pragma once
 
 #include <stddef.h>
 #include <stdint.h>
@@ -11,7 +10,7 @@
 
 #include "epd_panel.h"
 
-namespace epd {
+namespace driver {
 
 // A window as the controller's window and counter registers take it.
 struct MemoryWindow {
@@ -66,6 +65,4 @@ void reportRefusedWindow(const char *name, const std::string &words);
 bool landscapeWindow(const EPD_PanelRow &row, const uint8_t *frame, EPD_LandscapeRect rect,
                      EPD_PartWindow *window, uint8_t *data, size_t capacity);
 
-}  // namespace epd
-
-#endif
+}  // namespace driver

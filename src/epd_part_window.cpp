@@ -4,7 +4,7 @@
 #include "epd_panel_table.h"
 #include "epd_panel_window.h"
 
-using namespace epd;
+using namespace driver;
 
 extern "C" {
 

@@ -2,8 +2,7 @@
 // rectangle of the landscape picture (Image_Init(frame, 128, 250, 90, ...),
 // mirror 1, as for a full frame) turned into the window data and arguments of
 // EPD_Dis_Part. Not part of the fixed driver interface.
-#ifndef EPD_PART_WINDOW_H
-#define EPD_PART_WINDOW_H
+#pragma once
 
 #include <stdbool.h>
 #include <stddef.h>
@@ -38,6 +37,4 @@ void EPD_Dis_Part_Rect_Both(const uint8_t *frame, EPD_LandscapeRect rect);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

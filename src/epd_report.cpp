@@ -40,11 +40,11 @@ bool quiet = false;
 
 }  // namespace
 
-void epd::noteFault(EPD_Fault fault) {
+void driver::noteFault(EPD_Fault fault) {
   if (keptFault == EPD_FAULT_NONE) keptFault = fault;
 }
 
-void epd::consoleLine(const char *line) {
+void driver::consoleLine(const char *line) {
   if (!quiet) puts(line);
 }
 

@@ -3,8 +3,7 @@
 // must tell its user what went wrong (a shell tool, a language binding) reads
 // the fault after a call, and may keep the console lines off its standard
 // output, which its own output may be using.
-#ifndef EPD_REPORT_H
-#define EPD_REPORT_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -38,6 +37,4 @@ void EPD_Console_Quiet(int quiet);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

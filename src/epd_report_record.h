@@ -1,11 +1,10 @@
 // The driver's side of epd_report.h: where its sequences note a fault and
 // print a console line.
-#ifndef EPD_REPORT_RECORD_H
-#define EPD_REPORT_RECORD_H
+#pragma once
 
 #include "epd_report.h"
 
-namespace epd {
+namespace driver {
 
 // Kept only when no fault is kept yet: later faults follow from the first.
 void noteFault(EPD_Fault fault);
@@ -13,6 +12,4 @@ void noteFault(EPD_Fault fault);
 // One of the driver's console lines, unless the program asked for quiet.
 void consoleLine(const char *line);
 
-}  // namespace epd
-
-#endif
+}  // namespace driver

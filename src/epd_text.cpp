@@ -5,7 +5,7 @@
 #include "gui_text_box.h"
 #include "gui_utf8_font.h"
 
-using namespace gui;
+using namespace drawing;
 
 void Gui_Draw_Utf8(uint16_t xStart, uint16_t yStart, const char *text, const GuiUtf8Font *font,
                    uint16_t background, uint16_t foreground) {

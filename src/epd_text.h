@@ -2,8 +2,7 @@
 // letters and signs and a few more (euro, dashes, quotes, bullet, ellipsis,
 // arrows), measured and drawn with the placement, wrapping and colours of
 // Gui_Draw_Str.
-#ifndef EPD_TEXT_H
-#define EPD_TEXT_H
+#pragma once
 
 #include <stdint.h>
 
@@ -53,6 +52,4 @@ uint32_t Gui_Draw_Utf8_Box(uint16_t x, uint16_t y, uint16_t width, uint16_t heig
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

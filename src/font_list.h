@@ -2,8 +2,7 @@
 // (as the art in fonts/ draws them), and the row that capitals and digits stand
 // on. The build (sources and regeneration), the declarations in fonts.h, the
 // specimen and the font tests all read this list; a font is added here.
-#ifndef EPD_FONT_LIST_H
-#define EPD_FONT_LIST_H
+#pragma once
 
 // clang-format off
 #define EPD_FONT_LIST(X) \
@@ -13,5 +12,3 @@
   X(Font20, 14, 20, 13)  \
   X(Font24, 17, 24, 16)
 // clang-format on
-
-#endif

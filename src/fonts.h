@@ -1,8 +1,7 @@
 // The five fixed-pitch bitmap fonts. Glyph tables hold the codes 32 to 126 in
 // order; each glyph is `height` rows of ceil(width / 8) bytes, most
 // significant bit leftmost, set bit ink.
-#ifndef EPD_FONTS_H
-#define EPD_FONTS_H
+#pragma once
 
 #include <stdint.h>
 
@@ -30,6 +29,4 @@ EPD_FONT_LIST(EPD_DECLARE_FONT)
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

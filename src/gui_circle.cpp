@@ -8,7 +8,7 @@
 #include "gui_dots.h"
 #include "gui_fill.h"
 
-namespace gui {
+namespace drawing {
 namespace {
 
 // The midpoint algorithm's steps (x, y) while y > x, in closed form: step k
@@ -424,4 +424,4 @@ void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color,
   }
 }
 
-}  // namespace gui
+}  // namespace drawing

@@ -1,14 +1,11 @@
 // Circles by the midpoint algorithm, outlined or filled with square dots.
-#ifndef GUI_CIRCLE_H
-#define GUI_CIRCLE_H
+#pragma once
 
 #include <stdint.h>
 
-namespace gui {
+namespace drawing {
 
 void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width);
 void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width);
 
-}  // namespace gui
-
-#endif
+}  // namespace drawing

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace gui {
+namespace drawing {
 
 int visibleCentres(uint16_t limit, int32_t last, uint32_t size, Range out[2]) {
   if (last < 0 || size == 0) return 0;
@@ -82,4 +82,4 @@ int64_t squareRootFloor(int64_t value) {
   return root;
 }
 
-}  // namespace gui
+}  // namespace drawing

@@ -2,14 +2,13 @@
 // a pixel only where its centre passes the area test and its square reaches a
 // kept pixel, and a walk's centres move monotonically along each axis, so the
 // steps that draw are a few runs whatever the coordinates or the radius.
-#ifndef GUI_CLIP_H
-#define GUI_CLIP_H
+#pragma once
 
 #include <stdint.h>
 
 #include "gui_fill.h"
 
-namespace gui {
+namespace drawing {
 
 // The centres 0 ... 65535 on one axis whose centred dot of `size` passes the
 // area test (centre <= limit) and covers one of the kept pixels 0 ... last:
@@ -49,6 +48,4 @@ StepRuns stepsLandingOn(int64_t base, int sign, int64_t lastStep, const Range *c
 // The largest n with n * n <= value, for value >= 0.
 int64_t squareRootFloor(int64_t value);
 
-}  // namespace gui
-
-#endif
+}  // namespace drawing

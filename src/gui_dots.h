@@ -1,8 +1,7 @@
 // Square dots: a centred dot of size n on c covers c - n ... c + n - 2, a
 // corner dot c - 1 ... c + n - 2, on each axis. A dot is drawn only where its
 // centre passes the area test.
-#ifndef GUI_DOTS_H
-#define GUI_DOTS_H
+#pragma once
 
 #include <stdint.h>
 
@@ -11,7 +10,7 @@
 #include "epd_gui.h"
 #include "gui_fill.h"
 
-namespace gui {
+namespace drawing {
 
 inline bool insideArea(uint16_t x, uint16_t y) { return x <= Image.width && y <= Image.height; }
 
@@ -41,14 +40,6 @@ inline void drawDots(const Painter &painter, Range xCentres, Range yCentres, uin
   const int yCount = coverOfDots(yCentres, Image.height, size, style, ys);
   for (int i = 0; i < xCount; ++i) {
     for (int j = 0; j < yCount; ++j) painter.fill(xs[i], ys[j]);
-  }
-}
-
-// A dot of size 1: the pixel up and left of its centre. Through a painter of
-// the caller's own, which no call sees, so that it stays in registers.
-inline void thinDot(const Painter &pixels, int64_t x, int64_t y) {
-  if (insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
-    pixels.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
   }
 }
 
@@ -94,6 +85,4 @@ class DotTrail {
   Range lastYs_{};
 };
 
-}  // namespace gui
-
-#endif
+}  // namespace drawing

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace gui {
+namespace drawing {
 
 // The record starts zero, with no buffer.
 RecordPlacement::Kept RecordPlacement::kept_{{}, Placement(Placement::NoBuffer{})};
@@ -131,4 +131,4 @@ void Painter::fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firs
   }
 }
 
-}  // namespace gui
+}  // namespace drawing

@@ -1,7 +1,6 @@
 // Where a drawing pixel lands in the buffer, and writing pixels there one at a
 // time or a rectangle at a time.
-#ifndef GUI_FILL_H
-#define GUI_FILL_H
+#pragma once
 
 #include <stddef.h>
 #include <stdint.h>
@@ -9,7 +8,7 @@
 
 #include "epd_gui.h"
 
-namespace gui {
+namespace drawing {
 
 // A word whose most significant byte comes first, as memcpy sees it: the
 // buffer's lowest column is a byte's most significant bit.
@@ -259,6 +258,4 @@ class Painter {
   uint8_t ink_;
 };
 
-}  // namespace gui
-
-#endif
+}  // namespace drawing

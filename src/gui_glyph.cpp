@@ -7,7 +7,7 @@
 #include "epd_gui.h"
 #include "gui_fill.h"
 
-namespace gui {
+namespace drawing {
 namespace {
 
 constexpr int kWordBits = 64;
@@ -179,4 +179,4 @@ void GlyphWriter::draw(uint16_t x, uint16_t y, const uint8_t *glyph) const {
   }
 }
 
-}  // namespace gui
+}  // namespace drawing

@@ -1,7 +1,6 @@
 // Drawing one glyph cell of a fixed-pitch font, for the fixed text calls and
 // the UTF-8 ones alike.
-#ifndef GUI_GLYPH_H
-#define GUI_GLYPH_H
+#pragma once
 
 #include <stddef.h>
 #include <stdint.h>
@@ -10,7 +9,7 @@
 #include "fonts.h"
 #include "gui_fill.h"
 
-namespace gui {
+namespace drawing {
 
 // The codes of a font's table, in order.
 constexpr uint8_t kFirstGlyphCode = 32;
@@ -82,6 +81,4 @@ class TextCursor {
   const GuiFont &font_;
 };
 
-}  // namespace gui
-
-#endif
+}  // namespace drawing

@@ -5,7 +5,7 @@
 #include "gui_dots.h"
 #include "gui_fill.h"
 
-namespace gui {
+namespace drawing {
 namespace {
 
 constexpr int32_t kDottedLineSpacing = 3;
@@ -193,4 +193,4 @@ void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, ui
   }
 }
 
-}  // namespace gui
+}  // namespace drawing

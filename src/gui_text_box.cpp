@@ -2,7 +2,7 @@
 
 #include "gui_utf8_font.h"
 
-namespace gui {
+namespace drawing {
 
 BoxLine nextBoxLine(const char *start, uint32_t cells, const GuiUtf8Font &font) {
   // The last run of spaces seen: the line may end before it and go on after it.
@@ -44,4 +44,4 @@ BoxLine nextBoxLine(const char *start, uint32_t cells, const GuiUtf8Font &font) 
   return endingAt(p, p);
 }
 
-}  // namespace gui
+}  // namespace drawing

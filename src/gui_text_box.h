@@ -1,13 +1,12 @@
 // Breaking UTF-8 text into the lines of a box: at spaces, or between
 // characters when a word is longer than a line.
-#ifndef GUI_TEXT_BOX_H
-#define GUI_TEXT_BOX_H
+#pragma once
 
 #include <stdint.h>
 
 #include "epd_text.h"
 
-namespace gui {
+namespace drawing {
 
 struct BoxLine {
   const char *end;   // the line's text is [start, end)
@@ -18,6 +17,4 @@ struct BoxLine {
 // The line that starts at `start` (not at the zero) in at most `cells` cells.
 BoxLine nextBoxLine(const char *start, uint32_t cells, const GuiUtf8Font &font);
 
-}  // namespace gui
-
-#endif
+}  // namespace drawing

@@ -3,7 +3,7 @@
 #include "gui_glyph.h"
 #include "utf8.h"
 
-namespace gui {
+namespace drawing {
 namespace {
 
 constexpr uint32_t kNewline = '\n';
@@ -58,4 +58,4 @@ TextPiece nextPiece(const char *&text, const GuiUtf8Font &font) {
   return {TextPiece::kGlyph, glyphFor(font, c)};
 }
 
-}  // namespace gui
+}  // namespace drawing

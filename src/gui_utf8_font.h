@@ -1,14 +1,13 @@
 // What each piece of a UTF-8 text is to the UTF-8 calls: a glyph of the font
 // (from the fixed table, the extension, or the replacement), a line break, or
 // a control character that draws nothing.
-#ifndef GUI_UTF8_FONT_H
-#define GUI_UTF8_FONT_H
+#pragma once
 
 #include <stdint.h>
 
 #include "epd_text.h"
 
-namespace gui {
+namespace drawing {
 
 struct TextPiece {
   enum Kind { kGlyph, kNewline, kNothing } kind;
@@ -22,6 +21,4 @@ const uint8_t *glyphFor(const GuiUtf8Font &font, uint32_t codePoint);
 // The piece that starts at `text`, moving `text` past it; `*text` is not zero.
 TextPiece nextPiece(const char *&text, const GuiUtf8Font &font);
 
-}  // namespace gui
-
-#endif
+}  // namespace drawing

@@ -1,8 +1,7 @@
 // Generated from assets/*.png by epd-image: cmake --build build/default --target pictures
 // The built-in pictures, in the memory order of their destinations.
 // clang-format off
-#ifndef EPD_PICTURES_H
-#define EPD_PICTURES_H
+#pragma once
 
 #include <stdint.h>
 
@@ -72,6 +71,4 @@ extern const uint8_t gImage_basemap[4000];
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

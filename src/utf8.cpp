@@ -1,6 +1,6 @@
 #include "utf8.h"
 
-namespace gui {
+namespace drawing {
 namespace {
 
 constexpr uint8_t kContinuationMask = 0xC0;
@@ -77,4 +77,4 @@ uint32_t nextCodePoint(const char *&text) {
   return value;
 }
 
-}  // namespace gui
+}  // namespace drawing

@@ -1,11 +1,10 @@
 // Reading UTF-8 one code point at a time, strictly: anything but the shortest
 // form of a scalar value is refused byte by byte.
-#ifndef GUI_UTF8_H
-#define GUI_UTF8_H
+#pragma once
 
 #include <stdint.h>
 
-namespace gui {
+namespace drawing {
 
 // Returned for a byte that does not start a well-formed sequence: a stray
 // continuation byte, a sequence cut short, an overlong form, a surrogate or a
@@ -17,6 +16,4 @@ constexpr uint32_t kMalformedByte = 0xFFFFFFFF;
 // Never reads past a zero byte, which no sequence may contain.
 uint32_t nextCodePoint(const char *&text);
 
-}  // namespace gui
-
-#endif
+}  // namespace drawing

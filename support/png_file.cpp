@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-namespace epd {
+namespace support {
 namespace {
 
 struct FileCloser {
@@ -272,4 +272,4 @@ bool readRgbPng(const std::string &path, RgbPicture &picture, std::string *error
   return true;
 }
 
-}  // namespace epd
+}  // namespace support

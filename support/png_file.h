@@ -1,13 +1,12 @@
 // Writing grey and colour PNG pictures, and reading any PNG as grey or colour,
 // for the emulator's pictures and the repository's tools and tests.
-#ifndef EPD_PNG_FILE_H
-#define EPD_PNG_FILE_H
+#pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace epd {
+namespace support {
 
 struct GrayPicture {
   int width = 0;
@@ -55,6 +54,4 @@ bool decodeGrayPng(const std::string &bytes, const std::string &name, GrayPictur
 // The grey that stands for a colour: its luminance (sRGB primaries).
 std::uint8_t greyOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
-}  // namespace epd
-
-#endif
+}  // namespace support

@@ -2,14 +2,13 @@
 // draw) as it is echoed in a one-line message: never a screenful, never a raw
 // control byte that a terminal would act on. The emulator's settings messages
 // and the shell tools' errors say it the same way.
-#ifndef EPD_PRINTABLE_TEXT_H
-#define EPD_PRINTABLE_TEXT_H
+#pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
-namespace epd {
+namespace support {
 
 constexpr std::size_t kMostShown = 60;
 
@@ -42,6 +41,4 @@ inline std::string quoted(const std::string &value) {
   return value.size() > kMostShown ? text + " (" + std::to_string(value.size()) + " bytes)" : text;
 }
 
-}  // namespace epd
-
-#endif
+}  // namespace support

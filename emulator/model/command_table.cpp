@@ -5,7 +5,7 @@
 #include "controller_commands.h"
 #include "update_kind.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 
@@ -279,4 +279,4 @@ const CommandTable &commandsOf(const ControllerRow &controller) {
   return tables.front();
 }
 
-}  // namespace epdemu
+}  // namespace emulator

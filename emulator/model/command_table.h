@@ -1,8 +1,7 @@
 // The controller's commands, one row each: what the model does with them and
 // how the protocol log describes them. Adding a command is adding a row; a
 // controller whose command differs says so in its row (controller_rows.h).
-#ifndef EPDEMU_COMMAND_TABLE_H
-#define EPDEMU_COMMAND_TABLE_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -11,7 +10,7 @@
 #include "controller_rows.h"
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 // What a command does beyond setting registers from its parameters.
 enum class CommandEffect {
@@ -60,6 +59,4 @@ class CommandTable {
 // Made once for each controller of controller_rows.h.
 const CommandTable &commandsOf(const ControllerRow &controller);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -7,7 +7,7 @@
 #include "refresh.h"
 #include "timing.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 
@@ -426,4 +426,4 @@ void Controller::noteRunCharge(std::uint64_t atNs) {
                         static_cast<std::int64_t>(atNs), settings_.batteryMilliAmpHours});
 }
 
-}  // namespace epdemu
+}  // namespace emulator

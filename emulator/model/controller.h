@@ -1,7 +1,6 @@
 // The panel's controller as its lines drive it: command and data bytes inside
 // chip-select frames, the reset line, and the busy output it drives back.
-#ifndef EPDEMU_CONTROLLER_H
-#define EPDEMU_CONTROLLER_H
+#pragma once
 
 #include <cstdint>
 #include <limits>
@@ -17,7 +16,7 @@
 #include "ram.h"
 #include "update_sequencer.h"
 
-namespace epdemu {
+namespace emulator {
 
 class Controller {
  public:
@@ -149,6 +148,4 @@ class Controller {
   Activation running_;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -1,11 +1,10 @@
 // The controller's command bytes and the bit fields of their parameters, as
 // the panel receives them.
-#ifndef EPDEMU_CONTROLLER_COMMANDS_H
-#define EPDEMU_CONTROLLER_COMMANDS_H
+#pragma once
 
 #include <cstdint>
 
-namespace epdemu {
+namespace emulator {
 
 namespace command {
 // The names the driver gives the same bytes.
@@ -121,6 +120,4 @@ constexpr std::uint8_t kCodeBits = 0x07;
 constexpr unsigned kSmallestStep = 8;
 }  // namespace auto_fill
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -4,8 +4,7 @@
 // that assumes the wrong controller is caught rather than agreed with. How
 // sure each value is: DS the datasheet (as the facts pages quote it), DA
 // independent drivers agree, SS a single source, INF our reading.
-#ifndef EPDEMU_CONTROLLER_ROWS_H
-#define EPDEMU_CONTROLLER_ROWS_H
+#pragma once
 
 #include <cstdint>
 #include <iterator>
@@ -13,7 +12,7 @@
 #include "controller_commands.h"
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 // How 0x1A's parameters fill the temperature register. The model keeps the
 // register in sixteenths of a degree (12 bits, two's complement) either way.
@@ -111,6 +110,4 @@ inline constexpr ControllerRow kController400x300 = {
 inline constexpr const ControllerRow *kControllers[] = {&kController176x296, &kController200x200,
                                                         &kController400x300};
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

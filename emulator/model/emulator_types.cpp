@@ -4,7 +4,7 @@
 
 #include "panel_rows.h"
 
-namespace epdemu {
+namespace emulator {
 
 Frame::Frame() : Frame(kDefaultPanel) {}
 
@@ -57,4 +57,4 @@ Settings::Settings(const PanelRow &row)
       firstVisibleColumnAllSources(row.firstSourceByte * kColumnsPerByte),
       currents(row.currents) {}
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -1,6 +1,5 @@
 // Plain records shared by the emulator's model, its outputs and its users.
-#ifndef EPDEMU_EMULATOR_TYPES_H
-#define EPDEMU_EMULATOR_TYPES_H
+#pragma once
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +8,7 @@
 
 #include "board_call.h"
 
-namespace epdemu {
+namespace emulator {
 
 constexpr int kColumnsPerByte = 8;
 
@@ -261,6 +260,4 @@ struct Warning {
   std::string text;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -2,7 +2,7 @@
 
 #include "timing.h"
 
-namespace epdemu {
+namespace emulator {
 
 std::uint32_t EnergyMeter::microAmps(PanelState state) const {
   switch (state) {
@@ -39,4 +39,4 @@ std::uint64_t EnergyMeter::activation(std::uint64_t startNs, std::uint64_t endNs
   return nanoCoulombs;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

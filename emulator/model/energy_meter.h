@@ -1,14 +1,13 @@
 // The charge the panel draws, estimated from the time the controller spends
 // in each state and a typical current for each (settings, from published
 // figures; see docs/emulator-model.md). The Pi's own consumption is not in it.
-#ifndef EPDEMU_ENERGY_METER_H
-#define EPDEMU_ENERGY_METER_H
+#pragma once
 
 #include <cstdint>
 
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 enum class PanelState { DeepSleep, Idle, ClockOn, AnalogOn, Driving };
 
@@ -45,6 +44,4 @@ class EnergyMeter {
   std::uint64_t totalNanoCoulombs_ = 0;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -1,6 +1,6 @@
 #include "event_log.h"
 
-namespace epdemu {
+namespace emulator {
 
 void EventLog::start(const Settings &settings) {
   recorders_.clear();
@@ -65,4 +65,4 @@ void EventLog::flush(std::uint64_t nowNs) {
   for (auto &recorder : recorders_) recorder->flush();
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -1,7 +1,6 @@
 // Everything the model reports: protocol events, warnings and refreshes, kept
 // for the in-process API and passed on to the recorders as it happens.
-#ifndef EPDEMU_EVENT_LOG_H
-#define EPDEMU_EVENT_LOG_H
+#pragma once
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +13,7 @@
 #include "recorder.h"
 #include "timing.h"
 
-namespace epdemu {
+namespace emulator {
 
 class EventLog {
  public:
@@ -84,6 +83,4 @@ class EventLog {
   std::uint64_t wireFreeNs_ = 0;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

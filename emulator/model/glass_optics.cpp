@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 constexpr double kBlack = 0.0;
@@ -60,4 +60,4 @@ std::uint8_t greyOf(double level) {
   return static_cast<std::uint8_t>(std::lround(clamped * kGreys));
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -4,15 +4,14 @@
 // positive source voltage drives a pixel toward black, a negative one toward
 // white (INF: the rows drivers load for a white pixel use VSL); VSS holds it.
 // The rate grows with the voltage: a time constant at 15 V, less at more.
-#ifndef EPDEMU_GLASS_OPTICS_H
-#define EPDEMU_GLASS_OPTICS_H
+#pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "waveform_table.h"
 
-namespace epdemu {
+namespace emulator {
 
 // The voltage the time constant is given at: the sources' power-on VSH1.
 constexpr std::int32_t kReferenceMilliVolts = 15000;
@@ -38,6 +37,4 @@ std::array<LevelResponse, kPixelRows> rowResponses(const WaveformTable &table,
 // A level as the pictures' grey, 0 black to 255 white.
 std::uint8_t greyOf(double level);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -2,7 +2,7 @@
 
 #include "timing.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::uint64_t LinkTiming::byteNs(std::uint32_t clockHz) const {
   return (costs_->clocksPerByte * timing::kNsPerSecond + clockHz - 1) / clockHz;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -2,14 +2,13 @@
 // program and the panel: our Linux backend with the kernel's chip select or
 // its own, or an ideal link that spends only the bytes' bit times. The panel
 // sees the same lines and bytes under every link; only the time differs.
-#ifndef EPDEMU_LINK_MODEL_H
-#define EPDEMU_LINK_MODEL_H
+#pragma once
 
 #include <cstdint>
 
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 // The costs behind a link, in ns (see docs/emulator-model.md for where they
 // come from).
@@ -71,6 +70,4 @@ class LinkTiming {
   bool messageOpen_ = false;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -1,7 +1,6 @@
 // What the model tells its outputs, as facts with their data: the outputs
 // alone turn them into words.
-#ifndef EPDEMU_MODEL_EVENTS_H
-#define EPDEMU_MODEL_EVENTS_H
+#pragma once
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +10,7 @@
 #include "controller_commands.h"
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 // A command and the parameters (or memory bytes) that followed it: every
 // parameter a command takes; of a memory write or read, the first as many,
@@ -139,6 +138,4 @@ struct WarningEvent {
   }
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -2,7 +2,7 @@
 
 #include "timing.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 using timing::kNsPerSecond;
@@ -60,4 +60,4 @@ std::vector<WarningEvent> PanelCare::refreshed(const RefreshRecord &refresh) {
   return warnings;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -2,8 +2,7 @@
 // deep sleep soon after an update, a full refresh every few partial ones
 // (ghosting builds up), and full-screen refreshes not too close together.
 // Each breach is a warning, in the log, on the page and on the console.
-#ifndef EPDEMU_PANEL_CARE_H
-#define EPDEMU_PANEL_CARE_H
+#pragma once
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +11,7 @@
 #include "emulator_types.h"
 #include "model_events.h"
 
-namespace epdemu {
+namespace emulator {
 
 class PanelCare {
  public:
@@ -33,6 +32,4 @@ class PanelCare {
   std::optional<std::uint64_t> lastFullStartNs_;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

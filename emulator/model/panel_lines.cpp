@@ -1,6 +1,6 @@
 #include "panel_lines.h"
 
-namespace epdemu {
+namespace emulator {
 
 void PanelLines::start(std::uint64_t atNs, bool busy, std::optional<bool> busyOverride) {
   controllerBusy_ = busy;
@@ -21,4 +21,4 @@ void PanelLines::overrideBusy(std::optional<bool> level, std::uint64_t atNs) {
   drive(Line::Busy, busyOverride_.value_or(controllerBusy_), atNs);
 }
 
-}  // namespace epdemu
+}  // namespace emulator

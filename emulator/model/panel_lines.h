@@ -1,7 +1,6 @@
 // The four lines between the board and the panel, with the levels the panel
 // sees. Every change is told to the recorders.
-#ifndef EPDEMU_PANEL_LINES_H
-#define EPDEMU_PANEL_LINES_H
+#pragma once
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +9,7 @@
 #include "event_log.h"
 #include "panel_wiring.h"
 
-namespace epdemu {
+namespace emulator {
 
 // The board line behind a pin, if the panel is wired to it.
 inline std::optional<Line> panelLine(int pin) {
@@ -63,6 +62,4 @@ class PanelLines {
   std::optional<bool> busyOverride_;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -1,6 +1,6 @@
 #include "panel_rows.h"
 
-namespace epdemu {
+namespace emulator {
 
 const PanelRow *findPanel(const std::string &name) {
   for (const PanelRow &panel : kPanels) {
@@ -14,4 +14,4 @@ std::string panelDescription(const PanelRow &panel) {
          std::to_string(panel.gates) + " glass on the " + panel.controller->name + " controller";
 }
 
-}  // namespace epdemu
+}  // namespace emulator

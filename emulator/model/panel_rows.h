@@ -6,8 +6,7 @@
 // reading. Times are whole sequences as the settings take them: power on,
 // the refresh and power off (see docs/emulator-model.md, Update sequences);
 // a measurement made with the power already on has the power steps added.
-#ifndef EPDEMU_PANEL_ROWS_H
-#define EPDEMU_PANEL_ROWS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -15,7 +14,7 @@
 #include "controller_rows.h"
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 // How long the controller stays busy, in ms.
 struct PanelTimes {
@@ -130,11 +129,8 @@ std::string panelDescription(const PanelRow &panel);
 // Python module's glass, tests of the 2.13-inch panel). The emulator itself
 // asks the row of the panel it runs.
 constexpr int kPanelLines = kDefaultPanel.gates;
-constexpr int kVisibleColumns = kDefaultPanel.visibleSources;
 constexpr int kSourceLineBytes = kDefaultPanel.controller->lineBytes();
 constexpr unsigned kRamLineBytes = kDefaultPanel.controller->lineBytes();
 constexpr unsigned kRamLines = kDefaultPanel.controller->gates;
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

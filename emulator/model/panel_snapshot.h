@@ -2,14 +2,13 @@
 // so always), both memories, and whether the controller sleeps. A real panel
 // stays powered between two programs on the Pi; the emulator carries this from
 // one run to the next.
-#ifndef EPDEMU_PANEL_SNAPSHOT_H
-#define EPDEMU_PANEL_SNAPSHOT_H
+#pragma once
 
 #include "emulator_types.h"
 #include "panel_rows.h"
 #include "ram.h"
 
-namespace epdemu {
+namespace emulator {
 
 enum class PanelRest {
   Awake,                // the program ended without deep sleep
@@ -25,6 +24,4 @@ struct PanelSnapshot {
   PanelRest rest = PanelRest::Awake;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

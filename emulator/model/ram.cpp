@@ -5,7 +5,7 @@
 #include "controller_commands.h"
 #include "panel_rows.h"
 
-namespace epdemu {
+namespace emulator {
 
 ImageMemories::ImageMemories() : ImageMemories(*kDefaultPanel.controller) {}
 
@@ -93,4 +93,4 @@ AddressingFault addressingFault(const Registers &r) {
   return AddressingFault::None;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -1,8 +1,7 @@
 // The controller's two image memories (0x24 shown, 0x26 previous), each the
 // controller's sources x gates pixels, of which the glass shows its panel's
 // part, and the address counters that walk them.
-#ifndef EPDEMU_RAM_H
-#define EPDEMU_RAM_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -12,7 +11,7 @@
 #include "controller_rows.h"
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 class ImageMemories {
  public:
@@ -98,6 +97,4 @@ enum class AddressingFault {
 };
 AddressingFault addressingFault(const Registers &registers);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -1,15 +1,14 @@
 // What the emulator's outputs (trace, protocol log, pictures) are told, in
 // virtual time, as the model sees it happen. Each output overrides what it
 // needs.
-#ifndef EPDEMU_RECORDER_H
-#define EPDEMU_RECORDER_H
+#pragma once
 
 #include <cstdint>
 
 #include "emulator_types.h"
 #include "model_events.h"
 
-namespace epdemu {
+namespace emulator {
 
 class Recorder {
  public:
@@ -35,6 +34,4 @@ class Recorder {
   virtual bool claimsFolder() const { return false; }
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -5,7 +5,7 @@
 #include "controller_commands.h"
 #include "panel_rows.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 // How 0x21's nibble for one memory changes what the refresh reads from it.
@@ -107,4 +107,4 @@ int firstVisibleColumn(const Registers &registers, const Settings &settings) {
                          : settings.firstVisibleColumnAllSources;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

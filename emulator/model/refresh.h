@@ -1,6 +1,5 @@
 // What a display step does to the glass.
-#ifndef EPDEMU_REFRESH_H
-#define EPDEMU_REFRESH_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -9,7 +8,7 @@
 #include "glass_optics.h"
 #include "ram.h"
 
-namespace epdemu {
+namespace emulator {
 
 // Drives every source column of the glass from the memories: mode 1 shows
 // memory 0x24, mode 2 drives only the pixels where 0x24 and 0x26 differ. Lines
@@ -27,6 +26,4 @@ void driveGlassWithWaveform(Glass &glass, const ImageMemories &memories,
 // The memory column the glass starts at for a refresh with these registers.
 int firstVisibleColumn(const Registers &registers, const Settings &settings);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -1,12 +1,11 @@
 // What each board call and controller operation costs in virtual time. The
 // board-call figures are of the order a Raspberry Pi takes; the controller's
 // waits are of the order the controller documents (see docs/emulator-model.md).
-#ifndef EPDEMU_TIMING_H
-#define EPDEMU_TIMING_H
+#pragma once
 
 #include <cstdint>
 
-namespace epdemu::timing {
+namespace emulator::timing {
 
 constexpr std::uint64_t kNsPerMs = 1'000'000;
 constexpr std::uint64_t kNsPerSecond = 1000 * kNsPerMs;
@@ -27,6 +26,4 @@ constexpr std::uint64_t spiByteNs(std::uint32_t clockHz) {
   return (8 * kNsPerSecond + clockHz - 1) / clockHz;
 }
 
-}  // namespace epdemu::timing
-
-#endif
+}  // namespace emulator::timing

@@ -2,7 +2,7 @@
 
 #include "controller_commands.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string selectedSequenceName(std::uint8_t value) {
   return activationName({activationKind(value, !ownLoad, false), value, false, staysOn});
 }
 
-}  // namespace epdemu
+}  // namespace emulator

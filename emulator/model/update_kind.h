@@ -1,14 +1,13 @@
 // What an activation is called, from the bits of 0x22: the kind the outputs
 // file it under and the words the log and pages name it with.
-#ifndef EPDEMU_UPDATE_KIND_H
-#define EPDEMU_UPDATE_KIND_H
+#pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 // A mode-1 display is full or fast by the waveform it runs: fast for the
 // hot temperature class, which is how drivers get the fast full refresh.
@@ -31,6 +30,4 @@ std::string activationName(const ActivationFacts &facts);
 // again.
 std::string selectedSequenceName(std::uint8_t updateControl2);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

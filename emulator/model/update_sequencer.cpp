@@ -7,7 +7,7 @@
 #include "update_kind.h"
 #include "waveform_table.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 
@@ -145,4 +145,4 @@ FrameRates frameRatesOf(const Settings &settings) {
   return {settings.slowestFrameHz, settings.fastestFrameHz};
 }
 
-}  // namespace epdemu
+}  // namespace emulator

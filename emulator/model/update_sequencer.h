@@ -1,8 +1,7 @@
 // Update control 2 run as its bits, in the controller's order, on the state
 // that persists between activations: clock and analog power, the loaded
 // waveform and the temperature register.
-#ifndef EPDEMU_UPDATE_SEQUENCER_H
-#define EPDEMU_UPDATE_SEQUENCER_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +13,7 @@
 #include "model_events.h"
 #include "waveform_table.h"
 
-namespace epdemu {
+namespace emulator {
 
 struct Activation {
   RefreshKind kind = RefreshKind::LoadOnly;
@@ -63,6 +62,4 @@ class UpdateSequencer {
 // The frame rates the settings give a host waveform's codes.
 FrameRates frameRatesOf(const Settings &settings);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -5,7 +5,7 @@
 
 #include "timing.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 // Reading the wall clock on every byte would cost more than the byte itself.
@@ -44,4 +44,4 @@ void VirtualClock::keepPace() {
   nextPacingCheckNs_ = nowNs_ + kPacingStepNs;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

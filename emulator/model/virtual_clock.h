@@ -2,8 +2,7 @@
 // real-time pacing it also keeps step with wall time: it holds the caller back
 // so that virtual time does not run ahead, and catches up with what the
 // program spent between board calls so that it does not fall behind.
-#ifndef EPDEMU_VIRTUAL_CLOCK_H
-#define EPDEMU_VIRTUAL_CLOCK_H
+#pragma once
 
 #include <chrono>
 #include <cstdint>
@@ -11,7 +10,7 @@
 
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 class VirtualClock {
  public:
@@ -48,6 +47,4 @@ class VirtualClock {
   std::function<bool()> stopping_;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

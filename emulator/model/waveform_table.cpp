@@ -1,6 +1,6 @@
 #include "waveform_table.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 
@@ -132,4 +132,4 @@ std::array<std::int64_t, kPixelRows> netDrive(const WaveformTable &table,
   return microVoltSeconds;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -4,14 +4,13 @@
 // bytes of frame-rate codes and 3 of gate on-off bits. Rows 0 to 3 drive the
 // pixels, the one a pixel's bit pair (second memory, shown memory) selects;
 // row 4 is read as the common electrode's (INF) and drives no pixel.
-#ifndef EPDEMU_WAVEFORM_TABLE_H
-#define EPDEMU_WAVEFORM_TABLE_H
+#pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-namespace epdemu {
+namespace emulator {
 
 constexpr int kWaveformRows = 5;
 constexpr int kPixelRows = 4;
@@ -75,6 +74,4 @@ std::array<std::int64_t, kPixelRows> netDrive(const WaveformTable &table,
                                               const SourceVoltages &voltages,
                                               const FrameRates &rates);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 
@@ -42,4 +42,4 @@ void reportToUser(const std::string &message) {
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -2,17 +2,14 @@
 // apart from the program's: standard output stays the program's own, and a
 // closed stderr (a pipe whose reader left) costs the emulator its lines, never
 // the program its life.
-#ifndef EPDEMU_CONSOLE_H
-#define EPDEMU_CONSOLE_H
+#pragma once
 
 #include <string>
 
-namespace epdemu {
+namespace emulator {
 
 // One line; a SIGPIPE it raises is taken back, whatever the program does with
 // that signal.
 void reportToUser(const std::string &message);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

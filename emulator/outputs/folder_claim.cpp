@@ -13,7 +13,7 @@
 #include "output_folder.h"
 #include "output_names.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 constexpr mode_t kLockMode = 0644;
@@ -87,4 +87,4 @@ std::unique_ptr<FolderClaim> FolderClaim::take(const std::string &folder,
 
 FolderClaim::~FolderClaim() { close(fd_); }
 
-}  // namespace epdemu
+}  // namespace emulator

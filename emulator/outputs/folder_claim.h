@@ -2,8 +2,7 @@
 // interleave its pictures and log with the first's. The claim is a lock on a
 // file in the folder, which the system drops when the process ends however it
 // ends, so a killed run never leaves the folder blocked.
-#ifndef EPDEMU_FOLDER_CLAIM_H
-#define EPDEMU_FOLDER_CLAIM_H
+#pragma once
 
 #include <sys/types.h>
 
@@ -11,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace epdemu {
+namespace emulator {
 
 // The folder is held by another run.
 struct FolderInUse {
@@ -41,6 +40,4 @@ class FolderClaim {
   int fd_;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -12,7 +12,7 @@
 #include "replaced_file.h"
 #include "update_kind.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 constexpr std::uint8_t kAllWhite = 0xFF;
@@ -57,9 +57,9 @@ void GlassPictures::refreshed(const RefreshRecord &refresh) {
   }
   const std::string glass = names::glass(number, refresh.kind);
   std::string error;
-  if (write(glass, epd::encodeGrayPng(renderGlass(refresh.glass, scale_, view_)), error) &&
+  if (write(glass, support::encodeGrayPng(renderGlass(refresh.glass, scale_, view_)), error) &&
       write(names::changes(number),
-            epd::encodeRgbPng(renderDifference(shown_, refresh.glass, scale_, view_)), error)) {
+            support::encodeRgbPng(renderDifference(shown_, refresh.glass, scale_, view_)), error)) {
     reportToUser(summary + " -> " + outputPath(folder_, glass));
   } else {
     reportToUser(summary + ": cannot write picture " + error);
@@ -69,10 +69,10 @@ void GlassPictures::refreshed(const RefreshRecord &refresh) {
 
 void GlassPictures::resumed(const Glass &glass) {
   std::string error;
-  if (!write(names::found(), epd::encodeGrayPng(renderGlass(glass, scale_, view_)), error)) {
+  if (!write(names::found(), support::encodeGrayPng(renderGlass(glass, scale_, view_)), error)) {
     reportToUser("the glass as found: cannot write picture " + error);
   }
   shown_ = glass;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

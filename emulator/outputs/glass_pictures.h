@@ -1,14 +1,13 @@
 // After every refresh that displays something: a numbered PNG of the glass, a
 // PNG of what changed since the glass shown before, and a line on stderr
 // naming them. A refresh that displays nothing writes no picture.
-#ifndef EPDEMU_GLASS_PICTURES_H
-#define EPDEMU_GLASS_PICTURES_H
+#pragma once
 
 #include <string>
 
 #include "recorder.h"
 
-namespace epdemu {
+namespace emulator {
 
 class GlassPictures final : public Recorder {
  public:
@@ -28,6 +27,4 @@ class GlassPictures final : public Recorder {
   Glass shown_;  // what the glass showed before, to compare with
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

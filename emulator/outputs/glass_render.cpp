@@ -5,7 +5,7 @@
 
 #include "pictured_columns.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 using Rgb = std::array<std::uint8_t, 3>;
@@ -64,10 +64,10 @@ void paint(std::vector<std::uint8_t> &pixels, int channels, int scale, View view
 
 int clampedScale(int scale) { return std::clamp(scale, 1, kMaxScale); }
 
-epd::GrayPicture renderGlass(const Glass &glass, int scale, View view) {
+support::GrayPicture renderGlass(const Glass &glass, int scale, View view) {
   scale = clampedScale(scale);
   const PicturedColumns columns = picturedColumns(glass);
-  epd::GrayPicture picture;
+  support::GrayPicture picture;
   picture.width = widthOf(view, columns) * scale;
   picture.height = heightOf(view, columns) * scale;
   paint(picture.pixels, 1, scale, view, columns, [&](int line, int column, std::uint8_t *out) {
@@ -80,10 +80,11 @@ epd::GrayPicture renderGlass(const Glass &glass, int scale, View view) {
   return picture;
 }
 
-epd::RgbPicture renderDifference(const Glass &before, const Glass &after, int scale, View view) {
+support::RgbPicture renderDifference(const Glass &before, const Glass &after, int scale,
+                                     View view) {
   scale = clampedScale(scale);
   const PicturedColumns columns = picturedColumns(after);
-  epd::RgbPicture picture;
+  support::RgbPicture picture;
   picture.width = widthOf(view, columns) * scale;
   picture.height = heightOf(view, columns) * scale;
   paint(picture.pixels, 3, scale, view, columns, [&](int line, int column, std::uint8_t *out) {
@@ -98,4 +99,4 @@ epd::RgbPicture renderDifference(const Glass &before, const Glass &after, int sc
   return picture;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -10,13 +10,12 @@
 //   is picture row L - Y, memory column X is picture column F + N - 1 - X),
 //   where a frame drawn with rotation 0 and the default mirror reads the right
 //   way round.
-#ifndef EPDEMU_GLASS_RENDER_H
-#define EPDEMU_GLASS_RENDER_H
+#pragma once
 
 #include "emulator_types.h"
 #include "png_file.h"
 
-namespace epdemu {
+namespace emulator {
 
 // Grey levels for the memory columns that are not on the glass: still readable,
 // plainly not part of what the panel shows.
@@ -29,16 +28,14 @@ constexpr int kMaxScale = 16;
 
 // Each panel pixel becomes a scale x scale square (scale clamped to
 // 1..kMaxScale).
-epd::GrayPicture renderGlass(const Glass &glass, int scale, View view = View::Landscape);
+support::GrayPicture renderGlass(const Glass &glass, int scale, View view = View::Landscape);
 
 // What changed from `before` to `after`: pixels that turned black and pixels
 // that turned white each in a colour of their own, over a faint copy of the
 // glass after; the columns off the glass are left blank.
-epd::RgbPicture renderDifference(const Glass &before, const Glass &after, int scale,
-                                 View view = View::Landscape);
+support::RgbPicture renderDifference(const Glass &before, const Glass &after, int scale,
+                                     View view = View::Landscape);
 
 int clampedScale(int scale);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

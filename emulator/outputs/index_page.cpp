@@ -8,7 +8,7 @@
 #include "pictured_columns.h"
 #include "written_window.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 const char kStyle[] = R"(<style>
@@ -267,4 +267,4 @@ std::string indexPageHtml(const PageContents &contents) {
   return page + followScript() + "</body>\n</html>\n";
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -2,8 +2,7 @@
 // picture, what changed, and the commands that led to it. Long runs are split
 // into pages of kRefreshesPerPage refreshes (index.html, page-2.html, ...), so
 // each page stays small and is rewritten in bounded time.
-#ifndef EPDEMU_INDEX_PAGE_H
-#define EPDEMU_INDEX_PAGE_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -11,7 +10,7 @@
 
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 constexpr int kRefreshesPerPage = 50;
 
@@ -63,6 +62,4 @@ struct PageContents {
 // goes on it follows status.js and reloads itself when a refresh is added.
 std::string indexPageHtml(const PageContents &contents);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -11,7 +11,7 @@
 #include "protocol_text.h"
 #include "replaced_file.h"
 
-namespace epdemu {
+namespace emulator {
 
 IndexPageFile::IndexPageFile(std::string folder, const Settings &settings)
     : folder_(std::move(folder)),
@@ -121,4 +121,4 @@ void IndexPageFile::writePage(const PageContents &contents) {
   }
 }
 
-}  // namespace epdemu
+}  // namespace emulator

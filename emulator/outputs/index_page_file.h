@@ -2,8 +2,7 @@
 // refresh. Only the current page's refreshes and the log lines since the last
 // refresh are kept, each bounded, so a long run's memory and the time to
 // rewrite a page stay flat.
-#ifndef EPDEMU_INDEX_PAGE_FILE_H
-#define EPDEMU_INDEX_PAGE_FILE_H
+#pragma once
 
 #include <optional>
 #include <string>
@@ -13,7 +12,7 @@
 #include "page_timeline.h"
 #include "recorder.h"
 
-namespace epdemu {
+namespace emulator {
 
 class IndexPageFile final : public Recorder {
  public:
@@ -53,6 +52,4 @@ class IndexPageFile final : public Recorder {
   bool unwritten_ = false;  // lines or marks the page does not show yet
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -9,7 +9,7 @@
 #include "output_folder.h"
 #include "replaced_file.h"
 
-namespace epdemu {
+namespace emulator {
 
 OutputFile::OutputFile(std::string path, std::string contents)
     : path_(std::move(path)), contents_(std::move(contents)) {
@@ -59,4 +59,4 @@ void OutputFile::close(const std::string &line) {
   ::close(fd);
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -2,14 +2,13 @@
 // stderr and the file then stays quiet: a full disk must not flood the console
 // or stop the program. The file then ends where the last flush left it, so a
 // writer that flushes whole lines never leaves a line cut short.
-#ifndef EPDEMU_OUTPUT_FILE_H
-#define EPDEMU_OUTPUT_FILE_H
+#pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
-namespace epdemu {
+namespace emulator {
 
 class OutputFile {
  public:
@@ -38,6 +37,4 @@ class OutputFile {
   long flushed_ = 0;  // bytes on disk as of the last flush
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -5,7 +5,7 @@
 
 #include "console.h"
 
-namespace epdemu {
+namespace emulator {
 
 bool prepareOutputFolder(const std::string &folder) {
   std::error_code error;
@@ -21,4 +21,4 @@ std::string outputPath(const std::string &folder, const std::string &fileName) {
   return (std::filesystem::path(folder) / fileName).string();
 }
 
-}  // namespace epdemu
+}  // namespace emulator

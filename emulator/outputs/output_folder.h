@@ -1,10 +1,9 @@
 // The one folder the emulator writes into, and how it says it cannot.
-#ifndef EPDEMU_OUTPUT_FOLDER_H
-#define EPDEMU_OUTPUT_FOLDER_H
+#pragma once
 
 #include <string>
 
-namespace epdemu {
+namespace emulator {
 
 // Creates the folder (and its parents) if missing. On failure says why on
 // stderr and returns false.
@@ -13,6 +12,4 @@ bool prepareOutputFolder(const std::string &folder);
 // The path of a file in the folder, as the user named the folder.
 std::string outputPath(const std::string &folder, const std::string &fileName);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -5,7 +5,7 @@
 
 #include "update_kind.h"
 
-namespace epdemu::names {
+namespace emulator::names {
 namespace {
 constexpr const char *kTemporaryMark = ".part-";
 }  // namespace
@@ -50,4 +50,4 @@ bool isTemporary(const std::string &fileName) {
   return std::regex_match(fileName, ours);
 }
 
-}  // namespace epdemu::names
+}  // namespace emulator::names

@@ -1,13 +1,12 @@
 // Every name the outputs give a file in the output folder, made and recognised
 // here alone: what one run writes, the next run finds by the same rule.
-#ifndef EPDEMU_OUTPUT_NAMES_H
-#define EPDEMU_OUTPUT_NAMES_H
+#pragma once
 
 #include <string>
 
 #include "emulator_types.h"
 
-namespace epdemu::names {
+namespace emulator::names {
 
 constexpr const char *kProtocolLog = "protocol.log";
 constexpr const char *kTrace = "trace.vcd";
@@ -32,6 +31,4 @@ bool isPicture(const std::string &fileName);
 std::string temporary(const std::string &fileName, unsigned long long tag);
 bool isTemporary(const std::string &fileName);
 
-}  // namespace epdemu::names
-
-#endif
+}  // namespace emulator::names

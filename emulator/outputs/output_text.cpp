@@ -5,7 +5,7 @@
 
 #include "timing.h"
 
-namespace epdemu {
+namespace emulator {
 
 std::string secondsText(std::uint64_t ns, int decimals, int secondsWidth) {
   using timing::kNsPerSecond;
@@ -50,4 +50,4 @@ std::string hexByte(std::uint8_t value) {
   return text;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

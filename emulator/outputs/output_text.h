@@ -1,13 +1,12 @@
 // How the emulator's outputs write virtual times, refresh kinds and bytes.
-#ifndef EPDEMU_OUTPUT_TEXT_H
-#define EPDEMU_OUTPUT_TEXT_H
+#pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "emulator_types.h"
 
-namespace epdemu {
+namespace emulator {
 
 // Virtual time in seconds, cut (not rounded) to `decimals` places so that every
 // output agrees on the digits it shows; the whole seconds are right-aligned in
@@ -23,6 +22,4 @@ std::string htmlEscaped(const std::string &text);
 // Two upper-case hex digits, as the controller's documents write bytes.
 std::string hexByte(std::uint8_t value);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -2,7 +2,7 @@
 
 #include "output_names.h"
 
-namespace epdemu {
+namespace emulator {
 
 std::string pinLink(int number) {
   const std::string id = "refresh-" + std::to_string(number);
@@ -84,4 +84,4 @@ std::string followScript() {
 )js";
 }
 
-}  // namespace epdemu
+}  // namespace emulator

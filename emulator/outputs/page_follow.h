@@ -1,12 +1,11 @@
 // How an open page follows a run that goes on, with no server: it polls
 // status.js (a script: a page opened from a file may load scripts but not
 // fetch data) and reloads when the run has added a refresh.
-#ifndef EPDEMU_PAGE_FOLLOW_H
-#define EPDEMU_PAGE_FOLLOW_H
+#pragma once
 
 #include <string>
 
-namespace epdemu {
+namespace emulator {
 
 // A reader who has the newest refresh in view follows the run: after each
 // reload the newest is brought into view again, and a full page hands such a
@@ -18,6 +17,4 @@ std::string followScript();
 // The "pin" link of refresh `number`.
 std::string pinLink(int number);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -8,7 +8,7 @@
 #include "protocol_text.h"
 #include "timing.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 // The strip's drawing units: the SVG is stretched to the page's width.
@@ -161,4 +161,4 @@ std::string Timeline::html() const {
   return page;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

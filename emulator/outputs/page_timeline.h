@@ -1,7 +1,6 @@
 // The run as a strip in virtual time, for the index page: initialisations,
 // memory writes, busy periods, refreshes and deep sleep, each in a lane.
-#ifndef EPDEMU_PAGE_TIMELINE_H
-#define EPDEMU_PAGE_TIMELINE_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -11,7 +10,7 @@
 #include "model_events.h"
 #include "panel_rows.h"
 
-namespace epdemu {
+namespace emulator {
 
 enum class Lane { Initialisation, Write, Busy, Refresh, DeepSleep };
 
@@ -57,6 +56,4 @@ class Timeline {
   std::uint64_t asleepSinceNs_ = 0;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 // The layout, all numbers little-endian:
@@ -227,4 +227,4 @@ PanelStateRead readPanelState(const std::string &path, PanelSnapshot &snapshot, 
   return PanelStateRead::Restored;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

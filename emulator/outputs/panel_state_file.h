@@ -1,13 +1,12 @@
 // panel-state.bin: the panel as a run left it, for the next run into the same
 // folder (see docs/emulator-outputs.md for the layout).
-#ifndef EPDEMU_PANEL_STATE_FILE_H
-#define EPDEMU_PANEL_STATE_FILE_H
+#pragma once
 
 #include <string>
 
 #include "panel_snapshot.h"
 
-namespace epdemu {
+namespace emulator {
 
 std::string encodePanelState(const PanelSnapshot &snapshot);
 
@@ -20,6 +19,4 @@ enum class PanelStateRead { Restored, Missing, Unusable };
 // symlink under the name is not a state file.
 PanelStateRead readPanelState(const std::string &path, PanelSnapshot &snapshot, std::string &why);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -1,13 +1,12 @@
 // The memory columns a picture of the glass shows: the whole bytes that hold
 // the visible columns, so that the hidden rest of those bytes shows as well,
 // over the glass's lines.
-#ifndef EPDEMU_PICTURED_COLUMNS_H
-#define EPDEMU_PICTURED_COLUMNS_H
+#pragma once
 
 #include "emulator_types.h"
 #include "panel_rows.h"
 
-namespace epdemu {
+namespace emulator {
 
 struct PicturedColumns {
   int first = 0;  // the first column of a byte
@@ -30,6 +29,4 @@ constexpr PicturedColumns picturedColumns(const Glass &glass) {
   return picturedColumns(glass.firstVisibleColumn, *glass.panel);
 }
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -2,7 +2,7 @@
 
 #include "protocol_text.h"
 
-namespace epdemu {
+namespace emulator {
 
 const std::vector<LogLine> &ProtocolLines::log(const std::vector<ProtocolEvent> &events,
                                                const PanelRow &panel) {
@@ -20,4 +20,4 @@ const std::vector<Warning> &ProtocolLines::warnings(const std::vector<WarningEve
   return warnings_;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

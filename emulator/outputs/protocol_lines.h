@@ -1,15 +1,14 @@
 // The protocol log and the warnings in words, for the in-process API. Each
 // event is put into words once; the last warning again each time, as a run of
 // repeats may still be growing.
-#ifndef EPDEMU_PROTOCOL_LINES_H
-#define EPDEMU_PROTOCOL_LINES_H
+#pragma once
 
 #include <vector>
 
 #include "emulator_types.h"
 #include "model_events.h"
 
-namespace epdemu {
+namespace emulator {
 
 class ProtocolLines {
  public:
@@ -26,6 +25,4 @@ class ProtocolLines {
   std::vector<Warning> warnings_;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -5,7 +5,7 @@
 #include "output_text.h"
 #include "protocol_text.h"
 
-namespace epdemu {
+namespace emulator {
 
 ProtocolLogFile::ProtocolLogFile(const std::string &folder, const PanelRow &panel)
     : panel_(&panel), file_(outputPath(folder, names::kProtocolLog), "protocol log") {}
@@ -30,4 +30,4 @@ void ProtocolLogFile::write(std::uint64_t atNs, const char *prefix, const std::s
   file_.flush();
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -2,8 +2,7 @@
 // virtual time. Each line is on disk as soon as it is told: the lines come per
 // command, not per byte, and a program idling after its last command (in
 // deep sleep, say) must still be readable to the end.
-#ifndef EPDEMU_PROTOCOL_LOG_FILE_H
-#define EPDEMU_PROTOCOL_LOG_FILE_H
+#pragma once
 
 #include <optional>
 #include <string>
@@ -12,7 +11,7 @@
 #include "panel_rows.h"
 #include "recorder.h"
 
-namespace epdemu {
+namespace emulator {
 
 class ProtocolLogFile final : public Recorder {
  public:
@@ -32,6 +31,4 @@ class ProtocolLogFile final : public Recorder {
   std::optional<BusyEvent> lastBusy_;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -11,7 +11,7 @@
 #include "update_kind.h"
 #include "written_window.h"
 
-namespace epdemu {
+namespace emulator {
 
 std::string durationText(std::uint64_t ns) {
   char text[32];
@@ -276,4 +276,4 @@ std::string warningText(const WarningEvent &warning) {
   return text;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

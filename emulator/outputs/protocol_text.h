@@ -1,6 +1,5 @@
 // The words of the protocol log: each model event and warning as one line.
-#ifndef EPDEMU_PROTOCOL_TEXT_H
-#define EPDEMU_PROTOCOL_TEXT_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -8,7 +7,7 @@
 #include "model_events.h"
 #include "panel_rows.h"
 
-namespace epdemu {
+namespace emulator {
 
 // "0x11 data entry mode: 01 (X increases, Y decreases, X first)"; memory runs
 // as "0x24 write RAM (shown): 4000 bytes: FF FF ...", in the words of the
@@ -31,6 +30,4 @@ bool cutShort(const BusyEvent &busy, std::uint64_t endNs);
 // (0x22 F7), which never finished".
 std::string interruptedText(const BusyEvent &busy, std::uint64_t endNs);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

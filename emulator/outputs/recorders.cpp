@@ -13,7 +13,7 @@
 #include "vcd_trace.h"
 #include "warning_echo.h"
 
-namespace epdemu {
+namespace emulator {
 
 std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings,
                                                      std::optional<FolderInUse> *inUse) {
@@ -45,4 +45,4 @@ std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings,
   return recorders;
 }
 
-}  // namespace epdemu
+}  // namespace emulator

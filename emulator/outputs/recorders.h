@@ -1,6 +1,5 @@
 // The outputs a run's settings ask for, made afresh for each run.
-#ifndef EPDEMU_RECORDERS_H
-#define EPDEMU_RECORDERS_H
+#pragma once
 
 #include <memory>
 #include <optional>
@@ -10,7 +9,7 @@
 #include "folder_claim.h"
 #include "recorder.h"
 
-namespace epdemu {
+namespace emulator {
 
 // The files when settings.outputDir is set (none when the folder cannot be
 // used or another run holds it), the warnings on stderr when
@@ -19,6 +18,4 @@ namespace epdemu {
 std::vector<std::unique_ptr<Recorder>> makeRecorders(const Settings &settings,
                                                      std::optional<FolderInUse> *inUse = nullptr);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

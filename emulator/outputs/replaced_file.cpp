@@ -13,7 +13,7 @@
 
 #include "output_names.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 constexpr int kNameTries = 16;
@@ -131,4 +131,4 @@ void removeLeftTemporaries(const std::string &folder) {
   }
 }
 
-}  // namespace epdemu
+}  // namespace emulator

@@ -3,14 +3,13 @@
 // program stopped mid-write or a full disk never leaves a half-written file
 // under the real name, and a symlink planted under that name is replaced, not
 // followed.
-#ifndef EPDEMU_REPLACED_FILE_H
-#define EPDEMU_REPLACED_FILE_H
+#pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace epdemu {
+namespace emulator {
 
 // Replaces the file at `path` with `bytes`. Returns false with the path and the
 // reason in *error; what was under the name before is then left as it was.
@@ -43,6 +42,4 @@ class ReservedReplacement {
 // Removes the temporary files that a run killed mid-write left in the folder.
 void removeLeftTemporaries(const std::string &folder);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -5,7 +5,7 @@
 #include "output_names.h"
 #include "replaced_file.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 // Room for the largest refresh count.
@@ -40,4 +40,4 @@ std::string RunStatus::contents(bool running) const {
          ", \"running\": " + (running ? "true" : "false") + "});\n";
 }
 
-}  // namespace epdemu
+}  // namespace emulator

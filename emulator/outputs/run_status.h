@@ -2,8 +2,7 @@
 // end. The index page polls it to show new pictures while the program runs,
 // with no server: a page opened from a file may load scripts, not fetch data.
 // The run holds its claim on the folder for as long as this recorder lives.
-#ifndef EPDEMU_RUN_STATUS_H
-#define EPDEMU_RUN_STATUS_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -12,7 +11,7 @@
 #include "recorder.h"
 #include "replaced_file.h"
 
-namespace epdemu {
+namespace emulator {
 
 class RunStatus final : public Recorder {
  public:
@@ -32,6 +31,4 @@ class RunStatus final : public Recorder {
   int refreshes_ = 0;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

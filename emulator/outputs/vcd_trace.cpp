@@ -9,7 +9,7 @@
 #include "output_folder.h"
 #include "output_names.h"
 
-namespace epdemu {
+namespace emulator {
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 16;
@@ -154,4 +154,4 @@ bool VcdTrace::roomForMore() const {
   return freeBytes >= used_ + std::min(kKeptFreeBytes, diskBytes / 4);
 }
 
-}  // namespace epdemu
+}  // namespace emulator

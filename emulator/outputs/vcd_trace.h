@@ -1,7 +1,6 @@
 // trace.vcd: the panel's six lines at bit level, for PulseView, GTKWave or
 // sigrok-cli. Times are the emulator's virtual nanoseconds.
-#ifndef EPDEMU_VCD_TRACE_H
-#define EPDEMU_VCD_TRACE_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -9,7 +8,7 @@
 #include "output_file.h"
 #include "recorder.h"
 
-namespace epdemu {
+namespace emulator {
 
 class VcdTrace final : public Recorder {
  public:
@@ -50,6 +49,4 @@ class VcdTrace final : public Recorder {
   char levels_[kLines];
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

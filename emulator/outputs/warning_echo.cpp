@@ -5,7 +5,7 @@
 #include "console.h"
 #include "protocol_text.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 // Enough to show that something is wrong without drowning the program's output.
@@ -33,4 +33,4 @@ void WarningEcho::warned(const WarningEvent &warning) {
   }
 }
 
-}  // namespace epdemu
+}  // namespace emulator

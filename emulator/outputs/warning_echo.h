@@ -1,14 +1,13 @@
 // The protocol warnings on stderr as well, for a program run by hand. Panel-care
 // advice is about habits, not faults: each kind is said there once, and every
 // occurrence stays in the log and on the page.
-#ifndef EPDEMU_WARNING_ECHO_H
-#define EPDEMU_WARNING_ECHO_H
+#pragma once
 
 #include <set>
 
 #include "recorder.h"
 
-namespace epdemu {
+namespace emulator {
 
 class WarningEcho final : public Recorder {
  public:
@@ -22,6 +21,4 @@ class WarningEcho final : public Recorder {
   std::set<WarningKind> careKindsSaid_;
 };
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

@@ -5,7 +5,7 @@
 #include "controller_commands.h"
 #include "output_text.h"
 
-namespace epdemu {
+namespace emulator {
 
 namespace {
 std::string range(int first, int last) {
@@ -41,4 +41,4 @@ std::string writtenWindowText(const WrittenWindow &window, const PicturedColumns
          range(box.y, box.y + box.height - 1);
 }
 
-}  // namespace epdemu
+}  // namespace emulator

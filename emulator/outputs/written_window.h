@@ -2,15 +2,14 @@
 // and lines) and landscape (the glass picture's columns and rows, before
 // scaling: picture column = the glass's last line (249 on the 2.13-inch
 // panel) - line, picture row = memory column less the first pictured one).
-#ifndef EPDEMU_WRITTEN_WINDOW_H
-#define EPDEMU_WRITTEN_WINDOW_H
+#pragma once
 
 #include <string>
 
 #include "emulator_types.h"
 #include "pictured_columns.h"
 
-namespace epdemu {
+namespace emulator {
 
 // The part of the window on the picture (all the pictured columns, the hidden
 // ones too); width 0 when it lies beyond them or the glass's lines.
@@ -29,6 +28,4 @@ LandscapeBox landscapeBox(const WrittenWindow &window, const PicturedColumns &co
 std::string writtenWindowText(const WrittenWindow &window, const PicturedColumns &columns,
                               View view = View::Landscape);
 
-}  // namespace epdemu
-
-#endif
+}  // namespace emulator

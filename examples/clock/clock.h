@@ -1,7 +1,6 @@
 /* The clock example's script, apart from its entry point so that tests and the
  * README's pictures can run it. */
-#ifndef EPD_CLOCK_H
-#define EPD_CLOCK_H
+#pragma once
 
 #include "epd_gui.h"
 #include "epd_panel.h"
@@ -31,6 +30,4 @@ int Clock_RunOn(const EPD_PanelRow *panel, GuiTime start, unsigned updates);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -1,8 +1,7 @@
 /* The clock's pictures: hours and minutes in five partial windows, the date in
  * the numbers window beside them, and both in a frame for a full refresh, on
  * a panel of the driver's table whose glass holds the face. */
-#ifndef EPD_CLOCK_FACE_H
-#define EPD_CLOCK_FACE_H
+#pragma once
 
 #include <stdint.h>
 
@@ -44,6 +43,4 @@ void Clock_DrawFace(const ClockPlace *place, const GuiTime *time);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -1,7 +1,6 @@
 /* Where the clock sits on the landscape glass (x 0..249, y 0..121 visible),
  * inside the base map's rounded rectangle from (9, 25) to (239, 104). */
-#ifndef EPD_CLOCK_LAYOUT_H
-#define EPD_CLOCK_LAYOUT_H
+#pragma once
 
 enum {
   /* The base map's rectangle; the clock stays inside its one-pixel line. */
@@ -29,5 +28,3 @@ enum {
 
 /* Landscape column of window i (0 to 4). */
 #define CLOCK_WINDOW_LEFT(i) (CLOCK_FIRST_LEFT + (i)*CLOCK_DIGIT_WIDTH)
-
-#endif

@@ -1,6 +1,5 @@
 /* Wall-clock time in the drawing library's time record. */
-#ifndef EPD_CLOCK_TIME_H
-#define EPD_CLOCK_TIME_H
+#pragma once
 
 #include "epd_gui.h"
 
@@ -24,6 +23,4 @@ GuiTime Clock_Later(GuiTime time, unsigned long seconds);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -1,7 +1,4 @@
 /* One recipe of the drawing guide: draws into the frame that recipe_main.c set up. */
-#ifndef EPD_RECIPE_H
-#define EPD_RECIPE_H
+#pragma once
 
 void draw(void);
-
-#endif

@@ -3,8 +3,7 @@
  * panel's glass, drawn into a frame of its row's size and shown through the
  * general layer (epd_panel.h). On the 2.13-inch panel it is the demo's own
  * screen, bit for bit. */
-#ifndef EPD_PANEL_SCREEN_H
-#define EPD_PANEL_SCREEN_H
+#pragma once
 
 #include <stdint.h>
 
@@ -73,6 +72,4 @@ void PanelScreen_Show(const EPD_PanelRow *panel, uint8_t *frame);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

@@ -6,7 +6,7 @@
 
 #include "printable_text.h"
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 using Value = std::uint64_t;
@@ -36,7 +36,7 @@ std::string where(int line, int column) {
 }
 
 std::string quoted(const std::string &text) {
-  return "\"" + epd::printable(text, kLongestQuote) + "\"";
+  return "\"" + support::printable(text, kLongestQuote) + "\"";
 }
 
 // Splits C text into the tokens that matter here, skipping white space and
@@ -241,7 +241,8 @@ bool characterValue(const std::string &text, Value &value, std::string &problem)
       if (escape != std::end(kEscapes)) {
         value = static_cast<unsigned char>(escape->value);
       } else {
-        problem = quoted(text) + ": \\" + epd::printable(std::string(1, e)) + " is not an escape";
+        problem =
+            quoted(text) + ": \\" + support::printable(std::string(1, e)) + " is not an escape";
         return false;
       }
     }
@@ -344,4 +345,4 @@ bool parseArraySource(const std::string &text, const std::string &name,
   return true;
 }
 
-}  // namespace epd_image
+}  // namespace imaging

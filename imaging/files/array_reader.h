@@ -1,13 +1,12 @@
 // Reading a byte array back from C or C++ text, exactly: the arrays
 // epd-image writes and the common ways of writing such an array by hand.
-#ifndef EPD_IMAGE_ARRAY_READER_H
-#define EPD_IMAGE_ARRAY_READER_H
+#pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace epd_image {
+namespace imaging {
 
 // The values of the first array defined in text (NAME[SIZE] = { ... } or
 // NAME[] = { ... }), or of the one called name when name is not empty.
@@ -20,6 +19,4 @@ namespace epd_image {
 bool parseArraySource(const std::string &text, const std::string &name,
                       std::vector<std::uint8_t> &bytes, std::string &error);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 constexpr int kBytesPerSourceLine = 16;
@@ -73,4 +73,4 @@ std::string arrayHeader(const ArrayText &text) {
          ";\n#ifdef __cplusplus\n}\n#endif\n#endif\n";
 }
 
-}  // namespace epd_image
+}  // namespace imaging

@@ -1,7 +1,6 @@
 // The C/C++ text of a picture: a constant byte array with a comment saying
 // what made it, and the matching header.
-#ifndef EPD_IMAGE_ARRAY_SOURCE_H
-#define EPD_IMAGE_ARRAY_SOURCE_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -9,7 +8,7 @@
 
 #include "memory_order.h"
 
-namespace epd_image {
+namespace imaging {
 
 struct ArrayText {
   std::string name;    // a C identifier
@@ -22,6 +21,4 @@ std::string arrayHeader(const ArrayText &text);
 
 bool isIdentifier(const std::string &name);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

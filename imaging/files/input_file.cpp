@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
@@ -72,4 +72,4 @@ bool readInputFile(const std::string &path, std::string &bytes, std::string &err
   return read;
 }
 
-}  // namespace epd_image
+}  // namespace imaging

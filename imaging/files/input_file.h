@@ -1,13 +1,12 @@
 // What epd-image reads: a regular file, or standard input given as "-", and
 // never more than kLargestInputBytes of it, so that a device, a FIFO or a
 // folder given by mistake is refused at once rather than read for ever.
-#ifndef EPD_IMAGE_INPUT_FILE_H
-#define EPD_IMAGE_INPUT_FILE_H
+#pragma once
 
 #include <cstddef>
 #include <string>
 
-namespace epd_image {
+namespace imaging {
 
 constexpr char kStandardStream[] = "-";
 constexpr std::size_t kLargestInputBytes = std::size_t{64} << 20;
@@ -15,6 +14,4 @@ constexpr std::size_t kLargestInputBytes = std::size_t{64} << 20;
 // False with a one-line reason naming path.
 bool readInputFile(const std::string &path, std::string &bytes, std::string &error);
 
-}  // namespace epd_image
-
-#endif
+}  // namespace imaging

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 constexpr unsigned char kStartOfImage[] = {0xFF, 0xD8, 0xFF};
@@ -54,8 +54,8 @@ bool looksLikeJpeg(const std::string &bytes) {
                        sizeof kStartOfImage) == 0;
 }
 
-bool decodeGrayJpeg(const std::string &bytes, const std::string &name, epd::GrayPicture &picture,
-                    std::string &error) {
+bool decodeGrayJpeg(const std::string &bytes, const std::string &name,
+                    support::GrayPicture &picture, std::string &error) {
   jpeg_decompress_struct info{};
   ErrorJump failure{};
   info.err = jpeg_std_error(&failure.manager);
@@ -77,11 +77,12 @@ bool decodeGrayJpeg(const std::string &bytes, const std::string &name, epd::Gray
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (info.image_width > epd::kLargestPictureSide || info.image_height > epd::kLargestPictureSide) {
+  if (info.image_width > support::kLargestPictureSide ||
+      info.image_height > support::kLargestPictureSide) {
     return refuse("the JPEG is " + std::to_string(info.image_width) + " x " +
                   std::to_string(info.image_height) + " pixels; pictures up to " +
-                  std::to_string(epd::kLargestPictureSide) + " x " +
-                  std::to_string(epd::kLargestPictureSide) + " are read");
+                  std::to_string(support::kLargestPictureSide) + " x " +
+                  std::to_string(support::kLargestPictureSide) + " are read");
   }
   const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
   if (!grey && (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)) {
@@ -100,7 +101,7 @@ bool decodeGrayJpeg(const std::string &bytes, const std::string &name, epd::Gray
     std::uint8_t *out = &picture.pixels[y * picture.width];
     for (int x = 0; x < picture.width; ++x) {
       const std::uint8_t *rgb = &row[static_cast<std::size_t>(x) * kRgbChannels];
-      out[x] = grey ? row[static_cast<std::size_t>(x)] : epd::greyOf(rgb[0], rgb[1], rgb[2]);
+      out[x] = grey ? row[static_cast<std::size_t>(x)] : support::greyOf(rgb[0], rgb[1], rgb[2]);
     }
   }
   jpeg_finish_decompress(&info);
@@ -108,4 +109,4 @@ bool decodeGrayJpeg(const std::string &bytes, const std::string &name, epd::Gray
   return true;
 }
 
-}  // namespace epd_image
+}  // namespace imaging

@@ -3,15 +3,15 @@
 #include "input_file.h"
 #include "jpeg_picture.h"
 
-namespace epd_image {
+namespace imaging {
 
-bool readPicture(const std::string &path, epd::GrayPicture &picture, std::string &error) {
+bool readPicture(const std::string &path, support::GrayPicture &picture, std::string &error) {
   std::string bytes;
   if (!readInputFile(path, bytes, error)) return false;
   if (looksLikeJpeg(bytes)) return decodeGrayJpeg(bytes, path, picture, error);
-  if (epd::looksLikePng(bytes)) return epd::decodeGrayPng(bytes, path, picture, &error);
+  if (support::looksLikePng(bytes)) return support::decodeGrayPng(bytes, path, picture, &error);
   error = path + ": neither a PNG nor a JPEG file";
   return false;
 }
 
-}  // namespace epd_image
+}  // namespace imaging

@@ -4,7 +4,7 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 
 HeldBuffer::HeldBuffer(const py::object &object, bool writable) {
   if (PyObject_GetBuffer(object.ptr(), &view_, writable ? PyBUF_WRITABLE : PyBUF_SIMPLE) != 0) {
@@ -22,4 +22,4 @@ std::uint8_t *sizedBytes(const HeldBuffer &held, std::size_t expected, const cha
   return held.bytes();
 }
 
-}  // namespace epd_python
+}  // namespace python

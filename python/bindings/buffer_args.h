@@ -1,15 +1,14 @@
 // Frames, windows and drawing buffers from Python: any object with the buffer
 // protocol (bytes, bytearray, memoryview, array), held for as long as the C
 // side reads or writes it, and of exactly the size the C function uses.
-#ifndef EPD_PYTHON_BUFFER_ARGS_H
-#define EPD_PYTHON_BUFFER_ARGS_H
+#pragma once
 
 #include <pybind11/pybind11.h>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace epd_python {
+namespace python {
 
 // A buffer's bytes, contiguous; while this lives the object cannot be resized.
 class HeldBuffer {
@@ -30,6 +29,4 @@ class HeldBuffer {
 // unless there are exactly `expected` of them.
 std::uint8_t *sizedBytes(const HeldBuffer &held, std::size_t expected, const char *what);
 
-}  // namespace epd_python
-
-#endif
+}  // namespace python

@@ -14,15 +14,15 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 namespace {
 
 constexpr int kGrey = 1;
 constexpr int kRgb = 3;
 
-epd_image::Dither ditherNamed(const std::string &name) {
+imaging::Dither ditherNamed(const std::string &name) {
   std::string known;
-  for (const epd_image::DitherName &entry : epd_image::kDitherNames) {
+  for (const imaging::DitherName &entry : imaging::kDitherNames) {
     if (name == entry.name) return entry.dither;
     known += known.empty() ? "" : ", ";
     known += std::string("\"") + entry.name + "\"";
@@ -31,20 +31,20 @@ epd_image::Dither ditherNamed(const std::string &name) {
 }
 
 // The panel's row for a model name that Panel has checked already.
-epd_image::FrameGeometry frameOf(const std::string &model) {
-  const EPD_PanelRow *panel = epd_image::panelNamed(model);
+imaging::FrameGeometry frameOf(const std::string &model) {
+  const EPD_PanelRow *panel = imaging::panelNamed(model);
   if (panel == nullptr) throw py::value_error("no panel is called \"" + model + "\"");
-  return epd_image::geometryOf(*panel);
+  return imaging::geometryOf(*panel);
 }
 
 // Portrait pictures (on the 2.13-inch panel 122 or 128 x 250, or any taller
 // than wide when fitted) are the panel turned a quarter, unless the caller
 // says which it is.
-epd_image::Orientation orientationOf(const epd_image::FrameGeometry &frame, int width, int height,
-                                     const std::optional<std::string> &chosen) {
-  if (!chosen) return epd_image::orientationOfSize(width, height, frame);
-  if (*chosen == "portrait") return epd_image::Orientation::Portrait;
-  if (*chosen == "landscape") return epd_image::Orientation::Landscape;
+imaging::Orientation orientationOf(const imaging::FrameGeometry &frame, int width, int height,
+                                   const std::optional<std::string> &chosen) {
+  if (!chosen) return imaging::orientationOfSize(width, height, frame);
+  if (*chosen == "portrait") return imaging::Orientation::Portrait;
+  if (*chosen == "landscape") return imaging::Orientation::Landscape;
   throw py::value_error("orientation must be \"landscape\", \"portrait\" or None, not \"" +
                         *chosen + "\"");
 }
@@ -64,13 +64,13 @@ std::vector<std::uint8_t> greyOfRgb(const std::uint8_t *rgb, std::size_t pixels)
 
 // width * height pixels, row-major, grey (channels 1) or red, green, blue
 // (channels 3); the buffer is checked and read with the GIL held.
-epd::GrayPicture greyPicture(const py::object &pixels, int width, int height, int channels) {
+support::GrayPicture greyPicture(const py::object &pixels, int width, int height, int channels) {
   if (width < 0 || height < 0) throw py::value_error("a picture's size is not negative");
   if (channels != kGrey && channels != kRgb) throw py::value_error("channels must be 1 or 3");
   const std::size_t count = static_cast<std::size_t>(width) * height;
   const HeldBuffer held(pixels, false);
   const std::uint8_t *bytes = sizedBytes(held, count * channels, "pixels");
-  epd::GrayPicture picture{width, height, {}};
+  support::GrayPicture picture{width, height, {}};
   if (channels == kGrey) {
     picture.pixels.assign(bytes, bytes + count);
   } else {
@@ -84,8 +84,8 @@ std::string sizeText(int width, int height) {
 }
 
 // The conversion's words for a picture of the wrong size, and the ways out.
-std::string wrongSize(const epd_image::ConvertedFrame &converted, epd_image::Orientation used) {
-  const bool landscape = used == epd_image::Orientation::Landscape;
+std::string wrongSize(const imaging::ConvertedFrame &converted, imaging::Orientation used) {
+  const bool landscape = used == imaging::Orientation::Landscape;
   std::string words = "the picture " + converted.problem + " in " +
                       (landscape ? "landscape" : "portrait") +
                       ": fit=True scales it into the glass";
@@ -99,19 +99,19 @@ std::string wrongSize(const epd_image::ConvertedFrame &converted, epd_image::Ori
 py::bytes frameOfPixels(const py::object &pixels, int width, int height, int channels,
                         const std::string &dither, bool fit,
                         const std::optional<std::string> &chosen, const std::string &model) {
-  epd_image::FrameConversion how;
+  imaging::FrameConversion how;
   how.quantise.dither = ditherNamed(dither);
   how.fit = fit;
   how.frame = frameOf(model);
   how.orientation = orientationOf(how.frame, width, height, chosen);
   how.withPlacedPicture = false;
-  const epd::GrayPicture picture = greyPicture(pixels, width, height, channels);
-  epd_image::ConvertedFrame converted;
+  const support::GrayPicture picture = greyPicture(pixels, width, height, channels);
+  imaging::ConvertedFrame converted;
   {
     py::gil_scoped_release release;
-    converted = epd_image::convertToFrame(picture, how);
+    converted = imaging::convertToFrame(picture, how);
   }
-  if (converted.status != epd_image::FrameStatus::Done) {
+  if (converted.status != imaging::FrameStatus::Done) {
     throw py::value_error(wrongSize(converted, how.orientation));
   }
   return {reinterpret_cast<const char *>(converted.bytes.data()), converted.bytes.size()};
@@ -121,10 +121,10 @@ py::bytes frameOfPixels(const py::object &pixels, int width, int height, int cha
 // the landscape glass on an otherwise white frame.
 py::bytes placedFrameOf(const py::object &pixels, int width, int height, int channels,
                         const std::string &dither, int x, int y, const std::string &model) {
-  epd_image::Quantise quantise;
+  imaging::Quantise quantise;
   quantise.dither = ditherNamed(dither);
-  const epd_image::FrameGeometry frame = frameOf(model);
-  const epd::GrayPicture picture = greyPicture(pixels, width, height, channels);
+  const imaging::FrameGeometry frame = frameOf(model);
+  const support::GrayPicture picture = greyPicture(pixels, width, height, channels);
   if (width == 0 || height == 0) {
     throw py::value_error("the picture is " + sizeText(width, height) +
                           ": there is nothing to show");
@@ -138,7 +138,7 @@ py::bytes placedFrameOf(const py::object &pixels, int width, int height, int cha
   std::vector<std::uint8_t> bytes;
   {
     py::gil_scoped_release release;
-    bytes = epd_image::frameWithPicture(epd_image::toBits(picture, quantise), x, y, frame);
+    bytes = imaging::frameWithPicture(imaging::toBits(picture, quantise), x, y, frame);
   }
   return {reinterpret_cast<const char *>(bytes.data()), bytes.size()};
 }
@@ -146,11 +146,11 @@ py::bytes placedFrameOf(const py::object &pixels, int width, int height, int cha
 }  // namespace
 
 void defineConversion(py::module_ &module) {
-  py::tuple names(std::size(epd_image::kDitherNames));
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = epd_image::kDitherNames[i].name;
+  py::tuple names(std::size(imaging::kDitherNames));
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = imaging::kDitherNames[i].name;
   module.attr("DITHER_NAMES") = names;
-  module.attr("PICTURE_DITHER") = epd_image::ditherName(epd_image::kPictureDither);
-  module.attr("THRESHOLD_DITHER") = epd_image::ditherName(epd_image::Dither::Threshold);
+  module.attr("PICTURE_DITHER") = imaging::ditherName(imaging::kPictureDither);
+  module.attr("THRESHOLD_DITHER") = imaging::ditherName(imaging::Dither::Threshold);
   module.def("frame_of_pixels", frameOfPixels, py::arg("pixels"), py::arg("width"),
              py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("fit"),
              py::arg("orientation"), py::arg("model"),
@@ -165,4 +165,4 @@ void defineConversion(py::module_ &module) {
              "white by itself.");
 }
 
-}  // namespace epd_python
+}  // namespace python

@@ -14,7 +14,7 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 namespace {
 
 // Ctrl-C ends a long delay within this much of the board's time.
@@ -27,8 +27,8 @@ std::size_t windowBytes(unsigned int lines, unsigned int pixels) {
 // The driver refuses such a window with a console line only; here it is an
 // exception, before anything is sent. name is "" or the window's letter.
 void checkWindow(const char *name, unsigned int x, unsigned int y, const std::uint8_t *data,
-                 unsigned int lines, unsigned int pixels, epd::WindowStart start) {
-  const epd::WindowPlan plan = epd::planWindow(x, y, lines, pixels, data, start);
+                 unsigned int lines, unsigned int pixels, driver::WindowStart start) {
+  const driver::WindowPlan plan = driver::planWindow(x, y, lines, pixels, data, start);
   if (plan.problem == nullptr) return;
   throw py::value_error(std::string("the partial window") + (*name ? " " : "") + name +
                         " cannot be sent: " + plan.problem);
@@ -62,7 +62,7 @@ void defineOneWindow(py::module_ &m, const char *name, OneWindow send, const cha
              unsigned int pixels) {
         const HeldBuffer held(data, false);
         const std::uint8_t *bytes = sizedBytes(held, windowBytes(lines, pixels), "window data");
-        checkWindow("", x, y, bytes, lines, pixels, epd::WindowStart::AtY);
+        checkWindow("", x, y, bytes, lines, pixels, driver::WindowStart::AtY);
         onPanel([=] { send(x, y, bytes, lines, pixels); });
       },
       py::arg("x"), py::arg("y"), py::arg("data"), py::arg("lines"), py::arg("pixels"), doc);
@@ -90,7 +90,7 @@ void defineFiveWindows(py::module_ &m, const char *name, FiveWindows send, const
         const std::uint8_t *bytesC = sizedBytes(c, expected, "dataC");
         const std::uint8_t *bytesD = sizedBytes(d, expected, "dataD");
         const std::uint8_t *bytesE = sizedBytes(e, expected, "dataE");
-        constexpr epd::WindowStart kStart = epd::WindowStart::OneLineBeforeY;
+        constexpr driver::WindowStart kStart = driver::WindowStart::OneLineBeforeY;
         checkWindow("A", xA, yA, bytesA, lines, pixels, kStart);
         checkWindow("B", xB, yB, bytesB, lines, pixels, kStart);
         checkWindow("C", xC, yC, bytesC, lines, pixels, kStart);
@@ -283,4 +283,4 @@ void defineDriverModule(py::module_ &driver) {
   defineConstants(driver);
 }
 
-}  // namespace epd_python
+}  // namespace python

@@ -14,7 +14,7 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 namespace {
 
 constexpr int kUnscaled = 1;
@@ -27,9 +27,9 @@ py::tuple glassPixels() {
   int width = 0;
   int height = 0;
   withPanelLock([&] {
-    const epdemu::Glass &glass = epdemu::panel().glass();
-    const epd::GrayPicture picture = epdemu::renderGlass(glass, kUnscaled);
-    const int firstRowOnGlass = glass.firstVisibleColumn - epdemu::picturedColumns(glass).first;
+    const emulator::Glass &glass = emulator::panel().glass();
+    const support::GrayPicture picture = emulator::renderGlass(glass, kUnscaled);
+    const int firstRowOnGlass = glass.firstVisibleColumn - emulator::picturedColumns(glass).first;
     const auto firstRow =
         picture.pixels.begin() + static_cast<std::ptrdiff_t>(firstRowOnGlass) * picture.width;
     width = picture.width;
@@ -42,15 +42,15 @@ py::tuple glassPixels() {
 // The emulated panel's EPD_EMU_MODEL name.
 std::string model() {
   std::string name;
-  withPanelLock([&name] { name = epdemu::panel().settings().panel->name; });
+  withPanelLock([&name] { name = emulator::panel().settings().panel->name; });
   return name;
 }
 
 std::vector<std::string> refreshKinds() {
   std::vector<std::string> kinds;
   withPanelLock([&kinds] {
-    for (const epdemu::RefreshRecord &refresh : epdemu::panel().refreshes()) {
-      if (refresh.displayed) kinds.emplace_back(epdemu::refreshKindName(refresh.kind));
+    for (const emulator::RefreshRecord &refresh : emulator::panel().refreshes()) {
+      if (refresh.displayed) kinds.emplace_back(emulator::refreshKindName(refresh.kind));
     }
   });
   return kinds;
@@ -68,8 +68,8 @@ int refreshNumber() {
 }
 
 py::dict counters() {
-  epdemu::Counters counted;
-  withPanelLock([&counted] { counted = epdemu::panel().counters(); });
+  emulator::Counters counted;
+  withPanelLock([&counted] { counted = emulator::panel().counters(); });
   py::dict result;
   result["command_bytes"] = counted.commandBytes;
   result["data_bytes"] = counted.dataBytes;
@@ -79,9 +79,9 @@ py::dict counters() {
 
 void powerOn() {
   withPanelLock([] {
-    epdemu::Settings settings = epdemu::Settings::fromEnvironment();
+    emulator::Settings settings = emulator::Settings::fromEnvironment();
     settings.keepRecords = true;
-    epdemu::panel().powerOn(settings, epdemu::Faults::fromEnvironment());
+    emulator::panel().powerOn(settings, emulator::Faults::fromEnvironment());
   });
 }
 
@@ -97,7 +97,7 @@ void defineEmulatorModule(py::module_ &emulator) {
   emulator.def("power_on", powerOn);
   // Python ends on Ctrl-C by raising SIGINT again after its exit functions,
   // past the emulator's own end of the run: its files are finished here.
-  emulator.def("finish_outputs", [] { withPanelLock([] { epdemu::emulator().finish(); }); });
+  emulator.def("finish_outputs", [] { withPanelLock([] { emulator::theEmulator().finish(); }); });
 }
 
-}  // namespace epd_python
+}  // namespace python

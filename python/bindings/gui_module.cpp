@@ -13,7 +13,7 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 namespace {
 
 // The drawing library keeps a pointer to its buffer; the module keeps the
@@ -297,4 +297,4 @@ void defineGuiModule(py::module_ &gui) {
   definePictures(gui);
 }
 
-}  // namespace epd_python
+}  // namespace python

@@ -22,16 +22,16 @@ PYBIND11_MODULE(_epaper, module) {
   // are raised instead (epaper.verbose brings the lines back).
   epd_board_report_failures(1);
   EPD_Console_Quiet(1);
-  epd_python::definePanelErrors(module);
-  epd_python::definePanelLock(module);
+  python::definePanelErrors(module);
+  python::definePanelLock(module);
   py::module_ driver = module.def_submodule("driver");
-  epd_python::defineDriverModule(driver);
+  python::defineDriverModule(driver);
   py::module_ gui = module.def_submodule("gui");
-  epd_python::defineGuiModule(gui);
+  python::defineGuiModule(gui);
   py::module_ emulator = module.def_submodule("emulator");
-  epd_python::defineEmulatorModule(emulator);
-  epd_python::defineConversion(module);
-  epd_python::definePictureReading(module);
+  python::defineEmulatorModule(emulator);
+  python::defineConversion(module);
+  python::definePictureReading(module);
   module.attr("PARTIAL_UPDATES_PER_FULL_REFRESH") = static_cast<int>(EPD_PARTIALS_PER_FULL_REFRESH);
   module.attr("VERSION") = EPD_PYTHON_VERSION;
 }

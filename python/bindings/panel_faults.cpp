@@ -4,7 +4,7 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 namespace {
 
 struct ErrorClass {
@@ -77,4 +77,4 @@ void raiseFault(const CallFault &fault) {
   throw py::error_already_set();
 }
 
-}  // namespace epd_python
+}  // namespace python

@@ -1,7 +1,6 @@
 // The driver's faults as Python exceptions: epaper.PanelError and a class for
 // each kind, in the driver's words for what failed and what to do about it.
-#ifndef EPD_PYTHON_PANEL_FAULTS_H
-#define EPD_PYTHON_PANEL_FAULTS_H
+#pragma once
 
 #include <pybind11/pybind11.h>
 
@@ -9,7 +8,7 @@
 
 #include "epd_report.h"
 
-namespace epd_python {
+namespace python {
 
 // What a driver call left behind: its fault, and for a board failure the
 // board's own line when it gave one.
@@ -24,6 +23,4 @@ void definePanelErrors(pybind11::module_ &module);
 // Raises the fault's exception (the GIL held); returns for EPD_FAULT_NONE.
 void raiseFault(const CallFault &fault);
 
-}  // namespace epd_python
-
-#endif
+}  // namespace python

@@ -8,7 +8,7 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 namespace {
 
 struct Panel {
@@ -81,4 +81,4 @@ void definePanelLock(py::module_ &module) {
       py::arg("on"), "Whether the driver's console lines go to standard output.");
 }
 
-}  // namespace epd_python
+}  // namespace python

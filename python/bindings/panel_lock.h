@@ -2,14 +2,13 @@
 // emulated panel, takes its lock, so that two Python threads never drive the
 // board (or read the emulator) at once; a thread waiting for it lets the others
 // run. A board failure stands until the board is set up again.
-#ifndef EPD_PYTHON_PANEL_LOCK_H
-#define EPD_PYTHON_PANEL_LOCK_H
+#pragma once
 
 #include <pybind11/pybind11.h>
 
 #include <functional>
 
-namespace epd_python {
+namespace python {
 
 // Whether the call sets the board up (EPD_GPIO_Init), and so may end a board
 // failure.
@@ -29,6 +28,4 @@ void withPanelLock(const std::function<void()> &look);
 // (Panel's sequences), and console_lines(on).
 void definePanelLock(pybind11::module_ &module);
 
-}  // namespace epd_python
-
-#endif
+}  // namespace python

@@ -11,7 +11,7 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 namespace {
 
 constexpr auto kTableRow = py::return_value_policy::reference;
@@ -29,11 +29,11 @@ const std::uint8_t *rowFrame(const EPD_PanelRow &row, const HeldBuffer &held) {
 // exception, before anything is sent. name is "" or the window's letter.
 void checkWindow(const EPD_PanelRow &row, const char *name, unsigned int x, unsigned int y,
                  const std::uint8_t *data, unsigned int lines, unsigned int pixels,
-                 epd::WindowStart start = epd::WindowStart::AtY) {
-  const epd::PlannedWindow plan = epd::planWindow(row, x, y, lines, pixels, data, start);
-  if (plan.problem == epd::WindowProblem::None) return;
+                 driver::WindowStart start = driver::WindowStart::AtY) {
+  const driver::PlannedWindow plan = driver::planWindow(row, x, y, lines, pixels, data, start);
+  if (plan.problem == driver::WindowProblem::None) return;
   throw py::value_error(std::string("the partial window") + (*name ? " " : "") + name +
-                        " cannot be sent: " + epd::problemWords(*row.controller, plan.problem));
+                        " cannot be sent: " + driver::problemWords(*row.controller, plan.problem));
 }
 
 void defineRows(py::module_ &m) {
@@ -144,7 +144,7 @@ void defineRowFiveWindows(py::module_ &m, const char *name, RowFiveWindows send,
         const char *const names[] = {"A", "B", "C", "D", "E"};
         for (int i = 0; i < 5; ++i) {
           checkWindow(row, names[i], x[i], y[i], bytes[i], lines, pixels,
-                      epd::WindowStart::OneLineBeforeY);
+                      driver::WindowStart::OneLineBeforeY);
         }
         onPanel([=, &row] {
           send(&row, xA, yA, bytes[0], xB, yB, bytes[1], xC, yC, bytes[2], xD, yD, bytes[3], xE, yE,
@@ -253,4 +253,4 @@ void definePanelRows(py::module_ &driver) {
   defineRowOperations(driver);
 }
 
-}  // namespace epd_python
+}  // namespace python

@@ -14,7 +14,7 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 namespace {
 
 constexpr double kEightBitTop = 255;
@@ -26,15 +26,15 @@ constexpr int kSixteenToEight = 8;
 // reader's words.
 py::object readPicture(const py::bytes &file, const std::string &name) {
   const std::string bytes = file;
-  const bool jpeg = epd_image::looksLikeJpeg(bytes);
-  if (!jpeg && !epd::looksLikePng(bytes)) return py::none();
-  epd::GrayPicture picture;
+  const bool jpeg = imaging::looksLikeJpeg(bytes);
+  if (!jpeg && !support::looksLikePng(bytes)) return py::none();
+  support::GrayPicture picture;
   std::string error;
   bool read = false;
   {
     py::gil_scoped_release release;
-    read = jpeg ? epd_image::decodeGrayJpeg(bytes, name, picture, error)
-                : epd::decodeGrayPng(bytes, name, picture, &error);
+    read = jpeg ? imaging::decodeGrayJpeg(bytes, name, picture, error)
+                : support::decodeGrayPng(bytes, name, picture, &error);
   }
   if (!read) throw py::value_error(error);
   const py::bytes pixels(reinterpret_cast<const char *>(picture.pixels.data()),
@@ -90,4 +90,4 @@ void definePictureReading(py::module_ &module) {
              "8-bit grey of count pixels of Pillow's mode \"I\" or \"F\" (native 32-bit).");
 }
 
-}  // namespace epd_python
+}  // namespace python

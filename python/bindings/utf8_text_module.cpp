@@ -6,7 +6,7 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 
 void defineUtf8Text(py::module_ &gui) {
   py::class_<GuiUtf8Font>(gui, "GuiUtf8Font",
@@ -51,4 +51,4 @@ void defineUtf8Text(py::module_ &gui) {
       "of its UTF-8 were laid out (text.encode()[returned:] did not fit).");
 }
 
-}  // namespace epd_python
+}  // namespace python

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace epd_command_line;
+using namespace command_line;
 
 constexpr Subcommands kEverySubcommand = kEpdImageSubcommands | kEpdSubcommands;
 
@@ -29,8 +29,8 @@ TEST(OptionTable, NoSubcommandHasTwoRowsOfOneFlag) {
 
 TEST(OptionTable, HelpLinesKeepTheirColumns) {
   const std::string lines =
-      optionHelp(kEpdImageSubcommands, HelpGroup::Other, epd_image::Dither::Threshold) +
-      optionHelp(kShow, HelpGroup::Other, epd_image::Dither::Threshold);
+      optionHelp(kEpdImageSubcommands, HelpGroup::Other, imaging::Dither::Threshold) +
+      optionHelp(kShow, HelpGroup::Other, imaging::Dither::Threshold);
   EXPECT_NE(lines.find("  -o, --output F  to-source: write F (complete or not at all) instead "
                        "of\n                  standard output\n"),
             std::string::npos)

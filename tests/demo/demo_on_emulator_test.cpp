@@ -10,10 +10,10 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 using testing::ElementsAre;
 
-bool allWhite(const epdemu::Glass &glass) {
+bool allWhite(const emulator::Glass &glass) {
   for (int line = 0; line < kLines; ++line) {
     for (int column = glass.firstVisibleColumn; column < glass.firstVisibleColumn + kColumnsOnGlass;
          ++column) {
@@ -25,29 +25,29 @@ bool allWhite(const epdemu::Glass &glass) {
 }
 
 TEST(DemoOnEmulator, WithoutAPanelTheScriptRunsThroughToItsLastPause) {
-  epdemu::Faults faults;
+  emulator::Faults faults;
   faults.noPanel = true;
-  epdemu::panel().powerOn(epdemu::Settings{}, faults);
-  epdemu::panel().recordBoardCalls(true);
+  emulator::panel().powerOn(emulator::Settings{}, faults);
+  emulator::panel().recordBoardCalls(true);
   // No busy-wait complaint: an unplugged panel's busy input is pulled low.
   EXPECT_THAT(consoleLinesOf(Demo_Run),
               ElementsAre("2.13inch epaper demo\r", "Init gpio for wiringpi\r"));
-  const std::vector<epdemu::BoardCall> &calls = epdemu::panel().boardCalls();
+  const std::vector<emulator::BoardCall> &calls = emulator::panel().boardCalls();
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.back().type, epdemu::BoardCall::Type::Delay);
+  EXPECT_EQ(calls.back().type, emulator::BoardCall::Type::Delay);
   EXPECT_EQ(calls.back().value, 2000);
 }
 
 TEST(DemoOnEmulator, BothWhiteFramesTurnTheGlassWhiteAndThePanelEndsAsleep) {
-  epdemu::panel().powerOn(epdemu::Settings{});
+  emulator::panel().powerOn(emulator::Settings{});
   consoleLinesOf(Demo_Run);
-  const std::vector<epdemu::RefreshRecord> &refreshes = epdemu::panel().refreshes();
+  const std::vector<emulator::RefreshRecord> &refreshes = emulator::panel().refreshes();
   ASSERT_GE(refreshes.size(), 2u);
-  for (const epdemu::RefreshRecord *white : {&refreshes.front(), &refreshes.back()}) {
-    EXPECT_EQ(white->kind, epdemu::RefreshKind::Full);
+  for (const emulator::RefreshRecord *white : {&refreshes.front(), &refreshes.back()}) {
+    EXPECT_EQ(white->kind, emulator::RefreshKind::Full);
     EXPECT_TRUE(allWhite(white->glass));
   }
-  EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);
+  EXPECT_EQ(emulator::panel().state(), emulator::ControllerState::DeepSleep);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ extern char **environ;
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
@@ -164,7 +164,7 @@ std::vector<std::string> fullRefreshPictures(const std::string &folder) {
 
 // A white frame on the glass: the picture is 128 memory columns high, of which
 // 122 are on the glass (pure white) and 6 are not (shown dimmed, light grey).
-bool whiteFrame(const epd::GrayPicture &picture) {
+bool whiteFrame(const support::GrayPicture &picture) {
   constexpr std::uint8_t kGlassWhite = 255;
   constexpr std::uint8_t kDimmedWhite = 200;
   if (picture.height == 0 || picture.height % kMemoryColumns != 0) return false;
@@ -183,7 +183,8 @@ bool whiteFrame(const epd::GrayPicture &picture) {
 // The picture shows the frame in landscape: drawing column x (frame row x) at
 // picture column x, drawing row y (bit y of the row) at picture row y; only
 // the 122 rows on the glass are compared.
-void expectPictureShows(const epd::GrayPicture &picture, const std::vector<std::uint8_t> &frame) {
+void expectPictureShows(const support::GrayPicture &picture,
+                        const std::vector<std::uint8_t> &frame) {
   ASSERT_EQ(picture.width % kLines, 0);
   const int scale = picture.width / kLines;
   int mismatches = 0;
@@ -214,14 +215,14 @@ TEST(DemoProgram, RunsItsScriptOnTheEmulatorThenIdles) {
   const std::vector<std::string> pictures = fullRefreshPictures(folder.path());
   ASSERT_EQ(pictures.size(), 3u);
   for (const std::string &white : {pictures.front(), pictures.back()}) {
-    epd::GrayPicture picture;
+    support::GrayPicture picture;
     std::string error;
-    ASSERT_TRUE(epd::readGrayPng(white, picture, &error)) << white << ": " << error;
+    ASSERT_TRUE(support::readGrayPng(white, picture, &error)) << white << ": " << error;
     EXPECT_TRUE(whiteFrame(picture)) << white;
   }
   // The middle one is the demonstration screen, the right way round.
-  epd::GrayPicture screen;
-  ASSERT_TRUE(epd::readGrayPng(pictures[1], screen));
+  support::GrayPicture screen;
+  ASSERT_TRUE(support::readGrayPng(pictures[1], screen));
   expectPictureShows(screen, renderedTestScreen());
 }
 

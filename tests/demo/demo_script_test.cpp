@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 using testing::ElementsAre;
 
 // The stream cut at each pause: what came before the first, between each two,

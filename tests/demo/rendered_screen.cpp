@@ -4,10 +4,10 @@
 #include "demo.h"
 #include "panel_emulator.h"
 
-namespace epd_test {
+namespace tests {
 
 std::vector<std::uint8_t> renderedTestScreen() {
-  epdemu::panel().powerOn(epdemu::Settings{});
+  emulator::panel().powerOn(emulator::Settings{});
   consoleLinesOf([] {
     EPD_GPIO_Init();
     Demo_TestScreen();
@@ -15,4 +15,4 @@ std::vector<std::uint8_t> renderedTestScreen() {
   return std::vector<std::uint8_t>(image, image + EPD_FRAME_BYTES);
 }
 
-}  // namespace epd_test
+}  // namespace tests

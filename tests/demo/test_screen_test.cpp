@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 TEST(TestScreen, RendersTheSameFrameEveryTime) {
   const std::vector<std::uint8_t> first = renderedTestScreen();
   std::fill(image, image + kFrameBytes, 0x5A);
@@ -32,8 +32,8 @@ TEST(TestScreen, RendersTheSameFrameEveryTime) {
 
 // The approved look of the screen, text included: the README's picture.
 TEST(TestScreen, TheGlassMatchesTheReadmePicture) {
-  epd::GrayPicture picture;
-  consoleLinesOf([&] { picture = demoScreenPicture(); });
+  support::GrayPicture picture;
+  consoleLinesOf([&] { picture = tools::demo_picture::demoScreenPicture(); });
   ASSERT_FALSE(picture.pixels.empty());
   EXPECT_EQ(
       differenceFromReference(picture, EPD_DEMO_SCREEN_PNG, EPD_TEST_OUTPUT_DIR, "demo-screen",
@@ -43,11 +43,11 @@ TEST(TestScreen, TheGlassMatchesTheReadmePicture) {
 }
 
 TEST(TestScreen, ThePanelReceivesTheFrameAndOnlyCommandParametersBesides) {
-  epdemu::panel().powerOn(epdemu::Settings{});
+  emulator::panel().powerOn(emulator::Settings{});
   consoleLinesOf([] { EPD_GPIO_Init(); });
-  epdemu::panel().recordBoardCalls(true);
+  emulator::panel().recordBoardCalls(true);
   consoleLinesOf(Demo_TestScreen);
-  const std::vector<Transaction> commands = transactionsOf(epdemu::panel().boardCalls());
+  const std::vector<Transaction> commands = transactionsOf(emulator::panel().boardCalls());
 
   // The initialisation for drawing output, one frame, a full refresh, deep sleep.
   const std::vector<Transaction> expected = {
@@ -69,14 +69,14 @@ TEST(TestScreen, ThePanelReceivesTheFrameAndOnlyCommandParametersBesides) {
 }
 
 TEST(TestScreen, TheGlassShowsTheFrameWithItsFirstRowOnTheLastLine) {
-  epdemu::panel().powerOn(epdemu::Settings{});
+  emulator::panel().powerOn(emulator::Settings{});
   consoleLinesOf(Demo_Run);
-  const std::vector<epdemu::RefreshRecord> &refreshes = epdemu::panel().refreshes();
+  const std::vector<emulator::RefreshRecord> &refreshes = emulator::panel().refreshes();
   ASSERT_EQ(refreshes.size(), 3u);
-  for (const epdemu::RefreshRecord &refresh : refreshes) {
-    EXPECT_EQ(refresh.kind, epdemu::RefreshKind::Full);
+  for (const emulator::RefreshRecord &refresh : refreshes) {
+    EXPECT_EQ(refresh.kind, emulator::RefreshKind::Full);
   }
-  const epdemu::Frame glass = glassFrame(refreshes[1].glass);
+  const emulator::Frame glass = glassFrame(refreshes[1].glass);
   // The full initialisation writes from line 249 down; columns 122 to 127 (the
   // low six bits of each line's last byte) are not on the glass.
   constexpr std::uint8_t kGlassBitsOfLastByte = 0xC0;
@@ -88,7 +88,7 @@ TEST(TestScreen, TheGlassShowsTheFrameWithItsFirstRowOnTheLastLine) {
           << "frame row " << row << ", byte " << byte;
     }
   }
-  EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);
+  EXPECT_EQ(emulator::panel().state(), emulator::ControllerState::DeepSleep);
 }
 
 }  // namespace

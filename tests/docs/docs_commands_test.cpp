@@ -23,8 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using epd_test::fileText;
-using epd_test::linesOf;
+using tests::fileText;
+using tests::linesOf;
 
 struct CommandText {
   std::string text;
@@ -109,7 +109,7 @@ Presets presetsOf(const std::string &json) {
 std::set<std::string> targetsOf(const std::string &buildDir) {
   std::set<std::string> targets;
   const std::string command = EPD_CMAKE " --build '" + buildDir + "' --target help 2>/dev/null";
-  const std::string listing = epd_test::runCommand(command).output;
+  const std::string listing = tests::runCommand(command).output;
   // "... name" from make, "name: phony" and the like from ninja.
   static const std::regex makeLine("^\\.\\.\\. ([^ ]+)");
   static const std::regex ninjaLine("^([^ :]+): ");

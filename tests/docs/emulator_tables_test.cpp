@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using epd_test::fileText;
-using epd_test::linesOf;
+using tests::fileText;
+using tests::linesOf;
 
 const std::string kReadme = EPD_SOURCE_DIR "/README.md";
 const std::string kModelPage = EPD_SOURCE_DIR "/docs/emulator-model.md";
@@ -43,10 +43,10 @@ struct Listing {
 
 TEST(EmulatorTables, TheDocsListThemAsTheEmulatorHoldsThem) {
   const Listing listings[] = {
-      {"the settings", kReadme, epdemu::settingsTable()},
-      {"the panels", kModelPage, epdemu::panelsTable()},
-      {"where the panels' values come from", kModelPage, epdemu::panelSources()},
-      {"the controllers", kModelPage, epdemu::controllersTable()},
+      {"the settings", kReadme, emulator::settingsTable()},
+      {"the panels", kModelPage, emulator::panelsTable()},
+      {"where the panels' values come from", kModelPage, emulator::panelSources()},
+      {"the controllers", kModelPage, emulator::controllersTable()},
   };
   for (const Listing &listing : listings) {
     EXPECT_EQ(blockLike(fileText(listing.page), listing.text), listing.text)
@@ -62,7 +62,7 @@ TEST(EmulatorTables, NoPageKeepsASettingsTableOfItsOwn) {
     if (entry.path().extension() == ".md") pages.push_back(entry.path());
   }
   std::vector<std::string> listed;
-  for (const std::string &listing : {epdemu::settingsTable(), epdemu::panelsTable()}) {
+  for (const std::string &listing : {emulator::settingsTable(), emulator::panelsTable()}) {
     for (const std::string &line : linesOf(listing)) listed.push_back(line);
   }
   for (const fs::path &page : pages) {

@@ -10,8 +10,8 @@
 
 namespace {
 
-using epd_test::fileText;
-using epd_test::linesOf;
+using tests::fileText;
+using tests::linesOf;
 
 TEST(PanelsTable, TheReadmeListsEveryRowWithItsGlassAndFrame) {
   const std::vector<std::string> lines = linesOf(fileText(EPD_SOURCE_DIR "/README.md"));

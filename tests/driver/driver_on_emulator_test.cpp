@@ -10,21 +10,21 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 using testing::ElementsAre;
 
 constexpr std::uint64_t kNsPerSecond = 1000000000;
 
 TEST(BusyWaitOnEmulator, AStuckBusyLineEndsTheWaitAfterTenSecondsWithOneLine) {
-  epdemu::Faults faults;
+  emulator::Faults faults;
   faults.busyStuckHigh = true;
-  epdemu::panel().powerOn(epdemu::Settings{}, faults);
+  emulator::panel().powerOn(emulator::Settings{}, faults);
   std::uint64_t waitedNs = 0;
   EXPECT_THAT(consoleLinesOf([&] {
                 EPD_GPIO_Init();
-                const std::uint64_t startNs = epdemu::panel().nowNs();
+                const std::uint64_t startNs = emulator::panel().nowNs();
                 EPD_Update();
-                waitedNs = epdemu::panel().nowNs() - startNs;
+                waitedNs = emulator::panel().nowNs() - startNs;
               }),
               ElementsAre("Init gpio for wiringpi\r",
                           "ERR:panel busy line still high after 10 s, giving up the wait\r"));
@@ -35,16 +35,16 @@ TEST(BusyWaitOnEmulator, AStuckBusyLineEndsTheWaitAfterTenSecondsWithOneLine) {
 }
 
 TEST(BusyWaitOnEmulator, AFullRefreshIsAwaitedToItsEndWithoutComplaint) {
-  epdemu::panel().powerOn(epdemu::Settings{});
+  emulator::panel().powerOn(emulator::Settings{});
   EXPECT_THAT(consoleLinesOf([] {
                 EPD_GPIO_Init();
                 EPD_HW_Init();
                 EPD_WhiteScreen_White();
               }),
               ElementsAre("Init gpio for wiringpi\r"));
-  ASSERT_EQ(epdemu::panel().refreshes().size(), 1u);
-  EXPECT_GE(epdemu::panel().nowNs(), epdemu::panel().refreshes()[0].endNs);
-  EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::Idle);
+  ASSERT_EQ(emulator::panel().refreshes().size(), 1u);
+  EXPECT_GE(emulator::panel().nowNs(), emulator::panel().refreshes()[0].endNs);
+  EXPECT_EQ(emulator::panel().state(), emulator::ControllerState::Idle);
 }
 
 }  // namespace

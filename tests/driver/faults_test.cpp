@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 struct FaultCase {
   const char *name;

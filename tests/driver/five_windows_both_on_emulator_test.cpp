@@ -13,8 +13,8 @@
 
 namespace {
 
-using epdemu::panel;
-using epdemu::SecondMemoryAfterRefresh;
+using emulator::panel;
+using emulator::SecondMemoryAfterRefresh;
 
 using FiveWindows = void (*)(unsigned, unsigned, const uint8_t *, unsigned, unsigned,
                              const uint8_t *, unsigned, unsigned, const uint8_t *, unsigned,
@@ -34,8 +34,8 @@ void tick(FiveWindows send, const uint8_t *a, const uint8_t *b, const uint8_t *d
 }
 
 // "88:88" lights every segment; "10:71" turns most of them white again.
-epdemu::Frame glassAfterTwoTicks(FiveWindows send, SecondMemoryAfterRefresh secondMemory) {
-  epdemu::Settings settings;
+emulator::Frame glassAfterTwoTicks(FiveWindows send, SecondMemoryAfterRefresh secondMemory) {
+  emulator::Settings settings;
   settings.secondMemory = secondMemory;
   panel().powerOn(settings);
   EPD_GPIO_Init();
@@ -43,7 +43,7 @@ epdemu::Frame glassAfterTwoTicks(FiveWindows send, SecondMemoryAfterRefresh seco
   EPD_SetRAMValue_BaseMap(gImage_basemap);
   tick(send, digit(8), digit(8), digit(8), digit(8));
   tick(send, digit(1), digit(0), digit(7), digit(1));
-  return epd_test::glassFrame();
+  return tests::glassFrame();
 }
 
 struct Case {
@@ -58,12 +58,12 @@ void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 class FiveWindowsTwice : public testing::TestWithParam<Case> {};
 
 TEST_P(FiveWindowsTwice, ShowTheSecondTickAsAPanelThatKeepsTheShownImageDoes) {
-  const epdemu::Frame clean =
+  const emulator::Frame clean =
       glassAfterTwoTicks(EPD_Dis_Part_myself, SecondMemoryAfterRefresh::TakesShownImage);
-  const epdemu::Frame glass = glassAfterTwoTicks(GetParam().send, GetParam().secondMemory);
+  const emulator::Frame glass = glassAfterTwoTicks(GetParam().send, GetParam().secondMemory);
   EXPECT_EQ(glass == clean, GetParam().clean);
   if (GetParam().clean && GetParam().send == EPD_Dis_Part_myself_Both) {
-    EXPECT_TRUE(panel().memory(epdemu::Ram::Previous) == panel().memory(epdemu::Ram::Shown));
+    EXPECT_TRUE(panel().memory(emulator::Ram::Previous) == panel().memory(emulator::Ram::Shown));
   }
 }
 

@@ -1,9 +1,8 @@
 // What the panel must receive for each controller sequence, written out from
 // the controller's command table (see wire_view.h for the tokens).
-#ifndef EPD_TESTS_DRIVER_GOLDEN_SEQUENCES_H
-#define EPD_TESTS_DRIVER_GOLDEN_SEQUENCES_H
+#pragma once
 
-namespace epd_test {
+namespace tests {
 
 constexpr const char *kFullInitGolden =
     "reset busy C12 busy "
@@ -57,6 +56,4 @@ constexpr const char *kWriteBaseMapGolden =
     "C4F DF9 D00 "
     "C26 frame";
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 

@@ -1,7 +1,6 @@
 // The general layer called from a C source, which checks that its header is C
 // and its calls have C linkage.
-#ifndef EPD_TESTS_DRIVER_PANEL_FROM_C_H
-#define EPD_TESTS_DRIVER_PANEL_FROM_C_H
+#pragma once
 
 #include <stddef.h>
 
@@ -14,6 +13,4 @@ void initialiseFromC(const char *name);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

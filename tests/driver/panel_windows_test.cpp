@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

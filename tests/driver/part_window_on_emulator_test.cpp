@@ -18,8 +18,8 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
+using namespace tests;
+using emulator::panel;
 using Frame = std::array<std::uint8_t, kFrameBytes>;
 
 // A base picture with something in every part of the glass, so that a window
@@ -46,12 +46,12 @@ Frame withDigits(const Frame &base, EPD_LandscapeRect rect, const char *digits) 
   return frame;
 }
 
-bool white(const epdemu::Frame &glass, unsigned line, unsigned column) {
+bool white(const emulator::Frame &glass, unsigned line, unsigned column) {
   return isWhiteAt(glass.data(), static_cast<int>(line), static_cast<int>(column));
 }
 
 // The glass a fresh panel shows for frame sent whole.
-epdemu::Frame glassOfFullFrame(const Frame &frame) {
+emulator::Frame glassOfFullFrame(const Frame &frame) {
   panel().powerOn({});
   EPD_GPIO_Init();
   EPD_HW_Init_GUI();
@@ -59,8 +59,8 @@ epdemu::Frame glassOfFullFrame(const Frame &frame) {
   return glassFrame();
 }
 
-void startFromBase(const Frame &base, epdemu::SecondMemoryAfterRefresh secondMemory) {
-  epdemu::Settings settings;
+void startFromBase(const Frame &base, emulator::SecondMemoryAfterRefresh secondMemory) {
+  emulator::Settings settings;
   settings.secondMemory = secondMemory;
   panel().powerOn(settings);
   EPD_GPIO_Init();
@@ -77,9 +77,9 @@ TEST(PartWindowOnEmulator, BothOperationsShowTheirWindowsAsAFullFrameWouldAndCha
   const Frame both = withDigits(first, kFiveWindowRect, "34");
   ASSERT_NE(first, basePicture());
   ASSERT_NE(both, first);
-  const epdemu::Frame expected = glassOfFullFrame(both);
+  const emulator::Frame expected = glassOfFullFrame(both);
 
-  startFromBase(basePicture(), epdemu::SecondMemoryAfterRefresh::TakesShownImage);
+  startFromBase(basePicture(), emulator::SecondMemoryAfterRefresh::TakesShownImage);
   EPD_Dis_Part_Rect(both.data(), kOneWindowRect);
   std::vector<std::uint8_t> data(kFrameBytes);
   EPD_PartWindow w;
@@ -92,8 +92,8 @@ TEST(PartWindowOnEmulator, BothOperationsShowTheirWindowsAsAFullFrameWouldAndCha
                       w.pixels);
 
   ASSERT_EQ(panel().refreshes().size(), 3u);
-  EXPECT_EQ(panel().refreshes()[1].kind, epdemu::RefreshKind::Partial);
-  EXPECT_EQ(panel().refreshes()[2].kind, epdemu::RefreshKind::Partial);
+  EXPECT_EQ(panel().refreshes()[1].kind, emulator::RefreshKind::Partial);
+  EXPECT_EQ(panel().refreshes()[2].kind, emulator::RefreshKind::Partial);
   EXPECT_TRUE(glassFrame() == expected);
   EXPECT_THAT(panel().warnings(), testing::IsEmpty());
 }
@@ -102,9 +102,9 @@ TEST(PartWindowOnEmulator, BothOperationsShowTheirWindowsAsAFullFrameWouldAndCha
 // upwards, so frame rows sent in their own order show mirrored left to right.
 TEST(PartWindowOnEmulator, FrameRowsSentInTheirOwnOrderShowMirrored) {
   const Frame drawn = withDigits(basePicture(), kOneWindowRect, "12");
-  const epdemu::Frame expected = glassOfFullFrame(drawn);
+  const emulator::Frame expected = glassOfFullFrame(drawn);
 
-  startFromBase(basePicture(), epdemu::SecondMemoryAfterRefresh::TakesShownImage);
+  startFromBase(basePicture(), emulator::SecondMemoryAfterRefresh::TakesShownImage);
   const EPD_LandscapeRect r = kOneWindowRect;
   std::vector<std::uint8_t> rowsInFrameOrder;
   for (unsigned row = r.x; row < r.x + r.width; ++row) {
@@ -114,7 +114,7 @@ TEST(PartWindowOnEmulator, FrameRowsSentInTheirOwnOrderShowMirrored) {
   }
   EPD_Dis_Part(r.y, kLines - r.x - r.width, rowsInFrameOrder.data(), r.width, r.height);
 
-  const epdemu::Frame &glass = glassFrame();
+  const emulator::Frame &glass = glassFrame();
   for (unsigned column = r.x; column < r.x + r.width; ++column) {
     const unsigned mirroredColumn = 2 * r.x + r.width - 1 - column;
     for (unsigned row = r.y; row < r.y + r.height; ++row) {
@@ -127,7 +127,7 @@ TEST(PartWindowOnEmulator, FrameRowsSentInTheirOwnOrderShowMirrored) {
 
 struct StaleCase {
   const char *name;
-  epdemu::SecondMemoryAfterRefresh secondMemory;
+  emulator::SecondMemoryAfterRefresh secondMemory;
   void (*send)(const std::uint8_t *, EPD_LandscapeRect);
   bool leavesStalePixels;
 };
@@ -143,10 +143,10 @@ class SecondUpdate : public testing::TestWithParam<StaleCase> {};
 TEST_P(SecondUpdate, OfTheSameWindowShowsWhatThePanelKeepsInItsSecondMemory) {
   const Frame firstFrame = withDigits(basePicture(), kOneWindowRect, "18");
   const Frame secondFrame = withDigits(basePicture(), kOneWindowRect, "70");
-  const epdemu::Frame base = glassOfFullFrame(basePicture());
-  const epdemu::Frame first = glassOfFullFrame(firstFrame);
-  const epdemu::Frame second = glassOfFullFrame(secondFrame);
-  epdemu::Frame stale;
+  const emulator::Frame base = glassOfFullFrame(basePicture());
+  const emulator::Frame first = glassOfFullFrame(firstFrame);
+  const emulator::Frame second = glassOfFullFrame(secondFrame);
+  emulator::Frame stale;
   for (std::size_t i = 0; i < stale.size(); ++i) {
     const std::uint8_t driven = second[i] ^ base[i];
     stale[i] = static_cast<std::uint8_t>((first[i] & ~driven) | (second[i] & driven));
@@ -162,18 +162,19 @@ TEST_P(SecondUpdate, OfTheSameWindowShowsWhatThePanelKeepsInItsSecondMemory) {
 INSTANTIATE_TEST_SUITE_P(
     Driver, SecondUpdate,
     testing::Values(
-        StaleCase{"PanelKeepsTheShownImage", epdemu::SecondMemoryAfterRefresh::TakesShownImage,
+        StaleCase{"PanelKeepsTheShownImage", emulator::SecondMemoryAfterRefresh::TakesShownImage,
                   EPD_Dis_Part_Rect, false},
-        StaleCase{"PanelLeavesTheSecondMemory", epdemu::SecondMemoryAfterRefresh::Untouched,
+        StaleCase{"PanelLeavesTheSecondMemory", emulator::SecondMemoryAfterRefresh::Untouched,
                   EPD_Dis_Part_Rect, true},
-        StaleCase{"HelperWritesTheSecondMemoryToo", epdemu::SecondMemoryAfterRefresh::Untouched,
+        StaleCase{"HelperWritesTheSecondMemoryToo", emulator::SecondMemoryAfterRefresh::Untouched,
                   EPD_Dis_Part_Rect_Both, false},
-        StaleCase{"PanelSwapsItsMemories", epdemu::SecondMemoryAfterRefresh::Swapped,
+        StaleCase{"PanelSwapsItsMemories", emulator::SecondMemoryAfterRefresh::Swapped,
                   EPD_Dis_Part_Rect, false},
-        StaleCase{"HelperOnAPanelThatSwaps", epdemu::SecondMemoryAfterRefresh::Swapped,
+        StaleCase{"HelperOnAPanelThatSwaps", emulator::SecondMemoryAfterRefresh::Swapped,
                   EPD_Dis_Part_Rect_Both, false},
-        StaleCase{"HelperOnAPanelWithPingPongOff", epdemu::SecondMemoryAfterRefresh::PingPongOption,
-                  EPD_Dis_Part_Rect_Both, false}),
+        StaleCase{"HelperOnAPanelWithPingPongOff",
+                  emulator::SecondMemoryAfterRefresh::PingPongOption, EPD_Dis_Part_Rect_Both,
+                  false}),
     [](const testing::TestParamInfo<StaleCase> &testCase) { return testCase.param.name; });
 
 }  // namespace

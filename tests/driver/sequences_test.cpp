@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 const std::vector<std::uint8_t> kFrame = patternFrame();
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
-using epdemu::Ram;
+using namespace tests;
+using emulator::panel;
+using emulator::Ram;
 
 std::uint8_t shownAt(int column, int line) {
   return panel().memory(Ram::Shown)[frameOffset(line, column)];
@@ -74,7 +74,7 @@ class Addressing : public ::testing::Test {
     waitWhileBusy();
   }
   static bool warned(const std::string &part) {
-    for (const epdemu::Warning &w : panel().warnings()) {
+    for (const emulator::Warning &w : panel().warnings()) {
       if (w.text.find(part) != std::string::npos) return true;
     }
     return false;

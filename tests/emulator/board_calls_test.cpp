@@ -14,9 +14,9 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::BoardCall;
-using epdemu::panel;
+using namespace tests;
+using emulator::BoardCall;
+using emulator::panel;
 
 class BoardCalls : public ::testing::Test {
  protected:
@@ -82,8 +82,8 @@ TEST_F(BoardCalls, TransferBeforeSpiSetupSendsNothing) {
 // Eight clock periods on an ideal link, nine on the Pi's SPI controller.
 TEST(BoardCallTimes, EachByteTakesTheClockPeriodsOfItsLink) {
   for (const auto &[link, clocks] :
-       {std::pair{epdemu::Link::Ideal, 8u}, std::pair{epdemu::Link::KernelChipSelect, 9u}}) {
-    epdemu::Settings settings;
+       {std::pair{emulator::Link::Ideal, 8u}, std::pair{emulator::Link::KernelChipSelect, 9u}}) {
+    emulator::Settings settings;
     settings.link = link;
     powerOnAndSetUp(settings);
     std::vector<unsigned char> bytes(100, 0xFF);
@@ -124,8 +124,8 @@ TEST_F(BoardCalls, BusyPollsInATightLoopAdvanceTheClockInMillisecondSteps) {
 }
 
 TEST(Pacing, RealTimeDoesNotLetVirtualTimeRunAheadOfTheWallClock) {
-  epdemu::Settings settings;
-  settings.pacing = epdemu::Pacing::RealTime;
+  emulator::Settings settings;
+  settings.pacing = emulator::Pacing::RealTime;
   // Virtual time starts at power-on, which an emulated processor makes slow.
   const auto wallStart = std::chrono::steady_clock::now();
   panel().powerOn(settings);
@@ -142,12 +142,12 @@ TEST(Pacing, InRealTimeTheProgramsOwnTimeBetweenBoardCallsCounts) {
   constexpr auto kSleep = std::chrono::milliseconds(1500);
   constexpr unsigned kSleepMs = 1500;
   const struct {
-    epdemu::Pacing pacing;
+    emulator::Pacing pacing;
     bool counts;
-  } cases[] = {{epdemu::Pacing::RealTime, true}, {epdemu::Pacing::Instant, false}};
+  } cases[] = {{emulator::Pacing::RealTime, true}, {emulator::Pacing::Instant, false}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.counts ? "realtime" : "instant");
-    epdemu::Settings settings;
+    emulator::Settings settings;
     settings.pacing = c.pacing;
     settings.fullRefreshMs = 20;
     settings.care.awakeSeconds = 1;
@@ -161,10 +161,10 @@ TEST(Pacing, InRealTimeTheProgramsOwnTimeBetweenBoardCallsCounts) {
     const unsigned after = millis();
     command(0x10, {0x01});
 
-    const epdemu::LogLine &sleepLine = panel().protocolLog().back();
+    const emulator::LogLine &sleepLine = panel().protocolLog().back();
     ASSERT_EQ(sleepLine.text.rfind("0x10 deep sleep", 0), 0u) << sleepLine.text;
     bool warnedAwake = false;
-    for (const epdemu::Warning &warning : panel().warnings()) {
+    for (const emulator::Warning &warning : panel().warnings()) {
       warnedAwake |= warning.text.rfind("panel care: awake for more than 1 s", 0) == 0;
     }
     EXPECT_EQ(warnedAwake, c.counts);

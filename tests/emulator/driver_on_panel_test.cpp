@@ -12,8 +12,8 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
+using namespace tests;
+using emulator::panel;
 
 struct InitCase {
   const char *name;
@@ -26,7 +26,7 @@ class DriverOnPanel : public ::testing::TestWithParam<InitCase> {};
 // The frame's first row goes to memory line 249 (lines are filled from the
 // bottom up), its first byte to the line's leftmost eight pixels.
 TEST_P(DriverOnPanel, AFrameWriteShowsTheFrameWithItsFirstRowOnLine249) {
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.firstVisibleColumnAllSources = 6;
   panel().powerOn(settings);
   std::vector<std::uint8_t> frame(kFrameBytes, 0xFF);
@@ -37,14 +37,14 @@ TEST_P(DriverOnPanel, AFrameWriteShowsTheFrameWithItsFirstRowOnLine249) {
   GetParam().init();
   EPD_WhiteScreen_ALL(frame.data());
 
-  const epdemu::Glass &glass = panel().glass();
+  const emulator::Glass &glass = panel().glass();
   EXPECT_EQ(glassByte(kLastLine, 0), 0x00);
   EXPECT_EQ(glassByte(kLastLine, 1), 0xFF);
   EXPECT_EQ(glassByte(0, kLastByte), 0x0F);
   EXPECT_EQ(glassByte(0, 14), 0xFF);
   EXPECT_EQ(glass.firstVisibleColumn, GetParam().firstVisibleColumn);
   ASSERT_EQ(panel().refreshes().size(), 1u);
-  EXPECT_EQ(panel().refreshes()[0].kind, epdemu::RefreshKind::Full);
+  EXPECT_EQ(panel().refreshes()[0].kind, emulator::RefreshKind::Full);
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }
 
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Driver, DriverOnPanel,
                                            InitCase{"Gui", EPD_HW_Init_GUI, 6}),
                          [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
-epdemu::Glass glassAfter(void (*init)(), void (*write)(const std::uint8_t *)) {
+emulator::Glass glassAfter(void (*init)(), void (*write)(const std::uint8_t *)) {
   panel().powerOn({});
   const std::vector<std::uint8_t> frame = patternFrame();
   EPD_GPIO_Init();
@@ -64,9 +64,9 @@ epdemu::Glass glassAfter(void (*init)(), void (*write)(const std::uint8_t *)) {
 }
 
 TEST(DriverOnPanelFast, AFastFrameShowsOnTheGlassExactlyAsTheSameFrameThroughDisplay) {
-  const epdemu::Glass full = glassAfter(EPD_HW_Init, EPD_Display);
-  const epdemu::Glass fast = glassAfter(EPD_HW_Init_Fast, EPD_WhiteScreen_ALL_Fast);
-  ASSERT_EQ(panel().refreshes().back().kind, epdemu::RefreshKind::Fast);
+  const emulator::Glass full = glassAfter(EPD_HW_Init, EPD_Display);
+  const emulator::Glass fast = glassAfter(EPD_HW_Init_Fast, EPD_WhiteScreen_ALL_Fast);
+  ASSERT_EQ(panel().refreshes().back().kind, emulator::RefreshKind::Fast);
   EXPECT_TRUE(fast.sources == full.sources);
   EXPECT_EQ(fast.firstVisibleColumn, full.firstVisibleColumn);
 }
@@ -74,7 +74,7 @@ TEST(DriverOnPanelFast, AFastFrameShowsOnTheGlassExactlyAsTheSameFrameThroughDis
 // A program run keeps only the latest records; what the API shows of them is
 // that latest one, in words made from it.
 TEST(DriverOnPanelRecords, WithoutKeepingRecordsOnlyTheLatestOfEachIsShown) {
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.keepRecords = false;
   panel().powerOn(settings);
   EPD_GPIO_Init();
@@ -89,7 +89,7 @@ TEST(DriverOnPanelRecords, WithoutKeepingRecordsOnlyTheLatestOfEachIsShown) {
   panel().flush();
 
   ASSERT_EQ(panel().refreshes().size(), 1u);
-  EXPECT_EQ(panel().refreshes()[0].kind, epdemu::RefreshKind::Fast);
+  EXPECT_EQ(panel().refreshes()[0].kind, emulator::RefreshKind::Fast);
   ASSERT_EQ(panel().protocolLog().size(), 1u);
   EXPECT_EQ(panel().protocolLog()[0].text, "0x10 deep sleep mode: 01 (mode 1, memories kept)");
   ASSERT_EQ(panel().warnings().size(), 1u);
@@ -119,7 +119,7 @@ TEST(DriverOnPanelSequences, EachActivationIsLoggedByWhatItDidWithoutAWarning) {
   EPD_DeepSleep();
 
   std::vector<std::string> activations;
-  for (const epdemu::LogLine &line : panel().protocolLog()) {
+  for (const emulator::LogLine &line : panel().protocolLog()) {
     if (line.text.find("0x22") != std::string::npos) activations.push_back(line.text);
   }
   const std::vector<std::string> expected = {

@@ -16,8 +16,8 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
+using namespace tests;
+using emulator::panel;
 
 constexpr std::uint8_t kWriteShown = 0x24;
 constexpr std::uint8_t kWritePrevious = 0x26;
@@ -34,9 +34,9 @@ const PanelShape &shapeOf(const std::string &model) {
 }
 
 void powerOnAs(const std::string &model) {
-  const epdemu::PanelRow *row = epdemu::findPanel(model);
+  const emulator::PanelRow *row = emulator::findPanel(model);
   ASSERT_NE(row, nullptr) << model;
-  powerOnAndSetUp(epdemu::Settings(*row));
+  powerOnAndSetUp(emulator::Settings(*row));
   waitWhileBusy();
 }
 
@@ -111,7 +111,7 @@ TEST_P(FamilyPanel, AFrameShowsOnItsGlassAndInItsPicture) {
   }
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 
-  const epd::GrayPicture picture = epdemu::renderGlass(panel().glass(), 1);
+  const support::GrayPicture picture = emulator::renderGlass(panel().glass(), 1);
   ASSERT_EQ(picture.width, GetParam().pictureWidth);
   ASSERT_EQ(picture.height, GetParam().pictureHeight);
   const auto at = [&](int x, int y) {
@@ -157,12 +157,12 @@ TEST_P(FamilyPanel, BusyLastsAndDrawsAsThePanelsFiguresSay) {
   activate(kFullRefresh);
   activate(kPartialRefresh);
 
-  const std::vector<epdemu::RefreshRecord> &refreshes = panel().refreshes();
+  const std::vector<emulator::RefreshRecord> &refreshes = panel().refreshes();
   ASSERT_EQ(refreshes.size(), 2u);
   EXPECT_EQ(refreshes[0].endNs - refreshes[0].startNs, GetParam().fullMs * kMs);
   EXPECT_EQ(refreshes[1].endNs - refreshes[1].startNs, GetParam().partialMs * kMs);
   std::string charge;
-  for (const epdemu::LogLine &line : panel().protocolLog()) {
+  for (const emulator::LogLine &line : panel().protocolLog()) {
     if (line.text.rfind("energy estimate: ", 0) == 0) {
       charge = line.text;
       break;
@@ -220,7 +220,7 @@ TEST_P(ControllerCommand, IsTakenAsItsControllerTakesIt) {
   dataBytes(GetParam().parameters);
   command(0x7F);  // ends the command, as the next one would
   std::vector<std::string> warnings;
-  for (const epdemu::Warning &warning : panel().warnings()) warnings.push_back(warning.text);
+  for (const emulator::Warning &warning : panel().warnings()) warnings.push_back(warning.text);
   EXPECT_EQ(warnings, GetParam().warnings);
 }
 
@@ -300,7 +300,7 @@ TEST(ControllerPowerOn, LoadsItsControllersValues) {
     command(0x1A, {0x01});  // a register write, and then the reset that undoes it
     resetPulse();
     waitWhileBusy();
-    const epdemu::Registers r = panel().registers();
+    const emulator::Registers r = panel().registers();
     EXPECT_EQ(r.gateLines, c.gateLines);
     EXPECT_EQ(r.xEnd, c.xEnd);
     EXPECT_EQ(r.yEnd, c.yEnd);
@@ -318,7 +318,7 @@ TEST(ControllerTemperature, WholeDegreesChooseTheWaveformOn400x300) {
             "0x1A write temperature register: 64 (100 degrees C)");
   activate(0x91);
   activate(0xC7);
-  EXPECT_EQ(panel().refreshes().back().kind, epdemu::RefreshKind::Fast);
+  EXPECT_EQ(panel().refreshes().back().kind, emulator::RefreshKind::Fast);
 }
 
 TEST(ControllerMemory, ABytePastItIsDroppedWithItsSize) {

@@ -10,9 +10,9 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::Faults;
-using epdemu::panel;
+using namespace tests;
+using emulator::Faults;
+using emulator::panel;
 
 void showBlackFrame() {
   command(0x24);
@@ -44,7 +44,7 @@ TEST(Faults, NoPanelReadsIdleAndTheGlassNeverChanges) {
   EXPECT_EQ(digitalRead(PIN_BUSY), LOW);
   delay(3000);
 
-  EXPECT_EQ(panel().state(), epdemu::ControllerState::NoPower);
+  EXPECT_EQ(panel().state(), emulator::ControllerState::NoPower);
   EXPECT_EQ(panel().glass().sources[0], 0xFF);
   EXPECT_TRUE(panel().refreshes().empty());
 }

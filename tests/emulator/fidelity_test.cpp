@@ -17,8 +17,8 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
+using namespace tests;
+using emulator::panel;
 
 struct Told {
   std::uint64_t atNs;
@@ -27,15 +27,15 @@ struct Told {
 
 // The list outlives the test: the panel keeps its recorders until the next
 // power-on or the program's end, which tells them of the run's charge.
-class ToldList : public epdemu::Recorder {
+class ToldList : public emulator::Recorder {
  public:
   explicit ToldList(std::shared_ptr<std::vector<Told>> told) : told_(std::move(told)) {}
-  void logged(const epdemu::ProtocolEvent &event) override {
+  void logged(const emulator::ProtocolEvent &event) override {
     told_->push_back(
-        {epdemu::eventTime(event), epdemu::protocolLine(event, epdemu::kDefaultPanel)});
+        {emulator::eventTime(event), emulator::protocolLine(event, emulator::kDefaultPanel)});
   }
-  void warned(const epdemu::WarningEvent &warning) override {
-    told_->push_back({warning.atNs, "warning: " + epdemu::warningText(warning)});
+  void warned(const emulator::WarningEvent &warning) override {
+    told_->push_back({warning.atNs, "warning: " + emulator::warningText(warning)});
   }
 
  private:
@@ -45,7 +45,7 @@ class ToldList : public epdemu::Recorder {
 // 20 frames at 25 Hz in group 0 and 90 at 200 Hz in group 11: 1250 ms. Rows
 // 0 and 1 drive +15 V and -15 V for 400 ms each: balanced.
 WaveformBytes tableOf1250Ms() {
-  using epdemu::SourceLevel;
+  using emulator::SourceLevel;
   return WaveformBytes()
       .level(0, 0, 0, SourceLevel::Vsh1)
       .level(0, 0, 1, SourceLevel::Vsl)
@@ -58,7 +58,7 @@ WaveformBytes tableOf1250Ms() {
 
 // How long the last activation kept busy high.
 std::uint64_t lastBusyNs() {
-  const epdemu::RefreshRecord &last = panel().refreshes().back();
+  const emulator::RefreshRecord &last = panel().refreshes().back();
   return last.endNs - last.startNs;
 }
 
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Row 1 drives -15 V for 400 ms more than +15 V, at its first display.
         Finding{"AnUnbalancedHostWaveformIsWarnedWithItsSize",
                 [] {
-                  writeWaveform(tableOf1250Ms().level(1, 0, 1, epdemu::SourceLevel::Vss).bytes());
+                  writeWaveform(tableOf1250Ms().level(1, 0, 1, emulator::SourceLevel::Vss).bytes());
                   activate(0xC7);
                   activate(0xC7);
                   return std::uint64_t{0};

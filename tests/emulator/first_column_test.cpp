@@ -20,8 +20,8 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
+using namespace tests;
+using emulator::panel;
 using ::testing::HasSubstr;
 
 constexpr int kSourceColumns = 176;
@@ -82,7 +82,7 @@ class FirstColumn : public ::testing::TestWithParam<Case> {};
 TEST_P(FirstColumn, TheGlassAndItsPictureShowTheColumnsFromTheFirstOn) {
   const Case &c = GetParam();
   const std::string folder = scratchFolder();
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.outputDir = folder;
   settings.firstVisibleColumnAllSources = c.firstColumnSetting;
   powerOnAndSetUp(settings);
@@ -104,9 +104,9 @@ TEST_P(FirstColumn, TheGlassAndItsPictureShowTheColumnsFromTheFirstOn) {
     }
   }
 
-  epd::GrayPicture picture;
+  support::GrayPicture picture;
   std::string error;
-  ASSERT_TRUE(epd::readGrayPng(folder + "/glass-001-full.png", picture, &error)) << error;
+  ASSERT_TRUE(support::readGrayPng(folder + "/glass-001-full.png", picture, &error)) << error;
   ASSERT_EQ(picture.width, kLines);
   ASSERT_EQ(picture.height, c.picturedRows);
   std::vector<int> blackRows;
@@ -114,7 +114,7 @@ TEST_P(FirstColumn, TheGlassAndItsPictureShowTheColumnsFromTheFirstOn) {
   for (int row = 0; row < picture.height; ++row) {
     const std::uint8_t level = picture.at(0, row);
     if (level == kBlack) blackRows.push_back(row);
-    if (level == epdemu::kHiddenWhite) hiddenRows.push_back(row);
+    if (level == emulator::kHiddenWhite) hiddenRows.push_back(row);
   }
   EXPECT_EQ(blackRows,
             (std::vector<int>{c.firstOnGlass - c.picturedFrom, lastOnGlass - c.picturedFrom}));
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FirstColumnSetting, TakesEveryColumnFromWhichTheGlassEndsOnASource) {
   for (const int column : {0, kSourceColumns - kColumnsOnGlass}) {
     setenv("EPD_EMU_FIRST_COLUMN", std::to_string(column).c_str(), 1);
-    EXPECT_EQ(epdemu::Settings::fromEnvironment().firstVisibleColumnAllSources, column);
+    EXPECT_EQ(emulator::Settings::fromEnvironment().firstVisibleColumnAllSources, column);
   }
   unsetenv("EPD_EMU_FIRST_COLUMN");
 }

@@ -14,8 +14,8 @@
 
 namespace {
 
-using epd_test::WaveformBytes;
-using epdemu::SourceLevel;
+using emulator::SourceLevel;
+using tests::WaveformBytes;
 
 constexpr std::uint32_t kTimeConstantMs = 500;
 constexpr std::uint64_t kMs = 1'000'000;
@@ -36,7 +36,7 @@ TEST_P(PhaseDrive, MovesMonotonouslyAndSaturatesAtItsExtreme) {
   double last = c.start;
   for (const std::uint64_t ms : {0, 50, 100, 500, 1000, 2000, 5000, 20000}) {
     const double level =
-        epdemu::phaseResponse(c.milliVolts, ms * kMs, kTimeConstantMs).after(c.start);
+        emulator::phaseResponse(c.milliVolts, ms * kMs, kTimeConstantMs).after(c.start);
     EXPECT_GE(level, 0.0) << ms;
     EXPECT_LE(level, 1.0) << ms;
     // Never back the other way; a drive of no voltage moves nothing at all.
@@ -47,7 +47,7 @@ TEST_P(PhaseDrive, MovesMonotonouslyAndSaturatesAtItsExtreme) {
     last = level;
   }
   EXPECT_NEAR(last, c.end, 1e-6);
-  EXPECT_EQ(epdemu::greyOf(last), epdemu::greyOf(c.end));
+  EXPECT_EQ(emulator::greyOf(last), emulator::greyOf(c.end));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, PhaseDrive,
@@ -61,11 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Phases, PhaseDrive,
 
 TEST(GlassOptics, OneTimeConstantAt15VoltsLeavesOneOverE) {
   const double level =
-      epdemu::phaseResponse(-15000, kTimeConstantMs * kMs, kTimeConstantMs).after(0.0);
+      emulator::phaseResponse(-15000, kTimeConstantMs * kMs, kTimeConstantMs).after(0.0);
   EXPECT_NEAR(level, 1.0 - std::exp(-1.0), 1e-9);
   // At 5 V the same time moves it a third as far in the exponent.
   const double weaker =
-      epdemu::phaseResponse(-5000, kTimeConstantMs * kMs, kTimeConstantMs).after(0.0);
+      emulator::phaseResponse(-5000, kTimeConstantMs * kMs, kTimeConstantMs).after(0.0);
   EXPECT_NEAR(weaker, 1.0 - std::exp(-1.0 / 3), 1e-9);
 }
 
@@ -78,8 +78,8 @@ TEST(GlassOptics, ARowsResponseIsItsPhasesInOrder) {
                                               .level(1, 0, 1, SourceLevel::Vsh1)
                                               .timing(0, {10, 10, 0, 0, 0, 0, 1})
                                               .bytes();
-  const epdemu::WaveformTable table = epdemu::parseWaveformTable(bytes.data(), bytes.size());
-  const auto rows = epdemu::rowResponses(table, {}, {}, kTimeConstantMs);
+  const emulator::WaveformTable table = emulator::parseWaveformTable(bytes.data(), bytes.size());
+  const auto rows = emulator::rowResponses(table, {}, {}, kTimeConstantMs);
   const double step = std::exp(-400.0 / kTimeConstantMs);
   // White pull then black pull, twice, from white and from black.
   auto row0 = [&](double x) {

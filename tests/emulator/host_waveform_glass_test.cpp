@@ -16,9 +16,9 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
-using epdemu::SourceLevel;
+using namespace tests;
+using emulator::panel;
+using emulator::SourceLevel;
 
 constexpr int kLine = 100;
 constexpr int kColumn = 10;
@@ -48,14 +48,15 @@ void display(const std::vector<std::uint8_t> &table, std::uint8_t shown, std::ui
 }
 
 std::uint8_t pictured() {
-  const epd::GrayPicture picture = epdemu::renderGlass(panel().glass(), 1);
-  return picture.at(epdemu::kPanelLines - 1 - kLine, kColumn);  // landscape: line 0 on the right
+  const support::GrayPicture picture = emulator::renderGlass(panel().glass(), 1);
+  return picture.at(emulator::kPanelLines - 1 - kLine, kColumn);  // landscape: line 0 on the right
 }
 
 std::uint8_t greyAfter(double startLevel, std::int32_t milliVolts, double ms) {
-  const std::uint32_t tau = epdemu::Settings().glassTimeConstantMs;
-  return epdemu::greyOf(epdemu::phaseResponse(milliVolts, static_cast<std::uint64_t>(ms * 1e6), tau)
-                            .after(startLevel));
+  const std::uint32_t tau = emulator::Settings().glassTimeConstantMs;
+  return emulator::greyOf(
+      emulator::phaseResponse(milliVolts, static_cast<std::uint64_t>(ms * 1e6), tau)
+          .after(startLevel));
 }
 
 struct GlassCase {

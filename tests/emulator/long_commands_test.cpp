@@ -17,19 +17,19 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
+using namespace tests;
+using emulator::panel;
 
 // The commands the panel's lines carried, as the recorders are told them.
-class CommandsSeen : public epdemu::Recorder {
+class CommandsSeen : public emulator::Recorder {
  public:
-  explicit CommandsSeen(std::vector<epdemu::CommandEvent> &seen) : seen_(seen) {}
-  void logged(const epdemu::ProtocolEvent &event) override {
-    if (const auto *sent = std::get_if<epdemu::CommandEvent>(&event)) seen_.push_back(*sent);
+  explicit CommandsSeen(std::vector<emulator::CommandEvent> &seen) : seen_(seen) {}
+  void logged(const emulator::ProtocolEvent &event) override {
+    if (const auto *sent = std::get_if<emulator::CommandEvent>(&event)) seen_.push_back(*sent);
   }
 
  private:
-  std::vector<epdemu::CommandEvent> &seen_;
+  std::vector<emulator::CommandEvent> &seen_;
 };
 
 std::vector<std::uint8_t> numberedFrom1(int count) {
@@ -52,7 +52,7 @@ TEST(LongCommands, KeepEveryParameterAndLeaveTheRestOfTheControllerAsItWas) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.logged);
-    std::vector<epdemu::CommandEvent> seen;
+    std::vector<emulator::CommandEvent> seen;
     powerOnAndSetUp();
     panel().attachRecorder(std::make_unique<CommandsSeen>(seen));
     waitWhileBusy();
@@ -60,28 +60,28 @@ TEST(LongCommands, KeepEveryParameterAndLeaveTheRestOfTheControllerAsItWas) {
     const std::vector<std::uint8_t> sent = numberedFrom1(c.parameters);
     command(c.code);
     dataBytes(sent);
-    EXPECT_EQ(panel().memory(epdemu::Ram::Shown), epdemu::Frame{}) << "a parameter was stored";
+    EXPECT_EQ(panel().memory(emulator::Ram::Shown), emulator::Frame{}) << "a parameter was stored";
 
     // The controller goes on as if the command had not been sent.
     command(0x24);
     dataBytes(patternFrame());
     activate(0xF7);
-    const epdemu::Frame shown = panel().memory(epdemu::Ram::Shown);
+    const emulator::Frame shown = panel().memory(emulator::Ram::Shown);
     EXPECT_EQ(glassFrame(), shown);
     // The frame's first line fills memory line 249.
     EXPECT_TRUE(
         std::equal(shown.begin() + frameOffset(kLastLine, 0), shown.end(), patternFrame().begin()));
     EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 
-    const epdemu::CommandEvent *told = nullptr;
-    for (const epdemu::CommandEvent &event : seen) {
+    const emulator::CommandEvent *told = nullptr;
+    for (const emulator::CommandEvent &event : seen) {
       if (event.code == c.code) told = &event;
     }
     ASSERT_NE(told, nullptr);
     ASSERT_EQ(told->count, sent.size());
     EXPECT_EQ(std::vector<std::uint8_t>(told->parameters, told->parameters + sent.size()), sent);
     bool logged = false;
-    for (const epdemu::LogLine &line : panel().protocolLog()) logged |= line.text == c.logged;
+    for (const emulator::LogLine &line : panel().protocolLog()) logged |= line.text == c.logged;
     EXPECT_TRUE(logged);
   }
 }

@@ -15,9 +15,9 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
-using epdemu::RefreshKind;
+using namespace tests;
+using emulator::panel;
+using emulator::RefreshKind;
 
 void window(std::uint8_t firstByte, std::uint8_t lastByte, std::uint8_t firstLine,
             std::uint8_t lastLine) {
@@ -51,7 +51,7 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
   }
   activate(0xF8);
   activate(0xF4);
-  const epdemu::Glass afterFull = panel().glass();
+  const emulator::Glass afterFull = panel().glass();
 
   // Bytes 2 to 5 of lines 10 to 29 turn black.
   window(0x02, 0x05, 0x0A, 0x1D);
@@ -82,7 +82,7 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
       {RefreshKind::Partial, "partial refresh, power stays on", true, 690 - 95 - 140},
       {RefreshKind::PowerOff, "power off", false, 140},
   };
-  const std::vector<epdemu::RefreshRecord> &records = panel().refreshes();
+  const std::vector<emulator::RefreshRecord> &records = panel().refreshes();
   ASSERT_EQ(records.size(), 4u);
   for (std::size_t i = 0; i < records.size(); ++i) {
     SCOPED_TRACE(expected[i].name);
@@ -92,7 +92,7 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
     EXPECT_EQ(records[i].endNs - records[i].startNs, expected[i].busyMs * kMs);
   }
   std::vector<std::string> activations;
-  for (const epdemu::LogLine &line : panel().protocolLog()) {
+  for (const emulator::LogLine &line : panel().protocolLog()) {
     if (line.text.rfind("0x22", 0) == 0 || line.text.rfind("busy for", 0) == 0) {
       activations.push_back(line.text);
     }
@@ -113,13 +113,13 @@ TEST(OtherDriverStream, ShowsItsPicturesWithoutAWarning) {
   // The frames written before power on are shown, and named, by the refresh.
   EXPECT_TRUE(records[0].windows.empty());
   ASSERT_EQ(records[1].windows.size(), 2u);
-  EXPECT_EQ(records[1].windows[1].memory, epdemu::Ram::Previous);
+  EXPECT_EQ(records[1].windows[1].memory, emulator::Ram::Previous);
   ASSERT_EQ(records[2].windows.size(), 1u);
   EXPECT_EQ(records[2].windows[0].firstByte, 2);
   EXPECT_EQ(records[2].windows[0].lastLine, 29);
   EXPECT_EQ(records[1].glass.sources, afterFull.sources);
   EXPECT_EQ(records[3].glass.sources, panel().glass().sources);
-  EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
+  EXPECT_EQ(panel().state(), emulator::ControllerState::DeepSleep);
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }
 

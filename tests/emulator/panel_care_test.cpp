@@ -14,13 +14,13 @@
 
 namespace {
 
-using epdemu::panel;
+using emulator::panel;
 
 constexpr unsigned kMinute = 60 * 1000;
 
 std::vector<std::string> careWarnings() {
   std::vector<std::string> found;
-  for (const epdemu::Warning &warning : panel().warnings()) {
+  for (const emulator::Warning &warning : panel().warnings()) {
     if (warning.text.rfind("panel care: ", 0) == 0) found.push_back(warning.text);
   }
   return found;
@@ -42,7 +42,7 @@ struct Habit {
 class PanelCare : public ::testing::TestWithParam<Habit> {};
 
 TEST_P(PanelCare, WarnsOfWhatTheMakersAdviseAgainst) {
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.care = {60, 5, 180};
   panel().powerOn(settings);
   EPD_GPIO_Init();
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The demo refreshes every few seconds: the advice is said once on the console,
 // while the log keeps each time it was not followed.
 TEST(PanelCareOnTheConsole, EachKindOfAdviceIsSaidOnce) {
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.care = {60, 5, 180};
   settings.echoWarnings = true;
   ::testing::internal::CaptureStderr();
@@ -129,26 +129,26 @@ TEST(PanelCareOnTheConsole, EachKindOfAdviceIsSaidOnce) {
 // advised gap apart are far enough.
 TEST(PanelCareEdges, AFullRefreshRestartsThePartialCountAndTheAdvisedGapIsEnough) {
   constexpr std::uint64_t kSecond = 1'000'000'000;
-  epdemu::PanelCare care;
+  emulator::PanelCare care;
   care.start({0, 5, 180});
-  std::vector<epdemu::WarningEvent> warnings;
-  const auto refresh = [&](epdemu::RefreshKind kind, std::uint64_t startNs) {
-    epdemu::RefreshRecord record{kind, 0, startNs, startNs + 1, {}, "", true, {}, {}};
-    for (const epdemu::WarningEvent &w : care.refreshed(record)) warnings.push_back(w);
+  std::vector<emulator::WarningEvent> warnings;
+  const auto refresh = [&](emulator::RefreshKind kind, std::uint64_t startNs) {
+    emulator::RefreshRecord record{kind, 0, startNs, startNs + 1, {}, "", true, {}, {}};
+    for (const emulator::WarningEvent &w : care.refreshed(record)) warnings.push_back(w);
   };
   const auto fivePartials = [&](std::uint64_t fromNs) {
-    for (std::uint64_t i = 1; i <= 5; ++i) refresh(epdemu::RefreshKind::Partial, fromNs + i);
+    for (std::uint64_t i = 1; i <= 5; ++i) refresh(emulator::RefreshKind::Partial, fromNs + i);
   };
 
-  refresh(epdemu::RefreshKind::Full, 0);
+  refresh(emulator::RefreshKind::Full, 0);
   fivePartials(kSecond);
-  refresh(epdemu::RefreshKind::Full, 180 * kSecond);
+  refresh(emulator::RefreshKind::Full, 180 * kSecond);
   fivePartials(181 * kSecond);
   EXPECT_TRUE(warnings.empty());
 
-  refresh(epdemu::RefreshKind::Fast, 360 * kSecond - 1);
+  refresh(emulator::RefreshKind::Fast, 360 * kSecond - 1);
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].kind, epdemu::WarningKind::FullTooSoon);
+  EXPECT_EQ(warnings[0].kind, emulator::WarningKind::FullTooSoon);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
+using namespace tests;
+using emulator::panel;
 
 std::vector<std::string> logSince(std::size_t first) {
   std::vector<std::string> lines;
@@ -81,7 +81,7 @@ TEST(ProtocolLog, TimesFollowTheClock) {
   const std::uint64_t before = panel().nowNs();
   command(0x4F, {0x00, 0x00});
 
-  const epdemu::LogLine &last = panel().protocolLog().back();
+  const emulator::LogLine &last = panel().protocolLog().back();
   EXPECT_GT(last.atNs, before);
   EXPECT_LE(last.atNs, panel().nowNs());
   for (std::size_t i = 1; i < panel().protocolLog().size(); ++i) {

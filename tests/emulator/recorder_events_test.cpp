@@ -13,9 +13,9 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::Line;
-using epdemu::panel;
+using namespace tests;
+using emulator::Line;
+using emulator::panel;
 
 struct Event {
   std::uint64_t startNs;
@@ -23,7 +23,7 @@ struct Event {
   std::string what;
 };
 
-class EventList : public epdemu::Recorder {
+class EventList : public emulator::Recorder {
  public:
   explicit EventList(std::vector<Event> &events) : events_(events) {}
   void lineChanged(std::uint64_t atNs, Line line, bool high) override {
@@ -33,7 +33,7 @@ class EventList : public epdemu::Recorder {
     events_.push_back(
         {startNs, startNs + 8'000'000'000ull / clockHz, "byte " + std::to_string(value)});
   }
-  void refreshed(const epdemu::RefreshRecord &record) override {
+  void refreshed(const emulator::RefreshRecord &record) override {
     events_.push_back({record.endNs, record.endNs, "refreshed"});
   }
 

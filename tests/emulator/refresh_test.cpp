@@ -15,10 +15,10 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::Frame;
-using epdemu::panel;
-using epdemu::RefreshKind;
+using namespace tests;
+using emulator::Frame;
+using emulator::panel;
+using emulator::RefreshKind;
 
 // Window and counters for a whole frame, lines written from 0 upwards.
 void addressWholePanel() {
@@ -93,7 +93,7 @@ TEST_P(UpdateSequence, RunsForItsDurationAndShowsWhatItSelects) {
   const std::uint64_t busyNs = activate(c.updateControl2);
 
   ASSERT_EQ(panel().refreshes().size(), before + 1);
-  const epdemu::RefreshRecord &record = panel().refreshes().back();
+  const emulator::RefreshRecord &record = panel().refreshes().back();
   EXPECT_EQ(record.kind, c.kind);
   EXPECT_EQ(record.updateControl2, c.updateControl2);
   EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
@@ -135,7 +135,7 @@ TEST_F(Refresh, PartialDrivesOnlyPixelsWhereTheMemoriesDiffer) {
   EXPECT_EQ(glassByte(0, 0), kBlack);
 }
 
-using epdemu::SecondMemoryAfterRefresh;
+using emulator::SecondMemoryAfterRefresh;
 
 // 0x37 with the sixth parameter's ping-pong bit set, or clear.
 void displayOption(bool pingPong) {
@@ -156,7 +156,7 @@ class SecondMemory : public ::testing::TestWithParam<SecondMemoryCase> {};
 // A black mark drawn by one partial update and removed by the next, writing
 // only memory 0x24 as the toolkit's partial operations do.
 TEST_P(SecondMemory, DecidesWhetherAMarkCanBeRemovedByTheNextPartialUpdate) {
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.secondMemory = GetParam().setting;
   powerOnAndSetUp(settings);
   waitWhileBusy();
@@ -168,8 +168,8 @@ TEST_P(SecondMemory, DecidesWhetherAMarkCanBeRemovedByTheNextPartialUpdate) {
   writeByte(0x24, 10, 3, kBlack);
   activate(0xFF);
   EXPECT_EQ(glassByte(10, 3), kBlack);
-  EXPECT_EQ(panel().memory(epdemu::Ram::Shown)[frameOffset(10, 3)], GetParam().shownAfterFirst);
-  EXPECT_EQ(panel().memory(epdemu::Ram::Previous)[frameOffset(10, 3)],
+  EXPECT_EQ(panel().memory(emulator::Ram::Shown)[frameOffset(10, 3)], GetParam().shownAfterFirst);
+  EXPECT_EQ(panel().memory(emulator::Ram::Previous)[frameOffset(10, 3)],
             GetParam().previousAfterFirst);
 
   writeByte(0x24, 10, 3, kWhite);
@@ -191,7 +191,7 @@ class SecondMemoryAfterFull : public ::testing::TestWithParam<SecondMemoryAfterR
 
 // Every model changes the second memory after a mode-2 display only.
 TEST_P(SecondMemoryAfterFull, IsWhatWasWrittenIntoIt) {
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.secondMemory = GetParam();
   powerOnAndSetUp(settings);
   waitWhileBusy();
@@ -205,8 +205,8 @@ TEST_P(SecondMemoryAfterFull, IsWhatWasWrittenIntoIt) {
   pattern.fill(0x5A);
   Frame black;
   black.fill(kBlack);
-  EXPECT_EQ(panel().memory(epdemu::Ram::Previous), pattern);
-  EXPECT_EQ(panel().memory(epdemu::Ram::Shown), black);
+  EXPECT_EQ(panel().memory(emulator::Ram::Previous), pattern);
+  EXPECT_EQ(panel().memory(emulator::Ram::Shown), black);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refresh, SecondMemoryAfterFull,
@@ -264,8 +264,8 @@ TEST_F(Refresh, OnlyASequenceThatReadsTheSensorReplacesTheTemperatureWritten) {
 // A refresh of memory never written shows what the memories powered up with:
 // one colour, or the same speckle on every run.
 TEST(PowerOnMemory, IsWhatARefreshOfUnwrittenMemoryShows) {
-  const auto glassOfUnwritten = [](epdemu::PowerOnMemory memory) {
-    epdemu::Settings settings;
+  const auto glassOfUnwritten = [](emulator::PowerOnMemory memory) {
+    emulator::Settings settings;
     settings.powerOnMemory = memory;
     powerOnAndSetUp(settings);
     waitWhileBusy();
@@ -276,20 +276,20 @@ TEST(PowerOnMemory, IsWhatARefreshOfUnwrittenMemoryShows) {
   white.fill(kWhite);
   Frame black;
   black.fill(kBlack);
-  EXPECT_EQ(glassOfUnwritten(epdemu::PowerOnMemory::White), white);
-  EXPECT_EQ(glassOfUnwritten(epdemu::PowerOnMemory::Black), black);
-  const Frame noise = glassOfUnwritten(epdemu::PowerOnMemory::Noise);
+  EXPECT_EQ(glassOfUnwritten(emulator::PowerOnMemory::White), white);
+  EXPECT_EQ(glassOfUnwritten(emulator::PowerOnMemory::Black), black);
+  const Frame noise = glassOfUnwritten(emulator::PowerOnMemory::Noise);
   EXPECT_NE(noise, white);
   EXPECT_NE(noise, black);
   EXPECT_NE(noise[0], noise[1]);
-  EXPECT_EQ(glassOfUnwritten(epdemu::PowerOnMemory::Noise), noise);
+  EXPECT_EQ(glassOfUnwritten(emulator::PowerOnMemory::Noise), noise);
 }
 
 // Currents chosen so that the charge is easy to check by hand: 1 mA while
 // the glass is driven, 10 uA in deep sleep, nothing otherwise. Link
 // kernel-cs: the set-up and the bytes add some 30 ms to the run.
 TEST(EnergyEstimate, ChargesEachStateForItsTimeAndTellsEachRefreshAndTheRun) {
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.currents = {10, 0, 0, 0, 1000};
   settings.fullRefreshMs = 1000;
   settings.powerOnMs = 0;
@@ -299,10 +299,10 @@ TEST(EnergyEstimate, ChargesEachStateForItsTimeAndTellsEachRefreshAndTheRun) {
   activate(0xF7);  // 1 s driving: 1 mC
   command(0x10, {0x01});
   delay(100 * 1000);  // 100 s asleep: 1 mC
-  epdemu::emulator().finish();
+  emulator::theEmulator().finish();
 
   std::vector<std::string> estimates;
-  for (const epdemu::LogLine &line : panel().protocolLog()) {
+  for (const emulator::LogLine &line : panel().protocolLog()) {
     if (line.text.rfind("energy estimate: ", 0) == 0) estimates.push_back(line.text);
   }
   ASSERT_EQ(estimates.size(), 2u);

@@ -11,13 +11,13 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::ControllerState;
-using epdemu::panel;
-using epdemu::Ram;
+using namespace tests;
+using emulator::ControllerState;
+using emulator::panel;
+using emulator::Ram;
 
 void expectPowerOnRegisters() {
-  const epdemu::Registers r = panel().registers();
+  const emulator::Registers r = panel().registers();
   EXPECT_EQ(r.gateLines, 0x127);
   EXPECT_EQ(r.scanOrder, 0x00);
   EXPECT_EQ(r.dataEntryMode, 0x03);

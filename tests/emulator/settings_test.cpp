@@ -11,10 +11,10 @@
 
 namespace {
 
-using epdemu::Faults;
-using epdemu::Pacing;
-using epdemu::SecondMemoryAfterRefresh;
-using epdemu::Settings;
+using emulator::Faults;
+using emulator::Pacing;
+using emulator::SecondMemoryAfterRefresh;
+using emulator::Settings;
 
 // In the order the emulator names them.
 const std::vector<const char *> kVariables = {"EPD_EMU_MODEL",
@@ -63,7 +63,7 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
   const Settings s = Settings::fromEnvironment();
   EXPECT_EQ(s.outputDir, "emulator-output");
   EXPECT_EQ(s.pacing, Pacing::RealTime);
-  EXPECT_EQ(s.link, epdemu::Link::KernelChipSelect);
+  EXPECT_EQ(s.link, emulator::Link::KernelChipSelect);
   EXPECT_FALSE(s.trace);
   EXPECT_EQ(s.scale, 3);
   EXPECT_EQ(s.fullRefreshMs, 3500u);
@@ -74,8 +74,8 @@ TEST_F(Environment, UnsetMeansAProgramRunWatchedByAPerson) {
   EXPECT_EQ(s.softwareResetMs, 10u);
   EXPECT_EQ(s.hardwareResetMs, 10u);
   EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::TakesShownImage);
-  EXPECT_EQ(s.powerOnMemory, epdemu::PowerOnMemory::Noise);
-  EXPECT_EQ(s.view, epdemu::View::Landscape);
+  EXPECT_EQ(s.powerOnMemory, emulator::PowerOnMemory::Noise);
+  EXPECT_EQ(s.view, emulator::View::Landscape);
   // The panel makers' advice.
   EXPECT_EQ(s.care.awakeSeconds, 60u);
   EXPECT_EQ(s.care.partialsInARow, 5u);
@@ -120,7 +120,7 @@ TEST_F(Environment, EveryVariableIsRead) {
   const Settings s = Settings::fromEnvironment();
   EXPECT_EQ(s.outputDir, "/tmp/out");
   EXPECT_EQ(s.pacing, Pacing::Instant);
-  EXPECT_EQ(s.link, epdemu::Link::BackendChipSelect);
+  EXPECT_EQ(s.link, emulator::Link::BackendChipSelect);
   EXPECT_TRUE(s.trace);
   EXPECT_EQ(s.scale, 5);
   EXPECT_EQ(s.fullRefreshMs, 10u);
@@ -131,10 +131,10 @@ TEST_F(Environment, EveryVariableIsRead) {
   EXPECT_EQ(s.powerOffMs, 15u);
   EXPECT_EQ(s.softwareResetMs, 16u);
   EXPECT_EQ(s.hardwareResetMs, 17u);
-  EXPECT_EQ(s.powerOnMemory, epdemu::PowerOnMemory::White);
+  EXPECT_EQ(s.powerOnMemory, emulator::PowerOnMemory::White);
   EXPECT_EQ(s.firstVisibleColumnAllSources, 6);
   EXPECT_EQ(s.secondMemory, SecondMemoryAfterRefresh::PingPongOption);
-  EXPECT_EQ(s.view, epdemu::View::Portrait);
+  EXPECT_EQ(s.view, emulator::View::Portrait);
   EXPECT_EQ(s.care.awakeSeconds, 7u);
   EXPECT_EQ(s.care.partialsInARow, 0u);
   EXPECT_EQ(s.care.fullGapSeconds, 9u);

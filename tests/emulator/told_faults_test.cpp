@@ -21,17 +21,17 @@
 
 namespace {
 
-using epdemu::panel;
+using emulator::panel;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 // Counts every level the board drives on the panel's lines, and every byte.
-class WireWatch : public epdemu::Recorder {
+class WireWatch : public emulator::Recorder {
  public:
   explicit WireWatch(int &seen) : seen_(seen) {}
-  void lineChanged(std::uint64_t, epdemu::Line line, bool) override {
-    if (line != epdemu::Line::Busy) ++seen_;
+  void lineChanged(std::uint64_t, emulator::Line line, bool) override {
+    if (line != emulator::Line::Busy) ++seen_;
   }
   void spiByte(std::uint64_t, std::uint8_t, std::uint32_t) override { ++seen_; }
 
@@ -39,16 +39,16 @@ class WireWatch : public epdemu::Recorder {
   int &seen_;
 };
 
-epdemu::Faults faultsNamed(const char *names) {
+emulator::Faults faultsNamed(const char *names) {
   setenv("EPD_EMU_FAULT", names, 1);
-  const epdemu::Faults faults = epdemu::Faults::fromEnvironment();
+  const emulator::Faults faults = emulator::Faults::fromEnvironment();
   unsetenv("EPD_EMU_FAULT");
   return faults;
 }
 
 // A panel powered on into `folder` (none: no files), its lines watched.
-void powerOnWatched(const std::string &folder, const epdemu::Faults &faults, int &seen) {
-  epdemu::Settings settings;
+void powerOnWatched(const std::string &folder, const emulator::Faults &faults, int &seen) {
+  emulator::Settings settings;
   settings.outputDir = folder;
   panel().powerOn(settings, faults);
   panel().attachRecorder(std::make_unique<WireWatch>(seen));
@@ -78,9 +78,9 @@ TEST_F(ToldFaults, EachFaultIsReadAsItsKindAndABoardFailureSendsNothing) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.fault) + (c.folderHeld ? "folder held" : ""));
-    const std::string folder = epd_test::freshFolder();
-    std::unique_ptr<epdemu::FolderClaim> otherRun;
-    if (c.folderHeld) otherRun = epdemu::FolderClaim::take(folder);
+    const std::string folder = tests::freshFolder();
+    std::unique_ptr<emulator::FolderClaim> otherRun;
+    if (c.folderHeld) otherRun = emulator::FolderClaim::take(folder);
     int seen = 0;
     powerOnWatched(c.folderHeld ? folder : "", faultsNamed(c.fault), seen);
 
@@ -106,8 +106,8 @@ TEST_F(ToldFaults, EachFaultIsReadAsItsKindAndABoardFailureSendsNothing) {
 // Cleared, the failure leaves the next set-up to try the folder again: held
 // still, it fails the same way; free, the run writes its files there.
 TEST_F(ToldFaults, AClearedFolderFailureTriesTheFolderAgainAtTheNextSetUp) {
-  const std::string folder = epd_test::freshFolder();
-  auto otherRun = epdemu::FolderClaim::take(folder);
+  const std::string folder = tests::freshFolder();
+  auto otherRun = emulator::FolderClaim::take(folder);
   int seen = 0;
   powerOnWatched(folder, {}, seen);
   initialiseAndShowWhiteAskingToBeTold();
@@ -129,8 +129,8 @@ TEST_F(ToldFaults, AClearedFolderFailureTriesTheFolderAgainAtTheNextSetUp) {
 // A program that did not ask goes on as before: one line, no files, and the
 // panel driven all the same.
 TEST_F(ToldFaults, AProgramThatDidNotAskRunsWithoutFilesOnAHeldFolder) {
-  const std::string folder = epd_test::freshFolder();
-  auto otherRun = epdemu::FolderClaim::take(folder);
+  const std::string folder = tests::freshFolder();
+  auto otherRun = emulator::FolderClaim::take(folder);
   int seen = 0;
   powerOnWatched(folder, {}, seen);
   ::testing::internal::CaptureStderr();

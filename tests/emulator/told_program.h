@@ -1,7 +1,6 @@
 // A C program's use of the driver that asks to be told of board failures
 // instead of being ended, as a shell tool or a language binding does.
-#ifndef EPD_TESTS_EMULATOR_TOLD_PROGRAM_H
-#define EPD_TESTS_EMULATOR_TOLD_PROGRAM_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {
@@ -13,6 +12,4 @@ void initialiseAndShowWhiteAskingToBeTold(void);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

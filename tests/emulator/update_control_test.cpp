@@ -14,9 +14,9 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
-using epdemu::RefreshKind;
+using namespace tests;
+using emulator::panel;
+using emulator::RefreshKind;
 
 // Memory 0x24 black, 0x26 white, over a white glass: any display that drives
 // the glass turns it black.
@@ -54,7 +54,7 @@ TEST_P(UpdateControl, RunsEachBitOnThePowerAndWaveformItFinds) {
 
   activate(c.value);
 
-  const epdemu::RefreshRecord &record = panel().refreshes().back();
+  const emulator::RefreshRecord &record = panel().refreshes().back();
   EXPECT_EQ(record.updateControl2, c.value);
   EXPECT_EQ(record.kind, c.kind);
   EXPECT_EQ(record.name, c.name);
@@ -64,7 +64,7 @@ TEST_P(UpdateControl, RunsEachBitOnThePowerAndWaveformItFinds) {
   EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
   EXPECT_EQ(record.powerAfter.analog, c.analogAfter);
   EXPECT_EQ(record.powerAfter.clock, c.clockAfter);
-  const std::vector<epdemu::Warning> &warnings = panel().warnings();
+  const std::vector<emulator::Warning> &warnings = panel().warnings();
   if (*c.warning) {
     ASSERT_EQ(warnings.size(), warningsBefore + 1);
     EXPECT_EQ(warnings.back().text, c.warning);
@@ -157,7 +157,7 @@ TEST_P(WaveformTemperature, NamesAndTimesTheDisplayByTheWaveformLoaded) {
 
   activate(c.value);
 
-  const epdemu::RefreshRecord &record = panel().refreshes().back();
+  const emulator::RefreshRecord &record = panel().refreshes().back();
   EXPECT_EQ(record.kind, c.kind);
   EXPECT_EQ(record.endNs - record.startNs, c.busyMs * kMs);
   EXPECT_EQ(record.displayed, c.busyMs > 95 + 140);
@@ -184,13 +184,13 @@ TEST(UpdateControlState, TheWaveformRemembersItsModeAndTheTemperatureItWasLoaded
   command(0x1A, {0x64, 0x00});  // 100 degrees
 
   activate(0x91);
-  const epdemu::LoadedWaveform hot = panel().refreshes().back().waveformAfter;
+  const emulator::LoadedWaveform hot = panel().refreshes().back().waveformAfter;
   EXPECT_TRUE(hot.loaded);
   EXPECT_FALSE(hot.mode2);
   EXPECT_EQ(hot.temperature, 0x640);
 
   activate(0xB9);  // reads the sensor first: 25 degrees
-  const epdemu::LoadedWaveform room = panel().refreshes().back().waveformAfter;
+  const emulator::LoadedWaveform room = panel().refreshes().back().waveformAfter;
   EXPECT_TRUE(room.mode2);
   EXPECT_EQ(room.temperature, 25 * 16);
 }
@@ -198,7 +198,7 @@ TEST(UpdateControlState, TheWaveformRemembersItsModeAndTheTemperatureItWasLoaded
 // The refresh settings cover a whole power-on, refresh, power-off sequence;
 // the power steps take their own settings' time wherever they are run.
 TEST(UpdateControlTiming, PowerStepsTakeTheirOwnTimeFromTheSettings) {
-  epdemu::Settings settings;
+  emulator::Settings settings;
   settings.powerOnMs = 10;
   settings.powerOffMs = 20;
   settings.fullRefreshMs = 1000;
@@ -209,7 +209,7 @@ TEST(UpdateControlTiming, PowerStepsTakeTheirOwnTimeFromTheSettings) {
   for (const std::uint8_t value : {0xF8, 0xF4, 0x83, 0xFF, 0xF7}) activate(value);
 
   std::vector<std::uint64_t> busyMs;
-  for (const epdemu::RefreshRecord &record : panel().refreshes()) {
+  for (const emulator::RefreshRecord &record : panel().refreshes()) {
     busyMs.push_back((record.endNs - record.startNs) / kMs);
   }
   EXPECT_EQ(busyMs, (std::vector<std::uint64_t>{10, 1000 - 30, 20, 10 + 20, 1000}));
@@ -234,7 +234,7 @@ TEST_P(UpdateControlReset, SwitchesThePowerOffAndForgetsTheWaveform) {
   activate(0x04);
   activate(0xC7);
 
-  const std::vector<epdemu::Warning> &warnings = panel().warnings();
+  const std::vector<emulator::Warning> &warnings = panel().warnings();
   ASSERT_EQ(warnings.size(), 3u);
   EXPECT_EQ(warnings[0].text,
             "0x22 value 0x04 displays while the analog power is off and does not switch it on "
@@ -245,7 +245,7 @@ TEST_P(UpdateControlReset, SwitchesThePowerOffAndForgetsTheWaveform) {
   EXPECT_EQ(warnings[2].text,
             "0x22 value 0xC7 displays with no waveform loaded since reset (0x10 loads one); "
             "shown as if one were");
-  const epdemu::RefreshRecord &last = panel().refreshes().back();
+  const emulator::RefreshRecord &last = panel().refreshes().back();
   EXPECT_EQ(last.endNs - last.startNs, 3500 * kMs);
 }
 
@@ -272,7 +272,7 @@ TEST_P(UpdateControlSleep, DeepSleepWithTheAnalogPowerOnIsNoted) {
   command(0x10, {0x01});
 
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
-  const std::vector<epdemu::LogLine> &log = panel().protocolLog();
+  const std::vector<emulator::LogLine> &log = panel().protocolLog();
   const std::string last = log.back().text;
   const std::string beforeLast = log[log.size() - 2].text;
   const char *note =
@@ -284,7 +284,7 @@ TEST_P(UpdateControlSleep, DeepSleepWithTheAnalogPowerOnIsNoted) {
   } else {
     EXPECT_EQ(last, "0x10 deep sleep mode: 01 (mode 1, memories kept)");
   }
-  EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
+  EXPECT_EQ(panel().state(), emulator::ControllerState::DeepSleep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Activation, UpdateControlSleep,

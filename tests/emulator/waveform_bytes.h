@@ -2,15 +2,14 @@
 // selections at row x 12 + group (phase A in the top bits), each group's
 // seven timing bytes from byte 60, its frame-rate code in a nibble from byte
 // 144 (the even group's high).
-#ifndef EPD_TESTS_EMULATOR_WAVEFORM_BYTES_H
-#define EPD_TESTS_EMULATOR_WAVEFORM_BYTES_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "waveform_table.h"
 
-namespace epd_test {
+namespace tests {
 
 struct GroupTiming {
   std::uint8_t tpA, tpB, srAB, tpC, tpD, srCD, rp;
@@ -18,9 +17,9 @@ struct GroupTiming {
 
 class WaveformBytes {
  public:
-  WaveformBytes() : bytes_(epdemu::kLaidOutWaveformBytes, 0) {}
+  WaveformBytes() : bytes_(emulator::kLaidOutWaveformBytes, 0) {}
 
-  WaveformBytes &level(int row, int group, int phase, epdemu::SourceLevel level) {
+  WaveformBytes &level(int row, int group, int phase, emulator::SourceLevel level) {
     std::uint8_t &selections = bytes_[static_cast<std::size_t>(row * 12 + group)];
     const int shift = (3 - phase) * 2;
     selections =
@@ -47,6 +46,4 @@ class WaveformBytes {
   std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

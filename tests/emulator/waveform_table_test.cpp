@@ -12,14 +12,14 @@
 
 namespace {
 
-using epd_test::WaveformBytes;
-using epdemu::SourceLevel;
+using emulator::SourceLevel;
+using tests::WaveformBytes;
 
 constexpr std::uint64_t kMs = 1'000'000;
 
 std::uint64_t durationNs(const std::vector<std::uint8_t> &bytes) {
-  const epdemu::WaveformTable table = epdemu::parseWaveformTable(bytes.data(), bytes.size());
-  return epdemu::waveformDurationNs(table, {});
+  const emulator::WaveformTable table = emulator::parseWaveformTable(bytes.data(), bytes.size());
+  return emulator::waveformDurationNs(table, {});
 }
 
 struct DurationCase {
@@ -73,12 +73,12 @@ TEST(WaveformTable, ReadsEachRowsPhasesWhereTheLayoutPutsThem) {
                                               .level(4, 11, 3, SourceLevel::Vsh2)
                                               .timing(7, {1, 2, 3, 4, 5, 6, 7})
                                               .bytes();
-  const epdemu::WaveformTable table = epdemu::parseWaveformTable(bytes.data(), bytes.size());
+  const emulator::WaveformTable table = emulator::parseWaveformTable(bytes.data(), bytes.size());
   EXPECT_EQ(table.groups[0].levels[0][0], SourceLevel::Vsh1);
   EXPECT_EQ(table.groups[0].levels[0][1], SourceLevel::Vss);
   EXPECT_EQ(table.groups[5].levels[3][2], SourceLevel::Vsl);
   EXPECT_EQ(table.groups[11].levels[4][3], SourceLevel::Vsh2);
-  const epdemu::WaveformGroup &g = table.groups[7];
+  const emulator::WaveformGroup &g = table.groups[7];
   EXPECT_EQ((std::vector<int>{g.phaseFrames[0], g.phaseFrames[1], g.phaseFrames[2],
                               g.phaseFrames[3], g.repeatAB, g.repeatCD, g.repeatGroup}),
             (std::vector<int>{1, 2, 4, 5, 3, 6, 7}));
@@ -94,7 +94,7 @@ TEST(WaveformTable, SourceVoltagesAreDecodedAsTheDatasheetCodesThem) {
                         {{0x8E, 0xCE, 0x3A}, 2400, 8800, -17000},
                         {{0x23, 0x4B, 0x0A}, 9000, 17000, -5000}};
   for (const Case &c : cases) {
-    const epdemu::SourceVoltages v = epdemu::sourceVoltagesOf(c.codes);
+    const emulator::SourceVoltages v = emulator::sourceVoltagesOf(c.codes);
     EXPECT_EQ(v.vsh1mV, c.vsh1);
     EXPECT_EQ(v.vsh2mV, c.vsh2);
     EXPECT_EQ(v.vslmV, c.vsl);
@@ -104,15 +104,15 @@ TEST(WaveformTable, SourceVoltagesAreDecodedAsTheDatasheetCodesThem) {
 struct BalanceCase {
   const char *name;
   WaveformBytes table;
-  std::array<std::int64_t, epdemu::kPixelRows> milliVoltMs;
+  std::array<std::int64_t, emulator::kPixelRows> milliVoltMs;
 };
 
 class WaveformBalance : public ::testing::TestWithParam<BalanceCase> {};
 
 TEST_P(WaveformBalance, SumsEachRowsVoltageTimesTime) {
   const std::vector<std::uint8_t> &bytes = GetParam().table.bytes();
-  const epdemu::WaveformTable table = epdemu::parseWaveformTable(bytes.data(), bytes.size());
-  EXPECT_EQ(epdemu::netDrive(table, {}, {}), GetParam().milliVoltMs);
+  const emulator::WaveformTable table = emulator::parseWaveformTable(bytes.data(), bytes.size());
+  EXPECT_EQ(emulator::netDrive(table, {}, {}), GetParam().milliVoltMs);
 }
 
 // Group 0: A and B 10 frames each at 25 Hz, 400 ms a phase; repeated twice.

@@ -20,9 +20,9 @@
 
 namespace {
 
-using epdemu::panel;
-using epdemu::RefreshKind;
-using namespace epd_test;
+using emulator::panel;
+using emulator::RefreshKind;
+using namespace tests;
 
 // One frame: the command byte with data/command low, then every parameter in
 // one transfer with it high.
@@ -74,12 +74,12 @@ TEST(WholeCommandFrameStream, ShowsItsPicturesWithoutAWarning) {
   commandFrame(0x22, {0xD7});
   commandFrame(0x20);
   waitWhileBusy();
-  const epdemu::Glass afterFast = panel().glass();
+  const emulator::Glass afterFast = panel().glass();
 
   // Bytes 2 to 5 of lines 10 to 29 turn black by a waveform of the host's own,
   // in which row 2 (0x26 set, 0x24 clear) flashes white, then black, and row
   // 3 the other way round, each phase 4 s at 25 Hz: long enough to saturate.
-  using epdemu::SourceLevel;
+  using emulator::SourceLevel;
   const WaveformBytes partial = WaveformBytes()
                                     .level(2, 0, 0, SourceLevel::Vsl)
                                     .level(2, 0, 1, SourceLevel::Vsh1)
@@ -106,7 +106,7 @@ TEST(WholeCommandFrameStream, ShowsItsPicturesWithoutAWarning) {
   EXPECT_EQ(glassByte(10, 6), kWhite);
   EXPECT_EQ(glassByte(100, 7), kBlack);
 
-  const std::vector<epdemu::RefreshRecord> &records = panel().refreshes();
+  const std::vector<emulator::RefreshRecord> &records = panel().refreshes();
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].kind, RefreshKind::Fast);
   EXPECT_EQ(records[0].name, "fast refresh");
@@ -115,18 +115,18 @@ TEST(WholeCommandFrameStream, ShowsItsPicturesWithoutAWarning) {
   EXPECT_EQ(records[2].kind, RefreshKind::PowerOff);
   // The fills and the byte are what the fast refresh shows.
   ASSERT_EQ(records[0].windows.size(), 3u);
-  EXPECT_EQ(records[0].windows[0].memory, epdemu::Ram::Shown);
+  EXPECT_EQ(records[0].windows[0].memory, emulator::Ram::Shown);
   EXPECT_EQ(records[0].windows[0].bytes, 22u * 296u);
-  EXPECT_EQ(records[0].windows[1].memory, epdemu::Ram::Previous);
+  EXPECT_EQ(records[0].windows[1].memory, emulator::Ram::Previous);
 
   bool noted = false;
-  for (const epdemu::LogLine &line : panel().protocolLog()) {
+  for (const emulator::LogLine &line : panel().protocolLog()) {
     noted = noted || line.text ==
                          "note: 0x1A with its first parameter only: the temperature register "
                          "holds 0x64F (100.9 degrees C), its low four bits as they were";
   }
   EXPECT_TRUE(noted);
-  EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
+  EXPECT_EQ(panel().state(), emulator::ControllerState::DeepSleep);
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
-using epdemu::Ram;
+using namespace tests;
+using emulator::panel;
+using emulator::Ram;
 
 // A window as the partial writes send it after a reset pulse (lines increasing).
 void writeWindow(std::uint8_t memory, std::uint8_t firstByte, std::uint8_t lastByte,
@@ -36,7 +36,7 @@ void refresh(std::uint8_t sequence) {
 
 std::vector<std::string> windowLines() {
   std::vector<std::string> lines;
-  for (const epdemu::LogLine &line : panel().protocolLog()) {
+  for (const emulator::LogLine &line : panel().protocolLog()) {
     if (line.text.rfind("window written: ", 0) == 0) lines.push_back(line.text);
   }
   return lines;

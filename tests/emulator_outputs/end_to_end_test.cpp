@@ -18,10 +18,10 @@
 #include "transactions.h"
 #include "vcd_reading.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
-using namespace epdemu;
+using namespace emulator;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
@@ -111,9 +111,9 @@ TEST(EndToEnd, TheGlassPictureShowsADrawingTheWayItWasDrawn) {
   EPD_Display(frame.data());
   ::testing::internal::GetCapturedStderr();
 
-  epd::GrayPicture picture;
+  support::GrayPicture picture;
   std::string error;
-  ASSERT_TRUE(epd::readGrayPng(folder + "/glass-001-full.png", picture, &error)) << error;
+  ASSERT_TRUE(support::readGrayPng(folder + "/glass-001-full.png", picture, &error)) << error;
   std::vector<std::pair<int, int>> black;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
@@ -151,4 +151,4 @@ TEST(EndToEnd, APartialWindowIsNamedInTheLogAndOutlinedOnThePage) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -21,17 +21,17 @@ constexpr int kUsage = 2;
 
 int main(int argc, char **argv) {
   if (argc < 2) return kUsage;
-  const epd_test::PanelShape *shape = nullptr;
-  for (const epd_test::PanelShape &known : epd_test::familyShapes()) {
+  const tests::PanelShape *shape = nullptr;
+  for (const tests::PanelShape &known : tests::familyShapes()) {
     if (std::strcmp(argv[1], known.model) == 0) shape = &known;
   }
   if (!shape) return kUsage;
-  board_framing::setUpBoard();
-  epd_test::waitWhileBusy();
+  support::board_framing::setUpBoard();
+  tests::waitWhileBusy();
   if (argc > 2 && std::strcmp(argv[2], "nothing") == 0) return 0;
   std::vector<std::uint8_t> frame(static_cast<std::size_t>(shape->bytesPerLine() * shape->lines));
   for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(i * 7);
-  epd_test::writeFrame(*shape, kWriteShown, frame);
-  epd_test::activate(kFullRefresh);
+  tests::writeFrame(*shape, kWriteShown, frame);
+  tests::activate(kFullRefresh);
   return 0;
 }

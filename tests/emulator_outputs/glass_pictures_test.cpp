@@ -9,23 +9,23 @@
 #include "panel_terms.h"
 #include "png_file.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
-using namespace epdemu;
+using namespace emulator;
 using ::testing::HasSubstr;
 
 constexpr std::uint8_t kBlack = 0;
 constexpr std::uint8_t kWhite = 255;
 
-epd::GrayPicture readPicture(const std::string &path) {
-  epd::GrayPicture picture;
+support::GrayPicture readPicture(const std::string &path) {
+  support::GrayPicture picture;
   std::string error;
-  EXPECT_TRUE(epd::readGrayPng(path, picture, &error)) << error;
+  EXPECT_TRUE(support::readGrayPng(path, picture, &error)) << error;
   return picture;
 }
 
-epd::GrayPicture pictureOfOneRefresh(const Glass &glass, int scale = 1) {
+support::GrayPicture pictureOfOneRefresh(const Glass &glass, int scale = 1) {
   const std::string folder = freshFolder();
   {
     Outputs outputs(settingsFor(folder, false, scale));
@@ -48,7 +48,7 @@ TEST(GlassPictures, MemoryLinesRunRightToLeftAndColumnsTopToBottom) {
   // 0xFE, so only column 15 of line 7 is black.
   glass.sources[glassOffset(7, 1)] = 0xFE;
 
-  const epd::GrayPicture picture = pictureOfOneRefresh(glass);
+  const support::GrayPicture picture = pictureOfOneRefresh(glass);
 
   ASSERT_EQ(picture.width, kLandscapeWidth);
   ASSERT_EQ(picture.height, kLandscapeHeight);
@@ -69,7 +69,7 @@ TEST(GlassPictures, ColumnsOffTheGlassAreDimmedNotDropped) {
   paintBlack(glass, 20, 125);
   paintBlack(glass, 20, 121);
 
-  const epd::GrayPicture picture = pictureOfOneRefresh(glass);
+  const support::GrayPicture picture = pictureOfOneRefresh(glass);
 
   EXPECT_EQ(picture.at(229, 121), kBlack);
   EXPECT_EQ(picture.at(228, 121), kWhite);
@@ -90,7 +90,7 @@ TEST(GlassPictures, WhichRowsAreDimmedFollowsTheFirstVisibleColumn) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE("first visible column " + std::to_string(c.firstVisibleColumn));
-    const epd::GrayPicture picture = pictureOfOneRefresh(whiteGlass(c.firstVisibleColumn));
+    const support::GrayPicture picture = pictureOfOneRefresh(whiteGlass(c.firstVisibleColumn));
     std::vector<int> dimmedRows;
     for (int row = 0; row < picture.height; ++row) {
       if (isDimmedWhite(picture.at(100, row))) dimmedRows.push_back(row);
@@ -104,7 +104,7 @@ TEST(GlassPictures, ScaleMakesEachPanelPixelASquare) {
   paintBlack(glass, 0, 0);
   paintBlack(glass, 249, 121);
 
-  const epd::GrayPicture picture = pictureOfOneRefresh(glass, 3);
+  const support::GrayPicture picture = pictureOfOneRefresh(glass, 3);
 
   ASSERT_EQ(picture.width, 750);
   ASSERT_EQ(picture.height, 384);
@@ -169,8 +169,8 @@ TEST(GlassPictures, ChangesShowWhatTurnedBlackAndWhatTurnedWhite) {
   }
   ::testing::internal::GetCapturedStderr();
 
-  epd::RgbPicture changes;
-  ASSERT_TRUE(epd::readRgbPng(folder + "/changes-003.png", changes));
+  support::RgbPicture changes;
+  ASSERT_TRUE(support::readRgbPng(folder + "/changes-003.png", changes));
   auto colour = [&](int line, int column) {
     const std::uint8_t *rgb = changes.at(249 - line, column);
     return std::vector<int>{rgb[0], rgb[1], rgb[2]};
@@ -185,8 +185,8 @@ TEST(GlassPictures, ChangesShowWhatTurnedBlackAndWhatTurnedWhite) {
   EXPECT_LT(stayedBlack[0], offTheGlass[0]);
   EXPECT_LT(offTheGlass[0], 255);
   // The first refresh is compared with the white glass of power-on.
-  epd::RgbPicture first;
-  ASSERT_TRUE(epd::readRgbPng(folder + "/changes-001.png", first));
+  support::RgbPicture first;
+  ASSERT_TRUE(support::readRgbPng(folder + "/changes-001.png", first));
   EXPECT_EQ(std::vector<int>(first.at(239, 10), first.at(239, 10) + 3), turnedBlack);
 }
 
@@ -206,7 +206,7 @@ TEST(GlassPictures, PortraitViewTurnsTheGlassAQuarterClockwise) {
     outputs.refreshed(refreshOf(RefreshKind::Full, 0xF7, 0, 1, glass));
   }
   ::testing::internal::GetCapturedStderr();
-  const epd::GrayPicture picture = readPicture(folder + "/glass-001-full.png");
+  const support::GrayPicture picture = readPicture(folder + "/glass-001-full.png");
   ASSERT_EQ(picture.width, kMemoryColumns);
   ASSERT_EQ(picture.height, kLines);
   std::vector<std::pair<int, int>> black;
@@ -242,4 +242,4 @@ TEST(GlassPictures, ANewRunClearsTheEarlierRunsPicturesOnly) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

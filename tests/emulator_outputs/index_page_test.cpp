@@ -15,10 +15,10 @@
 #include "external_tool.h"
 #include "output_test_support.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
-using namespace epdemu;
+using namespace emulator;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -522,4 +522,4 @@ TEST(IndexPage, APinnedRefreshKeepsThePageOnIt) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -15,10 +15,10 @@
 #include "png_file.h"
 #include "replaced_file.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
-using namespace epdemu;
+using namespace emulator;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -132,8 +132,8 @@ TEST(OutputFolder, AFullDiskIsReportedOnceAndLeavesNoHalfWrittenFile) {
     SCOPED_TRACE(name);
     EXPECT_EQ(name.find(".part-"), std::string::npos) << "a temporary is left";
     if (entry.path().extension() == ".png") {
-      epd::GrayPicture picture;
-      EXPECT_TRUE(epd::readGrayPng(entry.path().string(), picture));
+      support::GrayPicture picture;
+      EXPECT_TRUE(support::readGrayPng(entry.path().string(), picture));
       ++pictures;
     }
     if (name == "index.html") {
@@ -299,4 +299,4 @@ TEST(OutputFolder, PicturesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -9,16 +9,16 @@
 #include "glass_reading.h"
 #include "panel_terms.h"
 
-namespace epd_test {
+namespace tests {
 
-using epdemu::CommandEvent;
-using epdemu::Glass;
-using epdemu::Line;
-using epdemu::ProtocolEvent;
-using epdemu::RefreshKind;
-using epdemu::RefreshRecord;
-using epdemu::Settings;
-using epdemu::WarningEvent;
+using emulator::CommandEvent;
+using emulator::Glass;
+using emulator::Line;
+using emulator::ProtocolEvent;
+using emulator::RefreshKind;
+using emulator::RefreshRecord;
+using emulator::Settings;
+using emulator::WarningEvent;
 
 std::string freshFolder() {
   const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -138,4 +138,4 @@ Settings settingsFor(const std::string &folder, bool trace, int scale) {
   return settings;
 }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -25,10 +25,10 @@
 
 extern char **environ;
 
-namespace epd_test {
+namespace tests {
 namespace {
 
-using namespace epdemu;
+using namespace emulator;
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -314,8 +314,8 @@ TEST(ProgramEnd, TheLogIsCompleteDuringAPauseAndAfterAKillInIt) {
 }
 
 bool isWholePng(const fs::path &path) {
-  epd::GrayPicture picture;
-  return epd::readGrayPng(path.string(), picture) && picture.width > 0;
+  support::GrayPicture picture;
+  return support::readGrayPng(path.string(), picture) && picture.width > 0;
 }
 
 // An earlier run of two pages in the folder, for the next run to clear.
@@ -511,4 +511,4 @@ TEST(ProgramEnd, ASecondRunThatHearsBoardFailuresIsToldWhoHoldsTheFolder) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

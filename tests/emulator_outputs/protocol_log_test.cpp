@@ -5,10 +5,10 @@
 #include "output_test_support.h"
 #include "ram.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
-using namespace epdemu;
+using namespace emulator;
 
 TEST(ProtocolLog, OneLinePerEventStampedWithVirtualSeconds) {
   const std::string folder = freshFolder();
@@ -79,4 +79,4 @@ TEST(ProtocolLog, ARefreshTheRunsEndCutShortIsNamedAsInterrupted) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -6,7 +6,7 @@
 
 #include "external_tool.h"
 
-namespace epd_test {
+namespace tests {
 
 std::vector<std::uint64_t> VcdContents::timesOf(const std::string &line, char level) const {
   std::vector<std::uint64_t> times;
@@ -105,4 +105,4 @@ std::vector<std::string> spiBytesBySigrok(const std::string &sigrok, const std::
   return bytes;
 }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -1,14 +1,13 @@
 // Reading back a VCD trace: a strict little reader for what the tests check
 // themselves, and sigrok-cli's SPI decoder for what a logic analyser sees.
-#ifndef EPD_TESTS_EMULATOR_OUTPUTS_VCD_READING_H
-#define EPD_TESTS_EMULATOR_OUTPUTS_VCD_READING_H
+#pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace epd_test {
+namespace tests {
 
 struct VcdChange {
   std::uint64_t atNs;
@@ -36,6 +35,4 @@ VcdContents readVcd(const std::string &text);
 // upper-case hex; the single entry "sigrok-cli failed ..." if it fails.
 std::vector<std::string> spiBytesBySigrok(const std::string &sigrok, const std::string &vcdPath);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -9,10 +9,10 @@
 #include "output_test_support.h"
 #include "vcd_reading.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
-using namespace epdemu;
+using namespace emulator;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -145,4 +145,4 @@ TEST(VcdTrace, WrittenOnlyWhenAskedAndOnDiskAfterEachRefresh) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace epdemu;
+using namespace emulator;
 
 // The layout as the earlier emulators wrote it.
 constexpr std::size_t kHeaderBytes = 25;

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 using EpdGlass = EpdRun;
 
@@ -81,7 +81,7 @@ TEST_F(EpdGlass, EveryLineOfATextIsShown) {
   ASSERT_EQ(epd("clear").exitCode, 0);
   // A newline inside the shell's quotes, as $'AB\nCD\nEF' gives it.
   ASSERT_EQ(epd("text 'AB\nCD\nEF' --at 10,16 --font 16").exitCode, 0);
-  const epd::GrayPicture glass = landscapeGlass();
+  const support::GrayPicture glass = landscapeGlass();
   for (int line = 0; line < 3; ++line) {
     SCOPED_TRACE(line);
     EXPECT_LT(whiteShare(glass, 10, 16 + 16 * line, 22, 16), 0.95) << "no ink on this line";
@@ -106,23 +106,23 @@ TEST_F(EpdGlass, APictureTallerThanWideIsTakenUprightUnlessSaidOtherwise) {
   struct Case {
     const char *words;
     const std::string *picture;
-    epd_image::Orientation orientation;
+    imaging::Orientation orientation;
     bool fit;
     int status;
     const char *said;
   } cases[] = {
-      {"show upright.png", &upright, epd_image::Orientation::Portrait, false, 0, ""},
-      {"show upright.png --portrait", &upright, epd_image::Orientation::Portrait, false, 0, ""},
-      {"show tall.png --fit", &tall, epd_image::Orientation::Portrait, true, 0, ""},
-      {"show tall.png --fit --landscape", &tall, epd_image::Orientation::Landscape, true, 0, ""},
-      {"show lying.png", &lying, epd_image::Orientation::Landscape, false, 0, ""},
-      {"show upright.png --landscape", &upright, epd_image::Orientation::Landscape, false, 1,
+      {"show upright.png", &upright, imaging::Orientation::Portrait, false, 0, ""},
+      {"show upright.png --portrait", &upright, imaging::Orientation::Portrait, false, 0, ""},
+      {"show tall.png --fit", &tall, imaging::Orientation::Portrait, true, 0, ""},
+      {"show tall.png --fit --landscape", &tall, imaging::Orientation::Landscape, true, 0, ""},
+      {"show lying.png", &lying, imaging::Orientation::Landscape, false, 0, ""},
+      {"show upright.png --landscape", &upright, imaging::Orientation::Landscape, false, 1,
        "epd show: upright.png is 122 x 250; a frame takes 250 x 122 (or 250 x 128 with the "
        "hidden rows); --portrait takes it drawn upright, --fit scales it\n"},
-      {"show lying.png --portrait", &lying, epd_image::Orientation::Portrait, false, 1,
+      {"show lying.png --portrait", &lying, imaging::Orientation::Portrait, false, 1,
        "epd show: lying.png is 250 x 122; a frame takes 122 x 250 (or 128 x 250 with the "
        "hidden columns); --landscape takes it as it lies, --fit scales it\n"},
-      {"show tall.png", &tall, epd_image::Orientation::Portrait, false, 1,
+      {"show tall.png", &tall, imaging::Orientation::Portrait, false, 1,
        "epd show: tall.png is 100 x 300; a frame takes 122 x 250 (or 128 x 250 with the "
        "hidden columns); --fit scales it\n"},
   };
@@ -135,14 +135,14 @@ TEST_F(EpdGlass, APictureTallerThanWideIsTakenUprightUnlessSaidOtherwise) {
       EXPECT_EQ(run.output, c.said);
       continue;
     }
-    epd::GrayPicture art;
-    ASSERT_TRUE(epd::readGrayPng(*c.picture, art));
-    epd_image::FrameConversion how = epd_shell::Request{}.conversion;
+    support::GrayPicture art;
+    ASSERT_TRUE(support::readGrayPng(*c.picture, art));
+    imaging::FrameConversion how = tools::epd::Request{}.conversion;
     how.orientation = c.orientation;
     how.fit = c.fit;
-    epdemu::panel().powerOn(epdemu::Settings{});
-    epd_shell::showFrame(epd_image::defaultPanel(), epd_image::convertToFrame(art, how).bytes,
-                         epd_shell::Refresh::Full);
+    emulator::panel().powerOn(emulator::Settings{});
+    tools::epd::showFrame(imaging::defaultPanel(), imaging::convertToFrame(art, how).bytes,
+                          tools::epd::Refresh::Full);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }
 }

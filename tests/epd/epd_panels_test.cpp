@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 using EpdPanels = EpdRun;
 
@@ -112,13 +112,13 @@ TEST_F(EpdPanels, APanelWithoutAPartialRefreshIsSentNoWindow) {
   }
 }
 
-epd::GrayPicture readPicture(const std::string &path) {
-  epd::GrayPicture picture;
-  EXPECT_TRUE(epd::readGrayPng(path, picture)) << path;
+support::GrayPicture readPicture(const std::string &path) {
+  support::GrayPicture picture;
+  EXPECT_TRUE(support::readGrayPng(path, picture)) << path;
   return picture;
 }
 
-void paste(epd::GrayPicture &under, const epd::GrayPicture &over, int x, int y) {
+void paste(support::GrayPicture &under, const support::GrayPicture &over, int x, int y) {
   for (int row = 0; row < over.height; ++row) {
     for (int column = 0; column < over.width; ++column) {
       under.pixels[static_cast<std::size_t>(y + row) * under.width + x + column] =
@@ -153,7 +153,7 @@ TEST_F(EpdPanels, TheNamedPanelsGlassShowsThePictureAndTheUpdate) {
     const std::string setting = c.byOption ? "" : c.naming;
     const std::string threshold = " --dither threshold";
     ASSERT_EQ(epd("show whole.png" + threshold + option, setting).exitCode, 0);
-    epd::GrayPicture expected = readPicture(whole);
+    support::GrayPicture expected = readPicture(whole);
     EXPECT_EQ(differenceFromExpected(visibleGlass(glassKept(c.panel)), expected, folder_,
                                      std::string("show-") + c.panel),
               "");
@@ -178,10 +178,10 @@ TEST_F(EpdPanels, AnEmulatedPanelThatIsSetIsNotOverriddenSoAMismatchShows) {
   const std::string whole = picture("whole.png", kGlass29Width, kGlass29Height);
   const EpdStreams run = epdStreams("show whole.png --panel 2.9", "EPD_EMU_MODEL=2.13");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const epd::GrayPicture glass = visibleGlass(glassKept());
+  const support::GrayPicture glass = visibleGlass(glassKept());
   EXPECT_EQ(glass.width, 250);
   EXPECT_EQ(glass.height, 122);
-  const epd::GrayPicture drawn = readPicture(whole);
+  const support::GrayPicture drawn = readPicture(whole);
   int same = 0;
   for (int y = 0; y < glass.height; ++y) {
     for (int x = 0; x < glass.width; ++x) same += glass.at(x, y) == drawn.at(x, y);

@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 using EpdProgram = EpdRun;
 
@@ -42,8 +42,8 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   EXPECT_NE(update.output.find("the panel as the last run left it"), std::string::npos)
       << update.output;
   // The page's first picture is the glass as the second run found it.
-  epd::GrayPicture found;
-  EXPECT_TRUE(epd::readGrayPng(output_ + "/glass-000-found.png", found));
+  support::GrayPicture found;
+  EXPECT_TRUE(support::readGrayPng(output_ + "/glass-000-found.png", found));
   FILE *page = std::fopen((output_ + "/index.html").c_str(), "r");
   ASSERT_NE(page, nullptr);
   std::string html;
@@ -55,40 +55,40 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   EXPECT_LT(foundAt, html.find("<img src=\"glass-001-partial.png\""));
 
   // The same two commands in one program, on a panel of its own.
-  epdemu::panel().powerOn(epdemu::Settings{});
-  epd::GrayPicture art;
-  ASSERT_TRUE(epd::readGrayPng(whole, art));
-  epd_shell::showFrame(epd_image::defaultPanel(),
-                       epd_image::convertToFrame(art, epd_shell::Request{}.conversion).bytes,
-                       epd_shell::Refresh::Full);
-  ASSERT_TRUE(epd::readGrayPng(corner, art));
-  epd_shell::PlacedPicture placed;
+  emulator::panel().powerOn(emulator::Settings{});
+  support::GrayPicture art;
+  ASSERT_TRUE(support::readGrayPng(whole, art));
+  tools::epd::showFrame(imaging::defaultPanel(),
+                        imaging::convertToFrame(art, tools::epd::Request{}.conversion).bytes,
+                        tools::epd::Refresh::Full);
+  ASSERT_TRUE(support::readGrayPng(corner, art));
+  tools::epd::PlacedPicture placed;
   std::string problem;
-  ASSERT_TRUE(epd_shell::placePicture(epd_image::defaultPanel(), art, 203, 9,
-                                      epd_shell::Request{}.conversion.quantise, placed, problem))
+  ASSERT_TRUE(tools::epd::placePicture(imaging::defaultPanel(), art, 203, 9,
+                                       tools::epd::Request{}.conversion.quantise, placed, problem))
       << problem;
-  epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
+  tools::epd::updateRect(imaging::defaultPanel(), placed.frame, placed.rect);
 
-  EXPECT_EQ(glassLeftBehind(), epd_test::glassFrame());
-  EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);
+  EXPECT_EQ(glassLeftBehind(), tests::glassFrame());
+  EXPECT_EQ(emulator::panel().state(), emulator::ControllerState::DeepSleep);
 }
 
 TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
   ASSERT_EQ(epd("clear").exitCode, 0);
   ASSERT_EQ(epd("text '21.5 °C' --at 120,70 --font 16").exitCode, 0);
 
-  epdemu::panel().powerOn(epdemu::Settings{});
-  epd_shell::clearGlass(epd_image::defaultPanel());
-  epd_shell::PlacedPicture placed;
+  emulator::panel().powerOn(emulator::Settings{});
+  tools::epd::clearGlass(imaging::defaultPanel());
+  tools::epd::PlacedPicture placed;
   std::string problem;
   ASSERT_TRUE(
-      epd_shell::placeText(epd_image::defaultPanel(), "21.5 °C", 16, 120, 70, placed, problem))
+      tools::epd::placeText(imaging::defaultPanel(), "21.5 °C", 16, 120, 70, placed, problem))
       << problem;
   EXPECT_EQ(placed.rect.width, Gui_Text_Width("21.5 °C", &Font16_Utf8));
-  epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
+  tools::epd::updateRect(imaging::defaultPanel(), placed.frame, placed.rect);
 
-  const epdemu::Frame glass = glassLeftBehind();
-  EXPECT_EQ(glass, epd_test::glassFrame());
+  const emulator::Frame glass = glassLeftBehind();
+  EXPECT_EQ(glass, tests::glassFrame());
   EXPECT_NE(std::count(glass.begin(), glass.end(), 0xFF), static_cast<long>(glass.size()))
       << "no ink on the glass";
 }

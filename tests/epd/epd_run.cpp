@@ -12,7 +12,7 @@
 #include "panel_state_file.h"
 #include "text_files.h"
 
-namespace epd_test {
+namespace tests {
 
 void EpdRun::SetUp() {
   char pattern[] = "/tmp/epd-program-XXXXXX";
@@ -24,7 +24,7 @@ void EpdRun::SetUp() {
 void EpdRun::TearDown() { std::system(("rm -rf '" + folder_ + "'").c_str()); }
 
 std::string EpdRun::picture(const char *name, int width, int height) {
-  epd::GrayPicture art{width, height, std::vector<std::uint8_t>(width * height, 255)};
+  support::GrayPicture art{width, height, std::vector<std::uint8_t>(width * height, 255)};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const bool ink = y < 3 || (x < 4 && y < height / 2) || ((x * 7 + y * 3) % 11 == 0);
@@ -32,14 +32,14 @@ std::string EpdRun::picture(const char *name, int width, int height) {
     }
   }
   const std::string path = folder_ + "/" + name;
-  EXPECT_TRUE(epd::writeGrayPng(path, art));
+  EXPECT_TRUE(support::writeGrayPng(path, art));
   return path;
 }
 
 std::string EpdRun::flatPicture(const char *name, int width, int height, std::uint8_t grey) {
   const std::string path = folder_ + "/" + name;
-  EXPECT_TRUE(
-      epd::writeGrayPng(path, {width, height, std::vector<std::uint8_t>(width * height, grey)}));
+  EXPECT_TRUE(support::writeGrayPng(
+      path, {width, height, std::vector<std::uint8_t>(width * height, grey)}));
   return path;
 }
 
@@ -63,21 +63,22 @@ EpdStreams EpdRun::epdStreams(const std::string &words, const std::string &setti
   return {run.exitCode, run.output, err};
 }
 
-epdemu::Glass EpdRun::glassKept(const char *model) {
-  const epdemu::PanelRow *panel = epdemu::findPanel(model);
+emulator::Glass EpdRun::glassKept(const char *model) {
+  const emulator::PanelRow *panel = emulator::findPanel(model);
   EXPECT_NE(panel, nullptr) << model;
   if (panel == nullptr) return {};
-  epdemu::PanelSnapshot snapshot{epdemu::ImageMemories(*panel->controller), epdemu::Glass(*panel)};
+  emulator::PanelSnapshot snapshot{emulator::ImageMemories(*panel->controller),
+                                   emulator::Glass(*panel)};
   std::string why;
-  EXPECT_EQ(epdemu::readPanelState(output_ + "/" + epdemu::names::kPanelState, snapshot, why),
-            epdemu::PanelStateRead::Restored)
+  EXPECT_EQ(emulator::readPanelState(output_ + "/" + emulator::names::kPanelState, snapshot, why),
+            emulator::PanelStateRead::Restored)
       << why;
   return snapshot.glass;
 }
 
-epdemu::Frame EpdRun::glassLeftBehind() { return glassFrame(glassKept()); }
+emulator::Frame EpdRun::glassLeftBehind() { return glassFrame(glassKept()); }
 
-epd::GrayPicture EpdRun::landscapeGlass() { return epdemu::renderGlass(glassKept(), 1); }
+support::GrayPicture EpdRun::landscapeGlass() { return emulator::renderGlass(glassKept(), 1); }
 
 std::vector<std::string> EpdRun::outputFiles() {
   std::vector<std::string> names;
@@ -90,7 +91,7 @@ std::vector<std::string> EpdRun::outputFiles() {
   return names;
 }
 
-double whiteShare(const epd::GrayPicture &picture, int x, int y, int width, int height) {
+double whiteShare(const support::GrayPicture &picture, int x, int y, int width, int height) {
   int white = 0;
   for (int row = y; row < y + height; ++row) {
     for (int column = x; column < x + width; ++column) white += picture.at(column, row) == 255;
@@ -98,4 +99,4 @@ double whiteShare(const epd::GrayPicture &picture, int x, int y, int width, int 
   return static_cast<double>(white) / (width * height);
 }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -1,8 +1,7 @@
 // epd as a user runs it, one command a process in a folder of its own, on
 // the emulated panel whose state the runs share; and what the glass shows
 // after them.
-#ifndef EPD_TESTS_EPD_EPD_RUN_H
-#define EPD_TESTS_EPD_EPD_RUN_H
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,7 @@
 #include "panel_rows.h"
 #include "png_file.h"
 
-namespace epd_test {
+namespace tests {
 
 struct EpdStreams {
   int exitCode;
@@ -42,9 +41,9 @@ class EpdRun : public ::testing::Test {
   // The glass as the last run left it, of the emulated panel of that name; in
   // the frames' memory order; and as the emulator pictures it, landscape, a
   // pixel a pixel (0 black, 255 white).
-  epdemu::Glass glassKept(const char *model = epdemu::kDefaultPanel.name);
-  epdemu::Frame glassLeftBehind();
-  epd::GrayPicture landscapeGlass();
+  emulator::Glass glassKept(const char *model = emulator::kDefaultPanel.name);
+  emulator::Frame glassLeftBehind();
+  support::GrayPicture landscapeGlass();
 
   std::vector<std::string> outputFiles();
 
@@ -56,8 +55,6 @@ class EpdRun : public ::testing::Test {
 };
 
 // Of the landscape picture, the share of white pixels in the box.
-double whiteShare(const epd::GrayPicture &picture, int x, int y, int width, int height);
+double whiteShare(const support::GrayPicture &picture, int x, int y, int width, int height);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 using EpdWords = EpdRun;
 
@@ -26,13 +26,13 @@ TEST_F(EpdWords, TextThatStartsWithADashIsDrawnAfterTwoDashes) {
     const CommandResult drawn = epd("text --at 60,40 -- " + shellQuoted(text));
     ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
 
-    epdemu::panel().powerOn(epdemu::Settings{});
-    epd_shell::clearGlass(epd_image::defaultPanel());
-    epd_shell::PlacedPicture placed;
+    emulator::panel().powerOn(emulator::Settings{});
+    tools::epd::clearGlass(imaging::defaultPanel());
+    tools::epd::PlacedPicture placed;
     std::string problem;
-    ASSERT_TRUE(epd_shell::placeText(epd_image::defaultPanel(), text, 24, 60, 40, placed, problem))
+    ASSERT_TRUE(tools::epd::placeText(imaging::defaultPanel(), text, 24, 60, 40, placed, problem))
         << problem;
-    epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
+    tools::epd::updateRect(imaging::defaultPanel(), placed.frame, placed.rect);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }
 }

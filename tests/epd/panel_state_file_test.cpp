@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace epdemu;
+using namespace emulator;
 
 PanelSnapshot sampleSnapshot() {
   PanelSnapshot snapshot;

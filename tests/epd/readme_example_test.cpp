@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 using ReadmeExample = EpdRun;
 
@@ -33,7 +33,7 @@ TEST_F(ReadmeExample, EachWindowAddsToTheGlassAndCoversNothing) {
   const std::vector<std::string> commands = exampleCommands();
   ASSERT_GE(commands.size(), 3u) << "no example found in the README";
   int partials = 0;
-  epd::GrayPicture before;
+  support::GrayPicture before;
   for (const std::string &words : commands) {
     const bool partial = words.rfind("update ", 0) == 0 || words.rfind("text ", 0) == 0;
     if (words.rfind("show ", 0) != 0 && !partial) continue;
@@ -43,7 +43,7 @@ TEST_F(ReadmeExample, EachWindowAddsToTheGlassAndCoversNothing) {
                    std::string("EPD_EMU_OUTPUT=") + shellQuoted(output_) + " " + EPD_TEST_EMULATOR +
                    " '" + EPD_PROGRAM + "' " + words + " 2>&1 >/dev/null");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const epd::GrayPicture after = landscapeGlass();
+    const support::GrayPicture after = landscapeGlass();
     if (partial) {
       ++partials;
       int covered = 0;

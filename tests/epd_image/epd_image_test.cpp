@@ -18,17 +18,17 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
-epd::GrayPicture readBack(const std::string &path) {
-  epd::GrayPicture picture;
+support::GrayPicture readBack(const std::string &path) {
+  support::GrayPicture picture;
   std::string error;
-  EXPECT_TRUE(epd::readGrayPng(path, picture, &error)) << error;
+  EXPECT_TRUE(support::readGrayPng(path, picture, &error)) << error;
   return picture;
 }
 
-std::string written(const std::string &path, const epd::GrayPicture &picture) {
-  EXPECT_TRUE(epd::writeGrayPng(path, picture));
+std::string written(const std::string &path, const support::GrayPicture &picture) {
+  EXPECT_TRUE(support::writeGrayPng(path, picture));
   return path;
 }
 
@@ -48,7 +48,7 @@ TEST(EpdImage, PngToArrayToPngGivesThePictureBack) {
   const std::string folder = scratchFolder("round_trip");
   for (const RoundTrip &trip : trips) {
     SCOPED_TRACE(trip.label);
-    const epd::GrayPicture picture = asymmetricPicture(trip.width, trip.height);
+    const support::GrayPicture picture = asymmetricPicture(trip.width, trip.height);
     std::vector<std::string> args = {"to-source", written(folder + "/in.png", picture),
                                      "--name",    "art",
                                      "-o",        folder + "/art.cpp"};
@@ -152,7 +152,7 @@ TEST(EpdImage, EveryKindOfPngGivesTheSameArray) {
       {"RGBA 16", PNG_COLOR_TYPE_RGBA, 16},
   };
   constexpr int kSide = 16;
-  epd::GrayPicture expected{kSide, kSide, {}};
+  support::GrayPicture expected{kSide, kSide, {}};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       const bool black = x >= 4 && x < 8 && y >= 4 && y < 8;
@@ -175,14 +175,14 @@ TEST(EpdImage, EveryKindOfPngGivesTheSameArray) {
 
 TEST(EpdImage, FitScalesToTheFrameCentredOnWhite) {
   const std::string folder = scratchFolder("fit");
-  const epd::GrayPicture square{50, 50, std::vector<std::uint8_t>(2500, 0)};
+  const support::GrayPicture square{50, 50, std::vector<std::uint8_t>(2500, 0)};
   const std::string in = written(folder + "/square.png", square);
   ASSERT_EQ(runTool({"preview", in, "--frame", "--fit", folder + "/unused.png"}).status, 0);
   const ToolRun fitted =
       runTool({"to-source", in, "--name", "a", "--frame", "--fit", "-o", folder + "/a.cpp"});
   ASSERT_EQ(fitted.status, 0) << fitted.err;
   ASSERT_EQ(runTool({"to-png", folder + "/a.cpp", "--frame", folder + "/a.png"}).status, 0);
-  const epd::GrayPicture shown = readBack(folder + "/a.png");
+  const support::GrayPicture shown = readBack(folder + "/a.png");
   // 50 x 50 scaled to the glass's 122 rows, columns 64 to 185; the hidden
   // rows below stay white.
   for (int y : {0, 64, 121}) {
@@ -214,7 +214,7 @@ TEST(EpdImage, APanelGivesTheFrameItsSizeAndTheWindowsTheirBound) {
   ASSERT_EQ(
       runTool({"to-png", folder + "/a.cpp", "--frame", "--panel", "2.9", folder + "/a.png"}).status,
       0);
-  const epd::GrayPicture back = readBack(folder + "/a.png");
+  const support::GrayPicture back = readBack(folder + "/a.png");
   EXPECT_EQ(back.pixels, asymmetricPicture(296, 128).pixels);
   EXPECT_EQ(runTool({"to-png", folder + "/a.cpp", "--frame", folder + "/b.png"}).status, 1)
       << "4736 bytes are no 2.13-inch frame";
@@ -233,7 +233,7 @@ TEST(EpdImage, APanelGivesTheFrameItsSizeAndTheWindowsTheirBound) {
       runTool({"to-png", folder + "/fit.cpp", "--frame", "--panel", "4.2", folder + "/fit.png"})
           .status,
       0);
-  const epd::GrayPicture shown = readBack(folder + "/fit.png");
+  const support::GrayPicture shown = readBack(folder + "/fit.png");
   ASSERT_EQ(shown.width, 300);
   ASSERT_EQ(shown.height, 400);
   for (int x : {0, 150, 299}) {
@@ -272,13 +272,13 @@ TEST(EpdImage, APanelGivesTheFrameItsSizeAndTheWindowsTheirBound) {
 
 TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShowsWithTheHiddenRowsDimmed) {
   const std::string folder = scratchFolder("preview");
-  epd::GrayPicture grey{kLandscapeWidth, kGlassRows,
-                        std::vector<std::uint8_t>(kLandscapeWidth * kGlassRows, 100)};
+  support::GrayPicture grey{kLandscapeWidth, kGlassRows,
+                            std::vector<std::uint8_t>(kLandscapeWidth * kGlassRows, 100)};
   const std::string in = written(folder + "/grey.png", grey);
   const ToolRun run =
       runTool({"preview", in, "--frame", "--dither", "floyd-steinberg", folder + "/preview.png"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const epd::GrayPicture preview = readBack(folder + "/preview.png");
+  const support::GrayPicture preview = readBack(folder + "/preview.png");
   ASSERT_EQ(preview.height, kLandscapeHeight);
   ASSERT_EQ(preview.width, 508);
   EXPECT_EQ(preview.at(10, 10), 100);
@@ -304,7 +304,7 @@ TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShowsWithTheHiddenRowsDimm
   const ToolRun scaled = runTool({"preview", in, "--frame", "--dither", "floyd-steinberg",
                                   "--scale", "3", folder + "/scaled.png"});
   ASSERT_EQ(scaled.status, 0) << scaled.err;
-  const epd::GrayPicture big = readBack(folder + "/scaled.png");
+  const support::GrayPicture big = readBack(folder + "/scaled.png");
   ASSERT_EQ(big.width, 3 * preview.width);
   ASSERT_EQ(big.height, 3 * preview.height);
   int mismatches = 0;
@@ -317,7 +317,7 @@ TEST(EpdImage, PreviewShowsTheSourceBesideWhatThePanelShowsWithTheHiddenRowsDimm
 TEST(EpdImage, JpegPhotosAreReadGreyOrColour) {
   const std::string folder = scratchFolder("jpeg");
   // Black left half, white right half, a frame's visible size.
-  epd::GrayPicture halves{kLandscapeWidth, kGlassRows, {}};
+  support::GrayPicture halves{kLandscapeWidth, kGlassRows, {}};
   for (int y = 0; y < kGlassRows; ++y) {
     for (int x = 0; x < kLandscapeWidth; ++x) halves.pixels.push_back(x < 125 ? 0 : 255);
   }
@@ -328,8 +328,8 @@ TEST(EpdImage, JpegPhotosAreReadGreyOrColour) {
     ASSERT_TRUE(writeJpeg(in, halves, colours));
     const ToolRun run = runTool({"to-source", in, "--name", "photo", "--frame"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const epd::GrayPicture shown =
-        epd_image::toLandscape(arrayBytes(run.out), epd_image::Layout::frame());
+    const support::GrayPicture shown =
+        imaging::toLandscape(arrayBytes(run.out), imaging::Layout::frame());
     // Away from the edge, where the JPEG's rounding cannot reach a threshold.
     for (int y : {0, 60, 121}) {
       EXPECT_EQ(shown.at(5, y), 0) << y;
@@ -344,7 +344,7 @@ TEST(EpdImage, JpegPhotosAreReadGreyOrColour) {
 // half of the same saturation stays black. Greys of about 54 and 18.
 TEST(EpdImage, ColourJpegsWeighRedAboveBlue) {
   const std::string folder = scratchFolder("jpeg_colours");
-  epd::RgbPicture halves{kLandscapeWidth, kGlassRows, {}};
+  support::RgbPicture halves{kLandscapeWidth, kGlassRows, {}};
   for (int y = 0; y < kGlassRows; ++y) {
     for (int x = 0; x < kLandscapeWidth; ++x) {
       const bool red = x < kLandscapeWidth / 2;
@@ -356,8 +356,8 @@ TEST(EpdImage, ColourJpegsWeighRedAboveBlue) {
   ASSERT_TRUE(writeRgbJpeg(in, halves));
   const ToolRun run = runTool({"to-source", in, "--name", "photo", "--frame", "--threshold", "36"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const epd::GrayPicture shown =
-      epd_image::toLandscape(arrayBytes(run.out), epd_image::Layout::frame());
+  const support::GrayPicture shown =
+      imaging::toLandscape(arrayBytes(run.out), imaging::Layout::frame());
   for (int y : {0, 60, 121}) {
     EXPECT_EQ(shown.at(10, y), 255) << "red, row " << y;
     EXPECT_EQ(shown.at(240, y), 0) << "blue, row " << y;
@@ -371,8 +371,8 @@ TEST(EpdImage, AJpegOfTheLargestSideIsRead) {
   const ToolRun run = runTool({"to-source", in, "--name", "a", "--frame", "--fit"});
   ASSERT_EQ(run.status, 0) << run.err;
   // A black line one pixel tall across the middle of the glass.
-  const epd::GrayPicture shown =
-      epd_image::toLandscape(arrayBytes(run.out), epd_image::Layout::frame());
+  const support::GrayPicture shown =
+      imaging::toLandscape(arrayBytes(run.out), imaging::Layout::frame());
   EXPECT_EQ(shown.at(0, (kGlassRows - 1) / 2), 0);
   EXPECT_EQ(shown.at(kLandscapeWidth - 1, (kGlassRows - 1) / 2), 0);
 }
@@ -428,7 +428,7 @@ TEST(EpdImage, EchoedWordsAreCutAndEscaped) {
 TEST(EpdImage, FitThatLosesThinLinesSaysSoInOneLine) {
   const std::string folder = scratchFolder("thin_lines");
   // A plot of one-pixel lines every 16 pixels, shrunk four times.
-  epd::GrayPicture plot{1000, 488, {}};
+  support::GrayPicture plot{1000, 488, {}};
   for (int y = 0; y < 488; ++y) {
     for (int x = 0; x < 1000; ++x) plot.pixels.push_back(x % 16 == 0 || y % 16 == 0 ? 0 : 255);
   }
@@ -444,7 +444,7 @@ TEST(EpdImage, FitThatLosesThinLinesSaysSoInOneLine) {
   ASSERT_EQ(kept.status, 0) << kept.err;
   EXPECT_EQ(kept.err, "");
   // Solid shapes shrink without a word.
-  epd::GrayPicture halves{1000, 488, {}};
+  support::GrayPicture halves{1000, 488, {}};
   for (int y = 0; y < 488; ++y) {
     for (int x = 0; x < 1000; ++x) halves.pixels.push_back(x < 500 ? 0 : 255);
   }

@@ -11,13 +11,13 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
-std::vector<std::uint8_t> converted(const epd::GrayPicture &picture,
+std::vector<std::uint8_t> converted(const support::GrayPicture &picture,
                                     const std::vector<std::string> &destination,
                                     const std::string &folder) {
   const std::string in = folder + "/in.png";
-  EXPECT_TRUE(epd::writeGrayPng(in, picture));
+  EXPECT_TRUE(support::writeGrayPng(in, picture));
   std::vector<std::string> args = {"to-source", in, "--name", "picture"};
   args.insert(args.end(), destination.begin(), destination.end());
   const ToolRun run = runTool(args);
@@ -27,9 +27,9 @@ std::vector<std::uint8_t> converted(const epd::GrayPicture &picture,
 
 // The glass picture's pixels in the area of the landscape picture placed at
 // (left, top); rows past the glass are left out.
-void expectOnGlass(const epd::GrayPicture &picture, int left, int top) {
+void expectOnGlass(const support::GrayPicture &picture, int left, int top) {
   SCOPED_TRACE("at landscape " + std::to_string(left) + ", " + std::to_string(top));
-  const epd::GrayPicture glass = epdemu::renderGlass(epdemu::panel().glass(), 1);
+  const support::GrayPicture glass = emulator::renderGlass(emulator::panel().glass(), 1);
   int mismatches = 0;
   for (int y = 0; y < picture.height && top + y < kGlassRows; ++y) {
     for (int x = 0; x < picture.width; ++x) {
@@ -42,13 +42,13 @@ void expectOnGlass(const epd::GrayPicture &picture, int left, int top) {
 class GlassOrder : public ::testing::Test {
  protected:
   void SetUp() override {
-    epdemu::panel().powerOn(epdemu::Settings{});
+    emulator::panel().powerOn(emulator::Settings{});
     EPD_GPIO_Init();
   }
 };
 
 TEST_F(GlassOrder, FrameThroughTheFrameWrites) {
-  const epd::GrayPicture picture = asymmetricPicture(kLandscapeWidth, kLandscapeHeight);
+  const support::GrayPicture picture = asymmetricPicture(kLandscapeWidth, kLandscapeHeight);
   const std::vector<std::uint8_t> frame =
       converted(picture, {"--frame"}, scratchFolder("glass_frame"));
   ASSERT_EQ(frame.size(), kFrameBytes);
@@ -64,16 +64,16 @@ TEST_F(GlassOrder, FrameThroughTheFrameWrites) {
 
 TEST_F(GlassOrder, PortraitPictureReadsUprightInThePortraitView) {
   // 122 columns: the glass's, which the portrait view shows from its column 6.
-  const epd::GrayPicture picture = asymmetricPicture(kColumnsOnGlass, kLines);
-  epd_image::FrameConversion how;
-  how.orientation = epd_image::Orientation::Portrait;
-  const epd_image::ConvertedFrame frame = epd_image::convertToFrame(picture, how);
-  ASSERT_EQ(frame.status, epd_image::FrameStatus::Done) << frame.problem;
+  const support::GrayPicture picture = asymmetricPicture(kColumnsOnGlass, kLines);
+  imaging::FrameConversion how;
+  how.orientation = imaging::Orientation::Portrait;
+  const imaging::ConvertedFrame frame = imaging::convertToFrame(picture, how);
+  ASSERT_EQ(frame.status, imaging::FrameStatus::Done) << frame.problem;
 
   EPD_HW_Init();
   EPD_WhiteScreen_ALL(frame.bytes.data());
-  const epd::GrayPicture glass =
-      epdemu::renderGlass(epdemu::panel().glass(), 1, epdemu::View::Portrait);
+  const support::GrayPicture glass =
+      emulator::renderGlass(emulator::panel().glass(), 1, emulator::View::Portrait);
   int mismatches = 0;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
@@ -91,7 +91,7 @@ TEST_F(GlassOrder, WindowThroughTheWindowOperations) {
   // 40 landscape columns of 24 rows: 40 memory lines of 24 pixels.
   constexpr int kWidth = 40;
   constexpr int kHeight = 24;
-  const epd::GrayPicture picture = asymmetricPicture(kWidth, kHeight);
+  const support::GrayPicture picture = asymmetricPicture(kWidth, kHeight);
   const std::vector<std::uint8_t> window =
       converted(picture, {"--window", "40x24"}, scratchFolder("glass_window"));
   // A white base in both memories: a partial refresh drives what differs.

@@ -10,16 +10,16 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 TEST(EpdImageIcon, WritesRowsOfWholeBytesMostSignificantBitLeftmost) {
   // 10 x 2: the top row black but its last pixel, the bottom row white but
   // its first.
-  epd::GrayPicture picture{10, 2, std::vector<uint8_t>(20, 0)};
+  support::GrayPicture picture{10, 2, std::vector<uint8_t>(20, 0)};
   picture.pixels[9] = 255;
   for (int x = 11; x < 20; ++x) picture.pixels[x] = 255;
   const std::string folder = scratchFolder("icon_bytes");
-  ASSERT_TRUE(epd::writeGrayPng(folder + "/in.png", picture));
+  ASSERT_TRUE(support::writeGrayPng(folder + "/in.png", picture));
   const ToolRun run = runTool({"to-source", folder + "/in.png", "--name", "tiny", "--icon", "10x2",
                                "-o", folder + "/tiny.c"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -29,9 +29,9 @@ TEST(EpdImageIcon, WritesRowsOfWholeBytesMostSignificantBitLeftmost) {
 }
 
 TEST(EpdImageIcon, ToPngReadsTheIconBackAndGuiDrawIconDrawsIt) {
-  const epd::GrayPicture picture = asymmetricPicture(21, 13);
+  const support::GrayPicture picture = asymmetricPicture(21, 13);
   const std::string folder = scratchFolder("icon_round_trip");
-  ASSERT_TRUE(epd::writeGrayPng(folder + "/in.png", picture));
+  ASSERT_TRUE(support::writeGrayPng(folder + "/in.png", picture));
   ASSERT_EQ(runTool({"to-source", folder + "/in.png", "--name", "icon", "--icon", "21x13", "-o",
                      folder + "/icon.c"})
                 .status,
@@ -39,8 +39,8 @@ TEST(EpdImageIcon, ToPngReadsTheIconBackAndGuiDrawIconDrawsIt) {
   const ToolRun back =
       runTool({"to-png", folder + "/icon.c", "--icon", "21x13", folder + "/out.png"});
   ASSERT_EQ(back.status, 0) << back.err;
-  epd::GrayPicture out;
-  ASSERT_TRUE(epd::readGrayPng(folder + "/out.png", out));
+  support::GrayPicture out;
+  ASSERT_TRUE(support::readGrayPng(folder + "/out.png", out));
   EXPECT_EQ(out.pixels, picture.pixels);
 
   // Drawn at (30, 40) of a landscape frame set up as the demo's.
@@ -59,7 +59,7 @@ TEST(EpdImageIcon, ToPngReadsTheIconBackAndGuiDrawIconDrawsIt) {
 
 TEST(EpdImageIcon, APictureOfAnotherSizeIsRefusedOrFitted) {
   const std::string folder = scratchFolder("icon_size");
-  ASSERT_TRUE(epd::writeGrayPng(folder + "/in.png", asymmetricPicture(30, 20)));
+  ASSERT_TRUE(support::writeGrayPng(folder + "/in.png", asymmetricPicture(30, 20)));
   const ToolRun refused =
       runTool({"to-source", folder + "/in.png", "--name", "i", "--icon", "24x24"});
   EXPECT_EQ(refused.status, 1);

@@ -11,7 +11,7 @@
 #include "array_reader.h"
 #include "epd_image_commands.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
 // What the libraries under the tool print themselves goes to file
@@ -50,7 +50,7 @@ ToolRun runTool(const std::vector<std::string> &args) {
   std::ostringstream out;
   std::ostringstream err;
   StandardErrorCapture capture;
-  const int status = epd_image::runEpdImage(args, out, err);
+  const int status = command_line::runEpdImage(args, out, err);
   return {status, out.str(), err.str() + capture.finish()};
 }
 
@@ -72,12 +72,12 @@ std::vector<std::string> filesIn(const std::string &folder) {
 std::vector<std::uint8_t> arrayBytes(const std::string &source) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  epd_image::parseArraySource(source, "", bytes, error);
+  imaging::parseArraySource(source, "", bytes, error);
   return bytes;
 }
 
-epd::GrayPicture asymmetricPicture(int width, int height) {
-  epd::GrayPicture picture{width, height, {}};
+support::GrayPicture asymmetricPicture(int width, int height) {
+  support::GrayPicture picture{width, height, {}};
   std::uint32_t noise = 12345;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -129,7 +129,7 @@ bool encodeJpeg(const std::string &path, int width, int height, int components, 
 
 }  // namespace
 
-bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegColours colours) {
+bool writeJpeg(const std::string &path, const support::GrayPicture &picture, JpegColours colours) {
   struct Space {
     JpegColours colours;
     int components;
@@ -156,7 +156,7 @@ bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegCol
                     });
 }
 
-bool writeRgbJpeg(const std::string &path, const epd::RgbPicture &picture) {
+bool writeRgbJpeg(const std::string &path, const support::RgbPicture &picture) {
   constexpr int kChannels = 3;
   return encodeJpeg(
       path, picture.width, picture.height, kChannels, JCS_RGB, JCS_YCbCr, [&](int y, JSAMPLE *row) {
@@ -165,4 +165,4 @@ bool writeRgbJpeg(const std::string &path, const epd::RgbPicture &picture) {
       });
 }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -1,6 +1,5 @@
 // Running epd-image as a user would, in-process, and the files it works on.
-#ifndef EPD_TESTS_EPD_IMAGE_TOOL_RUN_H
-#define EPD_TESTS_EPD_IMAGE_TOOL_RUN_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -8,7 +7,7 @@
 
 #include "png_file.h"
 
-namespace epd_test {
+namespace tests {
 
 struct ToolRun {
   int status;
@@ -31,15 +30,13 @@ std::vector<std::uint8_t> arrayBytes(const std::string &source);
 // A black-and-white picture that reads differently under every flip and
 // turn: a bar along the top, a short stem down the left, a dot near the
 // bottom right, and a checker of pseudo-random pixels.
-epd::GrayPicture asymmetricPicture(int width, int height);
+support::GrayPicture asymmetricPicture(int width, int height);
 
 enum class JpegColours { Grey, Rgb, Cmyk, Ycck };
 
 // The picture as a JPEG file, its grey in every channel.
-bool writeJpeg(const std::string &path, const epd::GrayPicture &picture, JpegColours colours);
+bool writeJpeg(const std::string &path, const support::GrayPicture &picture, JpegColours colours);
 // A colour picture as a JPEG file (YCbCr, as cameras write them).
-bool writeRgbJpeg(const std::string &path, const epd::RgbPicture &picture);
+bool writeRgbJpeg(const std::string &path, const support::RgbPicture &picture);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

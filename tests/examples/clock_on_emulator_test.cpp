@@ -22,11 +22,11 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
-using epdemu::RefreshKind;
-using epdemu::RefreshRecord;
-using epdemu::SecondMemoryAfterRefresh;
+using namespace tests;
+using emulator::panel;
+using emulator::RefreshKind;
+using emulator::RefreshRecord;
+using emulator::SecondMemoryAfterRefresh;
 
 constexpr std::uint64_t kNsPerSecond = 1000 * kMs;
 constexpr std::uint64_t kSecondsPerMinute = 60;
@@ -128,20 +128,20 @@ std::string expectedDate(const GuiTime &t) {
 
 // The makers' advice as a program run takes it, with deep sleep asked for
 // within a second of each update.
-epdemu::Settings adviceSettings(SecondMemoryAfterRefresh secondMemory) {
-  epdemu::Settings settings;
-  settings.care = epdemu::Settings::fromEnvironment().care;
+emulator::Settings adviceSettings(SecondMemoryAfterRefresh secondMemory) {
+  emulator::Settings settings;
+  settings.care = emulator::Settings::fromEnvironment().care;
   settings.care.awakeSeconds = 1;
   settings.secondMemory = secondMemory;
   return settings;
 }
 
 // The refreshes that changed the glass, in order.
-std::vector<RefreshRecord> runClock(const epdemu::Settings &settings, GuiTime start,
+std::vector<RefreshRecord> runClock(const emulator::Settings &settings, GuiTime start,
                                     unsigned updates) {
   panel().powerOn(settings);
   consoleLinesOf([&] { Clock_Run(start, updates); });
-  EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
+  EXPECT_EQ(panel().state(), emulator::ControllerState::DeepSleep);
   std::vector<RefreshRecord> shown;
   for (const RefreshRecord &r : panel().refreshes()) {
     if (r.displayed) shown.push_back(r);
@@ -221,24 +221,24 @@ INSTANTIATE_TEST_SUITE_P(EveryPanel, ClockOnEmulator,
 // memories held at power-on never reaches the glass.
 TEST(ClockOnEmulatorPowerOn, ShowsTheSameGlassWhateverTheMemoriesHeldAtPowerOn) {
   constexpr GuiTime kStart = {2026, 12, 31, 23, 58, 0};
-  const auto glasses = [&](epdemu::PowerOnMemory memory) {
-    epdemu::Settings settings = adviceSettings(SecondMemoryAfterRefresh::TakesShownImage);
+  const auto glasses = [&](emulator::PowerOnMemory memory) {
+    emulator::Settings settings = adviceSettings(SecondMemoryAfterRefresh::TakesShownImage);
     settings.powerOnMemory = memory;
-    std::vector<epdemu::Frame> shown;
+    std::vector<emulator::Frame> shown;
     for (const RefreshRecord &r : runClock(settings, kStart, 3))
       shown.push_back(glassFrame(r.glass));
     return shown;
   };
-  const std::vector<epdemu::Frame> onBlack = glasses(epdemu::PowerOnMemory::Black);
-  EXPECT_TRUE(glasses(epdemu::PowerOnMemory::White) == onBlack);
-  EXPECT_TRUE(glasses(epdemu::PowerOnMemory::Noise) == onBlack);
+  const std::vector<emulator::Frame> onBlack = glasses(emulator::PowerOnMemory::Black);
+  EXPECT_TRUE(glasses(emulator::PowerOnMemory::White) == onBlack);
+  EXPECT_TRUE(glasses(emulator::PowerOnMemory::Noise) == onBlack);
 }
 
 // A full refresh that outlasts what was left of the start's minute: the first
 // update follows it at once, with its minute, and the next is on time again.
 TEST(ClockOnEmulatorTiming, AnUpdateDueDuringASlowRefreshComesRightAfterIt) {
   constexpr GuiTime kStart = {2026, 12, 31, 23, 58, 59};
-  epdemu::Settings settings = adviceSettings(SecondMemoryAfterRefresh::TakesShownImage);
+  emulator::Settings settings = adviceSettings(SecondMemoryAfterRefresh::TakesShownImage);
   settings.fullRefreshMs = 9000;
   const std::vector<RefreshRecord> shown = runClock(settings, kStart, 2);
   ASSERT_EQ(shown.size(), 3u);

@@ -24,9 +24,9 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
-using epdemu::RefreshRecord;
+using namespace tests;
+using emulator::panel;
+using emulator::RefreshRecord;
 
 constexpr unsigned kSecondsPerMinute = 60;
 constexpr std::uint8_t kWhitePixel = 255;
@@ -49,7 +49,7 @@ bool pictureWhite(const std::uint8_t *picture, int column, int row) {
 
 // HH:MM as the five windows at the face's place show it, '?' for a window
 // that is no digit (or colon) whole.
-std::string largeTime(const epd::GrayPicture &glass, const PanelCase &c) {
+std::string largeTime(const support::GrayPicture &glass, const PanelCase &c) {
   const auto shows = [&](int window, const std::uint8_t *picture) {
     for (int column = 0; column < CLOCK_DIGIT_WIDTH; ++column) {
       for (int row = 0; row < CLOCK_DIGIT_HEIGHT; ++row) {
@@ -79,15 +79,15 @@ std::string hoursAndMinutes(const GuiTime &t) {
 
 // The face for time as the clock draws it on the panel, landscape, the glass's
 // rows of it.
-epd::GrayPicture drawnFace(const EPD_PanelRow &row, const GuiTime &time) {
+support::GrayPicture drawnFace(const EPD_PanelRow &row, const GuiTime &time) {
   ClockPlace place;
   EXPECT_TRUE(Clock_PlaceOn(&row, &place));
-  const epd_image::FrameGeometry geometry = epd_image::geometryOf(row);
+  const imaging::FrameGeometry geometry = imaging::geometryOf(row);
   std::vector<std::uint8_t> frame(EPD_Panel_FrameBytes(&row));
   Image_Init(frame.data(), static_cast<std::uint16_t>(geometry.memoryRows), row.visibleHeight,
              EPD_ROTATE_90, EPD_WHITE);
   Clock_DrawFace(&place, &time);
-  epd::GrayPicture face = epd_image::toLandscape(frame, epd_image::Layout::frame(geometry));
+  support::GrayPicture face = imaging::toLandscape(frame, imaging::Layout::frame(geometry));
   face.height = geometry.visibleRows;
   face.pixels.resize(static_cast<std::size_t>(face.width) * face.height);
   return face;
@@ -102,15 +102,15 @@ TEST_P(ClockOnAnotherPanel, EachUpdateShowsItsMinuteWhereTheFaceLies) {
   const PanelCase &c = GetParam();
   const EPD_PanelRow *row = EPD_Panel_Find(c.name);
   ASSERT_NE(row, nullptr);
-  const epdemu::PanelRow *emulated = epdemu::findPanel(c.name);
+  const emulator::PanelRow *emulated = emulator::findPanel(c.name);
   ASSERT_NE(emulated, nullptr);
-  panel().powerOn(epdemu::Settings(*emulated));
+  panel().powerOn(emulator::Settings(*emulated));
   constexpr GuiTime kStart = {2026, 12, 31, 23, 57, 30};
   constexpr unsigned kUpdates = CLOCK_PARTIALS_PER_FULL_REFRESH + 2;
   int ran = 0;
   consoleLinesOf([&] { ran = Clock_RunOn(row, kStart, kUpdates); });
   ASSERT_EQ(ran, 1);
-  EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
+  EXPECT_EQ(panel().state(), emulator::ControllerState::DeepSleep);
 
   std::vector<const RefreshRecord *> shown;
   for (const RefreshRecord &refresh : panel().refreshes()) {
@@ -122,7 +122,7 @@ TEST_P(ClockOnAnotherPanel, EachUpdateShowsItsMinuteWhereTheFaceLies) {
   for (unsigned update = 0; update <= kUpdates; ++update) {
     SCOPED_TRACE(testing::Message() << "update " << update);
     const GuiTime time = update == 0 ? kStart : Clock_Later(minute, update * kSecondsPerMinute);
-    const epd::GrayPicture glass = visibleGlass(shown[update]->glass);
+    const support::GrayPicture glass = visibleGlass(shown[update]->glass);
     EXPECT_EQ(largeTime(glass, c), hoursAndMinutes(time));
     EXPECT_EQ(differenceFromExpected(glass, drawnFace(*row, time), EPD_TEST_OUTPUT_DIR,
                                      std::string("clock-") + c.name + "-" + std::to_string(update)),
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ClockOnAnotherPanel,
 TEST(ClockOnAnotherPanel, IsRefusedWhereTheFaceCannotTick) {
   for (const char *name : {"1.54", "2.66"}) {
     SCOPED_TRACE(name);
-    panel().powerOn(epdemu::Settings(*epdemu::findPanel(name)));
+    panel().powerOn(emulator::Settings(*emulator::findPanel(name)));
     int ran = 1;
     consoleLinesOf([&] { ran = Clock_RunOn(EPD_Panel_Find(name), {2026, 12, 31, 23, 57, 30}, 1); });
     EXPECT_EQ(ran, 0);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 struct Picture {
   const char *docsName;
   const char *glassName;
@@ -44,8 +44,8 @@ TEST(ClockProgram, TheReadmePicturesAreThoseOfItsRun) {
   ASSERT_EQ(pictures.exitCode, 0);
   for (const Picture &picture : kPictures) {
     SCOPED_TRACE(picture.docsName);
-    epd::GrayPicture glass;
-    ASSERT_TRUE(epd::readGrayPng(folder + "/" + picture.glassName + ".png", glass));
+    support::GrayPicture glass;
+    ASSERT_TRUE(support::readGrayPng(folder + "/" + picture.glassName + ".png", glass));
     EXPECT_EQ(differenceFromReference(
                   glass, std::string(EPD_DOCS_DIR "/") + picture.docsName + ".png",
                   EPD_TEST_OUTPUT_DIR, picture.docsName,

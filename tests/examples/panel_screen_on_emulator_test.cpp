@@ -23,8 +23,8 @@
 
 namespace {
 
-using namespace epd_test;
-using epdemu::panel;
+using namespace tests;
+using emulator::panel;
 
 // Every row of the driver's table, by its name.
 std::vector<std::string> panelNames() {
@@ -43,9 +43,9 @@ const PanelShape &shapeOf(const std::string &name) {
 }
 
 // The kinds of the refreshes that drove the glass since power-on.
-std::vector<epdemu::RefreshKind> shownKinds() {
-  std::vector<epdemu::RefreshKind> kinds;
-  for (const epdemu::RefreshRecord &refresh : panel().refreshes()) {
+std::vector<emulator::RefreshKind> shownKinds() {
+  std::vector<emulator::RefreshKind> kinds;
+  for (const emulator::RefreshRecord &refresh : panel().refreshes()) {
     if (refresh.displayed) kinds.push_back(refresh.kind);
   }
   return kinds;
@@ -65,16 +65,16 @@ class PanelScreenOnGlass : public ::testing::TestWithParam<std::string> {
 
   // A fresh emulated panel of this row's name, the board set up.
   void powerOn() {
-    const epdemu::PanelRow *emulated = epdemu::findPanel(GetParam());
+    const emulator::PanelRow *emulated = emulator::findPanel(GetParam());
     ASSERT_NE(emulated, nullptr);
-    panel().powerOn(epdemu::Settings(*emulated));
+    panel().powerOn(emulator::Settings(*emulated));
     consoleLinesOf([] { EPD_GPIO_Init(); });
   }
 
   // The frame as drawn, landscape: its lines across, the glass's columns down.
-  epd::GrayPicture drawn() const {
-    const epd_image::FrameGeometry geometry = epd_image::geometryOf(*row_);
-    epd::GrayPicture picture = epd_image::toLandscape(frame_, epd_image::Layout::frame(geometry));
+  support::GrayPicture drawn() const {
+    const imaging::FrameGeometry geometry = imaging::geometryOf(*row_);
+    support::GrayPicture picture = imaging::toLandscape(frame_, imaging::Layout::frame(geometry));
     picture.height = geometry.visibleRows;
     picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
     return picture;
@@ -89,11 +89,11 @@ class PanelScreenOnGlass : public ::testing::TestWithParam<std::string> {
 TEST_P(PanelScreenOnGlass, ShowsExactlyAsDrawn) {
   powerOn();
   consoleLinesOf([this] { PanelScreen_Show(row_, frame_.data()); });
-  EXPECT_EQ(shownKinds(), std::vector<epdemu::RefreshKind>{epdemu::RefreshKind::Full});
+  EXPECT_EQ(shownKinds(), std::vector<emulator::RefreshKind>{emulator::RefreshKind::Full});
   EXPECT_EQ(differenceFromExpected(visibleGlass(panel().glass()), drawn(), EPD_TEST_OUTPUT_DIR,
                                    name("screen")),
             "");
-  EXPECT_EQ(panel().state(), epdemu::ControllerState::DeepSleep);
+  EXPECT_EQ(panel().state(), emulator::ControllerState::DeepSleep);
   EXPECT_TRUE(panel().warnings().empty()) << panel().warnings().front().text;
 }
 
@@ -106,14 +106,14 @@ TEST_P(PanelScreenOnGlass, APartialWindowChangesExactlyItsPixels) {
     PanelScreen_Show(row_, frame_.data());
     EPD_Panel_Write_BaseMap(row_, frame_.data());
   });
-  const epd::GrayPicture before = visibleGlass(panel().glass());
-  const epd::GrayPicture drawnBefore = drawn();
+  const support::GrayPicture before = visibleGlass(panel().glass());
+  const support::GrayPicture drawnBefore = drawn();
   const EPD_LandscapeRect rect = {static_cast<std::uint16_t>(row_->visibleHeight / 3), 13, 40, 30};
   Gui_ClearWindows(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, EPD_BLACK);
   Gui_Draw_Str(rect.x + 4, rect.y + 5, "42", &Font20, EPD_TRANSPARENT, EPD_WHITE);
   const std::vector<std::string> said =
       consoleLinesOf([this, rect] { EPD_Panel_Part_Rect_Both(row_, frame_.data(), rect); });
-  const epd::GrayPicture after = visibleGlass(panel().glass());
+  const support::GrayPicture after = visibleGlass(panel().glass());
 
   if (row_->partialRefresh == EPD_REFRESH_NONE) {
     ASSERT_EQ(said.size(), 1u);
@@ -121,7 +121,7 @@ TEST_P(PanelScreenOnGlass, APartialWindowChangesExactlyItsPixels) {
     EXPECT_EQ(after.pixels, before.pixels);
     return;
   }
-  EXPECT_EQ(shownKinds().back(), epdemu::RefreshKind::Partial);
+  EXPECT_EQ(shownKinds().back(), emulator::RefreshKind::Partial);
   EXPECT_EQ(differenceFromExpected(after, drawn(), EPD_TEST_OUTPUT_DIR, name("window")), "");
   int changed = 0;
   int redrawn = 0;
@@ -141,13 +141,13 @@ TEST_P(PanelScreenOnGlass, APartialWindowChangesExactlyItsPixels) {
 TEST_P(PanelScreenOnGlass, AFastRefreshShowsWhatTheFullOneDoes) {
   powerOn();
   consoleLinesOf([this] { PanelScreen_Show(row_, frame_.data()); });
-  const epd::GrayPicture full = visibleGlass(panel().glass());
+  const support::GrayPicture full = visibleGlass(panel().glass());
   powerOn();
   consoleLinesOf([this] {
     EPD_Panel_Init_Fast(row_);
     EPD_Panel_Display_Fast(row_, frame_.data());
   });
-  EXPECT_EQ(shownKinds(), std::vector<epdemu::RefreshKind>{epdemu::RefreshKind::Fast});
+  EXPECT_EQ(shownKinds(), std::vector<emulator::RefreshKind>{emulator::RefreshKind::Fast});
   EXPECT_EQ(differenceFromExpected(visibleGlass(panel().glass()), full, EPD_TEST_OUTPUT_DIR,
                                    name("fast")),
             "");

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 struct Recipe {
   const char *name;
   const char *program;
@@ -30,8 +30,8 @@ TEST(DrawingRecipes, EachShowsTheGuidesPicture) {
     const std::string command = "EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + folder + "' " +
                                 EPD_TEST_EMULATOR + " '" + recipe.program + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    epd::GrayPicture glass;
-    ASSERT_TRUE(epd::readGrayPng(folder + "/glass-001-full.png", glass));
+    support::GrayPicture glass;
+    ASSERT_TRUE(support::readGrayPng(folder + "/glass-001-full.png", glass));
     const std::string name = std::string("recipe-") + recipe.name;
     EXPECT_EQ(
         differenceFromReference(glass, EPD_DOCS_DIR "/" + name + ".png", EPD_TEST_OUTPUT_DIR, name,

@@ -41,8 +41,8 @@ std::string errorOf(const Lines &lines) {
   for (const std::string &line : lines) text += line + "\n";
   std::istringstream in(text);
   try {
-    fontgen::readBdfFont(in, "t.bdf");
-  } catch (const fontgen::FontArtError &error) {
+    tools::fontgen::readBdfFont(in, "t.bdf");
+  } catch (const tools::fontgen::FontArtError &error) {
     return error.what();
   }
   return "(accepted)";
@@ -86,7 +86,8 @@ TEST(BdfFont, ReadsAFontAtTheLimits) {
       "STARTFONT 2.1\nFONT_ASCENT 64\nFONT_DESCENT 0\n"
       "STARTCHAR A\nENCODING 65\nDWIDTH 64 0\nBBX 64 1 0 63\nBITMAP\nFFFFFFFFFFFFFFFF\nENDCHAR\n"
       "STARTCHAR B\nENCODING 66\nDWIDTH 0 0\nBBX 0 0 -64 -64\nBITMAP\nENDCHAR\nENDFONT\n");
-  const fontgen::CellFont font = fontgen::fitIntoCells(fontgen::readBdfFont(in, "t.bdf"), "Big");
+  const tools::fontgen::CellFont font =
+      tools::fontgen::fitIntoCells(tools::fontgen::readBdfFont(in, "t.bdf"), "Big");
   EXPECT_EQ(font.ascii.width, 64);
   EXPECT_EQ(font.ascii.height, 64);
   const std::vector<std::string> &a = font.ascii.glyphs['A' - 32].rows;

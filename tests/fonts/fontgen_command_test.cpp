@@ -27,10 +27,10 @@ class FontgenCommand : public ::testing::Test {
   }
 
   // Its exit status and what it wrote on standard error.
-  epd_test::CommandResult run(const std::string &arguments) const {
-    return epd_test::runCommand("cd " + epd_test::shellQuoted(folder_) + " && " +
-                                EPD_TEST_EMULATOR + " " + epd_test::shellQuoted(EPD_FONTGEN) + " " +
-                                arguments + " 2>&1 >/dev/null");
+  tests::CommandResult run(const std::string &arguments) const {
+    return tests::runCommand("cd " + tests::shellQuoted(folder_) + " && " + EPD_TEST_EMULATOR +
+                             " " + tests::shellQuoted(EPD_FONTGEN) + " " + arguments +
+                             " 2>&1 >/dev/null");
   }
 
   bool wroteAnything() const {
@@ -81,7 +81,7 @@ TEST_F(FontgenCommand, RefusesAnOptionItCannotUseInOneLineOfWhatIsAllowed) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.arguments);
     SetUp();
-    const epd_test::CommandResult result = run(c.arguments);
+    const tests::CommandResult result = run(c.arguments);
     EXPECT_EQ(result.exitCode, kUsage);
     EXPECT_EQ(result.output, c.line);
     EXPECT_FALSE(wroteAnything());
@@ -89,7 +89,7 @@ TEST_F(FontgenCommand, RefusesAnOptionItCannotUseInOneLineOfWhatIsAllowed) {
 }
 
 TEST_F(FontgenCommand, WritesTheSourceAndHeaderOfAGoodName) {
-  const epd_test::CommandResult result = run("--from tiny.bdf --name Tiny_2 out.cpp");
+  const tests::CommandResult result = run("--from tiny.bdf --name Tiny_2 out.cpp");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.output, "");
   EXPECT_TRUE(std::filesystem::exists(folder_ + "/out.cpp"));

@@ -16,8 +16,8 @@ namespace {
 using Rows = std::vector<std::string>;
 
 // A 3 x 5 font: every ASCII glyph blank but 'o', 'E' and '!'.
-fontgen::FontArt tinyFont() {
-  fontgen::FontArt font;
+tools::fontgen::FontArt tinyFont() {
+  tools::fontgen::FontArt font;
   font.name = "Tiny";
   font.width = 3;
   font.height = 5;
@@ -42,22 +42,22 @@ const char *const kMarks =
     "replacement\n"
     "###\n#.#\n#.#\n#.#\n###\n";
 
-fontgen::ExtensionArt readExtension(const std::string &glyphs) {
+tools::fontgen::ExtensionArt readExtension(const std::string &glyphs) {
   std::istringstream in(std::string(kMarks) + glyphs);
-  return fontgen::readExtensionArt(in, "fonts/tiny_extension.txt", tinyFont());
+  return tools::fontgen::readExtensionArt(in, "fonts/tiny_extension.txt", tinyFont());
 }
 
 std::string errorOf(const std::string &glyphs) {
   try {
     readExtension(glyphs);
-  } catch (const fontgen::FontArtError &error) {
+  } catch (const tools::fontgen::FontArtError &error) {
     return error.what();
   }
   return "(accepted)";
 }
 
 TEST(ExtensionArt, BuildsGlyphsFromLettersAndMarks) {
-  const fontgen::ExtensionArt art = readExtension(
+  const tools::fontgen::ExtensionArt art = readExtension(
       "U+00A1 '\xC2\xA1' = '!' turned\n"
       "U+00A4 = 'o' mirrored + bar\n"
       "U+00C9 '\xC3\x89' = 'E' + acute\n"
@@ -119,7 +119,8 @@ const char *const kBdf =
 
 TEST(CellFont, SetsABdfFontIntoCellsOfTheWidestAdvance) {
   std::istringstream in(kBdf);
-  const fontgen::CellFont font = fontgen::fitIntoCells(fontgen::readBdfFont(in, "tiny.bdf"), "T");
+  const tools::fontgen::CellFont font =
+      tools::fontgen::fitIntoCells(tools::fontgen::readBdfFont(in, "tiny.bdf"), "T");
   EXPECT_EQ(font.ascii.width, 4);
   EXPECT_EQ(font.ascii.height, 5);
   EXPECT_EQ(font.baseline, 3);
@@ -137,7 +138,8 @@ TEST(CellFont, InkPastTheAdvanceWidensTheCellAndIsMovedIn) {
   std::istringstream in(
       "STARTFONT 2.1\nSTARTPROPERTIES 2\nFONT_ASCENT 1\nFONT_DESCENT 0\nENDPROPERTIES\n"
       "STARTCHAR R\nENCODING 82\nDWIDTH 2 0\nBBX 3 1 -1 0\nBITMAP\nE0\nENDCHAR\nENDFONT\n");
-  const fontgen::CellFont font = fontgen::fitIntoCells(fontgen::readBdfFont(in, "r.bdf"), "R");
+  const tools::fontgen::CellFont font =
+      tools::fontgen::fitIntoCells(tools::fontgen::readBdfFont(in, "r.bdf"), "R");
   EXPECT_EQ(font.ascii.width, 3);
   EXPECT_EQ(font.ascii.glyphs['R' - 32].rows, (Rows{"###"}));
   EXPECT_TRUE(font.clipped.empty());

@@ -35,15 +35,15 @@ std::string joined(const Lines &lines) {
   return text;
 }
 
-fontgen::FontArt read(const Lines &lines) {
+tools::fontgen::FontArt read(const Lines &lines) {
   std::istringstream in(joined(lines));
-  return fontgen::readFontArt(in, "fonts/test.txt");
+  return tools::fontgen::readFontArt(in, "fonts/test.txt");
 }
 
 std::string errorOf(const Lines &lines) {
   try {
     read(lines);
-  } catch (const fontgen::FontArtError &error) {
+  } catch (const tools::fontgen::FontArtError &error) {
     return error.what();
   }
   return "(accepted)";
@@ -94,8 +94,8 @@ TEST(FontArt, PacksRowsMostSignificantBitLeftmostWithBlankPadding) {
   Lines lines = blankArt();
   lines[9 - 1] = "#.........#";   // glyph 33 '!', row 0
   lines[10 - 1] = ".#.#.#.#.#.";  // row 1
-  const fontgen::FontArt font = read(lines);
-  const std::vector<std::uint8_t> table = fontgen::packGlyphTable(font);
+  const tools::fontgen::FontArt font = read(lines);
+  const std::vector<std::uint8_t> table = tools::fontgen::packGlyphTable(font);
 
   ASSERT_EQ(table.size(), 95u * 4u);
   const std::vector<std::uint8_t> exclamation(table.begin() + 4, table.begin() + 8);
@@ -114,7 +114,7 @@ TEST(FontArt, WidthsOfWholeBytesPackWithoutAPaddingByte) {
   for (const Case &c : cases) {
     Lines lines = blankArt(c.width);
     lines[9 - 1] = std::string(static_cast<std::size_t>(c.width), '#');  // glyph 33 '!', row 0
-    const std::vector<std::uint8_t> table = fontgen::packGlyphTable(read(lines));
+    const std::vector<std::uint8_t> table = tools::fontgen::packGlyphTable(read(lines));
 
     const std::size_t glyphBytes = 2 * c.bytesPerRow;
     ASSERT_EQ(table.size(), 95u * glyphBytes) << c.width << " wide";
@@ -128,7 +128,7 @@ TEST(FontArt, WidthsOfWholeBytesPackWithoutAPaddingByte) {
 TEST(FontSource, SaysHowToRegenerateAndDefinesTableAndRecord) {
   Lines lines = blankArt();
   lines[9 - 1] = "#.........#";
-  const std::string source = fontgen::fontSource(read(lines), "fonts/test.txt");
+  const std::string source = tools::fontgen::fontSource(read(lines), "fonts/test.txt");
 
   EXPECT_EQ(source.substr(0, source.find('\n')),
             "// Generated from fonts/test.txt by tools/fontgen: "

@@ -6,12 +6,13 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 TEST(FontSpecimen, CommittedPictureShowsTheCurrentGlyphs) {
-  EXPECT_EQ(differenceFromReference(
-                fontSpecimen(), EPD_SPECIMEN_PNG, EPD_TEST_OUTPUT_DIR, "font-specimen",
-                "Run: cmake --preset default && cmake --build --preset default --target specimen"),
-            "");
+  EXPECT_EQ(
+      differenceFromReference(
+          tools::specimen::fontSpecimen(), EPD_SPECIMEN_PNG, EPD_TEST_OUTPUT_DIR, "font-specimen",
+          "Run: cmake --preset default && cmake --build --preset default --target specimen"),
+      "");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "heap_buffer.h"
 #include "panel_terms.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
 constexpr int kLeave = -1;
@@ -212,4 +212,4 @@ TEST_F(Windows, ClearWindowsFillsFromStartUpToButExcludingEnd) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -10,7 +10,7 @@
 #include "heap_buffer.h"
 #include "panel_terms.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
 bool insideArea(uint16_t x, uint16_t y) { return x <= Image.width && y <= Image.height; }
@@ -87,4 +87,4 @@ TEST(CircleDrawing, MatchesThePlainDotByDotAlgorithm) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -1,7 +1,6 @@
 // A 128 x 250 frame buffer set up as the demo does (rotation 90, mirror 1), so
 // drawing column x is buffer row x and drawing row y is bit y of that row.
-#ifndef EPD_TESTS_GUI_DEMO_CANVAS_H
-#define EPD_TESTS_GUI_DEMO_CANVAS_H
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@
 #include "heap_buffer.h"
 #include "panel_terms.h"
 
-namespace epd_test {
+namespace tests {
 
 using Pixel = std::pair<int, int>;  // (x, y) in drawing coordinates
 using PixelSet = std::set<Pixel>;
@@ -48,6 +47,4 @@ inline PixelSet rectangle(int x0, int y0, int x1, int y1) {
   return pixels;
 }
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -1,8 +1,7 @@
 // A frame buffer of exactly its size on the heap, so that the sanitizers see a
 // read or write past its end (a vector may hold more than its size, and guard
 // bytes would hide the overrun).
-#ifndef EPD_TESTS_GUI_HEAP_BUFFER_H
-#define EPD_TESTS_GUI_HEAP_BUFFER_H
+#pragma once
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +10,7 @@
 #include <ostream>
 #include <vector>
 
-namespace epd_test {
+namespace tests {
 
 class HeapBuffer {
  public:
@@ -48,6 +47,4 @@ class HeapBuffer {
   std::unique_ptr<uint8_t[]> bytes_;
 };
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

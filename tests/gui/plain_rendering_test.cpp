@@ -16,7 +16,7 @@
 #include "epd_text.h"
 #include "heap_buffer.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
 // The plain rendering: the rules as written, one pixel at a time.
@@ -676,4 +676,4 @@ TEST(Drawing, CellsOf58To64PixelsOffAByteBoundaryKeepTheirLastPixels) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -8,7 +8,7 @@
 #include "heap_buffer.h"
 #include "panel_terms.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
 using Shapes = DemoCanvas;
@@ -259,4 +259,4 @@ TEST(ShapesWithoutTarget, DrawNothingAndDoNotCrash) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -8,7 +8,7 @@
 #include "epd_gui.h"
 #include "panel_terms.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
 constexpr int kGlyphs = 95;  // codes 32 to 126
@@ -331,4 +331,4 @@ TEST_F(Text, LaterClockCellsPaintOverEarlierOnes) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

@@ -117,7 +117,7 @@ TEST(ArrayReader, ReadsWhatCMeansAndRefusesTheRestWithItsPlace) {
     SCOPED_TRACE(row.label);
     std::vector<std::uint8_t> bytes;
     std::string error;
-    const bool read = epd_image::parseArraySource(row.text, row.name, bytes, error);
+    const bool read = imaging::parseArraySource(row.text, row.name, bytes, error);
     if (row.error == nullptr) {
       ASSERT_TRUE(read) << error;
       EXPECT_EQ(bytes, row.bytes);

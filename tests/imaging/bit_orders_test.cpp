@@ -19,29 +19,29 @@
 
 namespace {
 
-using epd_image::BitOrder;
-using epd_image::BitPlace;
-using epd_image::Order;
+using imaging::BitOrder;
+using imaging::BitPlace;
+using imaging::Order;
 
 constexpr int kFrameWidth = EPD_HEIGHT;
 constexpr int kFrameHeight = EPD_WIDTH;
 constexpr std::uint8_t kWhiteByte = 0xFF;
 
-bool isBlack(const epd::GrayPicture &picture, int x, int y) { return picture.at(x, y) == 0; }
+bool isBlack(const support::GrayPicture &picture, int x, int y) { return picture.at(x, y) == 0; }
 
 // The picture's bytes as the table places them, pixel by pixel; bits that are
 // no pixel stay as `padding` (all set or all clear).
-std::vector<std::uint8_t> placedByTheTable(const epd::GrayPicture &picture, Order order,
+std::vector<std::uint8_t> placedByTheTable(const support::GrayPicture &picture, Order order,
                                            std::uint8_t padding) {
-  const BitOrder &row = epd_image::bitOrder(order);
+  const BitOrder &row = imaging::bitOrder(order);
   const int w = picture.width;
   const int h = picture.height;
   std::vector<std::uint8_t> bytes(
-      static_cast<std::size_t>(epd_image::lineCount(row, w, h)) * epd_image::lineBytes(row, w, h),
+      static_cast<std::size_t>(imaging::lineCount(row, w, h)) * imaging::lineBytes(row, w, h),
       padding);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const BitPlace place = epd_image::placeOf(row, w, h, x, y);
+      const BitPlace place = imaging::placeOf(row, w, h, x, y);
       bytes[place.byte] = static_cast<std::uint8_t>(
           isBlack(picture, x, y) ? bytes[place.byte] & ~place.bit : bytes[place.byte] | place.bit);
     }
@@ -52,59 +52,60 @@ std::vector<std::uint8_t> placedByTheTable(const epd::GrayPicture &picture, Orde
 // Whether pixel (x, y) of the landscape frame is white, read by the table.
 bool frameIsWhiteAt(const std::vector<std::uint8_t> &frame, int x, int y) {
   const BitPlace place =
-      epd_image::placeOf(epd_image::bitOrder(Order::Frame), kFrameWidth, kFrameHeight, x, y);
+      imaging::placeOf(imaging::bitOrder(Order::Frame), kFrameWidth, kFrameHeight, x, y);
   return (frame[place.byte] & place.bit) != 0;
 }
 
-epd::GrayPicture cut(const epd::GrayPicture &picture, int left, int top, int width, int height) {
-  epd::GrayPicture part{width, height, {}};
+support::GrayPicture cut(const support::GrayPicture &picture, int left, int top, int width,
+                         int height) {
+  support::GrayPicture part{width, height, {}};
   for (int y = top; y < top + height; ++y) {
     for (int x = left; x < left + width; ++x) part.pixels.push_back(picture.at(x, y));
   }
   return part;
 }
 
-epd_image::Bits bitsOf(const epd::GrayPicture &picture) {
-  return epd_image::toBits(picture, epd_image::Quantise{});
+imaging::Bits bitsOf(const support::GrayPicture &picture) {
+  return imaging::toBits(picture, imaging::Quantise{});
 }
 
 TEST(BitOrders, TheConversionPacksEveryDestinationAsTheTablePlacesIt) {
   struct Case {
     const char *what;
-    epd_image::Layout layout;
+    imaging::Layout layout;
     Order order;
   };
   const Case cases[] = {
-      {"frame", epd_image::Layout::frame(), Order::Frame},
-      {"window 40 x 24", {epd_image::Destination::Window, 40, 24, 1}, Order::Window},
-      {"window 3 x 8", {epd_image::Destination::Window, 3, 8, 1}, Order::Window},
-      {"icon 21 x 13", {epd_image::Destination::Icon, 21, 13, 1}, Order::Icon},
+      {"frame", imaging::Layout::frame(), Order::Frame},
+      {"window 40 x 24", {imaging::Destination::Window, 40, 24, 1}, Order::Window},
+      {"window 3 x 8", {imaging::Destination::Window, 3, 8, 1}, Order::Window},
+      {"icon 21 x 13", {imaging::Destination::Icon, 21, 13, 1}, Order::Icon},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    const epd::GrayPicture picture = epd_test::asymmetricPicture(c.layout.width, c.layout.height);
+    const support::GrayPicture picture = tests::asymmetricPicture(c.layout.width, c.layout.height);
     const std::uint8_t padding = c.order == Order::Icon ? 0 : kWhiteByte;
-    EXPECT_EQ(epd_image::toMemoryOrder(bitsOf(picture), c.layout),
+    EXPECT_EQ(imaging::toMemoryOrder(bitsOf(picture), c.layout),
               placedByTheTable(picture, c.order, padding));
   }
 }
 
 TEST(BitOrders, AStripOfWindowsIsItsWindowsBackToBack) {
-  const epd::GrayPicture strip = epd_test::asymmetricPicture(3 * 16, 8);
+  const support::GrayPicture strip = tests::asymmetricPicture(3 * 16, 8);
   std::vector<std::uint8_t> expected;
   for (int i = 0; i < 3; ++i) {
     const std::vector<std::uint8_t> window =
         placedByTheTable(cut(strip, i * 16, 0, 16, 8), Order::Window, kWhiteByte);
     expected.insert(expected.end(), window.begin(), window.end());
   }
-  EXPECT_EQ(epd_image::toMemoryOrder(bitsOf(strip), {epd_image::Destination::Window, 16, 8, 3}),
+  EXPECT_EQ(imaging::toMemoryOrder(bitsOf(strip), {imaging::Destination::Window, 16, 8, 3}),
             expected);
 }
 
 // The landscape set-up of the demo and the examples: Image_Init's rotation 90
 // with its first mirror, one pixel at a time and a rectangle at a time.
 TEST(BitOrders, TheDrawingLibrarysLandscapeFrameIsTheFrameOrder) {
-  const epd::GrayPicture picture = epd_test::asymmetricPicture(kFrameWidth, kFrameHeight);
+  const support::GrayPicture picture = tests::asymmetricPicture(kFrameWidth, kFrameHeight);
   std::vector<std::uint8_t> drawn(EPD_FRAME_BYTES);
   Image_Init(drawn.data(), EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, EPD_WHITE);
   Gui_Clear(EPD_WHITE);
@@ -118,8 +119,8 @@ TEST(BitOrders, TheDrawingLibrarysLandscapeFrameIsTheFrameOrder) {
   EXPECT_EQ(drawn, placedByTheTable(picture, Order::Frame, kWhiteByte));
 
   // Rows 3 to 12 of columns 5 to 204: no byte boundary at either end.
-  epd::GrayPicture block{kFrameWidth, kFrameHeight,
-                         std::vector<std::uint8_t>(EPD_FRAME_BYTES * 8, 255)};
+  support::GrayPicture block{kFrameWidth, kFrameHeight,
+                             std::vector<std::uint8_t>(EPD_FRAME_BYTES * 8, 255)};
   for (int y = 3; y < 13; ++y) {
     for (int x = 5; x < 205; ++x) block.pixels[static_cast<std::size_t>(y) * kFrameWidth + x] = 0;
   }
@@ -129,7 +130,7 @@ TEST(BitOrders, TheDrawingLibrarysLandscapeFrameIsTheFrameOrder) {
 }
 
 TEST(BitOrders, GuiDrawIconReadsTheIconOrder) {
-  const epd::GrayPicture icon = epd_test::asymmetricPicture(21, 13);
+  const support::GrayPicture icon = tests::asymmetricPicture(21, 13);
   const std::vector<std::uint8_t> bytes = placedByTheTable(icon, Order::Icon, 0);
   std::vector<std::uint8_t> frame(EPD_FRAME_BYTES);
   Image_Init(frame.data(), EPD_WIDTH, EPD_HEIGHT, EPD_ROTATE_90, EPD_WHITE);
@@ -150,12 +151,12 @@ TEST(BitOrders, GuiDrawIconReadsTheIconOrder) {
 // line (the rectangle's right edge) at the memory line that the panel's
 // memory order gives that column, its rows widened to whole bytes.
 TEST(BitOrders, ThePartialWindowsAreTheWindowAndPanelMemoryOrders) {
-  const epd::GrayPicture picture = epd_test::asymmetricPicture(kFrameWidth, kFrameHeight);
+  const support::GrayPicture picture = tests::asymmetricPicture(kFrameWidth, kFrameHeight);
   const std::vector<std::uint8_t> frame = placedByTheTable(picture, Order::Frame, kWhiteByte);
   const EPD_LandscapeRect rects[] = {
       {0, 0, 250, 128}, {110, 64, 40, 24}, {0, 5, 1, 1}, {249, 120, 1, 8}, {37, 13, 86, 38},
   };
-  const BitOrder &memory = epd_image::bitOrder(Order::PanelMemory);
+  const BitOrder &memory = imaging::bitOrder(Order::PanelMemory);
   for (const EPD_LandscapeRect &rect : rects) {
     SCOPED_TRACE(std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
                  std::to_string(rect.width) + " x " + std::to_string(rect.height));
@@ -171,8 +172,8 @@ TEST(BitOrders, ThePartialWindowsAreTheWindowAndPanelMemoryOrders) {
     data.resize(expected.size());
     EXPECT_EQ(data, expected);
     const std::size_t firstLine =
-        epd_image::placeOf(memory, kFrameWidth, kFrameHeight, right - 1, 0).byte /
-        static_cast<std::size_t>(epd_image::lineBytes(memory, kFrameWidth, kFrameHeight));
+        imaging::placeOf(memory, kFrameWidth, kFrameHeight, right - 1, 0).byte /
+        static_cast<std::size_t>(imaging::lineBytes(memory, kFrameWidth, kFrameHeight));
     EXPECT_EQ(window.y, firstLine);
     EXPECT_EQ(window.x, static_cast<unsigned>(top));
     EXPECT_EQ(window.lines, rect.width);

@@ -12,14 +12,14 @@
 
 namespace {
 
-using namespace epd_test;
-using epd_image::Dither;
+using namespace tests;
+using imaging::Dither;
 
-epd::GrayPicture flat(int width, int height, std::uint8_t grey) {
+support::GrayPicture flat(int width, int height, std::uint8_t grey) {
   return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, grey)};
 }
 
-std::string dots(const epd_image::Bits &bits) {
+std::string dots(const imaging::Bits &bits) {
   std::string art;
   for (int y = 0; y < bits.height; ++y) {
     for (int x = 0; x < bits.width; ++x) art += bits.at(x, y) ? '.' : '#';
@@ -72,8 +72,8 @@ TEST(Dithering, WhereEachModeTurnsAGreyWhite) {
     SCOPED_TRACE("mode " + std::to_string(static_cast<int>(row.dither)) + ", grey " +
                  std::to_string(row.grey) + ", threshold " + std::to_string(row.threshold) +
                  (row.invert ? ", inverted" : ""));
-    const epd_image::Bits bits = epd_image::toBits(flat(9, 1, static_cast<std::uint8_t>(row.grey)),
-                                                   {row.dither, row.threshold, row.invert});
+    const imaging::Bits bits = imaging::toBits(flat(9, 1, static_cast<std::uint8_t>(row.grey)),
+                                               {row.dither, row.threshold, row.invert});
     EXPECT_EQ(bits.at(0, 0), row.white);
     if (row.dither == Dither::Threshold) {
       EXPECT_EQ(dots(bits), std::string(9, row.white ? '.' : '#') + "\n");
@@ -84,9 +84,9 @@ TEST(Dithering, WhereEachModeTurnsAGreyWhite) {
 TEST(Dithering, ThresholdZeroIsAllWhiteAndTwoHundredFiftySixAllBlack) {
   for (int grey : {0, 128, 255}) {
     SCOPED_TRACE(grey);
-    const epd::GrayPicture picture = flat(4, 2, static_cast<std::uint8_t>(grey));
-    EXPECT_EQ(dots(epd_image::toBits(picture, {Dither::Threshold, 0, false})), "....\n....\n");
-    EXPECT_EQ(dots(epd_image::toBits(picture, {Dither::Threshold, 256, false})), "####\n####\n");
+    const support::GrayPicture picture = flat(4, 2, static_cast<std::uint8_t>(grey));
+    EXPECT_EQ(dots(imaging::toBits(picture, {Dither::Threshold, 0, false})), "....\n....\n");
+    EXPECT_EQ(dots(imaging::toBits(picture, {Dither::Threshold, 256, false})), "####\n####\n");
   }
 }
 
@@ -94,7 +94,7 @@ TEST(Dithering, ThresholdZeroIsAllWhiteAndTwoHundredFiftySixAllBlack) {
 // Pillow's convert("1") of the same picture; Atkinson's those of a plain
 // reference (an eighth of the error, cut toward zero, to each of six pixels).
 TEST(Dithering, EachKernelGivesItsGoldenDotsOnASmallRamp) {
-  epd::GrayPicture ramp{16, 8, {}};
+  support::GrayPicture ramp{16, 8, {}};
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 16; ++x)
       ramp.pixels.push_back(static_cast<std::uint8_t>(std::min(255, 17 * x + 2 * y)));
@@ -134,7 +134,7 @@ TEST(Dithering, EachKernelGivesItsGoldenDotsOnASmallRamp) {
   };
   for (const Golden &golden : goldens) {
     SCOPED_TRACE(static_cast<int>(golden.dither));
-    EXPECT_EQ(dots(epd_image::toBits(ramp, {golden.dither, 128, false})), golden.dots);
+    EXPECT_EQ(dots(imaging::toBits(ramp, {golden.dither, 128, false})), golden.dots);
   }
 }
 
@@ -142,8 +142,8 @@ constexpr int kWidth = 250;
 constexpr int kHeight = 128;
 constexpr int kBands = 10;
 
-epd::GrayPicture ramp() {
-  epd::GrayPicture picture{kWidth, kHeight, {}};
+support::GrayPicture ramp() {
+  support::GrayPicture picture{kWidth, kHeight, {}};
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x)
       picture.pixels.push_back(static_cast<std::uint8_t>(x * 255 / (kWidth - 1)));
@@ -151,7 +151,7 @@ epd::GrayPicture ramp() {
   return picture;
 }
 
-double whiteShare(const epd_image::Bits &bits, int band) {
+double whiteShare(const imaging::Bits &bits, int band) {
   const int from = band * kWidth / kBands;
   const int to = (band + 1) * kWidth / kBands;
   int white = 0;
@@ -162,10 +162,10 @@ double whiteShare(const epd_image::Bits &bits, int band) {
 }
 
 TEST(Dithering, DensityFollowsTheGreyRamp) {
-  const epd::GrayPicture grey = ramp();
+  const support::GrayPicture grey = ramp();
   for (Dither dither : {Dither::Threshold, Dither::FloydSteinberg, Dither::Atkinson}) {
     SCOPED_TRACE(static_cast<int>(dither));
-    const epd_image::Bits bits = epd_image::toBits(grey, {dither, 128, false});
+    const imaging::Bits bits = imaging::toBits(grey, {dither, 128, false});
     for (int y = 0; y < kHeight; ++y) {
       ASSERT_FALSE(bits.at(0, y)) << y;
       ASSERT_TRUE(bits.at(kWidth - 1, y)) << y;
@@ -173,31 +173,31 @@ TEST(Dithering, DensityFollowsTheGreyRamp) {
     for (int band = 1; band < kBands; ++band) {
       EXPECT_GE(whiteShare(bits, band), whiteShare(bits, band - 1)) << "band " << band;
     }
-    EXPECT_EQ(epd_image::toBits(grey, {dither, 128, false}).white, bits.white);
+    EXPECT_EQ(imaging::toBits(grey, {dither, 128, false}).white, bits.white);
   }
 }
 
 TEST(Dithering, DiffusionKeepsMidGreysAsDots) {
-  const epd::GrayPicture grey = ramp();
+  const support::GrayPicture grey = ramp();
   for (Dither dither : {Dither::FloydSteinberg, Dither::Atkinson}) {
     SCOPED_TRACE(static_cast<int>(dither));
-    const epd_image::Bits bits = epd_image::toBits(grey, {dither, 128, false});
+    const imaging::Bits bits = imaging::toBits(grey, {dither, 128, false});
     // Band 3 averages grey 89 (35 % white), band 6 grey 166 (65 %).
     EXPECT_NEAR(whiteShare(bits, 3), 0.35, 0.08);
     EXPECT_NEAR(whiteShare(bits, 6), 0.65, 0.08);
   }
-  const epd_image::Bits plain = epd_image::toBits(grey, {Dither::Threshold, 128, false});
+  const imaging::Bits plain = imaging::toBits(grey, {Dither::Threshold, 128, false});
   EXPECT_EQ(whiteShare(plain, 3), 0.0);
   EXPECT_EQ(whiteShare(plain, 6), 1.0);
 }
 
 TEST(Dithering, InvertAndThresholdMoveTheEdge) {
-  const epd::GrayPicture grey = ramp();
-  const epd_image::Bits inverted = epd_image::toBits(grey, {Dither::Threshold, 128, true});
+  const support::GrayPicture grey = ramp();
+  const imaging::Bits inverted = imaging::toBits(grey, {Dither::Threshold, 128, true});
   EXPECT_TRUE(inverted.at(0, 0));
   EXPECT_FALSE(inverted.at(kWidth - 1, 0));
   // Grey 64 is first reached at column 63: white from there with threshold 64.
-  const epd_image::Bits low = epd_image::toBits(grey, {Dither::Threshold, 64, false});
+  const imaging::Bits low = imaging::toBits(grey, {Dither::Threshold, 64, false});
   EXPECT_FALSE(low.at(62, 0));
   EXPECT_TRUE(low.at(63, 0));
 }
@@ -205,10 +205,10 @@ TEST(Dithering, InvertAndThresholdMoveTheEdge) {
 // A small grey "photo": soft light from one corner, a dark disc, a bright
 // ring, fine noise and a hard edge, so that every rule (the clamp, the
 // sixteenths, the decision level) is exercised many times.
-epd::GrayPicture photoLike() {
+support::GrayPicture photoLike() {
   constexpr int kPhotoWidth = 120;
   constexpr int kPhotoHeight = 80;
-  epd::GrayPicture photo{kPhotoWidth, kPhotoHeight, {}};
+  support::GrayPicture photo{kPhotoWidth, kPhotoHeight, {}};
   std::uint32_t noise = 2024;
   for (int y = 0; y < kPhotoHeight; ++y) {
     for (int x = 0; x < kPhotoWidth; ++x) {
@@ -234,9 +234,9 @@ TEST(Dithering, FloydSteinbergAgreesBitForBitWithPillow) {
            << ", and EPD_REQUIRE_TOOLS=1 asks for this check";
   }
   if (!found) GTEST_SKIP() << "Pillow (python3-pil) not found for " << python;
-  const epd::GrayPicture photo = photoLike();
+  const support::GrayPicture photo = photoLike();
   const std::string path = scratchFolder("pillow") + "/photo.png";
-  ASSERT_TRUE(epd::writeGrayPng(path, photo));
+  ASSERT_TRUE(support::writeGrayPng(path, photo));
   const CommandResult pillow =
       runCommand(shellQuoted(python) +
                  " -c 'import sys; from PIL import Image; "
@@ -244,7 +244,7 @@ TEST(Dithering, FloydSteinbergAgreesBitForBitWithPillow) {
                  "sys.stdout.write(\"\".join(\".\" if p else \"#\" for p in bits))' " +
                  shellQuoted(path));
   ASSERT_EQ(pillow.exitCode, 0) << python << " could not run Pillow (python3-pil)";
-  std::string ours = dots(epd_image::toBits(photo, {Dither::FloydSteinberg, 128, false}));
+  std::string ours = dots(imaging::toBits(photo, {Dither::FloydSteinberg, 128, false}));
   ours.erase(std::remove(ours.begin(), ours.end(), '\n'), ours.end());
   ASSERT_EQ(pillow.output.size(), ours.size());
   int differing = 0;

@@ -11,14 +11,14 @@
 
 namespace {
 
-using namespace epd_test;
-using epd_image::ConvertedFrame;
-using epd_image::FrameConversion;
-using epd_image::FrameStatus;
-using epd_image::Orientation;
+using namespace tests;
+using imaging::ConvertedFrame;
+using imaging::FrameConversion;
+using imaging::FrameStatus;
+using imaging::Orientation;
 
-epd::GrayPicture landscapeOf(const ConvertedFrame &frame) {
-  return epd_image::toLandscape(frame.bytes, epd_image::Layout::frame());
+support::GrayPicture landscapeOf(const ConvertedFrame &frame) {
+  return imaging::toLandscape(frame.bytes, imaging::Layout::frame());
 }
 
 TEST(FrameConversion, TakesTheVisibleAreaOrTheWholeMemoryAndNothingElse) {
@@ -43,15 +43,15 @@ TEST(FrameConversion, TakesTheVisibleAreaOrTheWholeMemoryAndNothingElse) {
     FrameConversion how;
     how.orientation = row.orientation;
     const ConvertedFrame frame =
-        epd_image::convertToFrame(asymmetricPicture(row.width, row.height), how);
+        imaging::convertToFrame(asymmetricPicture(row.width, row.height), how);
     EXPECT_EQ(frame.status, row.status) << frame.problem;
     EXPECT_EQ(frame.bytes.size(), row.status == FrameStatus::Done ? kFrameBytes : 0u);
   }
 }
 
 TEST(FrameConversion, VisibleRowsLandOnTopAndTheHiddenRowsStayWhite) {
-  const epd::GrayPicture picture = asymmetricPicture(kLandscapeWidth, kGlassRows);
-  const epd::GrayPicture shown = landscapeOf(epd_image::convertToFrame(picture, {}));
+  const support::GrayPicture picture = asymmetricPicture(kLandscapeWidth, kGlassRows);
+  const support::GrayPicture shown = landscapeOf(imaging::convertToFrame(picture, {}));
   for (int y = 0; y < kLandscapeHeight; ++y) {
     for (int x = 0; x < kLandscapeWidth; ++x) {
       ASSERT_EQ(shown.at(x, y), y < kGlassRows ? picture.at(x, y) : 255) << x << ", " << y;
@@ -61,11 +61,11 @@ TEST(FrameConversion, VisibleRowsLandOnTopAndTheHiddenRowsStayWhite) {
 
 TEST(FrameConversion, FitFillsTheVisibleAreaInEitherOrientation) {
   // A black picture twice as wide as tall: it fills the width of the area.
-  const epd::GrayPicture wide{100, 50, std::vector<std::uint8_t>(5000, 0)};
+  const support::GrayPicture wide{100, 50, std::vector<std::uint8_t>(5000, 0)};
   FrameConversion how;
   how.fit = true;
   // Landscape: 250 x 125 does not fit 122 rows, so 244 x 122, columns 3 to 246.
-  const epd::GrayPicture landscape = landscapeOf(epd_image::convertToFrame(wide, how));
+  const support::GrayPicture landscape = landscapeOf(imaging::convertToFrame(wide, how));
   EXPECT_EQ(landscape.at(2, 60), 255);
   EXPECT_EQ(landscape.at(3, 0), 0);
   EXPECT_EQ(landscape.at(246, 121), 0);
@@ -74,7 +74,7 @@ TEST(FrameConversion, FitFillsTheVisibleAreaInEitherOrientation) {
   // Portrait: 122 x 61 in the middle of 250 rows (94 to 154), which are
   // landscape columns; its 122 columns are landscape rows 0 to 121.
   how.orientation = Orientation::Portrait;
-  const epd::GrayPicture portrait = landscapeOf(epd_image::convertToFrame(wide, how));
+  const support::GrayPicture portrait = landscapeOf(imaging::convertToFrame(wide, how));
   EXPECT_EQ(portrait.at(93, 60), 255);
   EXPECT_EQ(portrait.at(94, 0), 0);
   EXPECT_EQ(portrait.at(154, 121), 0);
@@ -97,10 +97,10 @@ constexpr PanelFrame kPanelFrames[] = {
 };
 
 FrameConversion conversionFor(const PanelFrame &panel) {
-  const EPD_PanelRow *row = epd_image::panelNamed(panel.name);
+  const EPD_PanelRow *row = imaging::panelNamed(panel.name);
   EXPECT_NE(row, nullptr) << panel.name;
   FrameConversion how;
-  how.frame = epd_image::geometryOf(row != nullptr ? *row : epd_image::defaultPanel());
+  how.frame = imaging::geometryOf(row != nullptr ? *row : imaging::defaultPanel());
   return how;
 }
 
@@ -110,12 +110,12 @@ TEST(FrameConversion, EachPanelsFrameTakesItsGlassAndSaysItsSizes) {
   for (const PanelFrame &panel : kPanelFrames) {
     SCOPED_TRACE(panel.name);
     FrameConversion how = conversionFor(panel);
-    const epd::GrayPicture picture = asymmetricPicture(panel.width, panel.visibleRows);
-    const ConvertedFrame frame = epd_image::convertToFrame(picture, how);
+    const support::GrayPicture picture = asymmetricPicture(panel.width, panel.visibleRows);
+    const ConvertedFrame frame = imaging::convertToFrame(picture, how);
     ASSERT_EQ(frame.status, FrameStatus::Done) << frame.problem;
     EXPECT_EQ(frame.bytes.size(), panel.frameBytes);
-    const epd::GrayPicture shown =
-        epd_image::toLandscape(frame.bytes, epd_image::Layout::frame(how.frame));
+    const support::GrayPicture shown =
+        imaging::toLandscape(frame.bytes, imaging::Layout::frame(how.frame));
     ASSERT_EQ(shown.width, panel.width);
     ASSERT_EQ(shown.height, panel.memoryRows);
     for (int y = 0; y < panel.memoryRows; ++y) {
@@ -123,19 +123,18 @@ TEST(FrameConversion, EachPanelsFrameTakesItsGlassAndSaysItsSizes) {
         ASSERT_EQ(shown.at(x, y), y < panel.visibleRows ? picture.at(x, y) : 255) << x << ", " << y;
       }
     }
-    EXPECT_EQ(
-        epd_image::convertToFrame(asymmetricPicture(panel.width, panel.memoryRows), how).status,
-        FrameStatus::Done);
+    EXPECT_EQ(imaging::convertToFrame(asymmetricPicture(panel.width, panel.memoryRows), how).status,
+              FrameStatus::Done);
 
     how.orientation = Orientation::Portrait;
     const ConvertedFrame turned =
-        epd_image::convertToFrame(asymmetricPicture(panel.visibleRows, panel.width), how);
+        imaging::convertToFrame(asymmetricPicture(panel.visibleRows, panel.width), how);
     EXPECT_EQ(turned.status, FrameStatus::Done) << turned.problem;
     EXPECT_EQ(turned.bytes.size(), panel.frameBytes);
 
     how.orientation = Orientation::Landscape;
     const ConvertedFrame wrong =
-        epd_image::convertToFrame(asymmetricPicture(panel.width + 1, panel.visibleRows), how);
+        imaging::convertToFrame(asymmetricPicture(panel.width + 1, panel.visibleRows), how);
     EXPECT_EQ(wrong.status, FrameStatus::WrongSize);
     const std::string takes =
         "a frame takes " + std::to_string(panel.width) + " x " + std::to_string(panel.visibleRows);
@@ -164,9 +163,9 @@ TEST(FrameConversion, APictureIsPortraitWhenItLiesAcrossTheGlass) {
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.panel) + ": " + std::to_string(c.width) + " x " +
                  std::to_string(c.height));
-    const EPD_PanelRow *row = epd_image::panelNamed(c.panel);
+    const EPD_PanelRow *row = imaging::panelNamed(c.panel);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(epd_image::orientationOfSize(c.width, c.height, epd_image::geometryOf(*row)),
+    EXPECT_EQ(imaging::orientationOfSize(c.width, c.height, imaging::geometryOf(*row)),
               c.orientation);
   }
 }
@@ -174,11 +173,11 @@ TEST(FrameConversion, APictureIsPortraitWhenItLiesAcrossTheGlass) {
 // --fit fills the panel's own glass: a black picture twice as wide as tall
 // on the 1.54-inch panel's 200 x 200 is 200 x 100, rows 50 to 149.
 TEST(FrameConversion, FitFillsThePanelsOwnGlass) {
-  const epd::GrayPicture wide{100, 50, std::vector<std::uint8_t>(5000, 0)};
+  const support::GrayPicture wide{100, 50, std::vector<std::uint8_t>(5000, 0)};
   FrameConversion how = conversionFor(kPanelFrames[3]);
   how.fit = true;
-  const epd::GrayPicture shown = epd_image::toLandscape(epd_image::convertToFrame(wide, how).bytes,
-                                                        epd_image::Layout::frame(how.frame));
+  const support::GrayPicture shown = imaging::toLandscape(imaging::convertToFrame(wide, how).bytes,
+                                                          imaging::Layout::frame(how.frame));
   EXPECT_EQ(shown.at(100, 49), 255);
   EXPECT_EQ(shown.at(0, 50), 0);
   EXPECT_EQ(shown.at(199, 149), 0);

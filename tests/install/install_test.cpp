@@ -43,14 +43,14 @@ std::string run(const std::string &command, const fs::path &log) {
 std::string quoted(const fs::path &path) { return "'" + path.string() + "'"; }
 
 // The program's one refresh, as the emulator's picture of the glass.
-std::string glassOf(const fs::path &program, const fs::path &folder, epd::GrayPicture &glass) {
+std::string glassOf(const fs::path &program, const fs::path &folder, support::GrayPicture &glass) {
   const fs::path output = folder / ("glass-of-" + program.filename().string());
   const std::string failure =
       run("EPD_EMU_PACING=instant EPD_EMU_OUTPUT=" + quoted(output) + " " + quoted(program),
           folder / (program.filename().string() + ".log"));
   if (!failure.empty()) return failure;
   std::string error;
-  if (!epd::readGrayPng((output / "glass-001-full.png").string(), glass, &error)) return error;
+  if (!support::readGrayPng((output / "glass-001-full.png").string(), glass, &error)) return error;
   return {};
 }
 
@@ -79,7 +79,7 @@ class InstalledPackage : public testing::Test {
 
   // The installed program's glass equals the in-tree program's.
   static void expectSameGlass(const fs::path &installed, const fs::path &inTree) {
-    epd::GrayPicture expected, shown;
+    support::GrayPicture expected, shown;
     ASSERT_EQ(glassOf(inTree, folder_, expected), "");
     ASSERT_NE(std::count(expected.pixels.begin(), expected.pixels.end(), 0), 0) << "no ink";
     ASSERT_EQ(glassOf(installed, folder_, shown), "");
@@ -122,10 +122,10 @@ TEST_F(InstalledPackage, EpdImageAndThePicturesHeaderAreInstalled) {
                     quoted(drawn),
                 folder_ / "epd-image.log"),
             "");
-  epd::GrayPicture shown, source;
+  support::GrayPicture shown, source;
   std::string error;
-  ASSERT_TRUE(epd::readGrayPng(drawn.string(), shown, &error)) << error;
-  ASSERT_TRUE(epd::readGrayPng(EPD_SOURCE_DIR "/assets/gImage_basemap.png", source, &error))
+  ASSERT_TRUE(support::readGrayPng(drawn.string(), shown, &error)) << error;
+  ASSERT_TRUE(support::readGrayPng(EPD_SOURCE_DIR "/assets/gImage_basemap.png", source, &error))
       << error;
   EXPECT_TRUE(shown.pixels == source.pixels);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-using epd_test::CommandResult;
+using tests::CommandResult;
 
 // The program with argument, stopped after seconds, keeping the stream that
 // redirect leaves on the pipe.
@@ -22,7 +22,7 @@ CommandResult run(const std::string &program, const std::string &argument, const
   const std::string command = "EPD_EMU_OUTPUT=none EPD_EMU_PACING=instant timeout " +
                               std::to_string(seconds) + " " + EPD_TEST_EMULATOR + " '" + program +
                               "' " + argument + " " + redirect;
-  return epd_test::runCommand(command);
+  return tests::runCommand(command);
 }
 
 const char *const kPrograms[] = {EPD_USER_PROGRAMS};

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 using BusyWait = OnFakeKernel;

@@ -15,7 +15,7 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
 using ::testing::HasSubstr;
@@ -35,7 +35,7 @@ using ::testing::HasSubstr;
 
 class Doctor : public OnFakeKernel {};
 
-const epd_shell::PanelChoice kDefaultPanel = {&epd_image::defaultPanel(), "the default", false};
+const tools::epd::PanelChoice kDefaultPanel = {&imaging::defaultPanel(), "the default", false};
 
 TEST_F(Doctor, NamesTheFailingPartWithTheBoardsLineAndWhatToDo) {
   struct Case {
@@ -91,7 +91,7 @@ TEST_F(Doctor, NamesTheFailingPartWithTheBoardsLineAndWhatToDo) {
     c.arrange(kernel_);
     std::ostringstream out;
     std::ostringstream emulatorLines;
-    EXPECT_EQ(epd_shell::runDoctor(kDefaultPanel, c.probe, out, emulatorLines), c.status);
+    EXPECT_EQ(tools::epd::runDoctor(kDefaultPanel, c.probe, out, emulatorLines), c.status);
     EXPECT_EQ(emulatorLines.str(), "") << "the board's lines belong under their checks";
     for (const std::string &part : c.said) EXPECT_THAT(out.str(), HasSubstr(part));
     EXPECT_EQ(out.str().find("FAIL") == std::string::npos, c.status == 0) << out.str();
@@ -99,4 +99,4 @@ TEST_F(Doctor, NamesTheFailingPartWithTheBoardsLineAndWhatToDo) {
 }
 
 }  // namespace
-}  // namespace epd_test
+}  // namespace tests

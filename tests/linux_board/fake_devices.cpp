@@ -11,7 +11,7 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
-namespace epd_test {
+namespace tests {
 
 namespace {
 
@@ -67,4 +67,4 @@ void FakeDevices::setSpiBufferSize(const std::string &bytes) {
   std::ofstream(spiBufferSizeFile_) << bytes << "\n";
 }
 
-}  // namespace epd_test
+}  // namespace tests

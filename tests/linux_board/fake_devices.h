@@ -1,14 +1,13 @@
 // The fake kernel installed behind ordinary files that stand for the GPIO
 // chip, the SPI device and spidev's buffer-size parameter, with the backend
 // pointed at them, for as long as this object lives.
-#ifndef EPD_TESTS_LINUX_BOARD_FAKE_DEVICES_H
-#define EPD_TESTS_LINUX_BOARD_FAKE_DEVICES_H
+#pragma once
 
 #include <string>
 
 #include "fake_kernel.h"
 
-namespace epd_test {
+namespace tests {
 
 class FakeDevices {
  public:
@@ -25,6 +24,4 @@ class FakeDevices {
   std::string spiBufferSizeFile_;
 };
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -15,7 +15,7 @@
 
 namespace {
 
-using epd_test::FakeKernel;
+using tests::FakeKernel;
 
 // The panel's lines as Broadcom GPIOs.
 constexpr unsigned kChipSelectLine = 8;
@@ -348,7 +348,7 @@ int answerSpi(FakeKernel &kernel, unsigned long request, void *argument) {
 
 }  // namespace
 
-namespace epd_test {
+namespace tests {
 
 FakeKernel::~FakeKernel() {
   if (faller.joinable()) faller.join();
@@ -387,7 +387,7 @@ void FakeKernel::advanceClock(std::chrono::nanoseconds by) { clockNs += by.count
 void installFakeKernel(FakeKernel *kernel) { installed = kernel; }
 void uninstallFakeKernel() { installed = nullptr; }
 
-}  // namespace epd_test
+}  // namespace tests
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept {
   va_list arguments;

@@ -4,8 +4,7 @@
 // golden streams; every other ioctl goes to the real kernel. A line one process
 // requested is busy for every other process on the same chip file until the
 // line is closed or the process ends, as the kernel keeps it.
-#ifndef EPD_TESTS_LINUX_BOARD_FAKE_KERNEL_H
-#define EPD_TESTS_LINUX_BOARD_FAKE_KERNEL_H
+#pragma once
 
 #include <atomic>
 #include <chrono>
@@ -16,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-namespace epd_test {
+namespace tests {
 
 // How the kernel's SPI core names the holder of channel 0's chip select.
 constexpr char kSpiDriverChipSelect[] = "spi0 CS0";
@@ -94,6 +93,4 @@ struct FakeKernel {
 void installFakeKernel(FakeKernel *kernel);
 void uninstallFakeKernel();
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 using GoldenStreams = OnFakeKernel;
 
 struct SequenceRow {

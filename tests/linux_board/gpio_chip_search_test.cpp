@@ -9,7 +9,7 @@ namespace {
 
 struct SearchRow {
   const char *board;
-  std::vector<epdlinux::GpioChipEntry> chips;
+  std::vector<linux_board::GpioChipEntry> chips;
   std::string expected;
 };
 
@@ -35,7 +35,7 @@ TEST(GpioChipSearch, PicksTheChipThatDrivesTheHeader) {
       {"no chips", {}, "/dev/gpiochip0"},
   };
   for (const SearchRow &row : rows) {
-    EXPECT_EQ(epdlinux::pickHeaderGpioChip(row.chips), row.expected) << row.board;
+    EXPECT_EQ(linux_board::pickHeaderGpioChip(row.chips), row.expected) << row.board;
   }
 }
 

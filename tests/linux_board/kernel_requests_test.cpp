@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using KernelRequests = OnFakeKernel;

@@ -4,7 +4,7 @@
 
 #include "wiringPi.h"
 
-namespace epd_test {
+namespace tests {
 
 void OnFakeKernel::SetUp() {
   devices_ = std::make_unique<FakeDevices>(kernel_, ::testing::TempDir());
@@ -25,4 +25,4 @@ void OnFakeKernel::setSpiBufferSize(const std::string &bytes) { devices_->setSpi
 
 std::string OnFakeKernel::ownHolder() { return "epaper (pid " + std::to_string(::getpid()) + ")"; }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -1,6 +1,5 @@
 // A test on the fake kernel (see fake_devices.h).
-#ifndef EPD_TESTS_LINUX_BOARD_ON_FAKE_KERNEL_H
-#define EPD_TESTS_LINUX_BOARD_ON_FAKE_KERNEL_H
+#pragma once
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,11 +12,11 @@
 #include "panel_wiring.h"
 #include "pin_map.h"
 
-namespace epd_test {
+namespace tests {
 
 // The panel's lines as the kernel numbers them.
-const unsigned kBusyLine = static_cast<unsigned>(epdlinux::broadcomGpioOf(PIN_BUSY));
-const unsigned kChipSelectLine = static_cast<unsigned>(epdlinux::broadcomGpioOf(PIN_CS));
+const unsigned kBusyLine = static_cast<unsigned>(linux_board::broadcomGpioOf(PIN_BUSY));
+const unsigned kChipSelectLine = static_cast<unsigned>(linux_board::broadcomGpioOf(PIN_CS));
 
 // Standard error holds exactly one line.
 MATCHER(IsOneLine, "is exactly one line") {
@@ -40,6 +39,4 @@ class OnFakeKernel : public ::testing::Test {
   std::unique_ptr<FakeDevices> devices_;
 };
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

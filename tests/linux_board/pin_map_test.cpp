@@ -19,7 +19,7 @@ constexpr PinRow kPins[] = {
 
 TEST(PinMap, TranslatesTheBoardLibraryNumberingToBroadcomGpios) {
   for (const PinRow &row : kPins) {
-    EXPECT_EQ(epdlinux::broadcomGpioOf(row.wiringPi), row.broadcom)
+    EXPECT_EQ(linux_board::broadcomGpioOf(row.wiringPi), row.broadcom)
         << "wiringPi pin " << row.wiringPi;
   }
 }

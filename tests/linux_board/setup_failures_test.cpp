@@ -18,8 +18,8 @@
 
 namespace {
 
-using epd_test::linesOf;
 using ::testing::HasSubstr;
+using tests::linesOf;
 
 class SetupFailures : public ::testing::Test {
  protected:

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;

@@ -10,14 +10,14 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
-epd::GrayPicture landscape(const uint8_t *frame) {
-  return epd_image::toLandscape(std::vector<std::uint8_t>(frame, frame + sizeof gImage_basemap),
-                                epd_image::Layout::frame());
+support::GrayPicture landscape(const uint8_t *frame) {
+  return imaging::toLandscape(std::vector<std::uint8_t>(frame, frame + sizeof gImage_basemap),
+                              imaging::Layout::frame());
 }
 
-int blackIn(const epd::GrayPicture &picture, int left, int top, int right, int bottom) {
+int blackIn(const support::GrayPicture &picture, int left, int top, int right, int bottom) {
   int black = 0;
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) black += picture.at(x, y) == 0;
@@ -26,7 +26,7 @@ int blackIn(const epd::GrayPicture &picture, int left, int top, int right, int b
 }
 
 TEST(BuiltInPictures, BaseMapRectangleIsOnePixelFromNineTwentyFiveToTwoThirtyNineOneHundredFour) {
-  const epd::GrayPicture map = landscape(gImage_basemap);
+  const support::GrayPicture map = landscape(gImage_basemap);
   constexpr int kLeft = 9, kTop = 25, kRight = 239, kBottom = 104, kStraightFrom = 10;
   // The edges, straight away from the rounded corners.
   for (int x = kLeft + kStraightFrom; x <= kRight - kStraightFrom; ++x) {
@@ -55,7 +55,7 @@ TEST(BuiltInPictures, BaseMapRectangleIsOnePixelFromNineTwentyFiveToTwoThirtyNin
 
 TEST(BuiltInPictures, FramesKeepTheirInkOnTheGlass) {
   for (const uint8_t *frame : {gImage_0, gImage_1, gImage_basemap}) {
-    const epd::GrayPicture picture = landscape(frame);
+    const support::GrayPicture picture = landscape(frame);
     EXPECT_GT(blackIn(picture, 0, 0, kLandscapeWidth - 1, kGlassRows - 1), 0);
     EXPECT_EQ(blackIn(picture, 0, kGlassRows, kLandscapeWidth - 1, kLandscapeHeight - 1), 0);
   }

@@ -8,12 +8,12 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 
 TEST(PanelSheet, CommittedSheetShowsEveryPanelsGlassNow) {
   EXPECT_EQ(
       differenceFromReference(
-          panelSheet(), EPD_PANELS_PNG, EPD_TEST_OUTPUT_DIR, "panels",
+          tools::panel_sheet::panelSheet(), EPD_PANELS_PNG, EPD_TEST_OUTPUT_DIR, "panels",
           "Run: cmake --preset default && cmake --build --preset default --target panels_sheet"),
       "");
 }

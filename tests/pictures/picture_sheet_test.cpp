@@ -7,11 +7,11 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 TEST(PictureSheet, CommittedSheetShowsTheCurrentPictures) {
   EXPECT_EQ(
       differenceFromReference(
-          pictureSheet(), EPD_PICTURES_PNG, EPD_TEST_OUTPUT_DIR, "pictures",
+          tools::picture_sheet::pictureSheet(), EPD_PICTURES_PNG, EPD_TEST_OUTPUT_DIR, "pictures",
           "Run: cmake --preset default && cmake --build --preset default --target pictures_sheet"),
       "");
 }

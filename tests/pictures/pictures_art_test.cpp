@@ -8,9 +8,9 @@
 
 namespace {
 
-using namespace epd_test;
+using namespace tests;
 TEST(PictureArt, CommittedAssetsAreTheCurrentDrawings) {
-  for (const picture_art::Artwork &art : picture_art::builtInArtwork()) {
+  for (const artwork::Artwork &art : artwork::builtInArtwork()) {
     EXPECT_EQ(
         differenceFromReference(
             art.picture, EPD_ASSETS_DIR "/" + art.name + ".png", EPD_TEST_OUTPUT_DIR, art.name,

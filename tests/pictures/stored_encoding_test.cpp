@@ -33,10 +33,10 @@ TEST(StoredPictures, EveryGreyPictureIsStoredAsTheEncoderWritesIt) {
       ASSERT_GT(stored.size(), kColourTypeOffset) << entry.path();
       if (stored[kColourTypeOffset] != kGreyColourType) continue;
       SCOPED_TRACE(entry.path().string());
-      epd::GrayPicture picture;
+      support::GrayPicture picture;
       std::string error;
-      ASSERT_TRUE(epd::readGrayPng(entry.path().string(), picture, &error)) << error;
-      EXPECT_TRUE(epd::encodeGrayPng(picture) == stored)
+      ASSERT_TRUE(support::readGrayPng(entry.path().string(), picture, &error)) << error;
+      EXPECT_TRUE(support::encodeGrayPng(picture) == stored)
           << "same pixels, stored with other encoder settings: run its redraw target";
       ++checked;
     }

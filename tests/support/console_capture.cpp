@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-namespace epd_test {
+namespace tests {
 
 std::vector<std::string> consoleLinesOf(const std::function<void()> &run) {
   testing::internal::CaptureStdout();
@@ -16,4 +16,4 @@ std::vector<std::string> consoleLinesOf(const std::function<void()> &run) {
   return lines;
 }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace epd_test {
+namespace tests {
 
 std::string findTool(const char *environmentVariable, const char *name) {
   if (const char *given = std::getenv(environmentVariable); given && *given) {
@@ -58,4 +58,4 @@ std::string processNameOf(const std::string &program, const std::string &emulato
   return runs.substr(runs.rfind('/') + 1).substr(0, kCommLength);
 }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -2,14 +2,13 @@
 // finding the outside programs some checks need (a browser, a logic-analyser
 // decoder). Where one is missing the check is skipped, unless
 // EPD_REQUIRE_TOOLS=1 asks for it to fail instead.
-#ifndef EPD_TESTS_SUPPORT_EXTERNAL_TOOL_H
-#define EPD_TESTS_SUPPORT_EXTERNAL_TOOL_H
+#pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace epd_test {
+namespace tests {
 
 // The program named by the environment variable if set, else the first
 // executable `name` on PATH; empty when there is none.
@@ -33,19 +32,17 @@ std::string shellQuoted(const std::string &text);
 // that runs it for another processor.
 std::string processNameOf(const std::string &program, const std::string &emulator);
 
-}  // namespace epd_test
+}  // namespace tests
 
 // Binds `variable` to the tool's path, or ends the test: skipped, or failed
 // under EPD_REQUIRE_TOOLS=1.
 #define EPD_REQUIRE_TOOL(variable, environmentVariable, name)                         \
-  const std::string variable = ::epd_test::findTool(environmentVariable, name);       \
+  const std::string variable = ::tests::findTool(environmentVariable, name);          \
   if (variable.empty()) {                                                             \
-    if (::epd_test::toolsRequired()) {                                                \
+    if (::tests::toolsRequired()) {                                                   \
       FAIL() << name << " not found on PATH nor in " environmentVariable              \
              << ", and EPD_REQUIRE_TOOLS=1 asks for this check";                      \
     }                                                                                 \
     GTEST_SKIP() << name << " not found on PATH nor in " environmentVariable          \
                  << "; install it or set EPD_REQUIRE_TOOLS=1 to make this a failure"; \
   }
-
-#endif

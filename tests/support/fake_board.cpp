@@ -6,7 +6,7 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
-namespace epd_test {
+namespace tests {
 
 namespace {
 
@@ -70,54 +70,52 @@ std::string describe(const BoardCall &call) {
   return "?";
 }
 
-}  // namespace epd_test
+}  // namespace tests
 
-using epd_test::BoardCall;
+using tests::BoardCall;
 
 extern "C" {
 
 int wiringPiSetup(void) {
-  epd_test::record(BoardCall::Type::Setup);
-  return epd_test::fakeBoard().setupResult;
+  tests::record(BoardCall::Type::Setup);
+  return tests::fakeBoard().setupResult;
 }
 
-void pinMode(int pin, int mode) { epd_test::record(BoardCall::Type::PinMode, pin, mode); }
+void pinMode(int pin, int mode) { tests::record(BoardCall::Type::PinMode, pin, mode); }
 
-void pullUpDnControl(int pin, int pud) { epd_test::record(BoardCall::Type::PullUpDown, pin, pud); }
+void pullUpDnControl(int pin, int pud) { tests::record(BoardCall::Type::PullUpDown, pin, pud); }
 
-void digitalWrite(int pin, int value) {
-  epd_test::record(BoardCall::Type::DigitalWrite, pin, value);
-}
+void digitalWrite(int pin, int value) { tests::record(BoardCall::Type::DigitalWrite, pin, value); }
 
 int digitalRead(int pin) {
-  epd_test::FakeBoard &b = epd_test::fakeBoard();
+  tests::FakeBoard &b = tests::fakeBoard();
   int level = 0;
   if (pin == PIN_BUSY) level = b.busyLevel(b.busyReads++, b.nowMs);
-  epd_test::record(BoardCall::Type::DigitalRead, pin, level);
+  tests::record(BoardCall::Type::DigitalRead, pin, level);
   return level;
 }
 
 void delay(unsigned int howLong) {
-  epd_test::record(BoardCall::Type::Delay, 0, static_cast<int>(howLong));
-  epd_test::fakeBoard().nowMs += howLong;
+  tests::record(BoardCall::Type::Delay, 0, static_cast<int>(howLong));
+  tests::fakeBoard().nowMs += howLong;
 }
 
 unsigned int millis(void) {
-  epd_test::FakeBoard &b = epd_test::fakeBoard();
+  tests::FakeBoard &b = tests::fakeBoard();
   b.nowMs += b.msPerMillisCall;
-  epd_test::record(BoardCall::Type::Millis, 0, static_cast<int>(b.nowMs));
+  tests::record(BoardCall::Type::Millis, 0, static_cast<int>(b.nowMs));
   return b.nowMs;
 }
 
 int wiringPiSPISetup(int channel, int speed) {
-  epd_test::record(BoardCall::Type::SpiSetup, channel, speed);
+  tests::record(BoardCall::Type::SpiSetup, channel, speed);
   return 0;
 }
 
 int wiringPiSPIDataRW(int channel, unsigned char *data, int len) {
-  epd_test::record(BoardCall::Type::SpiTransfer, channel, len,
-                   std::vector<std::uint8_t>(data, data + len));
-  for (int i = 0; i < len; ++i) data[i] = epd_test::kByteReceived;
+  tests::record(BoardCall::Type::SpiTransfer, channel, len,
+                std::vector<std::uint8_t>(data, data + len));
+  for (int i = 0; i < len; ++i) data[i] = tests::kByteReceived;
   return len;
 }
 

@@ -1,7 +1,6 @@
 // A board that records every call the driver makes, in order, with a busy line
 // and a millisecond clock that a test scripts.
-#ifndef EPD_TESTS_SUPPORT_FAKE_BOARD_H
-#define EPD_TESTS_SUPPORT_FAKE_BOARD_H
+#pragma once
 
 #include <chrono>
 #include <cstdint>
@@ -11,7 +10,7 @@
 
 #include "board_call.h"
 
-namespace epd_test {
+namespace tests {
 
 using BoardCall = ::board::BoardCall;
 
@@ -40,6 +39,4 @@ FakeBoard &fakeBoard();
 // record reads the same.
 std::string describe(const BoardCall &call);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -5,21 +5,21 @@
 #include "panel_terms.h"
 #include "pictured_columns.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
-std::uint8_t byteOf(const epdemu::Glass &glass, int line, int byte) {
+std::uint8_t byteOf(const emulator::Glass &glass, int line, int byte) {
   return glass.sources[glassOffset(line, byte)];
 }
 
 }  // namespace
 
-std::uint8_t glassByte(int line, int byte) { return byteOf(epdemu::panel().glass(), line, byte); }
+std::uint8_t glassByte(int line, int byte) { return byteOf(emulator::panel().glass(), line, byte); }
 
-epdemu::Frame glassFrame() { return glassFrame(epdemu::panel().glass()); }
+emulator::Frame glassFrame() { return glassFrame(emulator::panel().glass()); }
 
-epdemu::Frame glassFrame(const epdemu::Glass &glass) {
-  epdemu::Frame frame;
+emulator::Frame glassFrame(const emulator::Glass &glass) {
+  emulator::Frame frame;
   for (int line = 0; line < kLines; ++line) {
     for (int byte = 0; byte < kBytesPerLine; ++byte) {
       frame[frameOffset(line, byte)] = byteOf(glass, line, byte);
@@ -28,14 +28,14 @@ epdemu::Frame glassFrame(const epdemu::Glass &glass) {
   return frame;
 }
 
-epd::GrayPicture visibleGlass(const epdemu::Glass &glass) {
-  const epd::GrayPicture pictured = epdemu::renderGlass(glass, 1);
-  const int firstRow = glass.firstVisibleColumn - epdemu::picturedColumns(glass).first;
-  epd::GrayPicture visible{pictured.width, glass.panel->visibleSources, {}};
+support::GrayPicture visibleGlass(const emulator::Glass &glass) {
+  const support::GrayPicture pictured = emulator::renderGlass(glass, 1);
+  const int firstRow = glass.firstVisibleColumn - emulator::picturedColumns(glass).first;
+  support::GrayPicture visible{pictured.width, glass.panel->visibleSources, {}};
   const auto from =
       pictured.pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * pictured.width;
   visible.pixels.assign(from, from + static_cast<std::ptrdiff_t>(visible.height) * visible.width);
   return visible;
 }
 
-}  // namespace epd_test
+}  // namespace tests

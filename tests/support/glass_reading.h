@@ -1,6 +1,5 @@
 // What the emulated panel's glass shows, read in memory terms.
-#ifndef EPD_TESTS_SUPPORT_GLASS_READING_H
-#define EPD_TESTS_SUPPORT_GLASS_READING_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +7,7 @@
 #include "emulator_types.h"
 #include "png_file.h"
 
-namespace epd_test {
+namespace tests {
 
 // The glass keeps what was driven on all of the controller's 176 source
 // columns: lines of 22 bytes, of which a frame sent whole fills the first 16.
@@ -24,14 +23,12 @@ std::uint8_t glassByte(int line, int byte);
 
 // The first 16 bytes of each of the glass's lines, in a frame's layout: where
 // a frame sent whole shows. Of the glass now, or of one a refresh left.
-epdemu::Frame glassFrame();
-epdemu::Frame glassFrame(const epdemu::Glass &glass);
+emulator::Frame glassFrame();
+emulator::Frame glassFrame(const emulator::Glass &glass);
 
 // What any panel's glass shows, landscape (as the emulator pictures it), one
 // byte a pixel, 0 black and 255 white: the panel's lines across, its visible
 // columns down, without the memory columns that are not on the glass.
-epd::GrayPicture visibleGlass(const epdemu::Glass &glass);
+support::GrayPicture visibleGlass(const emulator::Glass &glass);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace epd_test {
+namespace tests {
 
 Tokens golden(const std::string &text, const std::uint8_t *frame, std::size_t frameBytes) {
   Tokens tokens;
@@ -56,4 +56,4 @@ testing::AssertionResult sameStream(const Tokens &actual, const Tokens &expected
          << "\n  expected: " << around(expected, i);
 }
 
-}  // namespace epd_test
+}  // namespace tests

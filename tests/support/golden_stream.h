@@ -1,8 +1,7 @@
 // Golden byte streams as tokens ("C12", "DF9", "reset", "busy", ...; see
 // wire_view.h), whoever recorded the actual stream: the fake board or the fake
 // kernel.
-#ifndef EPD_TESTS_SUPPORT_GOLDEN_STREAM_H
-#define EPD_TESTS_SUPPORT_GOLDEN_STREAM_H
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace epd_test {
+namespace tests {
 
 using Tokens = std::vector<std::string>;
 
@@ -27,6 +26,4 @@ Tokens concat(std::initializer_list<Tokens> parts);
 // what is left over.
 testing::AssertionResult sameStream(const Tokens &actual, const Tokens &expected);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -4,18 +4,18 @@
 #include "panel_emulator.h"
 #include "wiringPi.h"
 
-namespace epd_test {
+namespace tests {
 
-void powerOnAndSetUp(const epdemu::Settings &settings, const epdemu::Faults &faults) {
-  epdemu::panel().powerOn(settings, faults);
-  board_framing::setUpBoard();
+void powerOnAndSetUp(const emulator::Settings &settings, const emulator::Faults &faults) {
+  emulator::panel().powerOn(settings, faults);
+  support::board_framing::setUpBoard();
 }
 
-void command(std::uint8_t code) { board_framing::framedByte(false, code); }
-void data(std::uint8_t value) { board_framing::framedByte(true, value); }
+void command(std::uint8_t code) { support::board_framing::framedByte(false, code); }
+void data(std::uint8_t value) { support::board_framing::framedByte(true, value); }
 
 void command(std::uint8_t code, std::initializer_list<std::uint8_t> parameters) {
-  board_framing::command(code, parameters);
+  support::board_framing::command(code, parameters);
 }
 
 void dataBytes(const std::vector<std::uint8_t> &bytes) {
@@ -36,10 +36,10 @@ void addressFrameFromLine249() {
 }
 
 std::uint64_t waitWhileBusy() {
-  const std::uint64_t start = epdemu::panel().nowNs();
+  const std::uint64_t start = emulator::panel().nowNs();
   while (digitalRead(PIN_BUSY) == HIGH) {
   }
-  return epdemu::panel().nowNs() - start;
+  return emulator::panel().nowNs() - start;
 }
 
 std::uint64_t activate(std::uint8_t updateControl2) {
@@ -48,4 +48,4 @@ std::uint64_t activate(std::uint8_t updateControl2) {
   return waitWhileBusy();
 }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -1,8 +1,7 @@
 // Drives the emulated panel through the board calls the way a driver frames
 // its bytes: chip select high, low, data/command, one-byte transfer, chip
 // select high.
-#ifndef EPD_TESTS_SUPPORT_PANEL_DRIVING_H
-#define EPD_TESTS_SUPPORT_PANEL_DRIVING_H
+#pragma once
 
 #include <cstdint>
 #include <initializer_list>
@@ -12,12 +11,12 @@
 #include "panel_terms.h"
 #include "panel_wiring.h"
 
-namespace epd_test {
+namespace tests {
 
 // A fresh panel (instant pacing, no files, link kernel-cs unless the settings
 // say otherwise) with the board set up as a driver does it: pins, pull-down
 // and SPI channel 0 at 8 MHz.
-void powerOnAndSetUp(const epdemu::Settings &settings = {}, const epdemu::Faults &faults = {});
+void powerOnAndSetUp(const emulator::Settings &settings = {}, const emulator::Faults &faults = {});
 
 void command(std::uint8_t code);
 void data(std::uint8_t value);
@@ -32,6 +31,4 @@ std::uint64_t waitWhileBusy();
 // 0x22 with the value, 0x20, and the wait; returns how long busy was high.
 std::uint64_t activate(std::uint8_t updateControl2);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

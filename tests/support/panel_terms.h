@@ -2,13 +2,12 @@
 // bit per pixel, a set bit white. Written here apart from the driver's and the
 // emulator's constants, so that a test states the panel rather than agreeing
 // with the code under test.
-#ifndef EPD_TESTS_SUPPORT_PANEL_TERMS_H
-#define EPD_TESTS_SUPPORT_PANEL_TERMS_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-namespace epd_test {
+namespace tests {
 
 constexpr int kBytesPerLine = 16;
 constexpr int kLines = 250;
@@ -47,6 +46,4 @@ inline bool isWhiteAt(const std::uint8_t *frame, int line, int column) {
   return (frame[frameOffset(line, column / 8)] & (0x80 >> (column % 8))) != 0;
 }
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -2,7 +2,7 @@
 
 #include "panel_driving.h"
 
-namespace epd_test {
+namespace tests {
 namespace {
 
 constexpr std::uint8_t kDriverOutput = 0x01;
@@ -43,4 +43,4 @@ void writeFrame(const PanelShape &shape, std::uint8_t ram, const std::vector<std
   writeWindow(shape, ram, 0, shape.bytesPerLine() - 1, 0, shape.lines - 1, frame);
 }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -2,13 +2,12 @@
 // facts page apart from the emulator's rows, and a writer that sends a panel
 // its bytes through the board calls as another panel's driver would: X and
 // Y increasing from memory line 0, the glass's lines of its whole bytes.
-#ifndef EPD_TESTS_SUPPORT_PANEL_WRITER_H
-#define EPD_TESTS_SUPPORT_PANEL_WRITER_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
 
-namespace epd_test {
+namespace tests {
 
 struct PanelShape {
   const char *model;  // its EPD_EMU_MODEL value
@@ -29,6 +28,4 @@ void writeWindow(const PanelShape &shape, std::uint8_t ram, int firstByte, int l
 // The glass's lines of its whole bytes, from byte 0 of line 0.
 void writeFrame(const PanelShape &shape, std::uint8_t ram, const std::vector<std::uint8_t> &frame);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -2,7 +2,7 @@
 
 #include "panel_terms.h"
 
-namespace epd_test {
+namespace tests {
 
 std::vector<std::uint8_t> patternFrame() { return patternFrame(kFrameBytes, kBytesPerLine); }
 
@@ -32,4 +32,4 @@ std::vector<std::uint8_t> filledFrame(std::uint8_t value) {
   return std::vector<std::uint8_t>(kFrameBytes, value);
 }
 
-}  // namespace epd_test
+}  // namespace tests

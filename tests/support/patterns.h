@@ -1,12 +1,11 @@
 // Frames whose bytes show where they went.
-#ifndef EPD_TESTS_SUPPORT_PATTERNS_H
-#define EPD_TESTS_SUPPORT_PATTERNS_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace epd_test {
+namespace tests {
 
 // Every byte differs from its neighbours and every line from the others, so a
 // byte sent out of place or twice, or a frame that lands on other lines or
@@ -27,6 +26,4 @@ std::vector<std::uint8_t> windowData(std::size_t bytes, std::uint8_t seed);
 // A whole frame of one byte value.
 std::vector<std::uint8_t> filledFrame(std::uint8_t value);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sstream>
 
-namespace epd_test {
+namespace tests {
 
 std::string fileText(const std::string &path) {
   std::ifstream file(path, std::ios::binary);
@@ -66,4 +66,4 @@ std::string waitForText(const std::string &path, const std::string &text,
   return contents;
 }
 
-}  // namespace epd_test
+}  // namespace tests

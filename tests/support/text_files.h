@@ -1,12 +1,11 @@
 // Files and command output read back as text, as the tests compare them.
-#ifndef EPD_TESTS_SUPPORT_TEXT_FILES_H
-#define EPD_TESTS_SUPPORT_TEXT_FILES_H
+#pragma once
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-namespace epd_test {
+namespace tests {
 
 // The whole file, byte for byte; empty when it cannot be read.
 std::string fileText(const std::string &path);
@@ -20,6 +19,4 @@ std::vector<std::string> linesOf(const std::string &text);
 std::string waitForText(const std::string &path, const std::string &text,
                         std::chrono::milliseconds deadline);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -4,7 +4,7 @@
 
 #include "panel_wiring.h"
 
-namespace epd_test {
+namespace tests {
 
 namespace {
 constexpr std::size_t kParametersShown = 8;
@@ -62,4 +62,4 @@ std::vector<Transaction> transactionsOf(const std::vector<board::BoardCall> &cal
   return transactions;
 }
 
-}  // namespace epd_test
+}  // namespace tests

@@ -1,8 +1,7 @@
 // What a recording of board calls sent the panel: framed bytes, and the
 // commands with their parameters that they make. The emulator's record and the
 // recording board's read the same.
-#ifndef EPD_TESTS_SUPPORT_TRANSACTIONS_H
-#define EPD_TESTS_SUPPORT_TRANSACTIONS_H
+#pragma once
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +10,7 @@
 
 #include "board_call.h"
 
-namespace epd_test {
+namespace tests {
 
 // One byte framed as the driver frames it: chip select high, low, data/command,
 // a one-byte transfer on the panel's channel, chip select high.
@@ -40,6 +39,4 @@ std::ostream &operator<<(std::ostream &out, const Transaction &transaction);
 // passed over.
 std::vector<Transaction> transactionsOf(const std::vector<board::BoardCall> &calls);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

@@ -5,7 +5,7 @@
 #include "panel_wiring.h"
 #include "transactions.h"
 
-namespace epd_test {
+namespace tests {
 
 namespace {
 
@@ -47,4 +47,4 @@ Tokens wireView(const std::vector<BoardCall> &calls) {
   return tokens;
 }
 
-}  // namespace epd_test
+}  // namespace tests

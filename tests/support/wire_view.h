@@ -7,18 +7,15 @@
 //   delay(3000)
 // Anything else appears as the raw call (see describe() in fake_board.h), so a byte that is
 // framed wrongly shows up where it happened.
-#ifndef EPD_TESTS_SUPPORT_WIRE_VIEW_H
-#define EPD_TESTS_SUPPORT_WIRE_VIEW_H
+#pragma once
 
 #include <vector>
 
 #include "fake_board.h"
 #include "golden_stream.h"
 
-namespace epd_test {
+namespace tests {
 
 Tokens wireView(const std::vector<BoardCall> &calls);
 
-}  // namespace epd_test
-
-#endif
+}  // namespace tests

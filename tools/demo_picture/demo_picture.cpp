@@ -4,6 +4,8 @@
 #include "glass_render.h"
 #include "panel_emulator.h"
 
+namespace tools::demo_picture {
+
 namespace {
 
 constexpr int kReadmeScale = 3;
@@ -12,10 +14,12 @@ constexpr std::size_t kTestScreenRefresh = 1;
 
 }  // namespace
 
-epd::GrayPicture demoScreenPicture() {
-  epdemu::panel().powerOn(epdemu::Settings{});
+support::GrayPicture demoScreenPicture() {
+  emulator::panel().powerOn(emulator::Settings{});
   Demo_Run();
-  const std::vector<epdemu::RefreshRecord> &refreshes = epdemu::panel().refreshes();
+  const std::vector<emulator::RefreshRecord> &refreshes = emulator::panel().refreshes();
   if (refreshes.size() != kScriptRefreshes) return {};
-  return epdemu::renderGlass(refreshes[kTestScreenRefresh].glass, kReadmeScale);
+  return emulator::renderGlass(refreshes[kTestScreenRefresh].glass, kReadmeScale);
 }
+
+}  // namespace tools::demo_picture

@@ -7,18 +7,18 @@
 #include "tool_arguments.h"
 
 int main(int argc, char **argv) {
-  if (const auto status = epd_tools::exitBeforeRunning(
+  if (const auto status = command_line::exitBeforeRunning(
           argc, argv, 1, "usage: epd_demo_picture OUTPUT_PNG (the demonstration screen)")) {
     return *status;
   }
-  const epd::GrayPicture picture = demoScreenPicture();
+  const support::GrayPicture picture = tools::demo_picture::demoScreenPicture();
   if (picture.pixels.empty()) {
     std::fprintf(stderr,
                  "epd_demo_picture: the demo script did not refresh the panel three times\n");
     return 1;
   }
   std::string error;
-  if (!epd::writeGrayPng(argv[1], picture, &error)) {
+  if (!support::writeGrayPng(argv[1], picture, &error)) {
     std::fprintf(stderr, "epd_demo_picture: cannot write %s: %s\n", argv[1], error.c_str());
     return 1;
   }

@@ -19,7 +19,7 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
-namespace epd_shell {
+namespace tools::epd {
 namespace {
 
 // The reset pulse's halves, as long as the driver's.
@@ -55,7 +55,7 @@ int probePanel() {
   digitalWrite(PIN_RST, HIGH);
   delay(kResetHalfMs);
   if (!waitForBusy(LOW, kLeaveResetMs)) return kStuckHigh;
-  Epaper_Write_Command(epd::kSoftwareReset);
+  Epaper_Write_Command(driver::kSoftwareReset);
   if (!waitForBusy(HIGH, kRiseWithinMs)) return kNoAnswer;
   return waitForBusy(LOW, kFallWithinMs) ? kPassed : kStuckHigh;
 }
@@ -200,4 +200,4 @@ int runDoctor(const PanelChoice &panel, bool probe, std::ostream &out, std::ostr
   return allPassed ? 0 : 1;
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

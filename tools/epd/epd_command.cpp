@@ -16,12 +16,12 @@
 #include "picture_placement.h"
 #include "printable_text.h"
 
-namespace epd_shell {
+namespace tools::epd {
 namespace {
 
-constexpr int kExitDone = epd_image::kExitDone;
-constexpr int kExitUnusableInput = epd_image::kExitUnusableInput;
-constexpr int kExitUsage = epd_image::kExitUsage;
+constexpr int kExitDone = command_line::kExitDone;
+constexpr int kExitUnusableInput = command_line::kExitUnusableInput;
+constexpr int kExitUsage = command_line::kExitUsage;
 constexpr int kExitPanelFault = 3;
 constexpr int kExitBoardFault = 4;
 
@@ -94,17 +94,16 @@ bool chosenPanel(const std::string &command, const EPD_PanelRow *option, PanelCh
 // Every word, after -- too, is one of the doctor's options (with its value)
 // or --help: it takes no file.
 int doctor(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
-  epd_command_line::OptionValues values;
+  command_line::OptionValues values;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       out << kDoctorUsage;
       return kExitDone;
     }
     if (args[i] == "--") continue;
-    const epd_command_line::OptionRow *row =
-        epd_command_line::optionRow(args[i], epd_command_line::kDoctor);
+    const command_line::OptionRow *row = command_line::optionRow(args[i], command_line::kDoctor);
     if (row == nullptr) {
-      err << "epd doctor: takes only --probe and --panel NAME, not " << epd::quoted(args[i])
+      err << "epd doctor: takes only --probe and --panel NAME, not " << support::quoted(args[i])
           << "\n";
       return kExitUsage;
     }
@@ -132,21 +131,21 @@ int doctor(const std::vector<std::string> &args, std::ostream &out, std::ostream
 
 // What show does with the picture's size: the way round it is held on the
 // panel's glass, and the way out when the size does not make a frame.
-epd_image::FrameConversion conversionFor(const Request &request, const EPD_PanelRow &panel,
-                                         const epd::GrayPicture &picture) {
-  epd_image::FrameConversion how = request.conversion;
+imaging::FrameConversion conversionFor(const Request &request, const EPD_PanelRow &panel,
+                                       const support::GrayPicture &picture) {
+  imaging::FrameConversion how = request.conversion;
   how.withPlacedPicture = false;
-  how.frame = epd_image::geometryOf(panel);
+  how.frame = imaging::geometryOf(panel);
   if (request.turn == Turn::BySize) {
-    how.orientation = epd_image::orientationOfSize(picture.width, picture.height, how.frame);
+    how.orientation = imaging::orientationOfSize(picture.width, picture.height, how.frame);
   } else {
-    how.orientation = request.turn == Turn::Portrait ? epd_image::Orientation::Portrait
-                                                     : epd_image::Orientation::Landscape;
+    how.orientation = request.turn == Turn::Portrait ? imaging::Orientation::Portrait
+                                                     : imaging::Orientation::Landscape;
   }
   return how;
 }
 
-std::string wayOutOfSize(const Request &request, const epd_image::ConvertedFrame &frame) {
+std::string wayOutOfSize(const Request &request, const imaging::ConvertedFrame &frame) {
   std::string wayOut;
   if (frame.fitsTurned) {
     wayOut = request.turn == Turn::Portrait ? "--landscape takes it as it lies, "
@@ -159,22 +158,22 @@ std::string wayOutOfSize(const Request &request, const epd_image::ConvertedFrame
 // picture that cannot be used leaves the panel untouched.
 int run(const Request &request, const PanelChoice &choice, std::string &error) {
   const EPD_PanelRow &panel = *choice.panel;
-  epd::GrayPicture picture;
-  if (takesPicture(request.command) && !epd_image::readPicture(request.picture, picture, error)) {
+  support::GrayPicture picture;
+  if (takesPicture(request.command) && !imaging::readPicture(request.picture, picture, error)) {
     return kExitUnusableInput;
   }
   switch (request.command) {
-    case epd_command_line::kShow: {
-      const epd_image::ConvertedFrame frame =
-          epd_image::convertToFrame(picture, conversionFor(request, panel, picture));
-      if (frame.status != epd_image::FrameStatus::Done) {
+    case command_line::kShow: {
+      const imaging::ConvertedFrame frame =
+          imaging::convertToFrame(picture, conversionFor(request, panel, picture));
+      if (frame.status != imaging::FrameStatus::Done) {
         error = request.picture + " " + frame.problem + wayOutOfSize(request, frame);
         return kExitUnusableInput;
       }
       return afterWholePicture(panel, showFrame(panel, frame.bytes, request.refresh),
                                request.refresh == Refresh::Full, error);
     }
-    case epd_command_line::kUpdate: {
+    case command_line::kUpdate: {
       PlacedPicture placed;
       std::string problem;
       if (!placePicture(panel, picture, request.x, request.y, request.conversion.quantise, placed,
@@ -185,20 +184,20 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
       if (refusePartialUpdate(choice, "epd update", error)) return kExitUnusableInput;
       return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
     }
-    case epd_command_line::kText: {
+    case command_line::kText: {
       PlacedPicture placed;
       std::string problem;
       if (!placeText(panel, request.picture, request.fontHeight, request.x, request.y, placed,
                      problem)) {
-        error = epd::quoted(request.picture) + " " + problem;
+        error = support::quoted(request.picture) + " " + problem;
         return kExitUnusableInput;
       }
       if (refusePartialUpdate(choice, "epd text", error)) return kExitUnusableInput;
       return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
     }
-    case epd_command_line::kClear:
+    case command_line::kClear:
       return afterWholePicture(panel, clearGlass(panel), true, error);
-    case epd_command_line::kSleep:
+    case command_line::kSleep:
       return faultStatus(sleepPanel(panel), error);
     default:
       break;
@@ -226,17 +225,17 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
     // among the words is epd-image's own.
     PanelChoice mounted;
     if (!chosenPanel("image", nullptr, mounted, err)) return kExitUsage;
-    return epd_image::runEpdImage(std::vector<std::string>(args.begin() + 1, args.end()), out, err,
-                                  mounted.named ? mounted.panel : nullptr);
+    return command_line::runEpdImage(std::vector<std::string>(args.begin() + 1, args.end()), out,
+                                     err, mounted.named ? mounted.panel : nullptr);
   }
   if (args[0] == "doctor") return doctor(args, out, err);
   // A board failure becomes this program's one line and exit status.
   epd_board_report_failures(1);
   Request request;
-  request.command = epd_command_line::subcommandNamed(args[0], kPanelCommands);
-  if (request.command == epd_command_line::kNoSubcommand) {
-    err << "epd: unknown command " << epd::quoted(args[0]) << "; the commands are "
-        << epd_command_line::subcommandList(epd_command_line::kEpdSubcommands) << "\n";
+  request.command = command_line::subcommandNamed(args[0], kPanelCommands);
+  if (request.command == command_line::kNoSubcommand) {
+    err << "epd: unknown command " << support::quoted(args[0]) << "; the commands are "
+        << command_line::subcommandList(command_line::kEpdSubcommands) << "\n";
     return kExitUsage;
   }
   bool help = false;
@@ -260,4 +259,4 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
   return status;
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

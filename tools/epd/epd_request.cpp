@@ -6,20 +6,20 @@
 #include "option_table.h"
 #include "printable_text.h"
 
-namespace epd_shell {
+namespace tools::epd {
 namespace {
 
-using namespace epd_command_line;
+using namespace command_line;
 
 bool takesWords(Subcommand command) { return takesPicture(command) || command == kText; }
 
 // A word that starts with - but names no option: for text, where "--:--" and
 // "-Inf" are what a user may want to draw, say how.
 std::string unknownOption(const std::string &word, const std::string &name, Subcommand command) {
-  const std::string unknown = "unknown option " + epd::printable(word) + " for " + name;
+  const std::string unknown = "unknown option " + support::printable(word) + " for " + name;
   if (command == kText) {
     return unknown + "; a text that starts with - goes after --, as in epd text --at 8,90 -- " +
-           epd::quoted(word);
+           support::quoted(word);
   }
   return unknown + "; see epd " + name + " --help";
 }
@@ -63,7 +63,7 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
   const std::vector<std::string> &files = read.files;
   if (!takesWords(request.command)) {
     if (!files.empty()) {
-      error = name + " takes no picture, not " + epd::quoted(files[0]);
+      error = name + " takes no picture, not " + support::quoted(files[0]);
       return false;
     }
     return true;
@@ -82,4 +82,4 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
   return true;
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

@@ -1,7 +1,6 @@
 // The words of an epd command (show, update, text, clear, sleep), read by the
 // option table, as what it is asked to do.
-#ifndef EPD_SHELL_EPD_REQUEST_H
-#define EPD_SHELL_EPD_REQUEST_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -12,23 +11,23 @@
 #include "panel_steps.h"
 #include "subcommands.h"
 
-namespace epd_shell {
+namespace tools::epd {
 
-using epd_command_line::Subcommand;
-using epd_command_line::Turn;
+using command_line::Subcommand;
+using command_line::Turn;
 
 // The commands that send the panel something; image and doctor are run apart.
-constexpr epd_command_line::Subcommands kPanelCommands =
-    epd_command_line::kShow | epd_command_line::kUpdate | epd_command_line::kText |
-    epd_command_line::kClear | epd_command_line::kSleep;
+constexpr command_line::Subcommands kPanelCommands = command_line::kShow | command_line::kUpdate |
+                                                     command_line::kText | command_line::kClear |
+                                                     command_line::kSleep;
 
 struct Request {
-  Subcommand command = epd_command_line::kShow;
+  Subcommand command = command_line::kShow;
   std::string picture;  // text: the text to draw
   Refresh refresh = Refresh::Full;
-  epd_image::FrameConversion conversion{{epd_image::kPictureDither}};
+  imaging::FrameConversion conversion{{imaging::kPictureDither}};
   Turn turn = Turn::BySize;  // show
-  int fontHeight = epd_command_line::kDefaultFontHeight;
+  int fontHeight = command_line::kDefaultFontHeight;
   int x = 0;
   int y = 0;
   bool verbose = false;                 // the driver's console lines on standard output
@@ -42,6 +41,4 @@ bool takesPicture(Subcommand command);
 bool readRequest(const std::vector<std::string> &args, Request &request, bool &help,
                  std::string &error);
 
-}  // namespace epd_shell
-
-#endif
+}  // namespace tools::epd

@@ -3,10 +3,10 @@
 #include "option_table.h"
 #include "option_values.h"
 
-namespace epd_shell {
+namespace tools::epd {
 namespace {
 
-using namespace epd_command_line;
+using namespace command_line;
 
 const char kShowUsage[] =
     R"(Usage: epd show PICTURE [--refresh full|fast] [--portrait|--landscape] [--fit] [CONVERSION]
@@ -141,4 +141,4 @@ std::string usageOf(Subcommand command) {
   }
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

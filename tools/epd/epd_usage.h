@@ -1,13 +1,12 @@
 // What epd --help and each command's --help say: their words, and the option
 // lines of the option table.
-#ifndef EPD_SHELL_EPD_USAGE_H
-#define EPD_SHELL_EPD_USAGE_H
+#pragma once
 
 #include <string>
 
 #include "epd_request.h"
 
-namespace epd_shell {
+namespace tools::epd {
 
 std::string usage();
 // The options that make a picture black and white, for show and update.
@@ -16,6 +15,4 @@ extern const char kDoctorUsage[];
 
 std::string usageOf(Subcommand command);
 
-}  // namespace epd_shell
-
-#endif
+}  // namespace tools::epd

@@ -5,7 +5,7 @@
 #include <climits>
 #include <filesystem>
 
-namespace epd_shell {
+namespace tools::epd {
 
 std::string docsPage(const std::string &page) {
   char program[PATH_MAX];
@@ -20,4 +20,4 @@ std::string docsPage(const std::string &page) {
   return "docs/" + page + " in the toolkit's sources";
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

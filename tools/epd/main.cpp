@@ -4,5 +4,5 @@
 #include "epd_command.h"
 
 int main(int argc, char **argv) {
-  return epd_shell::runEpd(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return tools::epd::runEpd(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -6,7 +6,7 @@
 #include "panel_geometry.h"
 #include "printable_text.h"
 
-namespace epd_shell {
+namespace tools::epd {
 namespace {
 
 // The emulator's setting of the panel it emulates (its own names are the
@@ -22,13 +22,13 @@ bool choosePanel(const EPD_PanelRow *option, PanelChoice &choice, std::string &e
   }
   const char *named = std::getenv(kPanelVariable);
   if (named == nullptr || *named == '\0') {
-    choice = {&epd_image::defaultPanel(), "the default", false};
+    choice = {&imaging::defaultPanel(), "the default", false};
     return true;
   }
-  const EPD_PanelRow *row = epd_image::panelNamed(named);
+  const EPD_PanelRow *row = imaging::panelNamed(named);
   if (row == nullptr) {
-    error = std::string(kPanelVariable) + " names " + epd::quoted(named) + "; the panels are " +
-            epd_command_line::listed(epd_image::panelNames(), "and");
+    error = std::string(kPanelVariable) + " names " + support::quoted(named) + "; the panels are " +
+            command_line::listed(imaging::panelNames(), "and");
     return false;
   }
   choice = {row, "named by EPD_PANEL", true};
@@ -40,10 +40,10 @@ void emulateNamedPanel(const PanelChoice &choice) {
 }
 
 std::string panelDescription(const EPD_PanelRow &panel) {
-  const epd_image::FrameGeometry frame = epd_image::geometryOf(panel);
+  const imaging::FrameGeometry frame = imaging::geometryOf(panel);
   return std::string(panel.name) + " (" + panel.variant + "; " + std::to_string(frame.width) +
          " x " + std::to_string(frame.visibleRows) + " landscape, frames of " +
          std::to_string(EPD_Panel_FrameBytes(&panel)) + " bytes)";
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

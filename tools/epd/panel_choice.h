@@ -1,13 +1,12 @@
 // Which panel epd drives: the one --panel names, else the one EPD_PANEL
 // names (a mounted panel set once), else the table's first, the 2.13-inch.
-#ifndef EPD_SHELL_PANEL_CHOICE_H
-#define EPD_SHELL_PANEL_CHOICE_H
+#pragma once
 
 #include <string>
 
 #include "epd_panel.h"
 
-namespace epd_shell {
+namespace tools::epd {
 
 // The environment variable that names the mounted panel.
 constexpr char kPanelVariable[] = "EPD_PANEL";
@@ -31,6 +30,4 @@ void emulateNamedPanel(const PanelChoice &choice);
 // landscape, frames of 4736 bytes)".
 std::string panelDescription(const EPD_PanelRow &panel);
 
-}  // namespace epd_shell
-
-#endif
+}  // namespace tools::epd

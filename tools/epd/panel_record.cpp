@@ -12,7 +12,7 @@
 
 #include "board_place.h"
 
-namespace epd_shell {
+namespace tools::epd {
 namespace {
 
 constexpr char kFormatLine[] = "epaper panel record 2";
@@ -120,4 +120,4 @@ void forgetKnownPicture() {
   if (!path.empty()) std::remove(path.c_str());
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

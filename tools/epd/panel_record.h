@@ -6,14 +6,13 @@
 // only on a panel noted for the same row: a frame of another row's size lies
 // elsewhere in the memories. The board's panel has one record, which the
 // last whole picture replaces, whatever row it was sent as.
-#ifndef EPD_SHELL_PANEL_RECORD_H
-#define EPD_SHELL_PANEL_RECORD_H
+#pragma once
 
 #include <string>
 
 #include "epd_panel.h"
 
-namespace epd_shell {
+namespace tools::epd {
 
 // The record's file for this board's panel ("" when the board keeps no panel
 // between runs): under $XDG_STATE_HOME/epaper, or ~/.local/state/epaper.
@@ -32,6 +31,4 @@ bool rememberKnownPicture(const EPD_PanelRow &panel, std::string &why);
 // refresh that wrote one memory, a fault part of the way).
 void forgetKnownPicture();
 
-}  // namespace epd_shell
-
-#endif
+}  // namespace tools::epd

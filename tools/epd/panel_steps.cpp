@@ -4,7 +4,7 @@
 
 #include "2in13_epd.h"
 
-namespace epd_shell {
+namespace tools::epd {
 namespace {
 
 constexpr std::uint8_t kWhiteByte = 0xFF;
@@ -60,4 +60,4 @@ EPD_Fault sleepPanel(const EPD_PanelRow &panel) {
   });
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

@@ -4,8 +4,7 @@
 // panel in deep sleep, whose mode 1 keeps both memories for the next command,
 // and says what went wrong: the driver's kept fault, EPD_FAULT_NONE when
 // nothing did. A step whose board could not be set up sends nothing more.
-#ifndef EPD_SHELL_PANEL_STEPS_H
-#define EPD_SHELL_PANEL_STEPS_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -13,7 +12,7 @@
 #include "epd_panel.h"
 #include "epd_report.h"
 
-namespace epd_shell {
+namespace tools::epd {
 
 enum class Refresh { Full, Fast };
 
@@ -28,6 +27,4 @@ EPD_Fault updateRect(const EPD_PanelRow &panel, const std::vector<std::uint8_t> 
 EPD_Fault clearGlass(const EPD_PanelRow &panel);
 EPD_Fault sleepPanel(const EPD_PanelRow &panel);
 
-}  // namespace epd_shell
-
-#endif
+}  // namespace tools::epd

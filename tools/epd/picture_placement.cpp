@@ -7,7 +7,7 @@
 #include "frame_conversion.h"
 #include "panel_geometry.h"
 
-namespace epd_shell {
+namespace tools::epd {
 
 const GuiUtf8Font *fontOfHeight(int height) {
 #define EPD_FONT_OF_HEIGHT(name, width, cellHeight, baseline) \
@@ -19,28 +19,26 @@ const GuiUtf8Font *fontOfHeight(int height) {
 
 namespace {
 
-std::string reachesPast(const epd_image::FrameGeometry &frame, int width, int height, int x,
-                        int y) {
+std::string reachesPast(const imaging::FrameGeometry &frame, int width, int height, int x, int y) {
   return "is " + std::to_string(width) + " x " + std::to_string(height) + "; at " +
          std::to_string(x) + "," + std::to_string(y) + " it reaches past the glass's " +
          std::to_string(frame.width) + " x " + std::to_string(frame.visibleRows);
 }
 
-bool onGlass(const epd_image::FrameGeometry &frame, int width, int height, int x, int y) {
+bool onGlass(const imaging::FrameGeometry &frame, int width, int height, int x, int y) {
   return width <= frame.width - x && height <= frame.visibleRows - y;
 }
 
 }  // namespace
 
-bool placePicture(const EPD_PanelRow &panel, const epd::GrayPicture &picture, int x, int y,
-                  const epd_image::Quantise &quantise, PlacedPicture &placed,
-                  std::string &problem) {
-  const epd_image::FrameGeometry frame = epd_image::geometryOf(panel);
+bool placePicture(const EPD_PanelRow &panel, const support::GrayPicture &picture, int x, int y,
+                  const imaging::Quantise &quantise, PlacedPicture &placed, std::string &problem) {
+  const imaging::FrameGeometry frame = imaging::geometryOf(panel);
   if (!onGlass(frame, picture.width, picture.height, x, y)) {
     problem = reachesPast(frame, picture.width, picture.height, x, y);
     return false;
   }
-  placed.frame = epd_image::frameWithPicture(epd_image::toBits(picture, quantise), x, y, frame);
+  placed.frame = imaging::frameWithPicture(imaging::toBits(picture, quantise), x, y, frame);
   placed.rect = {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
                  static_cast<std::uint16_t>(picture.width),
                  static_cast<std::uint16_t>(picture.height)};
@@ -49,7 +47,7 @@ bool placePicture(const EPD_PanelRow &panel, const epd::GrayPicture &picture, in
 
 bool placeText(const EPD_PanelRow &panel, const std::string &text, int fontHeight, int x, int y,
                PlacedPicture &placed, std::string &problem) {
-  const epd_image::FrameGeometry frame = epd_image::geometryOf(panel);
+  const imaging::FrameGeometry frame = imaging::geometryOf(panel);
   const GuiUtf8Font *font = fontOfHeight(fontHeight);
   const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
   const int width = static_cast<int>(Gui_Text_Width(text.c_str(), font));
@@ -73,4 +71,4 @@ bool placeText(const EPD_PanelRow &panel, const std::string &text, int fontHeigh
   return true;
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

@@ -1,7 +1,6 @@
 // Pictures as the frames that epd sends: a whole glass, or a smaller picture
 // placed at a landscape position on an otherwise white frame.
-#ifndef EPD_SHELL_PICTURE_PLACEMENT_H
-#define EPD_SHELL_PICTURE_PLACEMENT_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -13,7 +12,7 @@
 #include "epd_text.h"
 #include "png_file.h"
 
-namespace epd_shell {
+namespace tools::epd {
 
 struct PlacedPicture {
   std::vector<std::uint8_t> frame;  // the panel's frame, in the frame writes' order
@@ -22,8 +21,8 @@ struct PlacedPicture {
 
 // False with the reason (words that follow the picture's name) when the
 // picture does not lie wholly on the panel's glass at (x, y).
-bool placePicture(const EPD_PanelRow &panel, const epd::GrayPicture &picture, int x, int y,
-                  const epd_image::Quantise &quantise, PlacedPicture &placed, std::string &problem);
+bool placePicture(const EPD_PanelRow &panel, const support::GrayPicture &picture, int x, int y,
+                  const imaging::Quantise &quantise, PlacedPicture &placed, std::string &problem);
 
 // The UTF-8 font whose cells are `height` rows tall, or null.
 const GuiUtf8Font *fontOfHeight(int height);
@@ -35,6 +34,4 @@ const GuiUtf8Font *fontOfHeight(int height);
 bool placeText(const EPD_PanelRow &panel, const std::string &text, int fontHeight, int x, int y,
                PlacedPicture &placed, std::string &problem);
 
-}  // namespace epd_shell
-
-#endif
+}  // namespace tools::epd

@@ -1,6 +1,6 @@
 #include "text_lines.h"
 
-namespace epd_shell {
+namespace tools::epd {
 
 std::vector<std::string> linesOf(const std::string &text) {
   std::vector<std::string> lines;
@@ -16,4 +16,4 @@ std::vector<std::string> linesOf(const std::string &text) {
   return lines;
 }
 
-}  // namespace epd_shell
+}  // namespace tools::epd

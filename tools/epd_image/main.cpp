@@ -4,6 +4,6 @@
 #include "epd_image_commands.h"
 
 int main(int argc, char **argv) {
-  return epd_image::runEpdImage(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                std::cerr);
+  return command_line::runEpdImage(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                   std::cerr);
 }

@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 // A glyph may sit up to a cell's side away from the pen in any direction.
@@ -152,4 +152,4 @@ SourceFont readBdfFont(std::istream &in, const std::string &path) {
   return font;
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

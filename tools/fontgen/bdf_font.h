@@ -1,19 +1,16 @@
 // Reading a bitmap font in the Glyph Bitmap Distribution Format (BDF).
-#ifndef EPD_BDF_FONT_H
-#define EPD_BDF_FONT_H
+#pragma once
 
 #include <istream>
 #include <string>
 
 #include "cell_font.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 
 // Throws FontArtError "PATH:LINE: what is wrong", also for a size past the
 // largest cell. Only the glyphs a generated font takes are kept: those without
 // a Unicode encoding (ENCODING -1) and the rest are left out.
 SourceFont readBdfFont(std::istream &in, const std::string &path);
 
-}  // namespace fontgen
-
-#endif
+}  // namespace tools::fontgen

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <iterator>
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 constexpr const char *kKeywords[] = {"_Alignas",
@@ -132,4 +132,4 @@ bool isCIdentifier(const std::string &name) {
                       [&](const char *keyword) { return name == keyword; });
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

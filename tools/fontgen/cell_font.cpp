@@ -5,7 +5,7 @@
 #include "extension_source.h"
 #include "font_source.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 constexpr std::uint32_t kFirstLatin1 = 0xA0;
@@ -148,4 +148,4 @@ std::string cellFontHeader(const CellFont &font, const std::string &madeBy) {
   return out;
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

@@ -1,8 +1,7 @@
 // A font of the user's choice, read from a TrueType/OpenType or BDF file, set
 // into fixed-pitch cells of the table layout: the glyph source a file's
 // reader hands over, the fitting, and the C++ source and header written.
-#ifndef EPD_CELL_FONT_H
-#define EPD_CELL_FONT_H
+#pragma once
 
 #include <cstdint>
 #include <map>
@@ -12,7 +11,7 @@
 #include "extension_art.h"
 #include "font_art.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 
 // One glyph as the file has it: its bitmap, where that sits from the pen
 // position on the baseline, and how far the pen moves.
@@ -54,6 +53,4 @@ std::string cellFontSource(const CellFont &font, const std::string &headerName,
                            const std::string &madeBy);
 std::string cellFontHeader(const CellFont &font, const std::string &madeBy);
 
-}  // namespace fontgen
-
-#endif
+}  // namespace tools::fontgen

@@ -7,7 +7,7 @@
 
 #include "glyph_compose.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
@@ -289,4 +289,4 @@ ExtensionArt readExtensionArt(std::istream &in, const std::string &path, const F
   return Reader(in, path, font).read();
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

@@ -16,8 +16,7 @@
 // Glyphs come in ascending code order; the label 'C' is optional and, when
 // given, must be the character of the code. Comment lines may only precede
 // the header.
-#ifndef EPD_EXTENSION_ART_H
-#define EPD_EXTENSION_ART_H
+#pragma once
 
 #include <cstdint>
 #include <istream>
@@ -26,7 +25,7 @@
 
 #include "font_art.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 
 struct ExtensionGlyph {
   std::uint32_t code = 0;
@@ -46,6 +45,4 @@ ExtensionArt readExtensionArt(std::istream &in, const std::string &path, const F
 // UTF-8 of a code point, for labels and comments.
 std::string utf8(std::uint32_t code);
 
-}  // namespace fontgen
-
-#endif
+}  // namespace tools::fontgen

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 constexpr int kBytesPerLine = 12;
@@ -67,4 +67,4 @@ std::string extensionDefinitions(const ExtensionArt &art, const FontArt &font) {
   return out;
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

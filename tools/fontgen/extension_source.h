@@ -1,12 +1,11 @@
 // Writing a font's extension as the C++ source of its GuiUtf8Font record.
-#ifndef EPD_EXTENSION_SOURCE_H
-#define EPD_EXTENSION_SOURCE_H
+#pragma once
 
 #include <string>
 
 #include "extension_art.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 
 // `artPath` names the extension art from the repository root, for the first
 // line that says how the source was made.
@@ -17,6 +16,4 @@ std::string extensionSource(const ExtensionArt &art, const FontArt &font,
 // how it was made.
 std::string extensionDefinitions(const ExtensionArt &art, const FontArt &font);
 
-}  // namespace fontgen
-
-#endif
+}  // namespace tools::fontgen

@@ -5,7 +5,7 @@
 
 #include "c_identifier.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 std::string glyphLabel(int code) {
@@ -147,4 +147,4 @@ std::vector<std::uint8_t> packGlyphTable(const FontArt &font) {
   return table;
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

@@ -2,8 +2,7 @@
 // then the glyphs of codes 32 to 126 in order, each a line "CODE 'C'" followed by
 // HEIGHT rows of WIDTH cells, '#' for ink and '.' for paper. Comment lines may
 // only precede the header, since a glyph row may itself start with '#'.
-#ifndef EPD_FONT_ART_H
-#define EPD_FONT_ART_H
+#pragma once
 
 #include <cstdint>
 #include <istream>
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace fontgen {
+namespace tools::fontgen {
 
 constexpr int kFirstCode = 32;
 constexpr int kLastCode = 126;
@@ -52,6 +51,4 @@ std::vector<std::uint8_t> packGlyphTable(const FontArt &font);
 // One glyph's rows of '#' and '.' in that layout.
 std::vector<std::uint8_t> packGlyph(const std::vector<std::string> &rows, int width);
 
-}  // namespace fontgen
-
-#endif
+}  // namespace tools::fontgen

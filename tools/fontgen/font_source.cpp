@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 constexpr int kBytesPerLine = 12;
@@ -44,4 +44,4 @@ std::string fontDefinitions(const FontArt &font) {
   return out;
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

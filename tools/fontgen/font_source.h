@@ -1,12 +1,11 @@
 // Writing a font as the C++ source of its glyph table and GuiFont record.
-#ifndef EPD_FONT_SOURCE_H
-#define EPD_FONT_SOURCE_H
+#pragma once
 
 #include <string>
 
 #include "font_art.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 
 // `artPath` is the art file as named from the repository root, for the
 // first line that says how the source was made.
@@ -15,6 +14,4 @@ std::string fontSource(const FontArt &font, const std::string &artPath);
 // Only the table and the record, for a source that says itself how it was made.
 std::string fontDefinitions(const FontArt &font);
 
-}  // namespace fontgen
-
-#endif
+}  // namespace tools::fontgen

@@ -5,7 +5,7 @@
 
 #include "font_art.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 bool hasInk(const std::string &row) { return row.find(kInk) != std::string::npos; }
@@ -69,4 +69,4 @@ Rows withMark(Rows letter, const Mark &mark) {
   return letter;
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

@@ -1,12 +1,11 @@
 // Building glyphs from others: turning, mirroring, and laying marks over a
 // letter, shortening the letter where an accent needs the room.
-#ifndef EPD_GLYPH_COMPOSE_H
-#define EPD_GLYPH_COMPOSE_H
+#pragma once
 
 #include <string>
 #include <vector>
 
-namespace fontgen {
+namespace tools::fontgen {
 
 using Rows = std::vector<std::string>;
 
@@ -22,6 +21,4 @@ Rows mirrored(Rows rows);
 // after every repeated row of the letter is dropped.
 Rows withMark(Rows letter, const Mark &mark);
 
-}  // namespace fontgen
-
-#endif
+}  // namespace tools::fontgen

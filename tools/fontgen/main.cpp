@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitFailed = 1;
-using fontgen::kLargestCell;
+using tools::fontgen::kLargestCell;
 
 // The art is named in the generated source as it sits in the repository.
 std::string repositoryPath(const std::string &path) {
@@ -50,19 +50,19 @@ int usage(std::ostream &out = std::cerr) {
 
 std::string readText(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw fontgen::FontArtError("cannot read " + path);
+  if (!in) throw tools::fontgen::FontArtError("cannot read " + path);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void writeText(const std::string &path, const std::string &text) {
   std::ofstream output(path, std::ios::binary);
   output << text;
-  if (!output.flush()) throw fontgen::FontArtError("cannot write " + path);
+  if (!output.flush()) throw tools::fontgen::FontArtError("cannot write " + path);
 }
 
-fontgen::FontArt readArt(const std::string &path) {
+tools::fontgen::FontArt readArt(const std::string &path) {
   std::istringstream in(readText(path));
-  return fontgen::readFontArt(in, path);
+  return tools::fontgen::readFontArt(in, path);
 }
 
 struct FromFile {
@@ -101,7 +101,7 @@ bool isBdf(const std::string &text) { return text.rfind("STARTFONT", 0) == 0; }
 
 int generateFromFile(const FromFile &from) {
   const std::string text = readText(from.fontPath);
-  fontgen::SourceFont source;
+  tools::fontgen::SourceFont source;
   std::string madeBy = "tools/fontgen: fontgen --from " + from.fontPath + " --name " + from.name;
   if (isBdf(text)) {
     if (from.size) {
@@ -110,32 +110,32 @@ int generateFromFile(const FromFile &from) {
       return kExitUsage;
     }
     std::istringstream in(text);
-    source = fontgen::readBdfFont(in, from.fontPath);
+    source = tools::fontgen::readBdfFont(in, from.fontPath);
   } else {
     const int pixels = cellHeight(from.size);
     if (pixels == 0) return kExitUsage;
-    source = fontgen::readOutlineFont(from.fontPath, pixels);
+    source = tools::fontgen::readOutlineFont(from.fontPath, pixels);
     madeBy += " --size " + std::to_string(pixels);
   }
-  const fontgen::CellFont font = fontgen::fitIntoCells(source, from.name);
+  const tools::fontgen::CellFont font = tools::fontgen::fitIntoCells(source, from.name);
   if (font.ascii.width > kLargestCell || font.ascii.height > kLargestCell) {
-    throw fontgen::FontArtError(from.fontPath + ": cells of " + std::to_string(font.ascii.width) +
-                                " x " + std::to_string(font.ascii.height) +
-                                " are larger than the " + std::to_string(kLargestCell) +
-                                " pixels fontgen lays out");
+    throw tools::fontgen::FontArtError(from.fontPath + ": cells of " +
+                                       std::to_string(font.ascii.width) + " x " +
+                                       std::to_string(font.ascii.height) + " are larger than the " +
+                                       std::to_string(kLargestCell) + " pixels fontgen lays out");
   }
   madeBy += " " + fileName(from.output);
   const std::size_t dot = from.output.find_last_of('.');
   const std::string header =
       (dot == std::string::npos ? from.output : from.output.substr(0, dot)) + ".h";
-  writeText(from.output, fontgen::cellFontSource(font, fileName(header), madeBy));
-  writeText(header, fontgen::cellFontHeader(font, madeBy));
+  writeText(from.output, tools::fontgen::cellFontSource(font, fileName(header), madeBy));
+  writeText(header, tools::fontgen::cellFontHeader(font, madeBy));
   std::cout << from.name << ": " << font.ascii.width << " x " << font.ascii.height
             << " cells, capitals on row " << font.baseline << ", " << font.extension.glyphs.size()
             << " glyphs beyond ASCII\n";
   if (!font.clipped.empty()) {
     std::cout << from.name << ": cut at the cell's edge:";
-    for (std::uint32_t code : font.clipped) std::cout << " " << fontgen::utf8(code);
+    for (std::uint32_t code : font.clipped) std::cout << " " << tools::fontgen::utf8(code);
     std::cout << "\n";
   }
   return 0;
@@ -157,7 +157,7 @@ int generate(const std::vector<std::string> &args) {
       }
     }
     if (i + 1 != args.size() || from.name.empty()) return usage();
-    if (!fontgen::isCIdentifier(from.name)) {
+    if (!tools::fontgen::isCIdentifier(from.name)) {
       std::cerr << "fontgen: --name \"" << from.name
                 << "\" is not a C identifier; use letters, digits and _, not a digit first, "
                    "and no C or C++ keyword\n";
@@ -168,14 +168,15 @@ int generate(const std::vector<std::string> &args) {
   }
   if (!args.empty() && args[0] == "--extension") {
     if (args.size() != 4) return usage();
-    const fontgen::FontArt font = readArt(args[2]);
+    const tools::fontgen::FontArt font = readArt(args[2]);
     std::istringstream in(readText(args[1]));
-    writeText(args[3], fontgen::extensionSource(fontgen::readExtensionArt(in, args[1], font), font,
-                                                repositoryPath(args[1])));
+    writeText(args[3],
+              tools::fontgen::extensionSource(tools::fontgen::readExtensionArt(in, args[1], font),
+                                              font, repositoryPath(args[1])));
     return 0;
   }
   if (args.size() != 2) return usage();
-  writeText(args[1], fontgen::fontSource(readArt(args[0]), repositoryPath(args[0])));
+  writeText(args[1], tools::fontgen::fontSource(readArt(args[0]), repositoryPath(args[0])));
   return 0;
 }
 
@@ -206,7 +207,7 @@ int main(int argc, char **argv) {
   }
   try {
     return generate(args);
-  } catch (const fontgen::FontArtError &error) {
+  } catch (const tools::fontgen::FontArtError &error) {
     std::cerr << "fontgen: " << error.what() << "\n";
     return kExitFailed;
   }

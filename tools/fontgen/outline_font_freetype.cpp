@@ -6,7 +6,7 @@
 
 #include "outline_font.h"
 
-namespace fontgen {
+namespace tools::fontgen {
 namespace {
 
 constexpr int kSubpixels = 64;  // FreeType's 26.6 fixed point
@@ -48,8 +48,6 @@ SourceGlyph renderedGlyph(FT_GlyphSlot slot) {
 
 }  // namespace
 
-bool canReadOutlineFonts() { return true; }
-
 SourceFont readOutlineFont(const std::string &path, int cellHeight) {
   Library library;
   if (FT_Init_FreeType(&library.handle) != 0) throw FontArtError("FreeType did not start");
@@ -75,4 +73,4 @@ SourceFont readOutlineFont(const std::string &path, int cellHeight) {
   return font;
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

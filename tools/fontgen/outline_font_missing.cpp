@@ -1,8 +1,6 @@
 #include "outline_font.h"
 
-namespace fontgen {
-
-bool canReadOutlineFonts() { return false; }
+namespace tools::fontgen {
 
 SourceFont readOutlineFont(const std::string &path, int) {
   throw FontArtError(path +
@@ -10,4 +8,4 @@ SourceFont readOutlineFont(const std::string &path, int) {
                      "(scripts/setup) and build again");
 }
 
-}  // namespace fontgen
+}  // namespace tools::fontgen

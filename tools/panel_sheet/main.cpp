@@ -7,17 +7,17 @@
 #include "tool_arguments.h"
 
 int main(int argc, char **argv) {
-  if (const auto status = epd_tools::exitBeforeRunning(
+  if (const auto status = command_line::exitBeforeRunning(
           argc, argv, 1, "usage: epd_panel_sheet OUTPUT_PNG (the screen on every panel)")) {
     return *status;
   }
-  const epd::GrayPicture sheet = panelSheet();
+  const support::GrayPicture sheet = tools::panel_sheet::panelSheet();
   if (sheet.pixels.empty()) {
     std::fprintf(stderr, "epd_panel_sheet: the emulator lacks a panel of the driver's table\n");
     return 1;
   }
   std::string error;
-  if (!epd::writeGrayPng(argv[1], sheet, &error)) {
+  if (!support::writeGrayPng(argv[1], sheet, &error)) {
     std::fprintf(stderr, "epd_panel_sheet: cannot write %s: %s\n", argv[1], error.c_str());
     return 1;
   }

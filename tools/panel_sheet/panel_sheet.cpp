@@ -11,6 +11,8 @@
 #include "panel_emulator.h"
 #include "panel_screen.h"
 
+namespace tools::panel_sheet {
+
 namespace {
 
 constexpr int kGlassScale = 1;
@@ -23,15 +25,15 @@ constexpr std::uint8_t kPaper = 255;
 constexpr std::uint8_t kEdge = 160;
 
 // "2.9" 296 x 128": the name and the glass in landscape terms.
-epd::GrayPicture label(const EPD_PanelRow &row) {
-  picture_art::Canvas canvas;
+support::GrayPicture label(const EPD_PanelRow &row) {
+  artwork::Canvas canvas;
   const std::string words = std::string(row.name) + "\" " + std::to_string(row.visibleHeight) +
                             " x " + std::to_string(row.visibleWidth);
   canvas.text(0, 0, words, Font16, 1, false);
-  return canvas.picture(picture_art::textWidth(words, Font16, 1), kLabelHeight);
+  return canvas.picture(artwork::textWidth(words, Font16, 1), kLabelHeight);
 }
 
-void paste(epd::GrayPicture &sheet, const epd::GrayPicture &picture, int left, int top) {
+void paste(support::GrayPicture &sheet, const support::GrayPicture &picture, int left, int top) {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       sheet.pixels[static_cast<std::size_t>(top + y) * sheet.width + left + x] = picture.at(x, y);
@@ -39,7 +41,7 @@ void paste(epd::GrayPicture &sheet, const epd::GrayPicture &picture, int left, i
   }
 }
 
-void outline(epd::GrayPicture &sheet, int left, int top, int width, int height) {
+void outline(support::GrayPicture &sheet, int left, int top, int width, int height) {
   for (int x = left - 1; x <= left + width; ++x) {
     sheet.pixels[static_cast<std::size_t>(top - 1) * sheet.width + x] = kEdge;
     sheet.pixels[static_cast<std::size_t>(top + height) * sheet.width + x] = kEdge;
@@ -52,26 +54,26 @@ void outline(epd::GrayPicture &sheet, int left, int top, int width, int height) 
 
 }  // namespace
 
-epd::GrayPicture panelSheet() {
+support::GrayPicture panelSheet() {
   EPD_Console_Quiet(1);
   std::vector<const EPD_PanelRow *> rows;
-  std::vector<epd::GrayPicture> glasses;
+  std::vector<support::GrayPicture> glasses;
   for (std::size_t i = 0; EPD_Panel_At(i) != nullptr; ++i) {
     const EPD_PanelRow *row = EPD_Panel_At(i);
-    const epdemu::PanelRow *emulated = epdemu::findPanel(row->name);
+    const emulator::PanelRow *emulated = emulator::findPanel(row->name);
     if (emulated == nullptr) return {};
-    epdemu::panel().powerOn(epdemu::Settings(*emulated));
+    emulator::panel().powerOn(emulator::Settings(*emulated));
     EPD_GPIO_Init();
     std::vector<std::uint8_t> frame(EPD_Panel_FrameBytes(row));
     PanelScreen_Show(row, frame.data());
     rows.push_back(row);
-    glasses.push_back(epdemu::renderGlass(epdemu::panel().glass(), kGlassScale));
+    glasses.push_back(emulator::renderGlass(emulator::panel().glass(), kGlassScale));
   }
 
-  epd::GrayPicture sheet;
+  support::GrayPicture sheet;
   int tallest = 0;
   sheet.width = 2 * kMargin - kGap;
-  for (const epd::GrayPicture &glass : glasses) {
+  for (const support::GrayPicture &glass : glasses) {
     sheet.width += glass.width + kGap;
     tallest = std::max(tallest, glass.height);
   }
@@ -87,3 +89,5 @@ epd::GrayPicture panelSheet() {
   }
   return sheet;
 }
+
+}  // namespace tools::panel_sheet

@@ -8,19 +8,19 @@
 #include "tool_arguments.h"
 
 int main(int argc, char **argv) {
-  if (const auto status = epd_tools::exitBeforeRunning(
+  if (const auto status = command_line::exitBeforeRunning(
           argc, argv, 1, "usage: epd_picture_art ASSETS_DIR | --list", {"--list"})) {
     return *status;
   }
   const std::string argument = argv[1];
-  for (const picture_art::Artwork &art : picture_art::builtInArtwork()) {
+  for (const artwork::Artwork &art : artwork::builtInArtwork()) {
     if (argument == "--list") {
       std::printf("%s %s\n", art.name.c_str(), art.destination.c_str());
       continue;
     }
     const std::string path = argument + "/" + art.name + ".png";
     std::string error;
-    if (!epd::writeGrayPng(path, art.picture, &error)) {
+    if (!support::writeGrayPng(path, art.picture, &error)) {
       std::fprintf(stderr, "epd_picture_art: cannot write %s\n", error.c_str());
       return 1;
     }

@@ -12,7 +12,7 @@ string(REPLACE "\n" ";" pictures "${listing}")
 
 set(how "// Generated from assets/*.png by epd-image: cmake --build build/default --target pictures\n")
 set(source "${how}// Do not edit: redraw or change the PNG and regenerate.\n// clang-format off\n#include \"pictures.h\"\n")
-set(header "${how}// The built-in pictures, in the memory order of their destinations.\n// clang-format off\n#ifndef EPD_PICTURES_H\n#define EPD_PICTURES_H\n\n#include <stdint.h>\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n")
+set(header "${how}// The built-in pictures, in the memory order of their destinations.\n// clang-format off\n#pragma once\n\n#include <stdint.h>\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n")
 
 foreach(row IN LISTS pictures)
   string(REPLACE " " ";" words "${row}")
@@ -31,7 +31,7 @@ foreach(row IN LISTS pictures)
       message(FATAL_ERROR "epd-image could not convert assets/${name}.png")
     endif()
     if(part STREQUAL "header")
-      # One guard and one linkage block for all: keep each declaration with its comments.
+      # One #pragma once and one linkage block for all: keep each declaration with its comments.
       string(REGEX REPLACE "\n(#[^\n]*|extern \"C\" {|})" "" text "\n${text}")
       string(REGEX REPLACE "\n\n+" "\n" text "${text}")
       string(STRIP "${text}" text)
@@ -40,7 +40,7 @@ foreach(row IN LISTS pictures)
     string(APPEND ${part} "\n${text}")
   endforeach()
 endforeach()
-string(APPEND header "\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n")
+string(APPEND header "\n#ifdef __cplusplus\n}\n#endif\n")
 
 file(WRITE ${OUTPUT_DIR}/pictures.cpp "${source}")
 file(WRITE ${OUTPUT_DIR}/pictures.h "${header}")

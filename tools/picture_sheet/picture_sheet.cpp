@@ -9,6 +9,8 @@
 #include "panel_emulator.h"
 #include "pictures.h"
 
+namespace tools::picture_sheet {
+
 namespace {
 
 constexpr int kGlassScale = 2;
@@ -23,18 +25,20 @@ struct Panel {
   std::string name;
   std::string path;  // the driver calls that put it on the glass (a frame's width
                      // of Font12: 35 letters)
-  epd::GrayPicture glass;
+  support::GrayPicture glass;
 };
 
 // The picture's name over the calls that showed it.
-epd::GrayPicture label(const Panel &panel) {
-  picture_art::Canvas canvas;
+support::GrayPicture label(const Panel &panel) {
+  artwork::Canvas canvas;
   canvas.text(0, 0, panel.name, Font16, 1, false);
   canvas.text(0, Font16.height, panel.path, Font12, 1, false);
   return canvas.picture(EPD_HEIGHT, kLabelHeight);
 }
 
-epd::GrayPicture glassNow() { return epdemu::renderGlass(epdemu::panel().glass(), kGlassScale); }
+support::GrayPicture glassNow() {
+  return emulator::renderGlass(emulator::panel().glass(), kGlassScale);
+}
 
 Panel frameThrough(const std::string &name, const char *call, void (*write)(const uint8_t *),
                    const uint8_t *frame) {
@@ -116,7 +120,7 @@ std::vector<Panel> panels() {
   return all;
 }
 
-void paste(epd::GrayPicture &sheet, const epd::GrayPicture &picture, int left, int top) {
+void paste(support::GrayPicture &sheet, const support::GrayPicture &picture, int left, int top) {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       sheet.pixels[static_cast<std::size_t>(top + y) * sheet.width + left + x] = picture.at(x, y);
@@ -126,8 +130,8 @@ void paste(epd::GrayPicture &sheet, const epd::GrayPicture &picture, int left, i
 
 }  // namespace
 
-epd::GrayPicture pictureSheet() {
-  epdemu::panel().powerOn(epdemu::Settings{});
+support::GrayPicture pictureSheet() {
+  emulator::panel().powerOn(emulator::Settings{});
   EPD_GPIO_Init();
   const std::vector<Panel> all = panels();
 
@@ -135,7 +139,7 @@ epd::GrayPicture pictureSheet() {
   const int glassHeight = all[0].glass.height;
   const int cellHeight = kLabelHeight + kLabelGap + glassHeight;
   const int rows = (static_cast<int>(all.size()) + kColumns - 1) / kColumns;
-  epd::GrayPicture sheet;
+  support::GrayPicture sheet;
   sheet.width = 2 * kMargin + kColumns * glassWidth + (kColumns - 1) * kGap;
   sheet.height = 2 * kMargin + rows * cellHeight + (rows - 1) * kGap;
   sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, kPaper);
@@ -147,3 +151,5 @@ epd::GrayPicture pictureSheet() {
   }
   return sheet;
 }
+
+}  // namespace tools::picture_sheet

@@ -1,11 +1,12 @@
 // docs/pictures.png: every built-in picture as the emulated glass shows it
 // after the driver call it is made for.
-#ifndef EPD_PICTURE_SHEET_H
-#define EPD_PICTURE_SHEET_H
+#pragma once
 
 #include "png_file.h"
 
-// Runs the driver on a fresh emulated panel (instant pacing, no output files).
-epd::GrayPicture pictureSheet();
+namespace tools::picture_sheet {
 
-#endif
+// Runs the driver on a fresh emulated panel (instant pacing, no output files).
+support::GrayPicture pictureSheet();
+
+}  // namespace tools::picture_sheet

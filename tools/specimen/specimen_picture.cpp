@@ -8,6 +8,8 @@
 #include "fonts.h"
 #include "gui_utf8_font.h"
 
+namespace tools::specimen {
+
 namespace {
 
 constexpr std::uint8_t kPaper = 255;
@@ -72,10 +74,10 @@ class Canvas {
     }
   }
 
-  const epd::GrayPicture &picture() const { return picture_; }
+  const support::GrayPicture &picture() const { return picture_; }
 
  private:
-  epd::GrayPicture picture_;
+  support::GrayPicture picture_;
 };
 
 bool inkAt(const GuiFont &font, const std::uint8_t *glyph, int row, int column) {
@@ -112,8 +114,8 @@ int drawText(Canvas &canvas, const GuiFont &font, const std::string &text, int x
 void drawUtf8Text(Canvas &canvas, const GuiUtf8Font &font, const char *text, int x, int y,
                   int scale) {
   while (*text != '\0') {
-    const gui::TextPiece piece = gui::nextPiece(text, font);
-    if (piece.kind != gui::TextPiece::kGlyph) continue;
+    const drawing::TextPiece piece = drawing::nextPiece(text, font);
+    if (piece.kind != drawing::TextPiece::kGlyph) continue;
     drawInk(canvas, *font.ascii, piece.glyph, x, y, scale);
     x += font.ascii->width * scale;
   }
@@ -215,8 +217,10 @@ void drawSpecimen(Canvas &canvas) {
 
 }  // namespace
 
-epd::GrayPicture fontSpecimen() {
+support::GrayPicture fontSpecimen() {
   Canvas canvas(specimenWidth(), specimenHeight());
   drawSpecimen(canvas);
   return canvas.picture();
 }
+
+}  // namespace tools::specimen

@@ -1,11 +1,12 @@
 // The font specimen: every glyph of the five fonts, ASCII and beyond,
 // enlarged on a faint pixel grid with the baseline marked, the demo screen's
 // strings and running text (UTF-8 too), so the designs can be judged by eye.
-#ifndef EPD_SPECIMEN_PICTURE_H
-#define EPD_SPECIMEN_PICTURE_H
+#pragma once
 
 #include "png_file.h"
 
-epd::GrayPicture fontSpecimen();
+namespace tools::specimen {
 
-#endif
+support::GrayPicture fontSpecimen();
+
+}  // namespace tools::specimen

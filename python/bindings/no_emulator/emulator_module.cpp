@@ -3,11 +3,11 @@
 
 namespace py = pybind11;
 
-namespace epd_python {
+namespace python {
 
 void defineEmulatorModule(py::module_ &emulator) {
   emulator.attr("AVAILABLE") = false;
   emulator.attr("BOARD") = EPD_PYTHON_BOARD;
 }
 
-}  // namespace epd_python
+}  // namespace python

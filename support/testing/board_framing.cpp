@@ -4,7 +4,7 @@
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 
-namespace board_framing {
+namespace support::board_framing {
 
 void setUpBoard() {
   wiringPiSetup();
@@ -25,4 +25,4 @@ void framedByte(bool isData, std::uint8_t value) {
   digitalWrite(PIN_CS, HIGH);
 }
 
-}  // namespace board_framing
+}  // namespace support::board_framing

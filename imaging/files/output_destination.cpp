@@ -1,4 +1,4 @@
-#include "output_file.h"
+#include "output_destination.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 
 #include "input_file.h"
 
-namespace epd_image {
+namespace imaging {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;
@@ -114,9 +114,9 @@ bool writeOutput(const std::string &path, const std::string &bytes, std::ostream
   return replaceAtomically(resolved, bytes, error);
 }
 
-bool writePngOutput(const std::string &path, const epd::GrayPicture &picture,
+bool writePngOutput(const std::string &path, const support::GrayPicture &picture,
                     std::ostream &standardOutput, std::string &error) {
-  const std::string bytes = epd::encodeGrayPng(picture);
+  const std::string bytes = support::encodeGrayPng(picture);
   if (bytes.empty()) {
     error = path + ": PNG encoding failed";
     return false;
@@ -124,4 +124,4 @@ bool writePngOutput(const std::string &path, const epd::GrayPicture &picture,
   return writeOutput(path, bytes, standardOutput, error);
 }
 
-}  // namespace epd_image
+}  // namespace imaging

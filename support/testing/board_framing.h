@@ -1,12 +1,11 @@
 // The panel's lines driven through the board calls as the driver drives them,
 // for the tests, benchmarks and fuzz target that talk to a panel without it.
-#ifndef EPD_BOARD_FRAMING_H
-#define EPD_BOARD_FRAMING_H
+#pragma once
 
 #include <cstdint>
 #include <initializer_list>
 
-namespace board_framing {
+namespace support::board_framing {
 
 // Board set-up as the driver does it: pins, the busy pull-down, the SPI channel.
 void setUpBoard();
@@ -20,6 +19,4 @@ inline void command(std::uint8_t code, std::initializer_list<std::uint8_t> param
   for (std::uint8_t value : parameters) framedByte(true, value);
 }
 
-}  // namespace board_framing
-
-#endif
+}  // namespace support::board_framing
