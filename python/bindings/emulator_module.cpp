@@ -61,7 +61,7 @@ std::vector<std::string> refreshKinds() {
 int refreshNumber() {
   int number = 0;
   withPanelLock([&number] {
-    const std::vector<epdemu::RefreshRecord> &refreshes = epdemu::panel().refreshes();
+    const std::vector<emulator::RefreshRecord> &refreshes = emulator::panel().refreshes();
     if (!refreshes.empty()) number = refreshes.back().number;
   });
   return number;
