@@ -64,7 +64,7 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   ASSERT_TRUE(epd::readGrayPng(corner, art));
   epd_shell::PlacedPicture placed;
   std::string problem;
-  ASSERT_TRUE(epd_shell::placePicture(epd_image::defaultPanel(), art, 203, 9,
+  ASSERT_TRUE(epd_shell::placePicture(epd_image::defaultPanel(), art, 203, 9, 0,
                                       epd_shell::Request{}.conversion.quantise, placed, problem))
       << problem;
   epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
@@ -82,7 +82,7 @@ TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
   epd_shell::PlacedPicture placed;
   std::string problem;
   ASSERT_TRUE(
-      epd_shell::placeText(epd_image::defaultPanel(), "21.5 °C", 16, 120, 70, placed, problem))
+      epd_shell::placeText(epd_image::defaultPanel(), "21.5 °C", {16}, 120, 70, 0, placed, problem))
       << problem;
   EXPECT_EQ(placed.rect.width, Gui_Text_Width("21.5 °C", &Font16_Utf8));
   epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
@@ -144,8 +144,8 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
   } cases[] = {
       {"", 2, "epd: no command given; see epd --help"},
       {"paint whole.png", 2,
-       "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image "
-       "and doctor"},
+       "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image, "
+       "doctor, clean and show-url"},
       {"show", 2, "epd show: show takes one picture"},
       {"show whole.png whole.png", 2, "epd show: show takes one picture"},
       {"show whole.png --refresh slow", 2, "epd show: --refresh takes full or fast"},

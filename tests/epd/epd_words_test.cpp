@@ -30,7 +30,8 @@ TEST_F(EpdWords, TextThatStartsWithADashIsDrawnAfterTwoDashes) {
     epd_shell::clearGlass(epd_image::defaultPanel());
     epd_shell::PlacedPicture placed;
     std::string problem;
-    ASSERT_TRUE(epd_shell::placeText(epd_image::defaultPanel(), text, 24, 60, 40, placed, problem))
+    ASSERT_TRUE(
+        epd_shell::placeText(epd_image::defaultPanel(), text, {}, 60, 40, 0, placed, problem))
         << problem;
     epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
     EXPECT_EQ(glassLeftBehind(), glassFrame());

@@ -11,6 +11,7 @@
 #include "option_values.h"
 #include "panel_steps.h"
 #include "subcommands.h"
+#include "text_picture.h"
 
 namespace epd_shell {
 
@@ -20,19 +21,24 @@ using epd_command_line::Turn;
 // The commands that send the panel something; image and doctor are run apart.
 constexpr epd_command_line::Subcommands kPanelCommands =
     epd_command_line::kShow | epd_command_line::kUpdate | epd_command_line::kText |
-    epd_command_line::kClear | epd_command_line::kSleep;
+    epd_command_line::kClear | epd_command_line::kSleep | epd_command_line::kClean |
+    epd_command_line::kShowUrl;
 
 struct Request {
   Subcommand command = epd_command_line::kShow;
-  std::string picture;  // text: the text to draw
+  std::string picture;  // text: the text to draw; show-url: the page
   Refresh refresh = Refresh::Full;
   epd_image::FrameConversion conversion{{epd_image::kPictureDither}};
   Turn turn = Turn::BySize;  // show
-  int fontHeight = epd_command_line::kDefaultFontHeight;
   int x = 0;
   int y = 0;
   bool verbose = false;                 // the driver's console lines on standard output
   const EPD_PanelRow *panel = nullptr;  // --panel's, or null
+  int rotation = epd_command_line::kRotationNotGiven;  // --rotate's, then the one chosen
+  TextLayout text;
+  int cycles = epd_command_line::kDefaultCleanCycles;
+  int waitMs = epd_command_line::kDefaultPageWaitMs;
+  int everySeconds = 0;  // show-url: 0 for once
 };
 
 bool takesPicture(Subcommand command);

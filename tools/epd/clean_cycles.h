@@ -1,0 +1,19 @@
+// epd clean: full refreshes of a black and then a white glass, which drive
+// every pixel through both colours and clear the ghosts that partial
+// refreshes leave.
+#ifndef EPD_SHELL_CLEAN_CYCLES_H
+#define EPD_SHELL_CLEAN_CYCLES_H
+
+#include "epd_panel.h"
+#include "epd_report.h"
+
+namespace epd_shell {
+
+// `cycles` times black then white, each refresh followed by deep sleep, and
+// the panel makers' shortest gap between full refreshes waited out in deep
+// sleep between them. It ends on a white glass with both memories white.
+EPD_Fault cleanGlass(const EPD_PanelRow &panel, int cycles);
+
+}  // namespace epd_shell
+
+#endif

@@ -1,0 +1,33 @@
+// A web page as a picture, taken by headless Chromium at the glass's size:
+// CSS pixels one to one with the glass's, so a one-pixel line stays one
+// pixel and thin text is not scaled into greys.
+#ifndef EPD_SHELL_PAGE_RENDER_H
+#define EPD_SHELL_PAGE_RENDER_H
+
+#include <string>
+
+#include "png_file.h"
+
+namespace epd_shell {
+
+// Chromium on the PATH, as chromium or chromium-browser; false with one line
+// naming the package to install.
+bool findChromium(std::string &program, std::string &error);
+
+// A word as Chromium takes it: a URL as it is, an existing file as its file
+// URL.
+std::string pageUrl(const std::string &word);
+
+struct PageShot {
+  int width;
+  int height;
+  int waitMs;  // after loading, for the page's scripts and fonts (virtual time)
+};
+
+// The page as Chromium renders it, in grey; false with the reason.
+bool renderPage(const std::string &chromium, const std::string &url, const PageShot &shot,
+                epd::GrayPicture &picture, std::string &error);
+
+}  // namespace epd_shell
+
+#endif
