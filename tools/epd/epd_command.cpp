@@ -153,11 +153,11 @@ epd_image::FrameConversion conversionFor(const Request &request, const EPD_Panel
   return how;
 }
 
-std::string wayOutOfSize(const Request &request, const epd_image::ConvertedFrame &frame) {
+std::string wayOutOfSize(epd_image::Orientation taken, const epd_image::ConvertedFrame &frame) {
   std::string wayOut;
   if (frame.fitsTurned) {
-    wayOut = request.turn == Turn::Portrait ? "--landscape takes it as it lies, "
-                                            : "--portrait takes it drawn upright, ";
+    wayOut = taken == epd_image::Orientation::Portrait ? "--landscape takes it as it lies, "
+                                                       : "--portrait takes it drawn upright, ";
   }
   return "; " + wayOut + "--fit scales it";
 }
@@ -171,10 +171,10 @@ int showPicture(const Request &request, const PanelChoice &choice, const epd::Gr
       withoutHalfTurn(given, 0, 0, request.rotation, epd_image::geometryOf(panel));
   Request asViewed = request;
   asViewed.rotation = viewed.rotation;
-  const epd_image::ConvertedFrame frame =
-      epd_image::convertToFrame(viewed.picture, conversionFor(asViewed, panel, viewed.picture));
+  const epd_image::FrameConversion how = conversionFor(asViewed, panel, viewed.picture);
+  const epd_image::ConvertedFrame frame = epd_image::convertToFrame(viewed.picture, how);
   if (frame.status != epd_image::FrameStatus::Done) {
-    error = name + " " + frame.problem + wayOutOfSize(request, frame);
+    error = name + " " + frame.problem + wayOutOfSize(how.orientation, frame);
     return kExitUnusableInput;
   }
   return afterWholePicture(panel, showFrame(panel, frame.bytes, request.refresh),
