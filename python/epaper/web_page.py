@@ -1,7 +1,10 @@
 """A web page on the panel: headless Chromium renders it at the glass's size,
 one CSS pixel a pixel of the glass (device scale 1, so thin text and lines
 are not scaled into greys), and the panel shows the picture as it shows any
-other."""
+other. Headless Chromium lays a page out whole only in a window at least 144
+rows tall: on a shorter glass (the 2.13-inch panel's 122 rows) the page is
+laid out that tall and its top rows taken, so a page sized in pixels lands as
+laid out."""
 
 import os
 import pathlib
@@ -16,6 +19,7 @@ from . import _epaper
 CHROMIUM_NAMES = ("chromium", "chromium-browser")
 CHROMIUM_PACKAGE = "chromium"
 DEFAULT_WAIT_MS = 500
+SHORTEST_WHOLE_WINDOW = 144
 _MILLISECONDS_PER_SECOND = 1000
 
 
@@ -60,7 +64,7 @@ def render_page(url, size, wait_ms=DEFAULT_WAIT_MS):
             "--hide-scrollbars",
             "--force-device-scale-factor=1",
             f"--user-data-dir={os.path.join(folder, 'profile')}",
-            f"--window-size={width},{height}",
+            f"--window-size={width},{max(height, SHORTEST_WHOLE_WINDOW)}",
             f"--virtual-time-budget={int(wait_ms)}",
             f"--screenshot={shot}",
         ]
@@ -72,7 +76,7 @@ def render_page(url, size, wait_ms=DEFAULT_WAIT_MS):
         if done.returncode != 0 or not os.path.isfile(shot):
             raise RuntimeError(f"{chromium} could not render {url} (exit status {done.returncode})")
         with Image.open(shot) as picture:
-            return picture.convert("L")
+            return picture.convert("L").crop((0, 0, width, height))
 
 
 def show_url(panel, url, wait_ms=DEFAULT_WAIT_MS, every=None, dither=None, renders=None):

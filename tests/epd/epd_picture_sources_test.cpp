@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,7 +60,7 @@ html, body { margin: 0; background: #fff; overflow: hidden; }
 #bar { position: absolute; left: 0; top: 0; width: 100%; height: 1px; background: #000; }
 #stem { position: absolute; left: 3px; top: 0; width: 1px; height: 60px; background: #000; }
 #grey { position: absolute; left: 20px; top: 30px; width: 50px; height: 40px; background: #888; }
-#block { position: absolute; right: 6px; bottom: 4px; width: 17px; height: 9px; background: #000; }
+#block { position: absolute; left: 227px; top: 109px; width: 17px; height: 9px; background: #000; }
 p { position: absolute; left: 10px; top: 4px; margin: 0; font: 14px monospace; }
 </style></head><body>
 <div id="bar"></div><div id="stem"></div><div id="grey"></div><div id="block"></div>
@@ -68,9 +69,13 @@ p { position: absolute; left: 10px; top: 4px; margin: 0; font: 14px monospace; }
 )";
 
 // The page as the test takes it itself: headless Chromium with the flags a
-// run without a sandbox needs, at the size and scale the glass takes.
+// run without a sandbox needs, one CSS pixel a pixel, in a window of the
+// glass's width. Chromium lays a page out whole only in a window of at least
+// 144 rows, so a shorter glass's page is laid out that tall and its top rows
+// taken.
 epd::GrayPicture pageInBrowser(const std::string &chromium, const std::string &page, int width,
                                int height) {
+  constexpr int kShortestWholeWindow = 144;
   const std::string profile = page + "-profile";
   const std::string shot = page + "-shot.png";
   std::string command = shellQuoted(chromium) +
@@ -79,7 +84,8 @@ epd::GrayPicture pageInBrowser(const std::string &chromium, const std::string &p
                         " --force-device-scale-factor=1 --virtual-time-budget=500"
                         " --user-data-dir=" +
                         shellQuoted(profile) + " --window-size=" + std::to_string(width) + "," +
-                        std::to_string(height) + " --screenshot=" + shellQuoted(shot);
+                        std::to_string(std::max(height, kShortestWholeWindow)) +
+                        " --screenshot=" + shellQuoted(shot);
   if (geteuid() == 0) command += " --no-sandbox";
   command += " " + shellQuoted("file://" + page) + " >/dev/null 2>&1";
   EXPECT_EQ(runCommand(command).exitCode, 0) << command;
@@ -87,6 +93,8 @@ epd::GrayPicture pageInBrowser(const std::string &chromium, const std::string &p
   epd::GrayPicture picture;
   std::string error;
   EXPECT_TRUE(epd_image::readPicture(shot, picture, error)) << error;
+  picture.height = height;
+  picture.pixels.resize(static_cast<std::size_t>(width) * height);
   return picture;
 }
 

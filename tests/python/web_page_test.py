@@ -16,7 +16,7 @@ PAGE = """<!DOCTYPE html>
 html, body { margin: 0; background: #fff; overflow: hidden; }
 #bar { position: absolute; left: 0; top: 0; width: 100%; height: 1px; background: #000; }
 #grey { position: absolute; left: 20px; top: 30px; width: 50px; height: 40px; background: #888; }
-#block { position: absolute; right: 6px; bottom: 4px; width: 17px; height: 9px; background: #000; }
+#block { position: absolute; left: 227px; top: 109px; width: 17px; height: 9px; background: #000; }
 p { position: absolute; left: 10px; top: 4px; margin: 0; font: 14px monospace; }
 </style></head><body>
 <div id="bar"></div><div id="grey"></div><div id="block"></div><p>21:47 19.5 C</p>
@@ -34,17 +34,20 @@ def chromium_or_skip():
 
 
 def rendered_by_the_test(chromium, page, size, folder):
-    """The page taken by the test's own Chromium run, at the glass's size."""
+    """The page taken by the test's own Chromium run, one CSS pixel a pixel:
+    Chromium lays a page out whole only in a window of at least 144 rows, so a
+    shorter glass's page is laid out that tall and its top rows taken."""
+    width, height = size
     shot = folder / "shot.png"
     words = [chromium, "--headless", "--disable-gpu", "--no-first-run", "--hide-scrollbars",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--force-device-scale-factor=1", "--virtual-time-budget=500",
-             f"--user-data-dir={folder / 'profile'}", f"--window-size={size[0]},{size[1]}",
+             f"--user-data-dir={folder / 'profile'}", f"--window-size={width},{max(height, 144)}",
              f"--screenshot={shot}"]
     if os.geteuid() == 0:
         words.append("--no-sandbox")
     subprocess.run(words + [page.as_uri()], check=True, capture_output=True)
-    return Image.open(shot).convert("L")
+    return Image.open(shot).convert("L").crop((0, 0, width, height))
 
 
 def test_a_page_is_shown_as_the_same_picture_rendered_once(panel, tmp_path):

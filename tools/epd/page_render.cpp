@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,16 @@ namespace fs = std::filesystem;
 constexpr const char *kChromiumNames[] = {"chromium", "chromium-browser"};
 constexpr char kChromiumPackage[] = "chromium";
 constexpr int kExecFailed = 127;
+// Headless Chromium lays a page out in a window of its size only from this
+// many rows on; a shorter window's page is cut short of the window.
+constexpr int kShortestWholeWindow = 144;
+
+// The top rows of the picture.
+epd::GrayPicture topRows(epd::GrayPicture picture, int rows) {
+  picture.height = std::min(picture.height, rows);
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  return picture;
+}
 
 std::string onPath(const std::string &name) {
   const char *path = std::getenv("PATH");
@@ -90,6 +101,7 @@ bool renderPage(const std::string &chromium, const std::string &url, const PageS
   }
   const std::string profile = pattern;
   const std::string png = profile + "/page.png";
+  const int windowRows = std::max(shot.height, kShortestWholeWindow);
   std::vector<std::string> words = {
       chromium,
       "--headless",
@@ -101,7 +113,7 @@ bool renderPage(const std::string &chromium, const std::string &url, const PageS
       "--hide-scrollbars",
       "--force-device-scale-factor=1",
       "--user-data-dir=" + profile,
-      "--window-size=" + std::to_string(shot.width) + "," + std::to_string(shot.height),
+      "--window-size=" + std::to_string(shot.width) + "," + std::to_string(windowRows),
       "--virtual-time-budget=" + std::to_string(shot.waitMs),
       "--screenshot=" + png};
   // Chromium's sandbox refuses to run as root.
@@ -109,13 +121,16 @@ bool renderPage(const std::string &chromium, const std::string &url, const PageS
   words.push_back(url);
   const int status = runQuietly(words);
   std::error_code failed;
-  const bool taken = status == 0 && fs::is_regular_file(png, failed) &&
-                     epd_image::readPicture(png, picture, error);
+  epd::GrayPicture taken;
+  const bool rendered =
+      status == 0 && fs::is_regular_file(png, failed) && epd_image::readPicture(png, taken, error);
   fs::remove_all(profile, failed);
-  if (!taken) {
+  if (!rendered) {
     error = chromium + " could not render " + url + " (exit status " + std::to_string(status) + ")";
+    return false;
   }
-  return taken;
+  picture = topRows(taken, shot.height);
+  return true;
 }
 
 }  // namespace epd_shell

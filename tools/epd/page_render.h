@@ -1,6 +1,10 @@
 // A web page as a picture, taken by headless Chromium at the glass's size:
-// CSS pixels one to one with the glass's, so a one-pixel line stays one
-// pixel and thin text is not scaled into greys.
+// device scale 1, CSS pixels one to one with the glass's, so a one-pixel line
+// stays one pixel and thin text is not scaled into greys. Headless Chromium
+// lays a page out whole only in a window at least 144 rows tall: on a
+// shorter glass (the 2.13-inch panel's 122 rows, landscape) the page is laid
+// out that tall and its top rows taken, so a page sized in pixels lands as
+// laid out and one sized by the window's height loses its bottom rows.
 #ifndef EPD_SHELL_PAGE_RENDER_H
 #define EPD_SHELL_PAGE_RENDER_H
 
