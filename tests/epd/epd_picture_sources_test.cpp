@@ -1,11 +1,14 @@
 // Pictures that come to epd other than as a file: from standard input, as
 // a pipe gives them, and rendered from a web page by headless Chromium.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "epd_request.h"
@@ -13,12 +16,14 @@
 #include "external_tool.h"
 #include "frame_conversion.h"
 #include "glass_reading.h"
+#include "output_names.h"
 #include "panel_emulator.h"
 #include "panel_geometry.h"
 #include "panel_steps.h"
 #include "panel_terms.h"
 #include "picture_input.h"
 #include "png_file.h"
+#include "text_files.h"
 #include "tool_run.h"
 
 namespace {
@@ -129,6 +134,35 @@ TEST_F(EpdPictureSources, AWebPageIsShownAsTheSamePictureRenderedOnceWouldBe) {
                          epd_shell::Refresh::Full);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }
+}
+
+// After the first render, the next ones go as partial refreshes of the whole
+// glass, five of them, then a full refresh as panel makers advise; the waits
+// between them are the emulator's virtual time.
+TEST_F(EpdPictureSources, WithEveryTheNextRendersAreUpdatesOfTheWholeGlass) {
+  EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
+  std::ofstream(folder_ + "/reading.html") << kPage;
+  const int running = epdInBackground("show-url reading.html --every 60");
+  ASSERT_GT(running, 0);
+  const std::string status = output_ + "/status.js";
+  const std::string seventh =
+      waitForText(status, "\"refreshes\": 7", std::chrono::milliseconds(120000));
+  kill(running, SIGTERM);
+  waitForText(status, "\"running\": false", std::chrono::milliseconds(60000));
+  ASSERT_NE(seventh.find("\"refreshes\": 7"), std::string::npos) << seventh;
+
+  const std::string log = fileText(output_ + "/" + epdemu::names::kProtocolLog);
+  static const std::regex kind(R"(display update control 2: .. \((full|partial) refresh\))");
+  std::string kinds;
+  for (std::sregex_iterator m(log.begin(), log.end(), kind), end; m != end; ++m) {
+    kinds += (*m)[1].str().front();
+  }
+  EXPECT_EQ(kinds.substr(0, 7), "fpppppf");
+  const std::size_t firstPartial = log.find("(partial refresh)");
+  const std::string beforeIt = log.substr(0, firstPartial);
+  EXPECT_NE(beforeIt.rfind("RAM Y window: 00 00 F9 00 (lines 0 to 249)"), std::string::npos)
+      << "the partial window is not the whole glass";
+  EXPECT_EQ(log.find("WARNING"), std::string::npos) << log;
 }
 
 TEST_F(EpdPictureSources, WithoutChromiumOneLineNamesThePackageAndNothingIsSent) {
