@@ -18,22 +18,12 @@ struct Point {
   int y;
 };
 
-// The landscape point under the viewer's point (x, y). A quarter turn is the
-// portrait conversion's: portrait column x is landscape row rows - 1 - x,
-// portrait row y landscape column y; the other turns are these upside down.
+// The landscape point under the viewer's point (x, y) of the glass turned 0
+// or 90 degrees. A quarter turn is the portrait conversion's: portrait
+// column x is landscape row rows - 1 - x, portrait row y landscape column y.
 Point landscapePoint(int x, int y, int rotation, const epd_image::FrameGeometry &frame) {
-  const int columns = frame.width;
-  const int rows = frame.visibleRows;
-  switch (rotation) {
-    case kQuarterTurn:
-      return {y, rows - 1 - x};
-    case kHalfTurn:
-      return {columns - 1 - x, rows - 1 - y};
-    case kThreeQuarterTurn:
-      return {columns - 1 - y, x};
-    default:
-      return {x, y};
-  }
+  if (rotation == kQuarterTurn) return {y, frame.visibleRows - 1 - x};
+  return {x, y};
 }
 
 }  // namespace

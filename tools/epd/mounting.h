@@ -48,7 +48,7 @@ ViewedPicture withoutHalfTurn(const epd::GrayPicture &picture, int x, int y, int
 
 // Black-and-white pixels at (x, y) of the viewed glass, as the landscape glass
 // holds them, and where; the caller has checked that they lie on the glass.
-// Every turn is carried; epd's pictures come as withoutHalfTurn leaves them.
+// rotation is 0 or 90, as withoutHalfTurn leaves a picture.
 struct BitsOnGlass {
   epd_image::Bits bits;
   int x = 0;
