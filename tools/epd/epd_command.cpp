@@ -9,6 +9,7 @@
 #include "epd_usage.h"
 #include "epd_version.h"
 #include "frame_conversion.h"
+#include "input_file.h"
 #include "mounting.h"
 #include "option_table.h"
 #include "page_render.h"
@@ -242,9 +243,10 @@ int run(const Request &request, const PanelChoice &choice, std::ostream &err, st
   }
   switch (request.command) {
     case epd_command_line::kShow:
-      return showPicture(request, choice, picture, request.picture, error);
+      return showPicture(request, choice, picture, epd_image::inputName(request.picture), error);
     case epd_command_line::kUpdate:
-      return updatePicture(request, choice, picture, request.x, request.y, request.picture, error);
+      return updatePicture(request, choice, picture, request.x, request.y,
+                           epd_image::inputName(request.picture), error);
     case epd_command_line::kText: {
       PlacedPicture placed;
       std::string problem;
