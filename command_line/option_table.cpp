@@ -9,8 +9,10 @@ namespace command_line {
 namespace {
 
 constexpr Subcommands kConverting = kToSource | kPreview;
-constexpr Subcommands kPlacing = kShow | kUpdate;
-constexpr Subcommands kEveryEpdCommand = kShow | kUpdate | kText | kClear | kSleep | kDoctor;
+constexpr Subcommands kPlacing = kShow | kUpdate | kShowUrl;
+constexpr Subcommands kEveryEpdCommand =
+    kShow | kUpdate | kText | kClear | kSleep | kDoctor | kClean | kShowUrl;
+constexpr Subcommands kTurned = kShow | kUpdate | kText | kShowUrl;
 
 // flag, short flag, value, the subcommands that take it, parser; help block,
 // whether it chooses the destination; help lines.
@@ -97,6 +99,16 @@ constexpr OptionRow kOptionRows[] = {
                 "without it the one EPD_PANEL names"}}},
     {"--probe", nullptr, nullptr, kDoctor, setSwitch<&OptionValues::probe>,
      HelpGroup::Other, false, {}},
+
+    // epd: a mounted panel, text in a box, the cleaning cycles and a web page.
+    {"--rotate", nullptr, "DEGREES", kTurned, parseRotate, HelpGroup::Other, false,
+     {{"0|90|180|270", "how the panel is mounted, turned clockwise from\n"
+                       "landscape; without it the turn EPD_ROTATE names"}}},
+    {"--box", nullptr, "W,H", kText, parseBox, HelpGroup::Other, false, {}},
+    {"--align", nullptr, "left|centre|right", kText, parseAlign, HelpGroup::Other, false, {}},
+    {"--cycles", nullptr, "N", kClean, parseCycles, HelpGroup::Other, false, {}},
+    {"--wait-ms", nullptr, "N", kShowUrl, parseWaitMs, HelpGroup::Other, false, {}},
+    {"--every", nullptr, "SECONDS", kShowUrl, parseEvery, HelpGroup::Other, false, {}},
 };
 // clang-format on
 

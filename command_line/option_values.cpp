@@ -17,17 +17,6 @@ constexpr int kLargestCoordinate = 65535;
 constexpr int kLargestFontWord = 999;
 constexpr std::size_t kLongestNumber = 5;
 
-// A whole number of at most five digits and no more than largest, as the
-// options take their sizes and levels; false for anything else.
-bool parseNumber(const std::string &text, int largest, int &value) {
-  if (text.empty() || text.size() > kLongestNumber ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  value = std::atoi(text.c_str());
-  return value <= largest;
-}
-
 // WIDTHxHEIGHT of --window or --icon; false with the reason in error. A side
 // of 0 is said on its own: the size reads, but holds no pixel.
 bool parseSize(const std::string &option, const std::string &text, const char *example, int &width,
@@ -69,6 +58,15 @@ std::string defaultFirst(std::vector<std::string> names) {
 }
 
 }  // namespace
+
+bool parseNumber(const std::string &text, int largest, int &value) {
+  if (text.empty() || text.size() > kLongestNumber ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  value = std::atoi(text.c_str());
+  return value <= largest;
+}
 
 bool parseFrame(const std::string &, OptionValues &values, std::string &) {
   values.layout = imaging::Layout::frame();

@@ -13,6 +13,10 @@ namespace command_line {
 enum class Turn { BySize, Landscape, Portrait };
 
 constexpr int kDefaultFontHeight = 24;
+constexpr int kRotationNotGiven = -1;
+constexpr int kDefaultCleanCycles = 1;
+// Time for a page's scripts and web fonts before the picture is taken.
+constexpr int kDefaultPageWaitMs = 500;
 
 struct OptionValues {
   // epd-image: where the bytes go, and what their array is called and written to.
@@ -35,6 +39,16 @@ struct OptionValues {
   int fontHeight = kDefaultFontHeight;
   bool verbose = false;  // the driver's console lines on standard output
   bool probe = false;
+  // epd: how the panel is mounted, text in a box, clean and show-url.
+  int rotation = kRotationNotGiven;
+  bool boxGiven = false;
+  int boxWidth = 0;
+  int boxHeight = 0;
+  bool alignGiven = false;
+  int align = 0;  // EPD_ALIGN_LEFT, _CENTRE or _RIGHT
+  int cycles = kDefaultCleanCycles;
+  int waitMs = kDefaultPageWaitMs;
+  int everySeconds = 0;  // 0: the page once
   // Both: the panel's row, null while no --panel was given.
   const EPD_PanelRow *panel = nullptr;
 };
@@ -71,6 +85,18 @@ bool parseRefresh(const std::string &value, OptionValues &values, std::string &e
 bool parsePosition(const std::string &value, OptionValues &values, std::string &error);
 bool parseFont(const std::string &value, OptionValues &values, std::string &error);
 bool parsePanel(const std::string &value, OptionValues &values, std::string &error);
+// epd's --rotate, --box, --align, --cycles, --wait-ms and --every
+// (shell_option_values.cpp).
+bool parseRotate(const std::string &value, OptionValues &values, std::string &error);
+bool parseBox(const std::string &value, OptionValues &values, std::string &error);
+bool parseAlign(const std::string &value, OptionValues &values, std::string &error);
+bool parseCycles(const std::string &value, OptionValues &values, std::string &error);
+bool parseWaitMs(const std::string &value, OptionValues &values, std::string &error);
+bool parseEvery(const std::string &value, OptionValues &values, std::string &error);
+
+// A whole number of at most five digits and no more than largest, as the
+// options take their sizes and levels; false for anything else.
+bool parseNumber(const std::string &text, int largest, int &value);
 
 // The dithering names for a help line, `first` marked as the default:
 // "threshold (the default), floyd-steinberg or atkinson".

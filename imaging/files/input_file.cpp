@@ -47,8 +47,12 @@ bool readBounded(int fd, const std::string &path, std::string &bytes, std::strin
 
 }  // namespace
 
+std::string inputName(const std::string &path) {
+  return path == kStandardStream ? "standard input" : path;
+}
+
 bool readInputFile(const std::string &path, std::string &bytes, std::string &error) {
-  if (path == kStandardStream) return readBounded(STDIN_FILENO, "standard input", bytes, error);
+  if (path == kStandardStream) return readBounded(STDIN_FILENO, inputName(path), bytes, error);
   // Without blocking, so that a FIFO with no writer is refused rather than
   // waited on; the kind is checked on what was opened.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

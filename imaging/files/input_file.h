@@ -11,6 +11,9 @@ namespace imaging {
 constexpr char kStandardStream[] = "-";
 constexpr std::size_t kLargestInputBytes = std::size_t{64} << 20;
 
+// What the reasons call path: "standard input" for "-".
+std::string inputName(const std::string &path);
+
 // False with a one-line reason naming path.
 bool readInputFile(const std::string &path, std::string &bytes, std::string &error);
 

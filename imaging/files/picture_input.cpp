@@ -8,9 +8,10 @@ namespace imaging {
 bool readPicture(const std::string &path, support::GrayPicture &picture, std::string &error) {
   std::string bytes;
   if (!readInputFile(path, bytes, error)) return false;
-  if (looksLikeJpeg(bytes)) return decodeGrayJpeg(bytes, path, picture, error);
-  if (support::looksLikePng(bytes)) return support::decodeGrayPng(bytes, path, picture, &error);
-  error = path + ": neither a PNG nor a JPEG file";
+  const std::string name = inputName(path);
+  if (looksLikeJpeg(bytes)) return decodeGrayJpeg(bytes, name, picture, error);
+  if (support::looksLikePng(bytes)) return support::decodeGrayPng(bytes, name, picture, &error);
+  error = name + ": neither a PNG nor a JPEG file";
   return false;
 }
 

@@ -278,6 +278,14 @@ class Panel:
                 self._asleep = False
                 self._initialised = None  # the window's reset pulse
 
+    def show_url(self, url, wait_ms=500, every=None, **options):
+        """Shows a web page (a URL or a file) rendered by headless Chromium
+        at the glass's size; with every=SECONDS, again as updates until
+        interrupted (epaper.web_page.show_url says the rest)."""
+        from . import web_page
+
+        web_page.show_url(self, url, wait_ms=wait_ms, every=every, **options)
+
     def clear(self):
         """Makes the glass white with a full refresh."""
         self._check_open()

@@ -64,7 +64,7 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   ASSERT_TRUE(support::readGrayPng(corner, art));
   tools::epd::PlacedPicture placed;
   std::string problem;
-  ASSERT_TRUE(tools::epd::placePicture(imaging::defaultPanel(), art, 203, 9,
+  ASSERT_TRUE(tools::epd::placePicture(imaging::defaultPanel(), art, 203, 9, 0,
                                        tools::epd::Request{}.conversion.quantise, placed, problem))
       << problem;
   tools::epd::updateRect(imaging::defaultPanel(), placed.frame, placed.rect);
@@ -82,7 +82,7 @@ TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
   tools::epd::PlacedPicture placed;
   std::string problem;
   ASSERT_TRUE(
-      tools::epd::placeText(imaging::defaultPanel(), "21.5 °C", 16, 120, 70, placed, problem))
+      tools::epd::placeText(imaging::defaultPanel(), "21.5 °C", {16}, 120, 70, 0, placed, problem))
       << problem;
   EXPECT_EQ(placed.rect.width, Gui_Text_Width("21.5 °C", &Font16_Utf8));
   tools::epd::updateRect(imaging::defaultPanel(), placed.frame, placed.rect);
@@ -132,6 +132,9 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
   picture("whole.png", kLandscapeWidth, kGlassRows);
   picture("corner.png", 40, 21);
   picture("small.png", 32, 32);
+  picture("lying.png", kLandscapeWidth, kGlassRows);
+  picture("upright.png", kGlassRows, kLandscapeWidth);
+  std::ofstream(folder_ + "/garbage.txt") << "not a picture\n";
   // A photo cut short, which libjpeg would decode with its lower part white.
   const std::string photo = folder_ + "/photo.jpg";
   ASSERT_TRUE(writeJpeg(photo, asymmetricPicture(kLandscapeWidth, kGlassRows), JpegColours::Grey));
@@ -144,8 +147,8 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
   } cases[] = {
       {"", 2, "epd: no command given; see epd --help"},
       {"paint whole.png", 2,
-       "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image "
-       "and doctor"},
+       "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image, "
+       "doctor, clean and show-url"},
       {"show", 2, "epd show: show takes one picture"},
       {"show whole.png whole.png", 2, "epd show: show takes one picture"},
       {"show whole.png --refresh slow", 2, "epd show: --refresh takes full or fast"},
@@ -176,6 +179,27 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
        "epd update: corner.png is 40 x 21; at 211,0 it reaches past"},
       {"update corner.png --at 0,102", 1,
        "epd update: corner.png is 40 x 21; at 0,102 it reaches past"},
+      {"show - < garbage.txt", 1, "epd show: standard input: neither a PNG nor a JPEG file"},
+      {"update - --at 0,0 < garbage.txt", 1,
+       "epd update: standard input: neither a PNG nor a JPEG file"},
+      {"show - < small.png", 1, "epd show: standard input is 32 x 32"},
+      {"show lying.png --rotate 45", 2, "epd show: --rotate takes 0, 90, 180 or 270"},
+      {"update upright.png --at 0,0 --rotate 180", 1,
+       "epd update: upright.png is 122 x 250; at 0,0 it reaches past the glass's 250 x 122"},
+      {"show lying.png --rotate 90", 1,
+       "epd show: lying.png is 250 x 122; a frame takes 122 x 250 (or 128 x 250 with the hidden "
+       "columns); --landscape takes it as it lies, --fit scales it"},
+      {"text hello --at 0,0 --box 40", 2, "epd text: --box takes W,H"},
+      {"text hello --at 0,0 --align middle", 2,
+       "epd text: --align takes left, centre (or center) or right"},
+      {"text 'one two three' --at 0,0 --box 40,24", 1,
+       "epd text: \"one two three\" does not fit the box of 40 x 24 in the font 24 rows tall: "
+       "\"e two three\" is left over; give a larger --box or a smaller --font"},
+      {"clean --cycles 0", 2, "epd clean: --cycles takes a whole number from 1 to 20"},
+      {"clean --box 1,1", 2, "epd clean: clean takes no options"},
+      {"show-url", 2, "epd show-url: show-url takes one page, a URL or a file"},
+      {"show-url page.html --every 0", 2, "epd show-url: --every takes seconds from 1 to 86400"},
+      {"show-url page.html --wait-ms soon", 2, "epd show-url: --wait-ms takes milliseconds"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.words);

@@ -44,10 +44,11 @@ std::string EpdRun::flatPicture(const char *name, int width, int height, std::ui
 }
 
 // epd in the test's folder, on its own emulated panel and its own record of it,
-// and on the default panel unless the settings name another.
+// and on the default panel unless the settings name another; the shell's
+// process becomes epd's, so a command in the background is epd itself.
 std::string EpdRun::commandLine(const std::string &words, const std::string &settings) const {
   return "cd '" + folder_ + "' && unset EPD_PANEL EPD_EMU_MODEL && XDG_STATE_HOME='" + folder_ +
-         "/state' EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + output_ + "' " + settings + " " +
+         "/state' EPD_EMU_PACING=instant EPD_EMU_OUTPUT='" + output_ + "' " + settings + " exec " +
          EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " + words;
 }
 
@@ -61,6 +62,11 @@ EpdStreams EpdRun::epdStreams(const std::string &words, const std::string &setti
   const std::string err = fileText(errors);
   unlink(errors.c_str());
   return {run.exitCode, run.output, err};
+}
+
+int EpdRun::epdInBackground(const std::string &words, const std::string &settings) {
+  return std::atoi(
+      runCommand(commandLine(words, settings) + " >/dev/null 2>&1 & echo $!").output.c_str());
 }
 
 emulator::Glass EpdRun::glassKept(const char *model) {

@@ -37,6 +37,9 @@ class EpdRun : public ::testing::Test {
   CommandResult epd(const std::string &words, const std::string &settings = "");
   // The same, with both streams.
   EpdStreams epdStreams(const std::string &words, const std::string &settings = "");
+  // epd started with the words and left running, its output to /dev/null;
+  // its process id.
+  int epdInBackground(const std::string &words, const std::string &settings = "");
 
   // The glass as the last run left it, of the emulated panel of that name; in
   // the frames' memory order; and as the emulator pictures it, landscape, a

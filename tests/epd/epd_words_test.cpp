@@ -30,7 +30,8 @@ TEST_F(EpdWords, TextThatStartsWithADashIsDrawnAfterTwoDashes) {
     tools::epd::clearGlass(imaging::defaultPanel());
     tools::epd::PlacedPicture placed;
     std::string problem;
-    ASSERT_TRUE(tools::epd::placeText(imaging::defaultPanel(), text, 24, 60, 40, placed, problem))
+    ASSERT_TRUE(
+        tools::epd::placeText(imaging::defaultPanel(), text, {}, 60, 40, 0, placed, problem))
         << problem;
     tools::epd::updateRect(imaging::defaultPanel(), placed.frame, placed.rect);
     EXPECT_EQ(glassLeftBehind(), glassFrame());

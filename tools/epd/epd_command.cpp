@@ -1,13 +1,18 @@
 #include "epd_command.h"
 
 #include "board_failure.h"
+#include "clean_cycles.h"
 #include "doctor.h"
 #include "epd_image_commands.h"
+#include "epd_panel_care.h"
 #include "epd_request.h"
 #include "epd_usage.h"
 #include "epd_version.h"
 #include "frame_conversion.h"
+#include "input_file.h"
+#include "mounting.h"
 #include "option_table.h"
+#include "page_render.h"
 #include "panel_choice.h"
 #include "panel_geometry.h"
 #include "panel_record.h"
@@ -15,6 +20,7 @@
 #include "picture_input.h"
 #include "picture_placement.h"
 #include "printable_text.h"
+#include "wiringPi.h"
 
 namespace tools::epd {
 namespace {
@@ -136,7 +142,9 @@ imaging::FrameConversion conversionFor(const Request &request, const EPD_PanelRo
   imaging::FrameConversion how = request.conversion;
   how.withPlacedPicture = false;
   how.frame = imaging::geometryOf(panel);
-  if (request.turn == Turn::BySize) {
+  if (request.turn == Turn::BySize && turnedUpright(request.rotation)) {
+    how.orientation = imaging::Orientation::Portrait;
+  } else if (request.turn == Turn::BySize) {
     how.orientation = imaging::orientationOfSize(picture.width, picture.height, how.frame);
   } else {
     how.orientation = request.turn == Turn::Portrait ? imaging::Orientation::Portrait
@@ -145,50 +153,104 @@ imaging::FrameConversion conversionFor(const Request &request, const EPD_PanelRo
   return how;
 }
 
-std::string wayOutOfSize(const Request &request, const imaging::ConvertedFrame &frame) {
+std::string wayOutOfSize(imaging::Orientation taken, const imaging::ConvertedFrame &frame) {
   std::string wayOut;
   if (frame.fitsTurned) {
-    wayOut = request.turn == Turn::Portrait ? "--landscape takes it as it lies, "
-                                            : "--portrait takes it drawn upright, ";
+    wayOut = taken == imaging::Orientation::Portrait ? "--landscape takes it as it lies, "
+                                                     : "--portrait takes it drawn upright, ";
   }
   return "; " + wayOut + "--fit scales it";
 }
 
+// The picture on the whole glass, as show puts it; name is what the
+// reasons call it.
+int showPicture(const Request &request, const PanelChoice &choice,
+                const support::GrayPicture &given, const std::string &name, std::string &error) {
+  const EPD_PanelRow &panel = *choice.panel;
+  const ViewedPicture viewed =
+      withoutHalfTurn(given, 0, 0, request.rotation, imaging::geometryOf(panel));
+  Request asViewed = request;
+  asViewed.rotation = viewed.rotation;
+  const imaging::FrameConversion how = conversionFor(asViewed, panel, viewed.picture);
+  const imaging::ConvertedFrame frame = imaging::convertToFrame(viewed.picture, how);
+  if (frame.status != imaging::FrameStatus::Done) {
+    error = name + " " + frame.problem + wayOutOfSize(how.orientation, frame);
+    return kExitUnusableInput;
+  }
+  return afterWholePicture(panel, showFrame(panel, frame.bytes, request.refresh),
+                           request.refresh == Refresh::Full, error);
+}
+
+// The picture as one partial window at (x, y) of the glass, as update puts it.
+int updatePicture(const Request &request, const PanelChoice &choice,
+                  const support::GrayPicture &picture, int x, int y, const std::string &name,
+                  std::string &error) {
+  const EPD_PanelRow &panel = *choice.panel;
+  PlacedPicture placed;
+  std::string problem;
+  if (!placePicture(panel, picture, x, y, request.rotation, request.conversion.quantise, placed,
+                    problem)) {
+    error = name + " " + problem;
+    return kExitUnusableInput;
+  }
+  if (refusePartialUpdate(choice, "epd update", error)) return kExitUnusableInput;
+  return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
+}
+
+// show-url: the page at the glass's size as the viewer sees it, shown whole;
+// with --every, rendered again after each wait and sent as an update of the
+// whole glass, and after the advised number of those as a full refresh. A
+// render that fails later is said and the next one tried.
+int showPage(const Request &request, const PanelChoice &choice, std::ostream &err,
+             std::string &error) {
+  std::string chromium;
+  if (!findChromium(chromium, error)) return kExitUnusableInput;
+  const ViewedSize glass = viewedGlass(imaging::geometryOf(*choice.panel), request.rotation);
+  const std::string url = pageUrl(request.picture);
+  const PageShot shot{glass.width, glass.height, request.waitMs};
+  support::GrayPicture page;
+  if (!renderPage(chromium, url, shot, page, error)) return kExitUnusableInput;
+  Request whole = request;
+  whole.turn = Turn::BySize;
+  int status = showPicture(whole, choice, page, url, error);
+  constexpr unsigned kMillisecondsPerSecond = 1000;
+  for (int updates = 0; status == kExitDone && request.everySeconds > 0;) {
+    delay(static_cast<unsigned>(request.everySeconds) * kMillisecondsPerSecond);
+    if (!renderPage(chromium, url, shot, page, error)) {
+      err << "epd show-url: " << error << "\n";
+      error.clear();
+      continue;
+    }
+    if (updates == EPD_PARTIALS_PER_FULL_REFRESH) {
+      updates = 0;
+      status = showPicture(whole, choice, page, url, error);
+    } else {
+      ++updates;
+      status = updatePicture(whole, choice, page, 0, 0, url, error);
+    }
+  }
+  return status;
+}
+
 // Everything the panel is sent is worked out before the first byte, so a
 // picture that cannot be used leaves the panel untouched.
-int run(const Request &request, const PanelChoice &choice, std::string &error) {
+int run(const Request &request, const PanelChoice &choice, std::ostream &err, std::string &error) {
   const EPD_PanelRow &panel = *choice.panel;
   support::GrayPicture picture;
   if (takesPicture(request.command) && !imaging::readPicture(request.picture, picture, error)) {
     return kExitUnusableInput;
   }
   switch (request.command) {
-    case command_line::kShow: {
-      const imaging::ConvertedFrame frame =
-          imaging::convertToFrame(picture, conversionFor(request, panel, picture));
-      if (frame.status != imaging::FrameStatus::Done) {
-        error = request.picture + " " + frame.problem + wayOutOfSize(request, frame);
-        return kExitUnusableInput;
-      }
-      return afterWholePicture(panel, showFrame(panel, frame.bytes, request.refresh),
-                               request.refresh == Refresh::Full, error);
-    }
-    case command_line::kUpdate: {
-      PlacedPicture placed;
-      std::string problem;
-      if (!placePicture(panel, picture, request.x, request.y, request.conversion.quantise, placed,
-                        problem)) {
-        error = request.picture + " " + problem;
-        return kExitUnusableInput;
-      }
-      if (refusePartialUpdate(choice, "epd update", error)) return kExitUnusableInput;
-      return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
-    }
+    case command_line::kShow:
+      return showPicture(request, choice, picture, imaging::inputName(request.picture), error);
+    case command_line::kUpdate:
+      return updatePicture(request, choice, picture, request.x, request.y,
+                           imaging::inputName(request.picture), error);
     case command_line::kText: {
       PlacedPicture placed;
       std::string problem;
-      if (!placeText(panel, request.picture, request.fontHeight, request.x, request.y, placed,
-                     problem)) {
+      if (!placeText(panel, request.picture, request.text, request.x, request.y, request.rotation,
+                     placed, problem)) {
         error = support::quoted(request.picture) + " " + problem;
         return kExitUnusableInput;
       }
@@ -197,6 +259,10 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
     }
     case command_line::kClear:
       return afterWholePicture(panel, clearGlass(panel), true, error);
+    case command_line::kClean:
+      return afterWholePicture(panel, cleanGlass(panel, request.cycles), true, error);
+    case command_line::kShowUrl:
+      return showPage(request, choice, err, error);
     case command_line::kSleep:
       return faultStatus(sleepPanel(panel), error);
     default:
@@ -246,15 +312,20 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
   }
   if (help) {
     out << usageOf(request.command);
-    if (takesPicture(request.command)) out << "\n" << conversionHelp();
+    if (takesPicture(request.command) || request.command == command_line::kShowUrl)
+      out << "\n" << conversionHelp();
     return kExitDone;
   }
   // The library's console lines stay off standard output, which may be a
   // pipe; a fault comes back as this program's own line.
   PanelChoice choice;
   if (!chosenPanel(args[0], request.panel, choice, err)) return kExitUsage;
+  if (!chooseRotation(request.rotation, request.rotation, error)) {
+    err << "epd " << args[0] << ": " << error << "\n";
+    return kExitUsage;
+  }
   EPD_Console_Quiet(request.verbose ? 0 : 1);
-  const int status = run(request, choice, error);
+  const int status = run(request, choice, err, error);
   if (!error.empty()) err << "epd " << args[0] << ": " << error << "\n";
   return status;
 }

@@ -11,7 +11,9 @@ namespace {
 
 using namespace command_line;
 
-bool takesWords(Subcommand command) { return takesPicture(command) || command == kText; }
+bool takesWords(Subcommand command) {
+  return takesPicture(command) || command == kText || command == kShowUrl;
+}
 
 // A word that starts with - but names no option: for text, where "--:--" and
 // "-Inf" are what a user may want to draw, say how.
@@ -55,11 +57,16 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
   request.conversion.fit = values.fit;
   request.turn = values.turn;
   request.refresh = values.fastRefresh ? Refresh::Fast : Refresh::Full;
-  request.fontHeight = values.fontHeight;
   request.x = values.x;
   request.y = values.y;
   request.verbose = values.verbose;
   request.panel = values.panel;
+  request.rotation = values.rotation;
+  request.text = {values.fontHeight, values.boxGiven,   values.boxWidth,
+                  values.boxHeight,  values.alignGiven, values.align};
+  request.cycles = values.cycles;
+  request.waitMs = values.waitMs;
+  request.everySeconds = values.everySeconds;
   const std::vector<std::string> &files = read.files;
   if (!takesWords(request.command)) {
     if (!files.empty()) {
@@ -70,11 +77,13 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
   }
   const bool text = request.command == kText;
   if (files.size() != 1) {
-    error = name + (text ? " takes one text (quote it)" : " takes one picture");
+    error = name + (text                          ? " takes one text (quote it)"
+                    : request.command == kShowUrl ? " takes one page, a URL or a file"
+                                                  : " takes one picture");
     return false;
   }
-  request.picture = files[0];
-  if (request.command != kShow && !values.atGiven) {
+  request.picture = text ? withLineBreaks(files[0]) : files[0];
+  if (request.command != kShow && request.command != kShowUrl && !values.atGiven) {
     error =
         name + " needs --at X,Y, where the " + (text ? "text" : "picture") + " goes on the glass";
     return false;

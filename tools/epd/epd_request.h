@@ -10,6 +10,7 @@
 #include "option_values.h"
 #include "panel_steps.h"
 #include "subcommands.h"
+#include "text_picture.h"
 
 namespace tools::epd {
 
@@ -17,21 +18,25 @@ using command_line::Subcommand;
 using command_line::Turn;
 
 // The commands that send the panel something; image and doctor are run apart.
-constexpr command_line::Subcommands kPanelCommands = command_line::kShow | command_line::kUpdate |
-                                                     command_line::kText | command_line::kClear |
-                                                     command_line::kSleep;
+constexpr command_line::Subcommands kPanelCommands =
+    command_line::kShow | command_line::kUpdate | command_line::kText | command_line::kClear |
+    command_line::kSleep | command_line::kClean | command_line::kShowUrl;
 
 struct Request {
   Subcommand command = command_line::kShow;
-  std::string picture;  // text: the text to draw
+  std::string picture;  // text: the text to draw; show-url: the page
   Refresh refresh = Refresh::Full;
   imaging::FrameConversion conversion{{imaging::kPictureDither}};
   Turn turn = Turn::BySize;  // show
-  int fontHeight = command_line::kDefaultFontHeight;
   int x = 0;
   int y = 0;
-  bool verbose = false;                 // the driver's console lines on standard output
-  const EPD_PanelRow *panel = nullptr;  // --panel's, or null
+  bool verbose = false;                            // the driver's console lines on standard output
+  const EPD_PanelRow *panel = nullptr;             // --panel's, or null
+  int rotation = command_line::kRotationNotGiven;  // --rotate's, then the one chosen
+  TextLayout text;
+  int cycles = command_line::kDefaultCleanCycles;
+  int waitMs = command_line::kDefaultPageWaitMs;
+  int everySeconds = 0;  // show-url: 0 for once
 };
 
 bool takesPicture(Subcommand command);

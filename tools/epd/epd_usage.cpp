@@ -11,31 +11,45 @@ using namespace command_line;
 const char kShowUsage[] =
     R"(Usage: epd show PICTURE [--refresh full|fast] [--portrait|--landscape] [--fit] [CONVERSION]
 
-The PNG or JPEG on the whole glass, then deep sleep. A landscape picture is
+The PNG or JPEG (- reads it from standard input) on the whole glass, then
+deep sleep. A landscape picture is
 250 x 122 (or 250 x 128 with the memory's hidden rows) on the 2.13-inch panel,
 and the glass's size on another (epd doctor --panel NAME tells it); a picture
 taller than wide is taken as portrait, 122 x 250 (or 128 x 250) drawn upright
 (the panel turned a quarter clockwise). On the 4.2-inch panel, whose frames
-are 300 x 400, a picture wider than tall is the portrait one.
+are 300 x 400, a picture wider than tall is the portrait one. With --rotate 90
+or 270 (or EPD_ROTATE) every picture is taken as portrait, drawn upright on
+the panel so mounted; with 180 it lands upside down, right way up on a panel
+mounted upside down.
 )";
 
-const char kUpdateUsage[] = R"(Usage: epd update PICTURE --at X,Y [CONVERSION]
+const char kUpdateUsage[] = R"(Usage: epd update PICTURE --at X,Y [--rotate DEGREES] [CONVERSION]
 
-The PNG or JPEG as one partial window at landscape column X and row Y of the
-glass, over what the glass shows, then deep sleep. The window is widened at
+The PNG or JPEG (- reads it from standard input) as one partial window at
+column X and row Y of the glass as it is seen (landscape, or as --rotate or
+EPD_ROTATE turn it), over what the glass shows, then deep sleep. The window is widened at
 its top and bottom to whole bytes (rows in steps of 8); the rows it gains
 turn white. The memories that an earlier epd show left are what the partial
 refresh compares with, so run epd show (or epd clear) first.
 )";
 
-const char kTextUsage[] = R"(Usage: epd text --at X,Y [--font HEIGHT] [--] TEXT
+const char kTextUsage[] =
+    R"(Usage: epd text --at X,Y [--font HEIGHT] [--box W,H] [--align left|centre|right]
+                [--rotate DEGREES] [--] TEXT
 
 TEXT (UTF-8: the Latin-1 letters and signs, the euro, dashes, quotes and
-arrows too) black on white, its top-left corner at landscape column X and row
-Y, as one partial window over what the glass shows, then deep sleep. A
-newline starts a line below: in the shell, $'21.5 °C\nindoors'. --font takes
-a font's cell height: 8, 12, 16, 20 or 24 (the default). The window is
-widened to whole bytes at its top and bottom as for epd update.
+arrows too) black on white, its top-left corner at column X and row Y of the
+glass as it is seen (landscape unless --rotate or EPD_ROTATE turn it), as one
+partial window over what the glass shows, then deep sleep. \n in TEXT, or a
+newline, starts a line below ("21.5 °C\nindoors"); \\ is one backslash.
+--font takes a font's cell height: 8, 12, 16, 20 or 24 (the default). The
+window is widened to whole bytes at its top and bottom as for epd update.
+
+--box W,H lays the text out in a box W pixels wide and H tall, the whole of
+which is the window: lines break at spaces (a word longer than a line between
+its letters), and a text that needs more lines than the box holds is refused.
+--align puts each line at the left (the default), in the centre (centre or
+center) or at the right of the box, or of the widest line without a box.
 
 A text that starts with - goes after --, which ends the options:
   epd text --at 8,90 -- "--:--"
@@ -44,6 +58,34 @@ A text that starts with - goes after --, which ends the options:
 const char kClearUsage[] = R"(Usage: epd clear
 
 The glass white, both memories white, a full refresh, then deep sleep.
+)";
+
+const char kCleanUsage[] = R"(Usage: epd clean [--cycles N]
+
+Clears the ghosts that partial refreshes leave: N times (1 to 20, 1 by
+default) a black glass and then a white one, each with a full refresh, both
+memories written. Between refreshes the panel sleeps for the three minutes
+panel makers advise between full refreshes, so one cycle takes a little over
+three minutes. It ends on a white glass, as epd clear, the base for partial
+updates.
+)";
+
+const char kShowUrlUsage[] =
+    R"(Usage: epd show-url URL [--wait-ms N] [--every SECONDS] [--rotate DEGREES] [CONVERSION]
+
+The web page (a URL, or a file) rendered by headless Chromium at the glass's
+size as it is seen (250 x 122 on the 2.13-inch panel, 122 x 250 with --rotate
+90 or 270), one CSS pixel a pixel of the glass, then converted as epd show
+converts a picture and shown with a full refresh. --wait-ms (500 by default)
+is the time the page is given after loading, for its scripts and fonts.
+
+With --every, the page is rendered again every SECONDS seconds and sent as epd
+update sends a picture of the whole glass, a full refresh after every five of
+those as panel makers advise, until the command is stopped. A render that
+fails then is said on standard error and the next one tried.
+
+Chromium is found on the PATH as chromium or chromium-browser (Debian's
+package chromium).
 )";
 
 const char kSleepUsage[] = R"(Usage: epd sleep
@@ -58,8 +100,10 @@ EPD_PANEL names another.
 Usage:
   epd show PICTURE [--refresh full|fast] [--portrait|--landscape] [--fit] [CONVERSION]
   epd update PICTURE --at X,Y [CONVERSION]
-  epd text TEXT --at X,Y [--font HEIGHT]
+  epd text TEXT --at X,Y [--font HEIGHT] [--box W,H] [--align left|centre|right]
   epd clear
+  epd clean [--cycles N]
+  epd show-url URL [--wait-ms N] [--every SECONDS] [CONVERSION]
   epd sleep
   epd image COMMAND ...   the epd-image commands (epd image --help)
   epd doctor [--probe] [--panel NAME]
@@ -70,6 +114,8 @@ show     the picture on the whole glass, then deep sleep
 update   a smaller picture as a partial window over what the glass shows
 text     UTF-8 text ("21.5 °C") as a partial window, in one of the five fonts
 clear    the glass white with a full refresh, then deep sleep
+clean    black and white full refreshes, paced, that clear ghosting
+show-url a web page rendered at the glass's size by headless Chromium
 sleep    the panel into deep sleep
 doctor   checks the board, the SPI device and the panel's lines one by one
 
@@ -84,6 +130,11 @@ Every command takes --panel NAME, the panel on the board:
 names it once for every command (epd image too); --panel goes over it. On the
 emulator, a panel so named is the one emulated unless EPD_EMU_MODEL says
 otherwise.
+
+show, update, text and show-url take --rotate 0|90|180|270, how the panel is
+mounted, turned clockwise from landscape: pictures and positions are then as
+the glass is seen. The environment variable EPD_ROTATE sets it once;
+--rotate goes over it. A picture may be - for standard input.
 
 update and text need a panel that shows a picture epd put there since the
 machine started (a new or unpowered panel holds noise that a partial refresh
@@ -134,6 +185,10 @@ std::string usageOf(Subcommand command) {
       return kTextUsage;
     case kClear:
       return kClearUsage;
+    case kClean:
+      return kCleanUsage;
+    case kShowUrl:
+      return kShowUrlUsage;
     case kSleep:
       return kSleepUsage;
     default:

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "epd_panel.h"
@@ -15,6 +16,9 @@
 namespace tools::epd {
 
 enum class Refresh { Full, Fast };
+
+// The link set up, then the step; a board that failed to set up gets nothing.
+EPD_Fault onPanel(const std::function<void()> &step);
 
 // A full refresh writes the frame (EPD_Panel_FrameBytes) into both memories,
 // the base that later partial updates are compared with; the fast one writes

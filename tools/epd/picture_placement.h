@@ -1,5 +1,6 @@
 // Pictures as the frames that epd sends: a whole glass, or a smaller picture
-// placed at a landscape position on an otherwise white frame.
+// placed at a position of the glass as the viewer sees it (landscape unless
+// the panel is mounted turned) on an otherwise white frame.
 #pragma once
 
 #include <cstdint>
@@ -11,27 +12,27 @@
 #include "epd_panel.h"
 #include "epd_text.h"
 #include "png_file.h"
+#include "text_picture.h"
 
 namespace tools::epd {
 
 struct PlacedPicture {
   std::vector<std::uint8_t> frame;  // the panel's frame, in the frame writes' order
-  EPD_LandscapeRect rect{};         // where the picture lies on the glass
+  EPD_LandscapeRect rect{};         // where the picture lies on the landscape glass
 };
 
 // False with the reason (words that follow the picture's name) when the
-// picture does not lie wholly on the panel's glass at (x, y).
+// picture does not lie wholly on the panel's glass at (x, y) of the glass as
+// the panel mounted at `rotation` is seen. It is made black and white as it
+// is given, then turned.
 bool placePicture(const EPD_PanelRow &panel, const support::GrayPicture &picture, int x, int y,
-                  const imaging::Quantise &quantise, PlacedPicture &placed, std::string &problem);
+                  int rotation, const imaging::Quantise &quantise, PlacedPicture &placed,
+                  std::string &problem);
 
-// The UTF-8 font whose cells are `height` rows tall, or null.
-const GuiUtf8Font *fontOfHeight(int height);
-
-// text (UTF-8) in the font fontOfHeight(fontHeight) names, at (x, y), black
-// on white; the rectangle is its lines' widest width by their height. False
-// with the reason when the text draws nothing or does not lie wholly on the
-// glass.
-bool placeText(const EPD_PanelRow &panel, const std::string &text, int fontHeight, int x, int y,
-               PlacedPicture &placed, std::string &problem);
+// text (UTF-8) laid out as textPicture does, black on white, at (x, y) as for
+// placePicture. False with the reason when the text draws nothing, does not
+// fit its box or does not lie wholly on the glass.
+bool placeText(const EPD_PanelRow &panel, const std::string &text, const TextLayout &layout, int x,
+               int y, int rotation, PlacedPicture &placed, std::string &problem);
 
 }  // namespace tools::epd
