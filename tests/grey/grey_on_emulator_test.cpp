@@ -96,6 +96,19 @@ TEST(GreyOnGlass, AFullRefreshAfterTheExitShowsBlackAndWhiteFromTheOneTimeMemory
   EXPECT_TRUE(epdemu::panel().warnings().empty()) << epdemu::panel().warnings().front().text;
 }
 
+TEST(GreyOnGlass, BlackAndWhiteAloneThroughOurWaveformSettleWithoutAWarning) {
+  const EPD_PanelRow &panel = panel2in13();
+  epdemu::panel().powerOn(epdemu::Settings{});
+  EPD_GPIO_Init();
+  EPD_Grey_Init(&panel, nullptr);
+  std::vector<std::uint8_t> greys(EPD_Panel_FrameBytes(&panel) * 8, 255);
+  for (std::size_t i = 0; i < greys.size() / 2; ++i) greys[i] = 0;
+  std::vector<std::uint8_t> frame(EPD_Grey_FrameBytes(&panel));
+  EPD_Grey_From_Picture(&panel, greys.data(), frame.data());
+  EPD_Grey_Display(&panel, frame.data());
+  EXPECT_TRUE(epdemu::panel().warnings().empty()) << epdemu::panel().warnings().front().text;
+}
+
 TEST(GreyOnGlass, APanelWithoutTheTableIsRefusedWithOneLine) {
   epdemu::panel().powerOn(epdemu::Settings{});
   EPD_GPIO_Init();
