@@ -9,6 +9,7 @@
 #include "epd_version.h"
 #include "fit.h"
 #include "frame_conversion.h"
+#include "grey_dither.h"
 #include "input_file.h"
 #include "output_file.h"
 #include "picture_input.h"
@@ -74,9 +75,10 @@ bool convertInput(Options &options, Conversion &conversion, std::string &error) 
   if (options.layout.destination != Destination::Frame) {
     return convertWindow(picture, options, conversion, error);
   }
-  ConvertedFrame frame = convertToFrame(
-      picture,
-      {options.quantise, options.fit, options.orientation, true, geometryOf(*options.panel)});
+  const FrameConversion how = {options.quantise, options.fit, options.orientation, true,
+                               geometryOf(*options.panel)};
+  ConvertedFrame frame =
+      options.greyLevels != 0 ? convertToGreyFrame(picture, how) : convertToFrame(picture, how);
   if (frame.status != FrameStatus::Done) {
     const bool portrait = options.orientation == Orientation::Portrait;
     std::string wayOut;
@@ -108,8 +110,10 @@ int toSource(Options &options, std::ostream &out, std::ostream &err, std::string
   noteLostLines(options, conversion, err);
   const std::string source =
       options.header
-          ? arrayHeader({options.name, options.madeBy + " --header", &options.layout})
-          : arraySource({options.name, options.madeBy, &options.layout}, conversion.bytes);
+          ? arrayHeader({options.name, options.madeBy + " --header", &options.layout,
+                         options.greyLevels != 0})
+          : arraySource({options.name, options.madeBy, &options.layout, options.greyLevels != 0},
+                        conversion.bytes);
   return writeOutput(options.output.empty() ? kStandardStream : options.output, source, out, error)
              ? kExitDone
              : kExitUnusableInput;
@@ -131,6 +135,18 @@ int toPng(Options &options, std::ostream &out, std::string &error) {
   std::vector<std::uint8_t> bytes;
   if (!readArray(options, bytes, error)) return kExitUnusableInput;
   Layout &layout = options.layout;
+  if (options.greyLevels != 0) {
+    const FrameGeometry frame = geometryOf(*options.panel);
+    if (bytes.size() != 2 * layout.totalBytes()) {
+      error = options.input + " holds " + std::to_string(bytes.size()) +
+              " bytes; the two planes of " + layout.describe() + " take " +
+              std::to_string(2 * layout.totalBytes());
+      return kExitUnusableInput;
+    }
+    return writePngOutput(options.output, greysOfPlanes(bytes, frame), out, error)
+               ? kExitDone
+               : kExitUnusableInput;
+  }
   const std::size_t each = layout.pictureBytes();
   if (layout.count == 0 && !bytes.empty() && bytes.size() % each == 0) {
     layout.count = static_cast<int>(bytes.size() / each);
@@ -180,9 +196,10 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
                                  : placed.height;
   // Back from the memory order, so the right half is what the panel is sent,
   // not what the converter meant to send.
-  return writePngOutput(options.output,
-                        previewPicture(placed, toLandscape(conversion.bytes, options.layout),
-                                       firstHiddenRow, options.scale),
+  const epd::GrayPicture sent = options.greyLevels != 0
+                                    ? greysOfPlanes(conversion.bytes, geometryOf(*options.panel))
+                                    : toLandscape(conversion.bytes, options.layout);
+  return writePngOutput(options.output, previewPicture(placed, sent, firstHiddenRow, options.scale),
                         out, error)
              ? kExitDone
              : kExitUnusableInput;

@@ -66,6 +66,10 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
     error = "--strip goes with --window";
     return false;
   }
+  if (options.greyLevels != 0 && options.layout.destination != Destination::Frame) {
+    error = "--grey goes with --frame: the grey mode shows whole frames";
+    return false;
+  }
   if (options.orientation == Orientation::Portrait &&
       options.layout.destination != Destination::Frame) {
     error = "--portrait goes with --frame";
@@ -173,6 +177,11 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   options.scale = values.scale;
   options.quantise = values.quantise;
   options.fit = values.fit;
+  options.greyLevels = values.greyLevels;
+  // Four greys are for photos: diffusion unless a --dither says otherwise.
+  if (options.greyLevels != 0 && !read.gave(optionRow("--dither", kEpdImageSubcommands))) {
+    options.quantise.dither = Dither::FloydSteinberg;
+  }
   options.orientation =
       values.turn == Turn::Portrait ? Orientation::Portrait : Orientation::Landscape;
   if (values.panel != nullptr) panel = values.panel;
@@ -192,6 +201,7 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   if (!options.name.empty()) options.madeBy += " --name " + options.name;
   options.madeBy += destinationWords(options, values.strip);
   if (options.panelGiven) options.madeBy += std::string(" --panel ") + options.panel->name;
+  if (options.greyLevels != 0) options.madeBy += " --grey " + std::to_string(options.greyLevels);
   if (options.command != kToPng) {
     options.madeBy += std::string(" --dither ") + ditherName(options.quantise.dither) +
                       " --threshold " + std::to_string(options.quantise.threshold) +

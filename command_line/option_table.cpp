@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "grey_options.h"
 #include "listed_words.h"
 
 namespace epd_command_line {
@@ -97,6 +98,18 @@ constexpr OptionRow kOptionRows[] = {
                 "without it the one EPD_PANEL names"}}},
     {"--probe", nullptr, nullptr, kDoctor, setSwitch<&OptionValues::probe>,
      HelpGroup::Other, false, {}},
+
+    // The grey mode's four levels (src/epd_grey.h).
+    {"--grey", nullptr, "4", kEpdImageSubcommands, parseGreyLevels, HelpGroup::Conversion, false,
+     {{nullptr, "with --frame: four grey levels for the grey mode\n"
+                "(epd_grey.h), floyd-steinberg to white, light grey, dark\n"
+                "grey and black (as Pillow's quantize to those four) or the\n"
+                "nearest (--dither threshold); both planes in one array, the\n"
+                "high bits (memory 0x26) then the low (0x24)"}}},
+    {"--grey", nullptr, nullptr, kShow, setGreyLevels, HelpGroup::Conversion, false,
+     {{nullptr, "four grey levels in the grey mode (the levels epd grey-card\n"
+                "--use stored, or our design's); the next show, update or\n"
+                "clear is a full refresh"}}},
 };
 // clang-format on
 

@@ -38,6 +38,8 @@ struct OptionValues {
   bool probe = false;
   // Both: the panel's row, null while no --panel was given.
   const EPD_PanelRow *panel = nullptr;
+  // Both: the grey mode's levels (4) when --grey asked for it, else 0.
+  int greyLevels = 0;
 };
 
 // A row's parser: value is the word after the option (empty for a switch).
