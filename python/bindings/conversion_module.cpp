@@ -10,6 +10,7 @@
 
 #include "buffer_args.h"
 #include "frame_conversion.h"
+#include "grey_dither.h"
 #include "panel_geometry.h"
 
 namespace py = pybind11;
@@ -98,7 +99,8 @@ std::string wrongSize(const epd_image::ConvertedFrame &converted, epd_image::Ori
 
 py::bytes frameOfPixels(const py::object &pixels, int width, int height, int channels,
                         const std::string &dither, bool fit,
-                        const std::optional<std::string> &chosen, const std::string &model) {
+                        const std::optional<std::string> &chosen, const std::string &model,
+                        bool grey) {
   epd_image::FrameConversion how;
   how.quantise.dither = ditherNamed(dither);
   how.fit = fit;
@@ -109,7 +111,8 @@ py::bytes frameOfPixels(const py::object &pixels, int width, int height, int cha
   epd_image::ConvertedFrame converted;
   {
     py::gil_scoped_release release;
-    converted = epd_image::convertToFrame(picture, how);
+    converted = grey ? epd_image::convertToGreyFrame(picture, how)
+                     : epd_image::convertToFrame(picture, how);
   }
   if (converted.status != epd_image::FrameStatus::Done) {
     throw py::value_error(wrongSize(converted, how.orientation));
@@ -153,10 +156,11 @@ void defineConversion(py::module_ &module) {
   module.attr("THRESHOLD_DITHER") = epd_image::ditherName(epd_image::Dither::Threshold);
   module.def("frame_of_pixels", frameOfPixels, py::arg("pixels"), py::arg("width"),
              py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("fit"),
-             py::arg("orientation"), py::arg("model"),
+             py::arg("orientation"), py::arg("model"), py::arg("grey") = false,
              "The bytes of a frame of the panel called model from width * height pixels, "
              "row-major, grey (channels 1) or red, green, blue (channels 3); orientation "
-             "\"landscape\", \"portrait\" or None (by the picture's shape).");
+             "\"landscape\", \"portrait\" or None (by the picture's shape); grey=True: the "
+             "grey mode's two planes, dithered to four greys.");
   module.def("frame_of_placed_pixels", placedFrameOf, py::arg("pixels"), py::arg("width"),
              py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("x"), py::arg("y"),
              py::arg("model"),

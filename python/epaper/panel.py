@@ -3,7 +3,7 @@
 import contextlib
 import numbers
 
-from . import _epaper, emulator
+from . import _epaper, emulator, grey
 from .frames import (
     DEFAULT_DITHER,
     DEFAULT_MODEL,
@@ -97,19 +97,27 @@ class Panel:
         """Partial updates since the last full refresh."""
         return self._partial_updates
 
-    def show(self, image, refresh="full", fit=False, dither=DEFAULT_DITHER, orientation=None):
+    def show(self, image, refresh="full", fit=False, dither=DEFAULT_DITHER, orientation=None, mode="bw"):
         """Shows the whole image with a full ("full") or fast ("fast") refresh.
 
         fit=True scales a picture of any size into the glass; dither is one of
         epaper.DITHERS or None (the plain threshold); a picture taller than
         wide is portrait unless orientation ("landscape", "portrait") says.
-        ValueError for another refresh, dither, orientation or size.
+        mode="grey4" shows it in four grey levels instead (docs/grey.md), with
+        the grey mode's own refresh; the next show, update or clear after it
+        is a full refresh.
+        ValueError for another refresh, dither, orientation, mode or size.
         """
         self._check_open()
         check_choice("refresh", refresh, REFRESHES)
+        check_choice("mode", mode, grey.MODES)
+        if mode == grey.GREY_MODE:
+            self._show_grey(image, fit, dither, orientation)
+            return
         frame = to_frame(image, fit=fit, dither=dither, orientation=orientation, model=self.model)
         with self._on_panel():
-            if refresh == "full":
+            # After grey mode the memories hold its planes: a full refresh.
+            if refresh == "full" or self._initialised == "grey":
                 self._initialise_full()
                 _driver.EPD_Panel_Display(self._row, frame)
             else:
@@ -220,6 +228,17 @@ class Panel:
                 self._asleep = False
                 self._board_failed = isinstance(error, _epaper.BoardError)
                 raise
+
+    def _show_grey(self, image, fit, dither, orientation):
+        frame = grey.to_grey_frame(image, fit=fit, dither=dither, orientation=orientation, model=self.model)
+        with self._on_panel():
+            grey.show_grey(self._row, frame)
+            self._forget_the_glass()
+            self._asleep = False
+            self._partial_updates = 0
+            # Its exit initialised the panel for black and white, and the next
+            # refresh must be a full one.
+            self._initialised = "grey"
 
     def _forget_the_glass(self):
         self._shown = None  # the frame on the glass, once this panel has shown one
