@@ -106,10 +106,19 @@ constexpr OptionRow kOptionRows[] = {
                 "grey and black (as Pillow's quantize to those four) or the\n"
                 "nearest (--dither threshold); both planes in one array, the\n"
                 "high bits (memory 0x26) then the low (0x24)"}}},
-    {"--grey", nullptr, nullptr, kShow, setGreyLevels, HelpGroup::Conversion, false,
+    {"--grey", nullptr, nullptr, kShow, setGreyLevels, HelpGroup::Other, false,
      {{nullptr, "four grey levels in the grey mode (the levels epd grey-card\n"
                 "--use stored, or our design's); the next show, update or\n"
                 "clear is a full refresh"}}},
+    {"--use", nullptr, "A,B,C", kGreyCard, keepWord<&OptionValues::greyChoice>, HelpGroup::Other,
+     false,
+     {{nullptr, "keep the patches A, B and C (light grey, dark grey, black)\n"
+                "as this panel's grey levels; the card is not shown"}}},
+    {"--panel", nullptr, "NAME", kGreyCard, parsePanel, HelpGroup::Other, false,
+     {{nullptr, "the panel: {panels};\n"
+                "without it the one EPD_PANEL names"}}},
+    {"--verbose", nullptr, nullptr, kGreyCard, setSwitch<&OptionValues::verbose>,
+     HelpGroup::Other, false, {}},
 };
 // clang-format on
 

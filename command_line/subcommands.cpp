@@ -13,9 +13,9 @@ struct SubcommandName {
 };
 
 constexpr SubcommandName kSubcommandNames[] = {
-    {kToSource, "to-source"}, {kToPng, "to-png"},  {kPreview, "preview"}, {kShow, "show"},
-    {kUpdate, "update"},      {kText, "text"},     {kClear, "clear"},     {kSleep, "sleep"},
-    {kImage, "image"},        {kDoctor, "doctor"},
+    {kToSource, "to-source"}, {kToPng, "to-png"},  {kPreview, "preview"},    {kShow, "show"},
+    {kUpdate, "update"},      {kText, "text"},     {kClear, "clear"},        {kSleep, "sleep"},
+    {kImage, "image"},        {kDoctor, "doctor"}, {kGreyCard, "grey-card"},
 };
 
 }  // namespace

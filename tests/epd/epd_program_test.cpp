@@ -144,8 +144,8 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
   } cases[] = {
       {"", 2, "epd: no command given; see epd --help"},
       {"paint whole.png", 2,
-       "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image "
-       "and doctor"},
+       "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image, "
+       "doctor and grey-card"},
       {"show", 2, "epd show: show takes one picture"},
       {"show whole.png whole.png", 2, "epd show: show takes one picture"},
       {"show whole.png --refresh slow", 2, "epd show: --refresh takes full or fast"},

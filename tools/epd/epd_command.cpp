@@ -7,6 +7,9 @@
 #include "epd_usage.h"
 #include "epd_version.h"
 #include "frame_conversion.h"
+#include "grey_card.h"
+#include "grey_dither.h"
+#include "grey_steps.h"
 #include "option_table.h"
 #include "panel_choice.h"
 #include "panel_geometry.h"
@@ -165,12 +168,17 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
   }
   switch (request.command) {
     case epd_command_line::kShow: {
-      const epd_image::ConvertedFrame frame =
-          epd_image::convertToFrame(picture, conversionFor(request, panel, picture));
+      const bool grey = request.greyLevels != 0;
+      const epd_image::FrameConversion how = conversionFor(request, panel, picture);
+      const epd_image::ConvertedFrame frame = grey ? epd_image::convertToGreyFrame(picture, how)
+                                                   : epd_image::convertToFrame(picture, how);
       if (frame.status != epd_image::FrameStatus::Done) {
         error = request.picture + " " + frame.problem + wayOutOfSize(request, frame);
         return kExitUnusableInput;
       }
+      // The memories then hold grey planes: update and text wait for a
+      // full picture.
+      if (grey) return afterWholePicture(panel, showGreyFrame(panel, frame.bytes), false, error);
       return afterWholePicture(panel, showFrame(panel, frame.bytes, request.refresh),
                                request.refresh == Refresh::Full, error);
     }
@@ -230,6 +238,7 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
                                   mounted.named ? mounted.panel : nullptr);
   }
   if (args[0] == "doctor") return doctor(args, out, err);
+  if (args[0] == "grey-card") return runGreyCard(args, out, err);
   // A board failure becomes this program's one line and exit status.
   epd_board_report_failures(1);
   Request request;

@@ -60,6 +60,7 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
   request.y = values.y;
   request.verbose = values.verbose;
   request.panel = values.panel;
+  request.greyLevels = values.greyLevels;
   const std::vector<std::string> &files = read.files;
   if (!takesWords(request.command)) {
     if (!files.empty()) {

@@ -33,6 +33,7 @@ struct Request {
   int y = 0;
   bool verbose = false;                 // the driver's console lines on standard output
   const EPD_PanelRow *panel = nullptr;  // --panel's, or null
+  int greyLevels = 0;                   // show --grey: 4
 };
 
 bool takesPicture(Subcommand command);

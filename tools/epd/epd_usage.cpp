@@ -63,6 +63,7 @@ Usage:
   epd sleep
   epd image COMMAND ...   the epd-image commands (epd image --help)
   epd doctor [--probe] [--panel NAME]
+  epd grey-card [--use A,B,C] [--panel NAME]
   epd COMMAND --help
   epd --version
 
@@ -72,6 +73,7 @@ text     UTF-8 text ("21.5 °C") as a partial window, in one of the five fonts
 clear    the glass white with a full refresh, then deep sleep
 sleep    the panel into deep sleep
 doctor   checks the board, the SPI device and the panel's lines one by one
+grey-card  a strip of grey patches to calibrate show --grey's levels by
 
 Every command takes -- to end its options (for a picture or a text that
 starts with -) and --verbose, which lets the driver's console lines through

@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::uint8_t kWhiteByte = 0xFF;
 
-// The link set up, then the step; a board that failed to set up gets nothing.
+}  // namespace
+
 EPD_Fault onPanel(const std::function<void()> &step) {
   EPD_Fault_Clear();
   EPD_GPIO_Init();
@@ -17,8 +18,6 @@ EPD_Fault onPanel(const std::function<void()> &step) {
   step();
   return EPD_Fault_Get();
 }
-
-}  // namespace
 
 EPD_Fault showFrame(const EPD_PanelRow &panel, const std::vector<std::uint8_t> &frame,
                     Refresh refresh) {

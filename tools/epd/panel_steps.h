@@ -8,6 +8,7 @@
 #define EPD_SHELL_PANEL_STEPS_H
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "epd_panel.h"
@@ -16,6 +17,9 @@
 namespace epd_shell {
 
 enum class Refresh { Full, Fast };
+
+// The link set up, then the step; a board that failed to set up gets nothing.
+EPD_Fault onPanel(const std::function<void()> &step);
 
 // A full refresh writes the frame (EPD_Panel_FrameBytes) into both memories,
 // the base that later partial updates are compared with; the fast one writes
