@@ -120,6 +120,11 @@ TEST_F(EpdGrey, AChoiceThatIsNoThreePatchesIsRefused) {
         << refused.err;
   }
   EXPECT_EQ(epdStreams("grey-card --use 3,7,12 --panel 4.2").exitCode, 1);
+  const EpdStreams fast = epdStreams("show --grey --refresh fast " + bands());
+  EXPECT_EQ(fast.exitCode, 2);
+  EXPECT_EQ(fast.err,
+            "epd show: --grey shows with the grey mode's own refresh; --refresh fast goes without "
+            "it\n");
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // Our grey waveform as the controller reads it (the emulator's reading of
 // the table): each level's drive time, the whole table's time, balance, and
-// the levels refused; the stored levels kept per panel.
+// the levels refused, and an unbalanced table refused unless asked.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "2in13_epd.h"

@@ -75,6 +75,10 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
     return false;
   }
   request.picture = files[0];
+  if (request.greyLevels != 0 && request.refresh == Refresh::Fast) {
+    error = "--grey shows with the grey mode's own refresh; --refresh fast goes without it";
+    return false;
+  }
   if (request.command != kShow && !values.atGiven) {
     error =
         name + " needs --at X,Y, where the " + (text ? "text" : "picture") + " goes on the glass";
