@@ -124,6 +124,13 @@ int EPD_Grey_Store_Levels(const EPD_PanelRow *panel, const EPD_GreyLevels *level
 // into path of size bytes; its length.
 size_t EPD_Grey_Levels_Path(char *path, size_t size);
 
+// Whether the last whole picture on this board's panel was a grey one, for a
+// program that runs once a picture (epd): noted beside the levels, so that
+// the next run knows its first black-and-white refresh must be a full one.
+// Without a panel place nothing is noted, and EPD_Grey_Was_Shown says 0.
+void EPD_Grey_Note_Shown(int shown);
+int EPD_Grey_Was_Shown(void);
+
 // The calibration card's waveform: pixels of level 0 are held as they are,
 // those of levels 1 to 3 cleared and driven toward black for the three
 // patch times (increasing, whole frames). Initialises as EPD_Grey_Init.

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -24,7 +25,11 @@ std::string stateFolder() {
   return "";
 }
 
-std::string levelsPath() {
+constexpr char kLevelsEnding[] = ".grey-levels";
+constexpr char kShownEnding[] = ".grey-shown";
+
+// The file of this panel place with the ending; "" without a place.
+std::string placeFile(const char *ending) {
   const char *place = epd_board_panel_place();
   const std::string folder = stateFolder();
   if (place == nullptr || folder.empty()) return "";
@@ -34,8 +39,10 @@ std::string levelsPath() {
                        (*c >= '0' && *c <= '9') || *c == '-' || *c == '.';
     name += plain ? *c : '_';
   }
-  return folder + "/" + name + ".grey-levels";
+  return folder + "/" + name + ending;
 }
+
+std::string levelsPath() { return placeFile(kLevelsEnding); }
 
 bool makeFolders(const std::string &path) {
   for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
@@ -96,6 +103,21 @@ int EPD_Grey_Store_Levels(const EPD_PanelRow *panel, const EPD_GreyLevels *level
     return 0;
   }
   return 1;
+}
+
+void EPD_Grey_Note_Shown(int shown) {
+  const std::string path = placeFile(kShownEnding);
+  if (path.empty()) return;
+  if (!shown) {
+    unlink(path.c_str());
+  } else if (makeFolders(path)) {
+    if (FILE *mark = fopen(path.c_str(), "w")) fclose(mark);
+  }
+}
+
+int EPD_Grey_Was_Shown(void) {
+  const std::string path = placeFile(kShownEnding);
+  return !path.empty() && access(path.c_str(), F_OK) == 0 ? 1 : 0;
 }
 
 }  // extern "C"

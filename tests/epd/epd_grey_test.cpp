@@ -65,6 +65,19 @@ TEST_F(EpdGrey, AfterGreyOnlyAFullPictureBringsBlackAndWhiteBack) {
   EXPECT_EQ(epd("update square.png --at 8,8").exitCode, 0);
 }
 
+// A fast refresh after grey would leave the grey planes' traces; the first is
+// a full one, the next fast again.
+TEST_F(EpdGrey, TheFirstFastShowAfterGreyIsAFullRefresh) {
+  flatPicture("black.png", 250, 122, 0);
+  ASSERT_EQ(epd("show --grey " + bands()).exitCode, 0);
+  ASSERT_EQ(epd("show --refresh fast black.png").exitCode, 0);
+  EXPECT_NE(
+      fileText(output_ + "/protocol.log").find("busy for 3500.000 ms: full refresh (0x22 F7)"),
+      std::string::npos);
+  ASSERT_EQ(epd("show --refresh fast black.png").exitCode, 0);
+  EXPECT_NE(fileText(output_ + "/protocol.log").find("fast refresh"), std::string::npos);
+}
+
 // Each patch one grey, darker patch by patch, its number in black beside it.
 TEST_F(EpdGrey, TheCardShowsItsPatchesDarkerByNumberAndNumbered) {
   const EpdStreams card = epdStreams("grey-card", kOnePixel);

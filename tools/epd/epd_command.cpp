@@ -169,6 +169,7 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
   switch (request.command) {
     case epd_command_line::kShow: {
       const bool grey = request.greyLevels != 0;
+      const bool wasGrey = EPD_Grey_Was_Shown() != 0;
       const epd_image::FrameConversion how = conversionFor(request, panel, picture);
       const epd_image::ConvertedFrame frame = grey ? epd_image::convertToGreyFrame(picture, how)
                                                    : epd_image::convertToFrame(picture, how);
@@ -177,10 +178,18 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
         return kExitUnusableInput;
       }
       // The memories then hold grey planes: update and text wait for a
-      // full picture.
-      if (grey) return afterWholePicture(panel, showGreyFrame(panel, frame.bytes), false, error);
-      return afterWholePicture(panel, showFrame(panel, frame.bytes, request.refresh),
-                               request.refresh == Refresh::Full, error);
+      // full picture, and a fast refresh after it is a full one.
+      if (grey) {
+        const int status =
+            afterWholePicture(panel, showGreyFrame(panel, frame.bytes), false, error);
+        EPD_Grey_Note_Shown(1);
+        return status;
+      }
+      const Refresh refresh = wasGrey ? Refresh::Full : request.refresh;
+      const int status = afterWholePicture(panel, showFrame(panel, frame.bytes, refresh),
+                                           refresh == Refresh::Full, error);
+      if (status == kExitDone) EPD_Grey_Note_Shown(0);
+      return status;
     }
     case epd_command_line::kUpdate: {
       PlacedPicture placed;
@@ -204,8 +213,11 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
       if (refusePartialUpdate(choice, "epd text", error)) return kExitUnusableInput;
       return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
     }
-    case epd_command_line::kClear:
-      return afterWholePicture(panel, clearGlass(panel), true, error);
+    case epd_command_line::kClear: {
+      const int status = afterWholePicture(panel, clearGlass(panel), true, error);
+      if (status == kExitDone) EPD_Grey_Note_Shown(0);
+      return status;
+    }
     case epd_command_line::kSleep:
       return faultStatus(sleepPanel(panel), error);
     default:

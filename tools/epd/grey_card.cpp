@@ -138,6 +138,7 @@ int runGreyCard(const std::vector<std::string> &args, std::ostream &out, std::os
   const EPD_Fault fault = showGreyCard(panel, patches);
   // The memories hold grey planes: a later update needs a full picture first.
   forgetKnownPicture();
+  EPD_Grey_Note_Shown(1);
   if (fault != EPD_FAULT_NONE) {
     err << "epd grey-card: " << EPD_Fault_Message(fault) << "; " << EPD_Fault_Advice(fault) << "\n";
     return kExitPanelFault;
