@@ -169,7 +169,6 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
   switch (request.command) {
     case epd_command_line::kShow: {
       const bool grey = request.greyLevels != 0;
-      const bool wasGrey = EPD_Grey_Was_Shown() != 0;
       const epd_image::FrameConversion how = conversionFor(request, panel, picture);
       const epd_image::ConvertedFrame frame = grey ? epd_image::convertToGreyFrame(picture, how)
                                                    : epd_image::convertToFrame(picture, how);
@@ -185,7 +184,8 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
         EPD_Grey_Note_Shown(1);
         return status;
       }
-      const Refresh refresh = wasGrey ? Refresh::Full : request.refresh;
+      // Asked only now: on the emulator the panel's place starts the panel.
+      const Refresh refresh = EPD_Grey_Was_Shown() ? Refresh::Full : request.refresh;
       const int status = afterWholePicture(panel, showFrame(panel, frame.bytes, refresh),
                                            refresh == Refresh::Full, error);
       if (status == kExitDone) EPD_Grey_Note_Shown(0);
