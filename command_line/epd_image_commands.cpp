@@ -9,6 +9,7 @@
 #include "epd_version.h"
 #include "fit.h"
 #include "frame_conversion.h"
+#include "grey_dither.h"
 #include "input_file.h"
 #include "output_destination.h"
 #include "picture_input.h"
@@ -74,9 +75,11 @@ bool convertInput(Options &options, Conversion &conversion, std::string &error) 
   if (options.layout.destination != imaging::Destination::Frame) {
     return convertWindow(picture, options, conversion, error);
   }
-  imaging::ConvertedFrame frame =
-      imaging::convertToFrame(picture, {options.quantise, options.fit, options.orientation, true,
-                                        imaging::geometryOf(*options.panel)});
+  const imaging::FrameConversion how = {options.quantise, options.fit, options.orientation, true,
+                                        imaging::geometryOf(*options.panel)};
+  imaging::ConvertedFrame frame = options.greyLevels != 0
+                                      ? imaging::convertToGreyFrame(picture, how)
+                                      : imaging::convertToFrame(picture, how);
   if (frame.status != imaging::FrameStatus::Done) {
     const bool portrait = options.orientation == imaging::Orientation::Portrait;
     std::string wayOut;
@@ -107,9 +110,11 @@ int toSource(Options &options, std::ostream &out, std::ostream &err, std::string
   if (!convertInput(options, conversion, error)) return kExitUnusableInput;
   noteLostLines(options, conversion, err);
   const std::string source =
-      options.header
-          ? imaging::arrayHeader({options.name, options.madeBy + " --header", &options.layout})
-          : imaging::arraySource({options.name, options.madeBy, &options.layout}, conversion.bytes);
+      options.header ? imaging::arrayHeader({options.name, options.madeBy + " --header",
+                                             &options.layout, options.greyLevels != 0})
+                     : imaging::arraySource(
+                           {options.name, options.madeBy, &options.layout, options.greyLevels != 0},
+                           conversion.bytes);
   return imaging::writeOutput(options.output.empty() ? imaging::kStandardStream : options.output,
                               source, out, error)
              ? kExitDone
@@ -132,6 +137,18 @@ int toPng(Options &options, std::ostream &out, std::string &error) {
   std::vector<std::uint8_t> bytes;
   if (!readArray(options, bytes, error)) return kExitUnusableInput;
   imaging::Layout &layout = options.layout;
+  if (options.greyLevels != 0) {
+    const imaging::FrameGeometry frame = imaging::geometryOf(*options.panel);
+    if (bytes.size() != 2 * layout.totalBytes()) {
+      error = options.input + " holds " + std::to_string(bytes.size()) +
+              " bytes; the two planes of " + layout.describe() + " take " +
+              std::to_string(2 * layout.totalBytes());
+      return kExitUnusableInput;
+    }
+    return imaging::writePngOutput(options.output, imaging::greysOfPlanes(bytes, frame), out, error)
+               ? kExitDone
+               : kExitUnusableInput;
+  }
   const std::size_t each = layout.pictureBytes();
   if (layout.count == 0 && !bytes.empty() && bytes.size() % each == 0) {
     layout.count = static_cast<int>(bytes.size() / each);
@@ -182,10 +199,12 @@ int preview(Options &options, std::ostream &out, std::ostream &err, std::string 
                                  : placed.height;
   // Back from the memory order, so the right half is what the panel is sent,
   // not what the converter meant to send.
+  const support::GrayPicture sent =
+      options.greyLevels != 0
+          ? imaging::greysOfPlanes(conversion.bytes, imaging::geometryOf(*options.panel))
+          : imaging::toLandscape(conversion.bytes, options.layout);
   return imaging::writePngOutput(
-             options.output,
-             imaging::previewPicture(placed, imaging::toLandscape(conversion.bytes, options.layout),
-                                     firstHiddenRow, options.scale),
+             options.output, imaging::previewPicture(placed, sent, firstHiddenRow, options.scale),
              out, error)
              ? kExitDone
              : kExitUnusableInput;

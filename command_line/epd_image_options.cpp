@@ -66,6 +66,10 @@ bool checkWords(const std::vector<std::string> &args, const ReadWords &read, Opt
     error = "--strip goes with --window";
     return false;
   }
+  if (options.greyLevels != 0 && options.layout.destination != imaging::Destination::Frame) {
+    error = "--grey goes with --frame: the grey mode shows whole frames";
+    return false;
+  }
   if (options.orientation == imaging::Orientation::Portrait &&
       options.layout.destination != imaging::Destination::Frame) {
     error = "--portrait goes with --frame";
@@ -174,6 +178,11 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   options.scale = values.scale;
   options.quantise = values.quantise;
   options.fit = values.fit;
+  options.greyLevels = values.greyLevels;
+  // Four greys are for photos: diffusion unless a --dither says otherwise.
+  if (options.greyLevels != 0 && !read.gave(optionRow("--dither", kEpdImageSubcommands))) {
+    options.quantise.dither = imaging::Dither::FloydSteinberg;
+  }
   options.orientation = values.turn == Turn::Portrait ? imaging::Orientation::Portrait
                                                       : imaging::Orientation::Landscape;
   if (values.panel != nullptr) panel = values.panel;
@@ -193,6 +202,7 @@ bool readOptions(const std::vector<std::string> &args, Options &options, std::st
   if (!options.name.empty()) options.madeBy += " --name " + options.name;
   options.madeBy += destinationWords(options, values.strip);
   if (options.panelGiven) options.madeBy += std::string(" --panel ") + options.panel->name;
+  if (options.greyLevels != 0) options.madeBy += " --grey " + std::to_string(options.greyLevels);
   if (options.command != kToPng) {
     options.madeBy += std::string(" --dither ") + imaging::ditherName(options.quantise.dither) +
                       " --threshold " + std::to_string(options.quantise.threshold) +

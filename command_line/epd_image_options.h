@@ -30,6 +30,8 @@ struct Options {
   // only then is a window checked against its frame.
   const EPD_PanelRow *panel = &imaging::defaultPanel();
   bool panelGiven = false;
+  // --grey 4: the grey mode's two planes of a frame; 0 for black and white.
+  int greyLevels = 0;
   // The options that decide the result, spelt out, for the array's comment.
   std::string madeBy;
 };

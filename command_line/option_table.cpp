@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "grey_options.h"
 #include "listed_words.h"
 
 namespace command_line {
@@ -109,6 +110,26 @@ constexpr OptionRow kOptionRows[] = {
     {"--cycles", nullptr, "N", kClean, parseCycles, HelpGroup::Other, false, {}},
     {"--wait-ms", nullptr, "N", kShowUrl, parseWaitMs, HelpGroup::Other, false, {}},
     {"--every", nullptr, "SECONDS", kShowUrl, parseEvery, HelpGroup::Other, false, {}},
+    // The grey mode's four levels (src/epd_grey.h).
+    {"--grey", nullptr, "4", kEpdImageSubcommands, parseGreyLevels, HelpGroup::Conversion, false,
+     {{nullptr, "with --frame: four grey levels for the grey mode\n"
+                "(epd_grey.h), floyd-steinberg to white, light grey, dark\n"
+                "grey and black (as Pillow's quantize to those four) or the\n"
+                "nearest (--dither threshold); both planes in one array, the\n"
+                "high bits (memory 0x26) then the low (0x24)"}}},
+    {"--grey", nullptr, nullptr, kShow, setGreyLevels, HelpGroup::Other, false,
+     {{nullptr, "four grey levels in the grey mode (the levels epd grey-card\n"
+                "--use stored, or our design's); the next show, update or\n"
+                "clear is a full refresh"}}},
+    {"--use", nullptr, "A,B,C", kGreyCard, keepWord<&OptionValues::greyChoice>, HelpGroup::Other,
+     false,
+     {{nullptr, "keep the patches A, B and C (light grey, dark grey, black)\n"
+                "as this panel's grey levels; the card is not shown"}}},
+    {"--panel", nullptr, "NAME", kGreyCard, parsePanel, HelpGroup::Other, false,
+     {{nullptr, "the panel: {panels};\n"
+                "without it the one EPD_PANEL names"}}},
+    {"--verbose", nullptr, nullptr, kGreyCard, setSwitch<&OptionValues::verbose>,
+     HelpGroup::Other, false, {}},
 };
 // clang-format on
 

@@ -51,6 +51,10 @@ struct OptionValues {
   int everySeconds = 0;  // 0: the page once
   // Both: the panel's row, null while no --panel was given.
   const EPD_PanelRow *panel = nullptr;
+  // Both: the grey mode's levels (4) when --grey asked for it, else 0.
+  int greyLevels = 0;
+  // epd grey-card --use: the three patches chosen, as given.
+  std::string greyChoice;
 };
 
 // A row's parser: value is the word after the option (empty for a switch).

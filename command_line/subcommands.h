@@ -22,13 +22,14 @@ enum Subcommand : unsigned {
   kDoctor = 1u << 9,
   kClean = 1u << 10,
   kShowUrl = 1u << 11,
+  kGreyCard = 1u << 12,
 };
 
 using Subcommands = unsigned;
 
 constexpr Subcommands kEpdImageSubcommands = kToSource | kToPng | kPreview;
 constexpr Subcommands kEpdSubcommands =
-    kShow | kUpdate | kText | kClear | kSleep | kImage | kDoctor | kClean | kShowUrl;
+    kShow | kUpdate | kText | kClear | kSleep | kImage | kDoctor | kClean | kShowUrl | kGreyCard;
 
 const char *subcommandName(Subcommand subcommand);
 // The subcommand of `among` that word names, or kNoSubcommand.

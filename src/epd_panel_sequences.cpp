@@ -142,6 +142,11 @@ void writeFrame(const EPD_PanelRow &row, uint8_t memoryCommand, const uint8_t *f
   for (size_t i = 0; i < bytes; ++i) Epaper_Write_Data(frame[i]);
 }
 
+void addressWholeFrame(const EPD_PanelRow &row) {
+  addressFullMemory(row);
+  homeCounters(row);
+}
+
 void writeWhiteFrame(const EPD_PanelRow &row, uint8_t memoryCommand) {
   Epaper_Write_Command(memoryCommand);
   const size_t bytes = frameBytes(row);
@@ -153,8 +158,7 @@ void writeWhiteFrame(const EPD_PanelRow &row, uint8_t memoryCommand) {
 void writeBaseMap(const EPD_PanelRow &row, const uint8_t *frame) {
   resetPulse();
   Epaper_READBUSY();
-  addressFullMemory(row);
-  homeCounters(row);
+  addressWholeFrame(row);
   writeFrame(row, kWritePreviousMemory, frame);
 }
 

@@ -20,6 +20,9 @@ void deepSleep();
 // A whole frame into the given memory (0x24 or 0x26), wherever the last
 // initialisation left the counters.
 void writeFrame(const EPD_PanelRow &row, uint8_t memoryCommand, const uint8_t *frame);
+// The frame's entry mode, window and counters, as the full initialisation
+// leaves them, without its reset: what a frame write after another needs.
+void addressWholeFrame(const EPD_PanelRow &row);
 // The same with every pixel white.
 void writeWhiteFrame(const EPD_PanelRow &row, uint8_t memoryCommand);
 // The frame into the second memory alone, woken and addressed afresh.

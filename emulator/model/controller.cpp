@@ -366,21 +366,33 @@ void Controller::checkBalance(std::uint64_t atNs) {
   }
 }
 
-void Controller::display(Glass &glass, ImageMemories &memories) const {
+std::optional<WaveformDisplay> Controller::display(Glass &glass, ImageMemories &memories) const {
   const bool mode2 = running_.kind == RefreshKind::Partial;
+  std::optional<WaveformDisplay> done;
   if (const std::optional<WaveformTable> &table = sequencer_.hostTable()) {
-    driveGlassWithWaveform(glass, memories,
-                           rowResponses(*table, sourceVoltagesOf(registers_.sourceVoltages),
-                                        frameRatesOf(settings_), settings_.glassTimeConstantMs),
-                           registers_, settings_);
+    done =
+        driveGlassWithWaveform(glass, memories,
+                               rowResponses(*table, sourceVoltagesOf(registers_.sourceVoltages),
+                                            frameRatesOf(settings_), settings_.glassTimeConstantMs),
+                               registers_, settings_);
   } else {
     driveGlass(glass, memories, mode2, registers_, settings_);
   }
   if (mode2) keepPreviousImage(memories);
+  return done;
 }
 
 void Controller::finishUpdate() {
-  if (running_.drivesGlass) display(glass_, memories_);
+  if (running_.drivesGlass) {
+    const std::optional<WaveformDisplay> done = display(glass_, memories_);
+    // A waveform too short for some starting levels leaves them grey, where
+    // the memories asked for black or white.
+    if (done && done->leftBetween > 0 &&
+        askedForBlackAndWhite(*done, running_.kind == RefreshKind::Partial)) {
+      events_.warn({busyUntilNs_, WarningKind::GreysLeft, registers_.updateControl2,
+                    static_cast<std::int64_t>(done->leftBetween), done->greyest});
+    }
+  }
   // Bytes are ignored while busy: 0x22 still holds what started the activation.
   RefreshRecord record{
       running_.kind, registers_.updateControl2, busyStartNs_,       busyUntilNs_,          glass_,

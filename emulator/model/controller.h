@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "command_table.h"
@@ -14,6 +15,7 @@
 #include "panel_rows.h"
 #include "panel_snapshot.h"
 #include "ram.h"
+#include "refresh.h"
 #include "update_sequencer.h"
 
 namespace emulator {
@@ -104,7 +106,8 @@ class Controller {
   void logBusy(const BusyEvent &busy);
   void startUpdate(std::uint64_t atNs);
   // The running activation's display step, on the glass and memories given.
-  void display(Glass &glass, ImageMemories &memories) const;
+  // Of a display with a host table, what it did; nothing otherwise.
+  std::optional<WaveformDisplay> display(Glass &glass, ImageMemories &memories) const;
   void finishUpdate();
   // A host table's rows that leave a net drive on the glass, told once a table.
   void checkBalance(std::uint64_t atNs);

@@ -112,6 +112,7 @@ enum class WarningKind {
   NoWaveform,                // value: 0x22's value
   ShortHostWaveform,         // value: 0x22's value, expected: the bytes 0x32 was given
   UnbalancedWaveform,        // value: the row, expected: its net drive in mV x ms
+  GreysLeft,                 // code: 0x22's value, value: pixels left grey, expected: greyest
   WaveformForOtherMode,      // value: 0x22's value, expected: the mode it was loaded for
   NoWaveformForTemperature,  // value: 0x22's value, expected: the temperature register
   UndocumentedSleep,         // value: 0x10's parameter

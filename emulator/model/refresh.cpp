@@ -1,6 +1,7 @@
 #include "refresh.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "controller_commands.h"
 #include "panel_rows.h"
@@ -60,14 +61,27 @@ void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2, const R
   glass.firstVisibleColumn = firstVisibleColumn(registers, settings);
 }
 
-void driveGlassWithWaveform(Glass &glass, const ImageMemories &memories,
-                            const std::array<LevelResponse, kPixelRows> &rows,
-                            const Registers &registers, const Settings &settings) {
+bool askedForBlackAndWhite(const WaveformDisplay &display, bool mode2) {
+  if (mode2) return true;
+  // Rows 0 and 2 take a 0 bit of 0x24, rows 1 and 3 a 1 bit.
+  constexpr unsigned kBlackRows = 0b0101;
+  constexpr unsigned kWhiteRows = 0b1010;
+  return (display.rowsSelected & kBlackRows) != kBlackRows &&
+         (display.rowsSelected & kWhiteRows) != kWhiteRows;
+}
+
+WaveformDisplay driveGlassWithWaveform(Glass &glass, const ImageMemories &memories,
+                                       const std::array<LevelResponse, kPixelRows> &rows,
+                                       const Registers &registers, const Settings &settings) {
   const std::uint8_t shownOption = registers.updateControl1[0] & 0x0F;
   const std::uint8_t previousOption = registers.updateControl1[0] >> 4;
   const int sources = glass.panel->controller->sources;
   const int lineBytes = glass.panel->controller->lineBytes();
   const int scannedLines = std::min<int>(glass.panel->gates, registers.gateLines + 1);
+  const int firstVisible = firstVisibleColumn(registers, settings);
+  const int endVisible = firstVisible + glass.panel->visibleSources;
+  WaveformDisplay display;
+  int greyestDistance = kHalfGrey;
   if (glass.levels.empty()) {
     glass.levels.resize(static_cast<std::size_t>(sources) * glass.panel->gates);
     for (int line = 0; line < glass.panel->gates; ++line) {
@@ -88,15 +102,27 @@ void driveGlassWithWaveform(Glass &glass, const ImageMemories &memories,
       for (int bit = 0; bit < kColumnsPerByte; ++bit) {
         const int shift = kColumnsPerByte - 1 - bit;
         const int row = 2 * ((previous >> shift) & 1) + ((shown >> shift) & 1);
-        std::uint8_t &grey =
-            glass.levels[static_cast<std::size_t>(line) * sources + column * kColumnsPerByte + bit];
+        const int source = column * kColumnsPerByte + bit;
+        std::uint8_t &grey = glass.levels[static_cast<std::size_t>(line) * sources + source];
+        const std::uint8_t before = grey;
         grey = greyOf(rows[static_cast<std::size_t>(row)].after(grey / kGreys));
+        display.rowsSelected |= 1u << row;
+        const int distance = std::abs(grey - kHalfGrey);
+        if (grey != before && source >= firstVisible && source < endVisible &&
+            grey > kBetweenLevels && grey < kGreys - kBetweenLevels) {
+          ++display.leftBetween;
+          if (distance < greyestDistance) {
+            greyestDistance = distance;
+            display.greyest = grey;
+          }
+        }
         if (grey >= kHalfGrey) whiteBits = static_cast<std::uint8_t>(whiteBits | 1u << shift);
       }
       glass.sources[static_cast<std::size_t>(line) * lineBytes + column] = whiteBits;
     }
   }
-  glass.firstVisibleColumn = firstVisibleColumn(registers, settings);
+  glass.firstVisibleColumn = firstVisible;
+  return display;
 }
 
 int firstVisibleColumn(const Registers &registers, const Settings &settings) {

@@ -8,6 +8,7 @@
 #include "link_model.h"
 #include "output_text.h"
 #include "ram.h"
+#include "refresh.h"
 #include "update_kind.h"
 #include "written_window.h"
 
@@ -218,6 +219,12 @@ std::string once(const WarningEvent &w) {
                     static_cast<long long>(w.value), static_cast<double>(w.expected) / 1e6);
       return text;
     }
+    case WarningKind::GreysLeft:
+      return "0x22 value 0x" + hexByte(w.code) + " asked for black and white and left " +
+             std::to_string(w.value) + " pixels of the glass between levels (more than " +
+             std::to_string(kBetweenLevels) + " greys from black and from white; the greyest " +
+             std::to_string(w.expected) +
+             " of 255): the host waveform is too short to carry them from where they started";
     case WarningKind::WaveformForOtherMode:
       return "0x22 value 0x" + hexByte(byte) + " displays in mode " +
              ((byte & update::kDisplayMode2) ? "2" : "1") + " with the waveform loaded for mode " +

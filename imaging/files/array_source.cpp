@@ -24,7 +24,18 @@ std::string destinationText(const Layout &layout) {
 }
 
 std::string declaration(const ArrayText &text) {
-  return "const uint8_t " + text.name + "[" + std::to_string(text.layout->totalBytes()) + "]";
+  const std::size_t bytes = text.layout->totalBytes() * (text.greyPlanes ? 2 : 1);
+  return "const uint8_t " + text.name + "[" + std::to_string(bytes) + "]";
+}
+
+// What the bytes are for, and what a set bit means.
+std::string contentText(const ArrayText &text) {
+  if (!text.greyPlanes) return destinationText(*text.layout) + ", set bit white.";
+  const Layout &layout = *text.layout;
+  return "Two planes of a " + layout.describe() + " landscape frame (" +
+         std::to_string(layout.width) + " lines of " + std::to_string(layout.lineBytes()) +
+         " bytes each) for EPD_Grey_Display: the high bit of each pixel's level (memory 0x26), "
+         "then the low bit (0x24), set bit darker.";
 }
 
 std::string hexByte(std::uint8_t value) {
@@ -53,8 +64,7 @@ bool isIdentifier(const std::string &name) {
 }
 
 std::string arraySource(const ArrayText &text, const std::vector<std::uint8_t> &bytes) {
-  std::string out = "// Made by epd-image: " + text.madeBy + "\n// " +
-                    destinationText(*text.layout) + ", set bit white.\n" +
+  std::string out = "// Made by epd-image: " + text.madeBy + "\n// " + contentText(text) + "\n" +
                     "#include <stdint.h>\n\n#ifdef __cplusplus\nextern \"C\"\n#endif\n" +
                     declaration(text) + " = {\n";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -69,7 +79,7 @@ std::string arrayHeader(const ArrayText &text) {
   const std::string guard = upperCase(text.name) + "_H";
   return "// Made by epd-image: " + text.madeBy + "\n#ifndef " + guard + "\n#define " + guard +
          "\n#include <stdint.h>\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n// " +
-         destinationText(*text.layout) + ", set bit white.\nextern " + declaration(text) +
+         contentText(text) + "\nextern " + declaration(text) +
          ";\n#ifdef __cplusplus\n}\n#endif\n#endif\n";
 }
 

@@ -14,6 +14,8 @@ struct ArrayText {
   std::string name;    // a C identifier
   std::string madeBy;  // the command line that made it
   const Layout *layout;
+  // The grey mode's two planes of the layout's frame, back to back.
+  bool greyPlanes = false;
 };
 
 std::string arraySource(const ArrayText &text, const std::vector<std::uint8_t> &bytes);

@@ -10,6 +10,7 @@
 
 #include "buffer_args.h"
 #include "frame_conversion.h"
+#include "grey_dither.h"
 #include "panel_geometry.h"
 
 namespace py = pybind11;
@@ -98,7 +99,8 @@ std::string wrongSize(const imaging::ConvertedFrame &converted, imaging::Orienta
 
 py::bytes frameOfPixels(const py::object &pixels, int width, int height, int channels,
                         const std::string &dither, bool fit,
-                        const std::optional<std::string> &chosen, const std::string &model) {
+                        const std::optional<std::string> &chosen, const std::string &model,
+                        bool grey) {
   imaging::FrameConversion how;
   how.quantise.dither = ditherNamed(dither);
   how.fit = fit;
@@ -109,7 +111,8 @@ py::bytes frameOfPixels(const py::object &pixels, int width, int height, int cha
   imaging::ConvertedFrame converted;
   {
     py::gil_scoped_release release;
-    converted = imaging::convertToFrame(picture, how);
+    converted =
+        grey ? imaging::convertToGreyFrame(picture, how) : imaging::convertToFrame(picture, how);
   }
   if (converted.status != imaging::FrameStatus::Done) {
     throw py::value_error(wrongSize(converted, how.orientation));
@@ -153,10 +156,11 @@ void defineConversion(py::module_ &module) {
   module.attr("THRESHOLD_DITHER") = imaging::ditherName(imaging::Dither::Threshold);
   module.def("frame_of_pixels", frameOfPixels, py::arg("pixels"), py::arg("width"),
              py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("fit"),
-             py::arg("orientation"), py::arg("model"),
+             py::arg("orientation"), py::arg("model"), py::arg("grey") = false,
              "The bytes of a frame of the panel called model from width * height pixels, "
              "row-major, grey (channels 1) or red, green, blue (channels 3); orientation "
-             "\"landscape\", \"portrait\" or None (by the picture's shape).");
+             "\"landscape\", \"portrait\" or None (by the picture's shape); grey=True: the "
+             "grey mode's two planes, dithered to four greys.");
   module.def("frame_of_placed_pixels", placedFrameOf, py::arg("pixels"), py::arg("width"),
              py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("x"), py::arg("y"),
              py::arg("model"),

@@ -8,6 +8,7 @@
 #include "2in13_epd_window.h"
 #include "buffer_args.h"
 #include "epd_part_window.h"
+#include "grey_module.h"
 #include "panel_lock.h"
 #include "panel_rows_module.h"
 #include "wiringPi.h"
@@ -280,6 +281,7 @@ void defineDriverModule(py::module_ &driver) {
   definePartialWindows(driver);
   defineLandscapeWindows(driver);
   definePanelRows(driver);
+  defineGreyModule(driver);
   defineConstants(driver);
 }
 

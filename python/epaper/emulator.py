@@ -80,3 +80,14 @@ def emulate_if_unset(model):
     row and an emulated panel that differ still show it."""
     if AVAILABLE:
         os.environ.setdefault(MODEL_VARIABLE, model)
+
+
+def glass_greys():
+    """The glass as glass() shows it, but mode "L": where a host waveform
+    left pixels between black and white (the grey mode's four levels, a
+    short waveform's ghost) their greys, 0 black to 255 white."""
+    _require()
+    from PIL import Image
+
+    width, height, pixels = _emulator.glass_pixels()
+    return Image.frombytes("L", (width, height), pixels)

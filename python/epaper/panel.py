@@ -5,7 +5,7 @@ import contextlib
 import numbers
 import weakref
 
-from . import _epaper, emulator
+from . import _epaper, emulator, grey
 from . import preview as preview_window
 from .frames import (
     DEFAULT_DITHER,
@@ -158,7 +158,7 @@ class Panel:
         self._check_open()
         self._image = picture_of(image)
 
-    def show(self, image=_SET_IMAGE, refresh="full", fit=False, dither=DEFAULT_DITHER, orientation=None):
+    def show(self, image=_SET_IMAGE, refresh="full", fit=False, dither=DEFAULT_DITHER, orientation=None, mode="bw"):
         """Shows the whole image (set_image's when none is given) with a full
         ("full") or fast ("fast") refresh.
 
@@ -167,19 +167,29 @@ class Panel:
         wide is portrait unless orientation ("landscape", "portrait") says.
         On a panel with a rotation or a flip the picture is panel.resolution
         (or any size with fit=True), and orientation, if given, the rotation's.
-        ValueError for another refresh, dither, orientation or size, or for
-        no picture at all.
+        mode="grey4" shows it in four grey levels instead (docs/grey.md), with
+        the grey mode's own refresh; the next show, update or clear after it
+        is a full refresh.
+        ValueError for another refresh, dither, orientation, mode or size, or
+        for no picture at all.
         """
         self._check_open()
         check_choice("refresh", refresh, REFRESHES)
+        check_choice("mode", mode, grey.MODES)
         if image is _SET_IMAGE:
             if self._image is None:
                 raise ValueError("show() takes a picture, or set_image(picture) before")
             image = self._image
+        if mode == grey.GREY_MODE:
+            frame = self._mounted_frame(image, fit, dither, orientation, convert=grey.to_grey_frame)
+            self._background.wait()
+            self._show_grey(frame)
+            return
         frame = self._mounted_frame(image, fit, dither, orientation)
         self._background.wait()
         with self._on_panel():
-            if refresh == "full":
+            # After grey mode the memories hold its planes: a full refresh.
+            if refresh == "full" or self._initialised == "grey":
                 self._initialise_full()
                 _driver.EPD_Panel_Display(self._row, frame)
             else:
@@ -359,6 +369,16 @@ class Panel:
                 self._board_failed = isinstance(error, _epaper.BoardError)
                 raise
 
+    def _show_grey(self, frame):
+        with self._on_panel():
+            grey.show_grey(self._row, frame)
+            self._forget_the_glass()
+            self._asleep = False
+            self._partial_updates = 0
+            # Its exit initialised the panel for black and white, and the next
+            # refresh must be a full one.
+            self._initialised = "grey"
+
     def _forget_the_glass(self):
         self._shown = None  # the frame on the glass, once this panel has shown one
         self._base_map_written = False
@@ -403,9 +423,9 @@ class Panel:
         return to_frame(picture, dither=dither, orientation="landscape", model=self.model)
 
     # A whole picture in the terms of the panel's rotation, as a frame.
-    def _mounted_frame(self, image, fit, dither, orientation, what="show"):
+    def _mounted_frame(self, image, fit, dither, orientation, what="show", convert=to_frame):
         if self._mounting.plain:
-            return to_frame(image, fit=fit, dither=dither, orientation=orientation, model=self.model)
+            return convert(image, fit=fit, dither=dither, orientation=orientation, model=self.model)
         own = "portrait" if self._mounting.portrait else "landscape"
         if orientation not in (None, own):
             raise ValueError(f"a panel at rotation {self.rotation} takes {own} pictures, not {orientation}")
@@ -418,7 +438,7 @@ class Panel:
                 + ("; fit=True scales one of another size" if what == "show" else "")
             )
         glass = self._mounting.to_glass(picture)
-        return to_frame(glass, fit=fit, dither=dither, orientation="landscape", model=self.model)
+        return convert(glass, fit=fit, dither=dither, orientation="landscape", model=self.model)
 
     # A smaller picture at (x, y) of the panel's rotation's terms: a white
     # frame but for it, and its box on the landscape glass.

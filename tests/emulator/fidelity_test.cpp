@@ -118,8 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                   activate(0xCC);
                   return lastBusyNs();
                 },
-                {"busy for 1250.000 ms: partial refresh, power stays on (0x22 CC)"},
-                {"warning"},
+                {"busy for 1250.000 ms: partial refresh, power stays on (0x22 CC)",
+                 // Its phases of 400 ms leave the black asked for at a grey.
+                 "warning: 0x22 value 0xCC asked for black and white and left 30500 pixels of the "
+                 "glass between levels (more than 16 greys from black and from white; the "
+                 "greyest 191 of 255): the host waveform is too short to carry them from where "
+                 "they started"},
+                {"unbalanced", "short of its table"},
                 1250 * kMs},
         // A mode-1 display with it, with both power steps (once 3.5 s).
         Finding{"FullWithAHostWaveformIsTimedFromTheTable",
@@ -128,8 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                   activate(0xC7);
                   return lastBusyNs();
                 },
-                {"busy for 1485.000 ms: full refresh (0x22 C7)"},
-                {"warning"},
+                {"busy for 1485.000 ms: full refresh (0x22 C7)",
+                 // Its phases of 400 ms leave the black asked for at a grey.
+                 "warning: 0x22 value 0xC7 asked for black and white and left 30500 pixels of the "
+                 "glass between levels (more than 16 greys from black and from white; the "
+                 "greyest 191 of 255): the host waveform is too short to carry them from where "
+                 "they started"},
+                {"unbalanced", "short of its table"},
                 (95 + 1250 + 140) * kMs},
         // The 0x22 line once called this room-temperature display "fast".
         Finding{"TheSelectionIsNamedAsItsActivation",

@@ -106,4 +106,60 @@ INSTANTIATE_TEST_SUITE_P(
                   0}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
+bool greysLeftWarned() {
+  for (const emulator::Warning &warning : panel().warnings()) {
+    if (warning.text.find("asked for black and white and left") != std::string::npos) return true;
+  }
+  return false;
+}
+
+struct AskedCase {
+  const char *name;
+  void (*stream)();
+  bool warned;
+};
+
+class GreysLeft : public ::testing::TestWithParam<AskedCase> {};
+
+TEST_P(GreysLeft, AreWarnedOfWhereTheMemoriesAskedForBlackAndWhite) {
+  powerOnAndSetUp();
+  waitWhileBusy();
+  GetParam().stream();
+  EXPECT_EQ(greysLeftWarned(), GetParam().warned);
+}
+
+// 0x24 and 0x26 bytes whose pairs select all four rows.
+constexpr std::uint8_t kShownPairs = 0x55;
+constexpr std::uint8_t kPreviousPairs = 0x33;
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, GreysLeft,
+    ::testing::Values(
+        // One row selected: the pixels were asked for one colour.
+        AskedCase{"AFaintBlackIsWarned",
+                  [] { display(oneRow(0, SourceLevel::Vsh1, 10), kAllBlack, kAllBlack); }, true},
+        AskedCase{"ASaturatedBlackIsNot",
+                  [] { display(oneRow(0, SourceLevel::Vsh1, 250), kAllBlack, kAllBlack); }, false},
+        // Mode 2: the second memory holds the picture before.
+        AskedCase{"APartialGhostIsWarned",
+                  [] {
+                    display(oneRow(0, SourceLevel::Vsh1, 250), kAllBlack, kAllBlack);
+                    fill(0x24, kAllWhite);
+                    command(0x32);
+                    dataBytes(oneRow(1, SourceLevel::Vsl, 10));
+                    activate(0xCC);
+                  },
+                  true},
+        AskedCase{"AShortWhiteAfterBlackIsWarned",
+                  [] {
+                    display(oneRow(0, SourceLevel::Vsh1, 250), kAllBlack, kAllBlack);
+                    display(oneRow(1, SourceLevel::Vsl, 10), kAllWhite, kAllBlack);
+                  },
+                  true},
+        // Four rows selected: the memories asked for four levels.
+        AskedCase{"GreysAskedForAreNot",
+                  [] { display(oneRow(1, SourceLevel::Vsh1, 10), kShownPairs, kPreviousPairs); },
+                  false}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
       {"", 2, "epd: no command given; see epd --help"},
       {"paint whole.png", 2,
        "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image, "
-       "doctor, clean and show-url"},
+       "doctor, clean, show-url and grey-card"},
       {"show", 2, "epd show: show takes one picture"},
       {"show whole.png whole.png", 2, "epd show: show takes one picture"},
       {"show whole.png --refresh slow", 2, "epd show: --refresh takes full or fast"},

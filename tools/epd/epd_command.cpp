@@ -9,6 +9,9 @@
 #include "epd_usage.h"
 #include "epd_version.h"
 #include "frame_conversion.h"
+#include "grey_card.h"
+#include "grey_dither.h"
+#include "grey_steps.h"
 #include "input_file.h"
 #include "mounting.h"
 #include "option_table.h"
@@ -172,13 +175,26 @@ int showPicture(const Request &request, const PanelChoice &choice,
   Request asViewed = request;
   asViewed.rotation = viewed.rotation;
   const imaging::FrameConversion how = conversionFor(asViewed, panel, viewed.picture);
-  const imaging::ConvertedFrame frame = imaging::convertToFrame(viewed.picture, how);
+  const bool grey = request.greyLevels != 0;
+  const imaging::ConvertedFrame frame = grey ? imaging::convertToGreyFrame(viewed.picture, how)
+                                             : imaging::convertToFrame(viewed.picture, how);
   if (frame.status != imaging::FrameStatus::Done) {
     error = name + " " + frame.problem + wayOutOfSize(how.orientation, frame);
     return kExitUnusableInput;
   }
-  return afterWholePicture(panel, showFrame(panel, frame.bytes, request.refresh),
-                           request.refresh == Refresh::Full, error);
+  // The memories then hold grey planes: update and text wait for a
+  // full picture, and a fast refresh after it is a full one.
+  if (grey) {
+    const int status = afterWholePicture(panel, showGreyFrame(panel, frame.bytes), false, error);
+    EPD_Grey_Note_Shown(1);
+    return status;
+  }
+  // Asked only now: on the emulator the panel's place starts the panel.
+  const Refresh refresh = EPD_Grey_Was_Shown() ? Refresh::Full : request.refresh;
+  const int status = afterWholePicture(panel, showFrame(panel, frame.bytes, refresh),
+                                       refresh == Refresh::Full, error);
+  if (status == kExitDone) EPD_Grey_Note_Shown(0);
+  return status;
 }
 
 // The picture as one partial window at (x, y) of the glass, as update puts it.
@@ -257,10 +273,16 @@ int run(const Request &request, const PanelChoice &choice, std::ostream &err, st
       if (refusePartialUpdate(choice, "epd text", error)) return kExitUnusableInput;
       return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
     }
-    case command_line::kClear:
-      return afterWholePicture(panel, clearGlass(panel), true, error);
-    case command_line::kClean:
-      return afterWholePicture(panel, cleanGlass(panel, request.cycles), true, error);
+    case command_line::kClear: {
+      const int status = afterWholePicture(panel, clearGlass(panel), true, error);
+      if (status == kExitDone) EPD_Grey_Note_Shown(0);
+      return status;
+    }
+    case command_line::kClean: {
+      const int status = afterWholePicture(panel, cleanGlass(panel, request.cycles), true, error);
+      if (status == kExitDone) EPD_Grey_Note_Shown(0);
+      return status;
+    }
     case command_line::kShowUrl:
       return showPage(request, choice, err, error);
     case command_line::kSleep:
@@ -295,6 +317,7 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
                                      err, mounted.named ? mounted.panel : nullptr);
   }
   if (args[0] == "doctor") return doctor(args, out, err);
+  if (args[0] == "grey-card") return runGreyCard(args, out, err);
   // A board failure becomes this program's one line and exit status.
   epd_board_report_failures(1);
   Request request;

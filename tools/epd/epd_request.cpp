@@ -67,6 +67,7 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
   request.cycles = values.cycles;
   request.waitMs = values.waitMs;
   request.everySeconds = values.everySeconds;
+  request.greyLevels = values.greyLevels;
   const std::vector<std::string> &files = read.files;
   if (!takesWords(request.command)) {
     if (!files.empty()) {
@@ -83,6 +84,10 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
     return false;
   }
   request.picture = text ? withLineBreaks(files[0]) : files[0];
+  if (request.greyLevels != 0 && request.refresh == Refresh::Fast) {
+    error = "--grey shows with the grey mode's own refresh; --refresh fast goes without it";
+    return false;
+  }
   if (request.command != kShow && request.command != kShowUrl && !values.atGiven) {
     error =
         name + " needs --at X,Y, where the " + (text ? "text" : "picture") + " goes on the glass";

@@ -37,6 +37,7 @@ struct Request {
   int cycles = command_line::kDefaultCleanCycles;
   int waitMs = command_line::kDefaultPageWaitMs;
   int everySeconds = 0;  // show-url: 0 for once
+  int greyLevels = 0;    // show --grey: 4
 };
 
 bool takesPicture(Subcommand command);

@@ -107,6 +107,7 @@ Usage:
   epd sleep
   epd image COMMAND ...   the epd-image commands (epd image --help)
   epd doctor [--probe] [--panel NAME]
+  epd grey-card [--use A,B,C] [--panel NAME]
   epd COMMAND --help
   epd --version
 
@@ -118,6 +119,7 @@ clean    black and white full refreshes, paced, that clear ghosting
 show-url a web page rendered at the glass's size by headless Chromium
 sleep    the panel into deep sleep
 doctor   checks the board, the SPI device and the panel's lines one by one
+grey-card  a strip of grey patches to calibrate show --grey's levels by
 
 Every command takes -- to end its options (for a picture or a text that
 starts with -) and --verbose, which lets the driver's console lines through
