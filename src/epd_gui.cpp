@@ -2,12 +2,12 @@
 
 #include <string.h>
 
-#include "epd_report_record.h"
-#include "gui_circle.h"
-#include "gui_dots.h"
-#include "gui_fill.h"
-#include "gui_glyph.h"
-#include "gui_line.h"
+#include "drawing/gui_circle.h"
+#include "drawing/gui_dots.h"
+#include "drawing/gui_fill.h"
+#include "drawing/gui_glyph.h"
+#include "drawing/gui_line.h"
+#include "driver/epd_report_record.h"
 
 using namespace gui;
 

@@ -2,8 +2,8 @@
 
 #include <stddef.h>
 
+#include "drawing/gui_fill.h"
 #include "epd_gui.h"
-#include "gui_fill.h"
 
 using namespace gui;
 

@@ -1,9 +1,9 @@
 #include "epd_text.h"
 
-#include "gui_dots.h"
-#include "gui_glyph.h"
-#include "gui_text_box.h"
-#include "gui_utf8_font.h"
+#include "drawing/gui_dots.h"
+#include "drawing/gui_glyph.h"
+#include "drawing/gui_text_box.h"
+#include "drawing/gui_utf8_font.h"
 
 using namespace gui;
 

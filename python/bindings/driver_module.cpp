@@ -5,8 +5,8 @@
 #include <string>
 
 #include "2in13_epd.h"
-#include "2in13_epd_window.h"
 #include "buffer_args.h"
+#include "driver/2in13_epd_window.h"
 #include "epd_part_window.h"
 #include "panel_lock.h"
 #include "panel_rows_module.h"

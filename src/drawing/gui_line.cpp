@@ -1,9 +1,9 @@
-#include "gui_line.h"
+#include "drawing/gui_line.h"
 
+#include "drawing/gui_clip.h"
+#include "drawing/gui_dots.h"
+#include "drawing/gui_fill.h"
 #include "epd_gui.h"
-#include "gui_clip.h"
-#include "gui_dots.h"
-#include "gui_fill.h"
 
 namespace gui {
 namespace {

@@ -6,9 +6,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "drawing/gui_fill.h"
 #include "epd_gui.h"
 #include "fonts.h"
-#include "gui_fill.h"
 
 namespace gui {
 

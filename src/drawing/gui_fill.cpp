@@ -1,4 +1,4 @@
-#include "gui_fill.h"
+#include "drawing/gui_fill.h"
 
 #include <string.h>
 

@@ -1,11 +1,11 @@
-#include "gui_glyph.h"
+#include "drawing/gui_glyph.h"
 
 #include <string.h>
 
 #include <algorithm>
 
+#include "drawing/gui_fill.h"
 #include "epd_gui.h"
-#include "gui_fill.h"
 
 namespace gui {
 namespace {

@@ -1,12 +1,12 @@
-#include "gui_circle.h"
+#include "drawing/gui_circle.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "drawing/gui_clip.h"
+#include "drawing/gui_dots.h"
+#include "drawing/gui_fill.h"
 #include "epd_gui.h"
-#include "gui_clip.h"
-#include "gui_dots.h"
-#include "gui_fill.h"
 
 namespace gui {
 namespace {

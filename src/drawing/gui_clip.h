@@ -7,7 +7,7 @@
 
 #include <stdint.h>
 
-#include "gui_fill.h"
+#include "drawing/gui_fill.h"
 
 namespace gui {
 

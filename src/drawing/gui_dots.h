@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
+#include "drawing/gui_fill.h"
 #include "epd_gui.h"
-#include "gui_fill.h"
 
 namespace gui {
 
