@@ -6,7 +6,6 @@
 #include "drawing/gui_clip.h"
 #include "drawing/gui_dots.h"
 #include "drawing/gui_fill.h"
-#include "epd_gui.h"
 
 namespace gui {
 namespace {
@@ -96,8 +95,8 @@ constexpr Eighth kEighths[] = {{true, 1, 1},   {false, 1, 1},   {true, -1, 1}, {
 // The visible centres of both axes for dots of one size.
 struct CentreWindow {
   CentreWindow(const Painter &painter, uint32_t size)
-      : xCount(visibleCentres(Image.width, painter.lastX(), size, xs)),
-        yCount(visibleCentres(Image.height, painter.lastY(), size, ys)) {}
+      : xCount(visibleCentres(painter.areaWidth(), painter.lastX(), size, xs)),
+        yCount(visibleCentres(painter.areaHeight(), painter.lastY(), size, ys)) {}
   bool empty() const { return xCount == 0 || yCount == 0; }
   // Whether the square of centres c - reach ... c + reach on both axes lies in
   // the first range of each.
@@ -129,8 +128,10 @@ StepRuns visibleSteps(const Circle &circle, const CentreWindow &window, int64_t 
 // Whether every dot of a thin outline draws and no coordinate wraps: its
 // centres all land on the first visible range of each axis.
 bool holdsThinOutline(const Painter &painter, int32_t xc, int32_t yc, int32_t radius) {
-  return xc - radius >= 1 && xc + radius <= std::min<int32_t>(Image.width, painter.lastX() + 1) &&
-         yc - radius >= 1 && yc + radius <= std::min<int32_t>(Image.height, painter.lastY() + 1);
+  return xc - radius >= 1 &&
+         xc + radius <= std::min<int32_t>(painter.areaWidth(), painter.lastX() + 1) &&
+         yc - radius >= 1 &&
+         yc + radius <= std::min<int32_t>(painter.areaHeight(), painter.lastY() + 1);
 }
 
 // A buffer column as its byte in a row and its bit, stepped one column at a
@@ -224,9 +225,9 @@ void drawThinRun(const Painter &painter, const Circle &circle, int64_t xc, int64
   }
 }
 
-void drawThickRun(uint16_t color, uint32_t width, const Circle &circle, int64_t xc, int64_t yc,
-                  const Eighth &e, Range steps) {
-  DotTrail trail(color, width);
+void drawThickRun(const GuiImage &target, uint16_t color, uint32_t width, const Circle &circle,
+                  int64_t xc, int64_t yc, const Eighth &e, Range steps) {
+  DotTrail trail(target, color, width);
   for (CircleSteps s(circle, steps.first);; s.next()) {
     const int64_t u = e.xTakesK ? s.x : s.y;
     const int64_t v = e.xTakesK ? s.y : s.x;
@@ -259,9 +260,10 @@ bool coverAll(int64_t c, int64_t reach, uint16_t limit, int32_t last, uint32_t s
 
 }  // namespace
 
-void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
+void drawCircleOutline(const GuiImage &target, uint16_t xc, uint16_t yc, uint16_t radius,
+                       uint16_t color, uint32_t width) {
   if (width == 0 || radius == 0) return;
-  const Painter painter(color);
+  const Painter painter(target, color);
   if (width == 1 && holdsThinOutline(painter, xc, yc, radius)) {
     if (painter.ink()) {
       drawWholeThinOutline<true>(painter, radius, xc, yc);
@@ -285,7 +287,7 @@ void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color
       if (width == 1) {
         drawThinRun(painter, circle, xc, yc, e, runs[r]);
       } else {
-        drawThickRun(color, width, circle, xc, yc, e, runs[r]);
+        drawThickRun(target, color, width, circle, xc, yc, e, runs[r]);
       }
     }
   }
@@ -297,14 +299,15 @@ void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color
 // reaches +-k for the last step k with y(k) >= b. The disc is the same read
 // by rows or by columns, so it is drawn by whichever are buffer rows, and only
 // the chords whose dots draw are walked.
-void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
+void drawFilledCircle(const GuiImage &target, uint16_t xc, uint16_t yc, uint16_t radius,
+                      uint16_t color, uint32_t width) {
   if (width == 0 || radius == 0) return;
-  const Painter painter(color);
+  const Painter painter(target, color);
   const bool byColumns = painter.columnsAreBufferRows();
   const int64_t centre = byColumns ? xc : yc;
   const int64_t middle = byColumns ? yc : xc;
-  const uint16_t limit = byColumns ? Image.width : Image.height;
-  const uint16_t acrossLimit = byColumns ? Image.height : Image.width;
+  const uint16_t limit = byColumns ? painter.areaWidth() : painter.areaHeight();
+  const uint16_t acrossLimit = byColumns ? painter.areaHeight() : painter.areaWidth();
   const int64_t n = width;
   Range lineCentres[2];
   const int lineCount =

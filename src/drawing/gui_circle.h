@@ -4,10 +4,14 @@
 
 #include <stdint.h>
 
+#include "epd_gui_image.h"
+
 namespace gui {
 
-void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width);
-void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width);
+void drawCircleOutline(const GuiImage &target, uint16_t xc, uint16_t yc, uint16_t radius,
+                       uint16_t color, uint32_t width);
+void drawFilledCircle(const GuiImage &target, uint16_t xc, uint16_t yc, uint16_t radius,
+                      uint16_t color, uint32_t width);
 
 }  // namespace gui
 

@@ -9,11 +9,13 @@
 #include <algorithm>
 
 #include "drawing/gui_fill.h"
-#include "epd_gui.h"
+#include "epd_gui_image.h"
 
 namespace gui {
 
-inline bool insideArea(uint16_t x, uint16_t y) { return x <= Image.width && y <= Image.height; }
+inline bool insideArea(const GuiImage &target, uint16_t x, uint16_t y) {
+  return x <= target.width && y <= target.height;
+}
 
 inline Range single(uint16_t c) { return {c, c}; }
 inline Range between(uint16_t a, uint16_t b) { return a < b ? Range{a, b} : Range{b, a}; }
@@ -37,8 +39,8 @@ inline void drawDots(const Painter &painter, Range xCentres, Range yCentres, uin
                      uint32_t style) {
   Range xs[2];
   Range ys[2];
-  const int xCount = coverOfDots(xCentres, Image.width, size, style, xs);
-  const int yCount = coverOfDots(yCentres, Image.height, size, style, ys);
+  const int xCount = coverOfDots(xCentres, painter.areaWidth(), size, style, xs);
+  const int yCount = coverOfDots(yCentres, painter.areaHeight(), size, style, ys);
   for (int i = 0; i < xCount; ++i) {
     for (int j = 0; j < yCount; ++j) painter.fill(xs[i], ys[j]);
   }
@@ -47,7 +49,7 @@ inline void drawDots(const Painter &painter, Range xCentres, Range yCentres, uin
 // A dot of size 1: the pixel up and left of its centre. Through a painter of
 // the caller's own, which no call sees, so that it stays in registers.
 inline void thinDot(const Painter &pixels, int64_t x, int64_t y) {
-  if (insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
+  if (pixels.insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
     pixels.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
   }
 }
@@ -63,12 +65,14 @@ inline Range beyond(Range now, Range before) {
 // neighbouring centres (unwrapped) costs about the pixels it covers.
 class DotTrail {
  public:
-  DotTrail(uint16_t color, uint32_t size)
-      : painter_(color), size_(size), wholeRange_(2 * int64_t{size} - 1 >= kCoordinateRange) {}
+  DotTrail(const GuiImage &target, uint16_t color, uint32_t size)
+      : painter_(target, color),
+        size_(size),
+        wholeRange_(2 * int64_t{size} - 1 >= kCoordinateRange) {}
 
   void dot(int64_t x, int64_t y) {
     if ((drawn_ && wholeRange_) ||
-        !insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
+        !painter_.insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
       return;
     }
     const Range xs{x - size_, x + size_ - 2};

@@ -9,10 +9,15 @@ namespace gui {
 // The record starts zero, with no buffer.
 RecordPlacement::Kept RecordPlacement::kept_{{}, Placement(Placement::NoBuffer{})};
 
-void RecordPlacement::refresh() {
+void RecordPlacement::refresh(const GuiImage &target) {
   memset(kept_.key, 0, sizeof kept_.key);
-  memcpy(kept_.key, &Image, kKeyBytes);
-  kept_.placement = Placement();
+  memcpy(kept_.key, &target, kKeyBytes);
+  kept_.placement = Placement(target);
+}
+
+void refreshAndSetPixel(const GuiImage &target, uint16_t x, uint16_t y, uint16_t color) {
+  RecordPlacement::refresh(target);
+  setKeptPixel(RecordPlacement::kept(), x, y, color);
 }
 
 int keptWrappedParts(Range r, int32_t last, Range parts[2]) {

@@ -7,7 +7,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "epd_gui.h"
+#include "epd_gui_image.h"
 
 namespace gui {
 
@@ -42,22 +42,24 @@ inline int keptParts(Range r, int32_t last, Range parts[2]) {
   return 1;
 }
 
-// How the record's rotation and mirror place a drawing pixel in the buffer:
+// How a record's rotation and mirror place a drawing pixel in the buffer:
 // the one rule, for Gui_SetPixel, the shapes and the text alike. Rotating, then
 // mirroring, only chooses which drawing axis each buffer axis takes and which
 // way it reads it, because reading an axis backwards twice in 16-bit
 // arithmetic reads it forwards.
 class Placement {
  public:
-  // The record's placement as it stands.
-  Placement()
-      : memWidth_(Image.memWidth),
-        memHeight_(Image.memHeight),
-        buffer_(Image.buffer),
-        stride_(Image.bytesPerRow) {
-    const uint16_t mirror = Image.mirror;
-    if (mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr) return;
-    const uint16_t r = Image.rotate;
+  // The target's placement as it stands.
+  explicit Placement(const GuiImage &target)
+      : areaWidth_(target.width),
+        areaHeight_(target.height),
+        memWidth_(target.memWidth),
+        memHeight_(target.memHeight),
+        buffer_(target.buffer),
+        stride_(target.bytesPerRow) {
+    const uint16_t mirror = target.mirror;
+    if (mirror > EPD_MIRROR_BOTH || target.buffer == nullptr) return;
+    const uint16_t r = target.rotate;
     const uint8_t rotation = r == EPD_ROTATE_0     ? kKnown
                              : r == EPD_ROTATE_90  ? kKnown | kXSelectsRow | kReverseColumns
                              : r == EPD_ROTATE_180 ? kKnown | kReverseColumns | kReverseRows
@@ -66,14 +68,14 @@ class Placement {
     if (rotation == 0) return;
     // Each mirror reverses one more axis: x the columns, y the rows.
     code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
-    lastX_ = lastKept(Image.width, xSelectsRow() ? memHeight_ : memWidth_);
-    lastY_ = lastKept(Image.height, xSelectsRow() ? memWidth_ : memHeight_);
+    lastX_ = lastKept(areaWidth_, xSelectsRow() ? memHeight_ : memWidth_);
+    lastY_ = lastKept(areaHeight_, xSelectsRow() ? memWidth_ : memHeight_);
   }
 
   // No buffer, as the record starts: nothing is kept.
   struct NoBuffer {};
   constexpr explicit Placement(NoBuffer)
-      : memWidth_(0), memHeight_(0), buffer_(nullptr), stride_(0) {}
+      : areaWidth_(0), areaHeight_(0), memWidth_(0), memHeight_(0), buffer_(nullptr), stride_(0) {}
 
   // A rotation and a mirror mode that Gui_SetPixel knows, and a buffer.
   bool known() const { return code_ & kKnown; }
@@ -81,6 +83,11 @@ class Placement {
   bool xSelectsRow() const { return code_ & kXSelectsRow; }
   bool reverseColumns() const { return code_ & kReverseColumns; }
   bool reverseRows() const { return code_ & kReverseRows; }
+  // The drawing area: a dot draws only where its centre lies on
+  // 0 ... areaWidth x 0 ... areaHeight.
+  uint16_t areaWidth() const { return areaWidth_; }
+  uint16_t areaHeight() const { return areaHeight_; }
+  bool insideArea(uint16_t x, uint16_t y) const { return x <= areaWidth_ && y <= areaHeight_; }
   uint16_t memWidth() const { return memWidth_; }
   uint16_t memHeight() const { return memHeight_; }
   uint8_t *buffer() const { return buffer_; }
@@ -132,6 +139,8 @@ class Placement {
   }
 
   uint8_t code_ = 0;
+  uint16_t areaWidth_;
+  uint16_t areaHeight_;
   uint16_t memWidth_;
   uint16_t memHeight_;
   int32_t lastX_ = -1;
@@ -140,22 +149,24 @@ class Placement {
   size_t stride_;
 };
 
-// The record's placement, worked out again only when one of the fields it
-// reads has changed: drawing calls come by the thousand under one placement,
-// and comparing the fields costs less than working it out. Hidden from
-// outside the library, so that its fields are reached without an indirection.
+// The placement of the target drawn into last, worked out again only when one
+// of the fields it reads has changed: drawing calls come by the thousand
+// under one placement, and comparing the fields costs less than working it
+// out. The fields are the key, not the record's address, so any record with
+// the same fields has the same placement. Hidden from outside the library, so
+// that its fields are reached without an indirection.
 class [[gnu::visibility("hidden")]] RecordPlacement {
  public:
-  // Whether the record's fields are as they were when it was worked out.
-  static bool current() {
+  // Whether the target's fields are as they were when it was worked out.
+  static bool current(const GuiImage &target) {
     uint64_t fields[kKeyWords] = {};
-    memcpy(fields, &Image, kKeyBytes);
+    memcpy(fields, &target, kKeyBytes);
     const uint64_t *key = kept_.key;
     return ((fields[0] ^ key[0]) | (fields[1] ^ key[1]) | (fields[2] ^ key[2])) == 0;
   }
   // As it was worked out last.
   static const Placement &kept() { return kept_.placement; }
-  static void refresh();
+  static void refresh(const GuiImage &target);
 
  private:
   // The buffer and the fields from width to bytesPerRow, as three words
@@ -172,8 +183,8 @@ class [[gnu::visibility("hidden")]] RecordPlacement {
   static Kept kept_;
 };
 
-inline const Placement &recordPlacement() {
-  if (!RecordPlacement::current()) RecordPlacement::refresh();
+inline const Placement &recordPlacement(const GuiImage &target) {
+  if (!RecordPlacement::current(target)) RecordPlacement::refresh(target);
   return RecordPlacement::kept();
 }
 
@@ -185,11 +196,31 @@ inline void putBits(uint8_t &byte, uint8_t bits, uint8_t ink) {
 
 inline uint8_t inkOf(uint16_t color) { return color == EPD_BLACK ? 0x00 : 0xFF; }
 
+inline void setKeptPixel(const Placement &place, uint16_t x, uint16_t y, uint16_t color) {
+  if (x > place.lastX() || y > place.lastY()) return;
+  putBits(place.keptByte(x, y), place.keptBit(x, y), inkOf(color));
+}
+
+// Out of line, so that placing by the placement as it was keeps to few
+// registers.
+[[gnu::noinline]] void refreshAndSetPixel(const GuiImage &target, uint16_t x, uint16_t y,
+                                          uint16_t color);
+
+// As Gui_SetPixel, into the target.
+inline void setPixel(const GuiImage &target, uint16_t x, uint16_t y, uint16_t color) {
+  if (RecordPlacement::current(target)) {
+    setKeptPixel(RecordPlacement::kept(), x, y, color);
+  } else {
+    refreshAndSetPixel(target, x, y, color);
+  }
+}
+
 // Writes many pixels of one colour through the placement, its checks worked
 // out once: pixel by pixel, or a rectangle at a time.
 class Painter {
  public:
-  explicit Painter(uint16_t color) : place_(recordPlacement()), ink_(inkOf(color)) {}
+  Painter(const GuiImage &target, uint16_t color)
+      : place_(recordPlacement(target)), ink_(inkOf(color)) {}
 
   // As Gui_SetPixel.
   void pixel(uint16_t x, uint16_t y) const {
@@ -220,6 +251,10 @@ class Painter {
 
   const Placement &placement() const { return place_; }
   uint8_t ink() const { return ink_; }
+
+  uint16_t areaWidth() const { return place_.areaWidth(); }
+  uint16_t areaHeight() const { return place_.areaHeight(); }
+  bool insideArea(uint16_t x, uint16_t y) const { return place_.insideArea(x, y); }
 
   // The largest drawing x and y kept, -1 for none.
   int32_t lastX() const { return place_.lastX(); }

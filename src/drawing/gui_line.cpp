@@ -3,7 +3,6 @@
 #include "drawing/gui_clip.h"
 #include "drawing/gui_dots.h"
 #include "drawing/gui_fill.h"
-#include "epd_gui.h"
 
 namespace gui {
 namespace {
@@ -152,20 +151,21 @@ bool drawsAt(bool dotted, int64_t step) {
 
 }  // namespace
 
-void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
-              uint32_t width, uint32_t style) {
+void drawLine(const GuiImage &target, uint16_t xStart, uint16_t yStart, uint16_t xEnd,
+              uint16_t yEnd, uint16_t color, uint32_t width, uint32_t style) {
   // Another style walks the line and draws nothing; so does a size of 0.
   if ((style != EPD_LINE_SOLID && style != EPD_LINE_DOTTED) || width == 0) return;
   const bool dotted = style == EPD_LINE_DOTTED;
   if (!dotted && (xStart == xEnd || yStart == yEnd)) {
-    drawDots(Painter(color), between(xStart, xEnd), between(yStart, yEnd), width, EPD_DOT_CENTRED);
+    drawDots(Painter(target, color), between(xStart, xEnd), between(yStart, yEnd), width,
+             EPD_DOT_CENTRED);
     return;
   }
-  const Painter painter(color);
+  const Painter painter(target, color);
   Range xCentres[2];
   Range yCentres[2];
-  const int xCount = visibleCentres(Image.width, painter.lastX(), width, xCentres);
-  const int yCount = visibleCentres(Image.height, painter.lastY(), width, yCentres);
+  const int xCount = visibleCentres(painter.areaWidth(), painter.lastX(), width, xCentres);
+  const int yCount = visibleCentres(painter.areaHeight(), painter.lastY(), width, yCentres);
   if (xCount == 0 || yCount == 0) return;
   const LineWalk line(xStart, yStart, xEnd, yEnd);
   StepRuns runs;
@@ -185,7 +185,7 @@ void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, ui
         if (drawsAt(dotted, step)) pixels.put(place);
       });
     } else {
-      DotTrail trail(color, width);
+      DotTrail trail(target, color, width);
       line.walk(runs[r], [&](int64_t x, int64_t y, int64_t step) {
         if (drawsAt(dotted, step)) trail.dot(x, y);
       });
