@@ -20,6 +20,13 @@ constexpr const char kCircleCentreOutside[] = "ERR:circle center point out of sc
 // The fixed calls draw into the global record.
 bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(Image, x, y); }
 
+// Out of line, so that placing by the placement as it was keeps to few
+// registers.
+[[gnu::noinline]] void refreshAndSetPixel(uint16_t x, uint16_t y, uint16_t color) {
+  RecordPlacement::refresh(Image);
+  setKeptPixel(RecordPlacement::kept(), x, y, color);
+}
+
 }  // namespace
 
 void Image_Init(uint8_t *buffer, uint16_t width, uint16_t height, uint16_t rotate, uint16_t color) {
@@ -49,7 +56,13 @@ void Gui_SetMirror(uint8_t mirror) {
   if (mirror <= EPD_MIRROR_BOTH) Image.mirror = mirror;
 }
 
-void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) { setPixel(Image, x, y, color); }
+void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
+  if (RecordPlacement::current(Image)) {
+    setKeptPixel(RecordPlacement::kept(), x, y, color);
+  } else {
+    refreshAndSetPixel(x, y, color);
+  }
+}
 
 void Gui_Clear(uint16_t color) {
   if (Image.buffer == nullptr) return;
@@ -75,12 +88,12 @@ void Gui_Draw_Point(uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint3
     }
     return;
   }
-  drawDots(Painter(Image, color), single(x), single(y), size, style);
+  drawDots(Image, color, single(x), single(y), size, style);
 }
 
 void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
                    uint32_t width, uint32_t style) {
-  drawLine(Image, xStart, yStart, xEnd, yEnd, color, width, style);
+  drawLine(Image, {xStart, yStart, xEnd, yEnd}, color, width, style);
 }
 
 void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
@@ -89,8 +102,7 @@ void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_
   if (fill == EPD_FILLED) {
     // One solid line per row from yStart up to yEnd: together, one block of dots.
     if (yStart < yEnd) {
-      drawDots(Painter(Image, color), between(xStart, xEnd), {yStart, yEnd - 1}, width,
-               EPD_DOT_CENTRED);
+      drawDots(Image, color, between(xStart, xEnd), {yStart, yEnd - 1}, width, EPD_DOT_CENTRED);
     }
     return;
   }
@@ -105,10 +117,10 @@ void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_
       return;
     }
   }
-  drawLine(Image, xStart, yStart, xEnd, yStart, color, width, EPD_LINE_SOLID);
-  drawLine(Image, xStart, yStart, xStart, yEnd, color, width, EPD_LINE_SOLID);
-  drawLine(Image, xEnd, yStart, xEnd, yEnd, color, width, EPD_LINE_SOLID);
-  drawLine(Image, xStart, yEnd, xEnd, yEnd, color, width, EPD_LINE_SOLID);
+  drawLine(Image, {xStart, yStart, xEnd, yStart}, color, width, EPD_LINE_SOLID);
+  drawLine(Image, {xStart, yStart, xStart, yEnd}, color, width, EPD_LINE_SOLID);
+  drawLine(Image, {xEnd, yStart, xEnd, yEnd}, color, width, EPD_LINE_SOLID);
+  drawLine(Image, {xStart, yEnd, xEnd, yEnd}, color, width, EPD_LINE_SOLID);
 }
 
 void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16_t color,

@@ -94,9 +94,9 @@ constexpr Eighth kEighths[] = {{true, 1, 1},   {false, 1, 1},   {true, -1, 1}, {
 
 // The visible centres of both axes for dots of one size.
 struct CentreWindow {
-  CentreWindow(const Painter &painter, uint32_t size)
-      : xCount(visibleCentres(painter.areaWidth(), painter.lastX(), size, xs)),
-        yCount(visibleCentres(painter.areaHeight(), painter.lastY(), size, ys)) {}
+  CentreWindow(const GuiImage &target, const Painter &painter, uint32_t size)
+      : xCount(visibleCentres(target.width, painter.lastX(), size, xs)),
+        yCount(visibleCentres(target.height, painter.lastY(), size, ys)) {}
   bool empty() const { return xCount == 0 || yCount == 0; }
   // Whether the square of centres c - reach ... c + reach on both axes lies in
   // the first range of each.
@@ -127,11 +127,10 @@ StepRuns visibleSteps(const Circle &circle, const CentreWindow &window, int64_t 
 
 // Whether every dot of a thin outline draws and no coordinate wraps: its
 // centres all land on the first visible range of each axis.
-bool holdsThinOutline(const Painter &painter, int32_t xc, int32_t yc, int32_t radius) {
-  return xc - radius >= 1 &&
-         xc + radius <= std::min<int32_t>(painter.areaWidth(), painter.lastX() + 1) &&
-         yc - radius >= 1 &&
-         yc + radius <= std::min<int32_t>(painter.areaHeight(), painter.lastY() + 1);
+bool holdsThinOutline(const GuiImage &target, const Painter &painter, int32_t xc, int32_t yc,
+                      int32_t radius) {
+  return xc - radius >= 1 && xc + radius <= std::min<int32_t>(target.width, painter.lastX() + 1) &&
+         yc - radius >= 1 && yc + radius <= std::min<int32_t>(target.height, painter.lastY() + 1);
 }
 
 // A buffer column as its byte in a row and its bit, stepped one column at a
@@ -264,7 +263,7 @@ void drawCircleOutline(const GuiImage &target, uint16_t xc, uint16_t yc, uint16_
                        uint16_t color, uint32_t width) {
   if (width == 0 || radius == 0) return;
   const Painter painter(target, color);
-  if (width == 1 && holdsThinOutline(painter, xc, yc, radius)) {
+  if (width == 1 && holdsThinOutline(target, painter, xc, yc, radius)) {
     if (painter.ink()) {
       drawWholeThinOutline<true>(painter, radius, xc, yc);
     } else {
@@ -272,7 +271,7 @@ void drawCircleOutline(const GuiImage &target, uint16_t xc, uint16_t yc, uint16_
     }
     return;
   }
-  const CentreWindow window(painter, width);
+  const CentreWindow window(target, painter, width);
   if (window.empty()) return;
   const Circle circle(radius);
   const bool whole = window.holds(xc, yc, radius);
@@ -306,8 +305,8 @@ void drawFilledCircle(const GuiImage &target, uint16_t xc, uint16_t yc, uint16_t
   const bool byColumns = painter.columnsAreBufferRows();
   const int64_t centre = byColumns ? xc : yc;
   const int64_t middle = byColumns ? yc : xc;
-  const uint16_t limit = byColumns ? painter.areaWidth() : painter.areaHeight();
-  const uint16_t acrossLimit = byColumns ? painter.areaHeight() : painter.areaWidth();
+  const uint16_t limit = byColumns ? target.width : target.height;
+  const uint16_t acrossLimit = byColumns ? target.height : target.width;
   const int64_t n = width;
   Range lineCentres[2];
   const int lineCount =

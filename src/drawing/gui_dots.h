@@ -35,12 +35,13 @@ inline int coverOfDots(Range centres, uint16_t limit, uint32_t size, uint32_t st
 
 // A dot on every centre of xCentres x yCentres, as one rectangle (two
 // where the centres cross the wrap).
-inline void drawDots(const Painter &painter, Range xCentres, Range yCentres, uint32_t size,
-                     uint32_t style) {
+inline void drawDots(const GuiImage &target, uint16_t color, Range xCentres, Range yCentres,
+                     uint32_t size, uint32_t style) {
+  const Painter painter(target, color);
   Range xs[2];
   Range ys[2];
-  const int xCount = coverOfDots(xCentres, painter.areaWidth(), size, style, xs);
-  const int yCount = coverOfDots(yCentres, painter.areaHeight(), size, style, ys);
+  const int xCount = coverOfDots(xCentres, target.width, size, style, xs);
+  const int yCount = coverOfDots(yCentres, target.height, size, style, ys);
   for (int i = 0; i < xCount; ++i) {
     for (int j = 0; j < yCount; ++j) painter.fill(xs[i], ys[j]);
   }
@@ -48,8 +49,8 @@ inline void drawDots(const Painter &painter, Range xCentres, Range yCentres, uin
 
 // A dot of size 1: the pixel up and left of its centre. Through a painter of
 // the caller's own, which no call sees, so that it stays in registers.
-inline void thinDot(const Painter &pixels, int64_t x, int64_t y) {
-  if (pixels.insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
+inline void thinDot(const GuiImage &target, const Painter &pixels, int64_t x, int64_t y) {
+  if (insideArea(target, static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
     pixels.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
   }
 }
@@ -67,12 +68,13 @@ class DotTrail {
  public:
   DotTrail(const GuiImage &target, uint16_t color, uint32_t size)
       : painter_(target, color),
+        target_(target),
         size_(size),
         wholeRange_(2 * int64_t{size} - 1 >= kCoordinateRange) {}
 
   void dot(int64_t x, int64_t y) {
     if ((drawn_ && wholeRange_) ||
-        !painter_.insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
+        !insideArea(target_, static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
       return;
     }
     const Range xs{x - size_, x + size_ - 2};
@@ -91,6 +93,7 @@ class DotTrail {
 
  private:
   const Painter painter_;
+  const GuiImage &target_;
   int64_t size_;
   bool wholeRange_;  // one dot covers every coordinate
   bool drawn_ = false;

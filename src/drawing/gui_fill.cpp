@@ -15,11 +15,6 @@ void RecordPlacement::refresh(const GuiImage &target) {
   kept_.placement = Placement(target);
 }
 
-void refreshAndSetPixel(const GuiImage &target, uint16_t x, uint16_t y, uint16_t color) {
-  RecordPlacement::refresh(target);
-  setKeptPixel(RecordPlacement::kept(), x, y, color);
-}
-
 int keptWrappedParts(Range r, int32_t last, Range parts[2]) {
   if (r.last < r.first || last < 0) return 0;
   if (r.last - r.first + 1 >= kCoordinateRange) {

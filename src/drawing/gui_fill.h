@@ -51,9 +51,7 @@ class Placement {
  public:
   // The target's placement as it stands.
   explicit Placement(const GuiImage &target)
-      : areaWidth_(target.width),
-        areaHeight_(target.height),
-        memWidth_(target.memWidth),
+      : memWidth_(target.memWidth),
         memHeight_(target.memHeight),
         buffer_(target.buffer),
         stride_(target.bytesPerRow) {
@@ -68,14 +66,14 @@ class Placement {
     if (rotation == 0) return;
     // Each mirror reverses one more axis: x the columns, y the rows.
     code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
-    lastX_ = lastKept(areaWidth_, xSelectsRow() ? memHeight_ : memWidth_);
-    lastY_ = lastKept(areaHeight_, xSelectsRow() ? memWidth_ : memHeight_);
+    lastX_ = lastKept(target.width, xSelectsRow() ? memHeight_ : memWidth_);
+    lastY_ = lastKept(target.height, xSelectsRow() ? memWidth_ : memHeight_);
   }
 
   // No buffer, as the record starts: nothing is kept.
   struct NoBuffer {};
   constexpr explicit Placement(NoBuffer)
-      : areaWidth_(0), areaHeight_(0), memWidth_(0), memHeight_(0), buffer_(nullptr), stride_(0) {}
+      : memWidth_(0), memHeight_(0), buffer_(nullptr), stride_(0) {}
 
   // A rotation and a mirror mode that Gui_SetPixel knows, and a buffer.
   bool known() const { return code_ & kKnown; }
@@ -83,11 +81,6 @@ class Placement {
   bool xSelectsRow() const { return code_ & kXSelectsRow; }
   bool reverseColumns() const { return code_ & kReverseColumns; }
   bool reverseRows() const { return code_ & kReverseRows; }
-  // The drawing area: a dot draws only where its centre lies on
-  // 0 ... areaWidth x 0 ... areaHeight.
-  uint16_t areaWidth() const { return areaWidth_; }
-  uint16_t areaHeight() const { return areaHeight_; }
-  bool insideArea(uint16_t x, uint16_t y) const { return x <= areaWidth_ && y <= areaHeight_; }
   uint16_t memWidth() const { return memWidth_; }
   uint16_t memHeight() const { return memHeight_; }
   uint8_t *buffer() const { return buffer_; }
@@ -139,8 +132,6 @@ class Placement {
   }
 
   uint8_t code_ = 0;
-  uint16_t areaWidth_;
-  uint16_t areaHeight_;
   uint16_t memWidth_;
   uint16_t memHeight_;
   int32_t lastX_ = -1;
@@ -158,11 +149,16 @@ class Placement {
 class [[gnu::visibility("hidden")]] RecordPlacement {
  public:
   // Whether the target's fields are as they were when it was worked out.
+  // Read a word at a time: copied at once through a reference, they would go
+  // through the stack.
   static bool current(const GuiImage &target) {
-    uint64_t fields[kKeyWords] = {};
-    memcpy(fields, &target, kKeyBytes);
+    const unsigned char *fields = reinterpret_cast<const unsigned char *>(&target);
+    uint64_t words[kKeyWords] = {};
+    memcpy(&words[0], fields, sizeof(uint64_t));
+    memcpy(&words[1], fields + sizeof(uint64_t), sizeof(uint64_t));
+    memcpy(&words[2], fields + 2 * sizeof(uint64_t), kKeyBytes - 2 * sizeof(uint64_t));
     const uint64_t *key = kept_.key;
-    return ((fields[0] ^ key[0]) | (fields[1] ^ key[1]) | (fields[2] ^ key[2])) == 0;
+    return ((words[0] ^ key[0]) | (words[1] ^ key[1]) | (words[2] ^ key[2])) == 0;
   }
   // As it was worked out last.
   static const Placement &kept() { return kept_.placement; }
@@ -173,7 +169,8 @@ class [[gnu::visibility("hidden")]] RecordPlacement {
   // (24 bytes with 64-bit pointers, 20 and zeros after them with 32-bit ones).
   static constexpr size_t kKeyBytes = offsetof(GuiImage, bytesPerRow) + sizeof(uint16_t);
   static constexpr int kKeyWords = 3;
-  static_assert(kKeyBytes <= kKeyWords * sizeof(uint64_t), "the key ends with bytesPerRow");
+  static_assert(kKeyBytes > 2 * sizeof(uint64_t) && kKeyBytes <= kKeyWords * sizeof(uint64_t),
+                "the key ends with bytesPerRow, in its third word");
 
   // Side by side, on one cache line.
   struct alignas(64) Kept {
@@ -196,23 +193,10 @@ inline void putBits(uint8_t &byte, uint8_t bits, uint8_t ink) {
 
 inline uint8_t inkOf(uint16_t color) { return color == EPD_BLACK ? 0x00 : 0xFF; }
 
+// As Gui_SetPixel, by a placement worked out for the record drawn into.
 inline void setKeptPixel(const Placement &place, uint16_t x, uint16_t y, uint16_t color) {
   if (x > place.lastX() || y > place.lastY()) return;
   putBits(place.keptByte(x, y), place.keptBit(x, y), inkOf(color));
-}
-
-// Out of line, so that placing by the placement as it was keeps to few
-// registers.
-[[gnu::noinline]] void refreshAndSetPixel(const GuiImage &target, uint16_t x, uint16_t y,
-                                          uint16_t color);
-
-// As Gui_SetPixel, into the target.
-inline void setPixel(const GuiImage &target, uint16_t x, uint16_t y, uint16_t color) {
-  if (RecordPlacement::current(target)) {
-    setKeptPixel(RecordPlacement::kept(), x, y, color);
-  } else {
-    refreshAndSetPixel(target, x, y, color);
-  }
 }
 
 // Writes many pixels of one colour through the placement, its checks worked
@@ -251,10 +235,6 @@ class Painter {
 
   const Placement &placement() const { return place_; }
   uint8_t ink() const { return ink_; }
-
-  uint16_t areaWidth() const { return place_.areaWidth(); }
-  uint16_t areaHeight() const { return place_.areaHeight(); }
-  bool insideArea(uint16_t x, uint16_t y) const { return place_.insideArea(x, y); }
 
   // The largest drawing x and y kept, -1 for none.
   int32_t lastX() const { return place_.lastX(); }

@@ -99,13 +99,14 @@ struct Colours {
 
 GlyphWriter::GlyphWriter(const GuiImage &target, const GuiFont &font, uint16_t background,
                          uint16_t foreground)
-    : target_(target),
-      font_(font),
+    : font_(font),
       background_(background),
       foreground_(foreground),
       placement_(recordPlacement(target)) {}
 
 // Every pixel as Gui_SetPixel sets it, for cells that cross the 16-bit wrap.
+// The record does not change while a text is drawn, so the placement worked
+// out for it at the start is its placement throughout.
 void GlyphWriter::drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) const {
   const size_t rowBytes = bytesPerGlyphRow(font_.width);
   for (uint16_t r = 0; r < font_.height; ++r) {
@@ -115,9 +116,9 @@ void GlyphWriter::drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) con
       const uint16_t px = static_cast<uint16_t>(x + k);
       const uint16_t py = static_cast<uint16_t>(y + r);
       if (ink) {
-        setPixel(target_, px, py, foreground_);
+        setKeptPixel(placement_, px, py, foreground_);
       } else if (background_ != EPD_TRANSPARENT) {
-        setPixel(target_, px, py, background_);
+        setKeptPixel(placement_, px, py, background_);
       }
     }
   }

@@ -42,7 +42,6 @@ class GlyphWriter {
  private:
   void drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) const;
 
-  const GuiImage &target_;
   const GuiFont &font_;
   uint16_t background_;
   uint16_t foreground_;

@@ -151,21 +151,21 @@ bool drawsAt(bool dotted, int64_t step) {
 
 }  // namespace
 
-void drawLine(const GuiImage &target, uint16_t xStart, uint16_t yStart, uint16_t xEnd,
-              uint16_t yEnd, uint16_t color, uint32_t width, uint32_t style) {
+void drawLine(const GuiImage &target, LineEnds ends, uint16_t color, uint32_t width,
+              uint32_t style) {
+  const uint16_t xStart = ends.xStart, yStart = ends.yStart, xEnd = ends.xEnd, yEnd = ends.yEnd;
   // Another style walks the line and draws nothing; so does a size of 0.
   if ((style != EPD_LINE_SOLID && style != EPD_LINE_DOTTED) || width == 0) return;
   const bool dotted = style == EPD_LINE_DOTTED;
   if (!dotted && (xStart == xEnd || yStart == yEnd)) {
-    drawDots(Painter(target, color), between(xStart, xEnd), between(yStart, yEnd), width,
-             EPD_DOT_CENTRED);
+    drawDots(target, color, between(xStart, xEnd), between(yStart, yEnd), width, EPD_DOT_CENTRED);
     return;
   }
   const Painter painter(target, color);
   Range xCentres[2];
   Range yCentres[2];
-  const int xCount = visibleCentres(painter.areaWidth(), painter.lastX(), width, xCentres);
-  const int yCount = visibleCentres(painter.areaHeight(), painter.lastY(), width, yCentres);
+  const int xCount = visibleCentres(target.width, painter.lastX(), width, xCentres);
+  const int yCount = visibleCentres(target.height, painter.lastY(), width, yCentres);
   if (xCount == 0 || yCount == 0) return;
   const LineWalk line(xStart, yStart, xEnd, yEnd);
   StepRuns runs;

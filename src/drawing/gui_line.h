@@ -8,8 +8,17 @@
 
 namespace gui {
 
-void drawLine(const GuiImage &target, uint16_t xStart, uint16_t yStart, uint16_t xEnd,
-              uint16_t yEnd, uint16_t color, uint32_t width, uint32_t style);
+// A line's end points as one word, so that with the target the call's
+// arguments stay in registers and Gui_Draw_Line passes them on in a jump.
+struct LineEnds {
+  uint16_t xStart;
+  uint16_t yStart;
+  uint16_t xEnd;
+  uint16_t yEnd;
+};
+
+void drawLine(const GuiImage &target, LineEnds ends, uint16_t color, uint32_t width,
+              uint32_t style);
 
 }  // namespace gui
 
