@@ -63,7 +63,7 @@ class LineWalk {
   }
 
   // The same steps as places in the buffer, for pixels (dots of size 1):
-  // at(place, i) at each. The steps' pixels must all be kept.
+  // at(place) at each. The steps' pixels must all be kept.
   template <typename At>
   void walkPlaces(const Painter &painter, Range steps, At at) const {
     const int64_t i0 = steps.first;
@@ -79,7 +79,7 @@ class LineWalk {
     const int64_t twiceMinor = 2 * minor_;
     const int64_t twiceMajor = 2 * major_;
     for (int64_t i = i0;; ++i) {
-      at(place, i);
+      at(place);
       if (i == steps.last) return;
       place += majorStep;
       remainder += twiceMinor;
@@ -180,10 +180,22 @@ void drawLine(const GuiImage &target, LineEnds ends, uint16_t color, uint32_t wi
   }
   for (int r = 0; r < runs.size(); ++r) {
     if (width == 1) {
+      // A walk of its own for each style, each with no test it does not need.
       const Painter::BitWriter pixels = painter.bitWriter();
-      line.walkPlaces(painter, runs[r], [&](int64_t place, int64_t step) {
-        if (drawsAt(dotted, step)) pixels.put(place);
-      });
+      if (dotted) {
+        // The steps drawsAt keeps, counted down rather than divided out.
+        int64_t wait = kDottedLineSpacing - 1 - runs[r].first % kDottedLineSpacing;
+        line.walkPlaces(painter, runs[r], [&](int64_t place) {
+          if (wait == 0) {
+            pixels.put(place);
+            wait = kDottedLineSpacing - 1;
+          } else {
+            --wait;
+          }
+        });
+      } else {
+        line.walkPlaces(painter, runs[r], [&](int64_t place) { pixels.put(place); });
+      }
     } else {
       DotTrail trail(target, color, width);
       line.walk(runs[r], [&](int64_t x, int64_t y, int64_t step) {
