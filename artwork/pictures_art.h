@@ -1,5 +1,5 @@
 // The built-in pictures as landscape PNG sources, drawn anew: what assets/
-// holds and epd-image turns into src/pictures.cpp.
+// holds and epd-image turns into src/generated/pictures.cpp.
 #ifndef EPD_PICTURE_ART_PICTURES_ART_H
 #define EPD_PICTURE_ART_PICTURES_ART_H
 
