@@ -1,5 +1,5 @@
 // The built-in pictures as landscape PNG sources, drawn anew: what assets/
-// holds and epd-image turns into src/pictures.cpp.
+// holds and epd-image turns into src/generated/pictures.cpp.
 #pragma once
 
 #include <string>

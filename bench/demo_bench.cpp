@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "console_silenced.h"
-#include "demo.h"
+#include "demo/demo.h"
 #include "panel_emulator.h"
 
 namespace {

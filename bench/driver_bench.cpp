@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "2in13_epd.h"
-#include "2in13_epd_commands.h"
 #include "console_silenced.h"
+#include "driver/2in13_epd_commands.h"
 #include "epd_part_window.h"
 #include "panel_emulator.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "demo.h"
+#include "demo/demo.h"
 #include "demo_frame.h"
 #include "epd_gui.h"
 #include "fonts.h"

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "2in13_epd.h"
-#include "2in13_epd_commands.h"
 #include "console_silenced.h"
+#include "driver/2in13_epd_commands.h"
 #include "fake_devices.h"
 #include "fake_kernel.h"
 #include "pin_map.h"

@@ -5,7 +5,7 @@
 // bit is white.
 //
 // The conversion places every pixel by these rows. The drawing library's
-// landscape frame (src/gui_fill.h), the driver's partial windows
+// landscape frame (src/drawing/gui_fill.h), the driver's partial windows
 // (src/epd_part_window.h) and the Python module's pasting of a box
 // (python/epaper/panel.py) work it out in code of their own, for speed or for
 // want of this header; tests/imaging/bit_orders_test.cpp and

@@ -1,7 +1,7 @@
 #include "panel_geometry.h"
 
 #include "bit_orders.h"
-#include "epd_panel_table.h"
+#include "driver/epd_panel_table.h"
 
 namespace imaging {
 

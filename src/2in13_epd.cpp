@@ -1,11 +1,11 @@
 #include "2in13_epd.h"
 
-#include "2in13_epd_commands.h"
-#include "epd_link.h"
-#include "epd_panel_check.h"
-#include "epd_panel_sequences.h"
-#include "epd_panel_table.h"
-#include "epd_report_record.h"
+#include "driver/2in13_epd_commands.h"
+#include "driver/epd_link.h"
+#include "driver/epd_panel_check.h"
+#include "driver/epd_panel_sequences.h"
+#include "driver/epd_panel_table.h"
+#include "driver/epd_report_record.h"
 #include "wiringPi.h"
 #include "wiringPiSPI.h"
 

@@ -2,12 +2,12 @@
 
 #include <string.h>
 
-#include "epd_report_record.h"
-#include "gui_circle.h"
-#include "gui_dots.h"
-#include "gui_fill.h"
-#include "gui_glyph.h"
-#include "gui_line.h"
+#include "drawing/gui_circle.h"
+#include "drawing/gui_dots.h"
+#include "drawing/gui_fill.h"
+#include "drawing/gui_glyph.h"
+#include "drawing/gui_line.h"
+#include "driver/epd_report_record.h"
 
 using namespace drawing;
 
@@ -17,17 +17,13 @@ namespace {
 
 constexpr const char kCircleCentreOutside[] = "ERR:circle center point out of screen area!\r";
 
-bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(x, y); }
-
-void setKeptPixel(const Placement &place, uint16_t x, uint16_t y, uint16_t color) {
-  if (x > place.lastX() || y > place.lastY()) return;
-  putBits(place.keptByte(x, y), place.keptBit(x, y), inkOf(color));
-}
+// The fixed calls draw into the global record.
+bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(Image, x, y); }
 
 // Out of line, so that placing by the placement as it was keeps to few
 // registers.
 [[gnu::noinline]] void refreshAndSetPixel(uint16_t x, uint16_t y, uint16_t color) {
-  RecordPlacement::refresh();
+  RecordPlacement::refresh(Image);
   setKeptPixel(RecordPlacement::kept(), x, y, color);
 }
 
@@ -61,7 +57,7 @@ void Gui_SetMirror(uint8_t mirror) {
 }
 
 void Gui_SetPixel(uint16_t x, uint16_t y, uint16_t color) {
-  if (RecordPlacement::current()) {
+  if (RecordPlacement::current(Image)) {
     setKeptPixel(RecordPlacement::kept(), x, y, color);
   } else {
     refreshAndSetPixel(x, y, color);
@@ -76,7 +72,7 @@ void Gui_Clear(uint16_t color) {
 void Gui_ClearWindows(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
                       uint16_t color) {
   if (xStart >= xEnd || yStart >= yEnd) return;
-  Painter(color).fill({xStart, xEnd - 1}, {yStart, yEnd - 1});
+  Painter(Image, color).fill({xStart, xEnd - 1}, {yStart, yEnd - 1});
 }
 
 void Gui_DrawBitMap(const uint8_t *picture) {
@@ -92,12 +88,12 @@ void Gui_Draw_Point(uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint3
     }
     return;
   }
-  drawDots(Painter(color), single(x), single(y), size, style);
+  drawDots(Image, color, single(x), single(y), size, style);
 }
 
 void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
                    uint32_t width, uint32_t style) {
-  drawLine(xStart, yStart, xEnd, yEnd, color, width, style);
+  drawLine(Image, {xStart, yStart, xEnd, yEnd}, color, width, style);
 }
 
 void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd,
@@ -106,7 +102,7 @@ void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_
   if (fill == EPD_FILLED) {
     // One solid line per row from yStart up to yEnd: together, one block of dots.
     if (yStart < yEnd) {
-      drawDots(Painter(color), between(xStart, xEnd), {yStart, yEnd - 1}, width, EPD_DOT_CENTRED);
+      drawDots(Image, color, between(xStart, xEnd), {yStart, yEnd - 1}, width, EPD_DOT_CENTRED);
     }
     return;
   }
@@ -114,17 +110,17 @@ void Gui_Draw_Rectangle(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_
   const Range ys = between(yStart, yEnd);
   if (width == 1) {
     // The four sides' pixels, up and left of their dots, all kept: a border.
-    const Painter painter(color);
+    const Painter painter(Image, color);
     if (xs.first >= 1 && xs.last <= painter.lastX() + 1 && ys.first >= 1 &&
         ys.last <= painter.lastY() + 1) {
       painter.outline({xs.first - 1, xs.last - 1}, {ys.first - 1, ys.last - 1});
       return;
     }
   }
-  drawLine(xStart, yStart, xEnd, yStart, color, width, EPD_LINE_SOLID);
-  drawLine(xStart, yStart, xStart, yEnd, color, width, EPD_LINE_SOLID);
-  drawLine(xEnd, yStart, xEnd, yEnd, color, width, EPD_LINE_SOLID);
-  drawLine(xStart, yEnd, xEnd, yEnd, color, width, EPD_LINE_SOLID);
+  drawLine(Image, {xStart, yStart, xEnd, yStart}, color, width, EPD_LINE_SOLID);
+  drawLine(Image, {xStart, yStart, xStart, yEnd}, color, width, EPD_LINE_SOLID);
+  drawLine(Image, {xEnd, yStart, xEnd, yEnd}, color, width, EPD_LINE_SOLID);
+  drawLine(Image, {xStart, yEnd, xEnd, yEnd}, color, width, EPD_LINE_SOLID);
 }
 
 void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16_t color,
@@ -134,24 +130,24 @@ void Gui_Draw_Circle(uint16_t xCenter, uint16_t yCenter, uint16_t radius, uint16
     return;
   }
   if (fill == EPD_OUTLINE) {
-    drawCircleOutline(xCenter, yCenter, radius, color, width);
+    drawCircleOutline(Image, xCenter, yCenter, radius, color, width);
   } else if (fill == EPD_FILLED) {
-    drawFilledCircle(xCenter, yCenter, radius, color, width);
+    drawFilledCircle(Image, xCenter, yCenter, radius, color, width);
   }
 }
 
 void Gui_Draw_Char(uint16_t x, uint16_t y, uint8_t c, const GuiFont *font, uint16_t background,
                    uint16_t foreground) {
   if (font == nullptr || outsideArea(x, y)) return;
-  GlyphWriter(*font, background, foreground).draw(x, y, asciiGlyph(*font, c));
+  GlyphWriter(Image, *font, background, foreground).draw(x, y, asciiGlyph(*font, c));
 }
 
 void Gui_Draw_Str(uint16_t xStart, uint16_t yStart, const char *text, const GuiFont *font,
                   uint16_t background, uint16_t foreground) {
   if (text == nullptr || font == nullptr) return;
   // Gui_Draw_Char for each character, with the placement worked out once.
-  const GlyphWriter glyphs(*font, background, foreground);
-  TextCursor cursor(xStart, yStart, *font);
+  const GlyphWriter glyphs(Image, *font, background, foreground);
+  TextCursor cursor(Image, xStart, yStart, *font);
   for (const char *p = text; *p != '\0'; ++p) {
     cursor.placeCell();
     if (!outsideArea(cursor.x(), cursor.y())) {

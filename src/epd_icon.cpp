@@ -2,8 +2,8 @@
 
 #include <stddef.h>
 
+#include "drawing/gui_fill.h"
 #include "epd_gui.h"
-#include "gui_fill.h"
 
 using namespace drawing;
 
@@ -12,8 +12,8 @@ namespace {
 void drawIcon(uint16_t x, uint16_t y, const uint8_t *icon, uint16_t width, uint16_t height,
               bool paintWhite) {
   if (icon == nullptr) return;
-  const Painter black(EPD_BLACK);
-  const Painter white(EPD_WHITE);
+  const Painter black(Image, EPD_BLACK);
+  const Painter white(Image, EPD_WHITE);
   const size_t rowBytes = (width + 7u) / 8u;
   for (uint16_t r = 0; r < height; ++r) {
     const uint8_t *row = icon + r * rowBytes;

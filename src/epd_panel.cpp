@@ -5,13 +5,13 @@
 
 #include <iterator>
 
-#include "2in13_epd_commands.h"
-#include "epd_link.h"
-#include "epd_panel_check.h"
-#include "epd_panel_sequences.h"
-#include "epd_panel_table.h"
-#include "epd_panel_window.h"
-#include "epd_report_record.h"
+#include "driver/2in13_epd_commands.h"
+#include "driver/epd_link.h"
+#include "driver/epd_panel_check.h"
+#include "driver/epd_panel_sequences.h"
+#include "driver/epd_panel_table.h"
+#include "driver/epd_panel_window.h"
+#include "driver/epd_report_record.h"
 
 using namespace driver;
 

@@ -1,8 +1,8 @@
 #include "epd_part_window.h"
 
-#include "epd_panel_sequences.h"
-#include "epd_panel_table.h"
-#include "epd_panel_window.h"
+#include "driver/epd_panel_sequences.h"
+#include "driver/epd_panel_table.h"
+#include "driver/epd_panel_window.h"
 
 using namespace driver;
 

@@ -3,7 +3,7 @@
 #include <stdio.h>
 
 #include "board_failure.h"
-#include "epd_report_record.h"
+#include "driver/epd_report_record.h"
 
 namespace {
 

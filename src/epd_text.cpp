@@ -1,18 +1,21 @@
 #include "epd_text.h"
 
-#include "gui_dots.h"
-#include "gui_glyph.h"
-#include "gui_text_box.h"
-#include "gui_utf8_font.h"
+#include "drawing/gui_dots.h"
+#include "drawing/gui_glyph.h"
+#include "drawing/gui_text_box.h"
+#include "drawing/gui_utf8_font.h"
+#include "epd_gui.h"
 
 using namespace drawing;
+
+// The UTF-8 calls draw into the global record, as the fixed calls do.
 
 void Gui_Draw_Utf8(uint16_t xStart, uint16_t yStart, const char *text, const GuiUtf8Font *font,
                    uint16_t background, uint16_t foreground) {
   if (text == nullptr || font == nullptr) return;
   const GuiFont &cell = *font->ascii;
-  const GlyphWriter glyphs(cell, background, foreground);
-  TextCursor cursor(xStart, yStart, cell);
+  const GlyphWriter glyphs(Image, cell, background, foreground);
+  TextCursor cursor(Image, xStart, yStart, cell);
   while (*text != '\0') {
     const TextPiece piece = nextPiece(text, *font);
     if (piece.kind == TextPiece::kNewline) {
@@ -20,7 +23,8 @@ void Gui_Draw_Utf8(uint16_t xStart, uint16_t yStart, const char *text, const Gui
     } else if (piece.kind == TextPiece::kGlyph) {
       cursor.placeCell();
       // As Gui_Draw_Char, a cell whose corner is outside the area is not drawn.
-      if (insideArea(cursor.x(), cursor.y())) glyphs.draw(cursor.x(), cursor.y(), piece.glyph);
+      if (insideArea(Image, cursor.x(), cursor.y()))
+        glyphs.draw(cursor.x(), cursor.y(), piece.glyph);
       cursor.advance();
     }
   }
@@ -48,11 +52,11 @@ namespace {
 void drawLine(uint16_t x, uint16_t y, const char *text, const char *end, const GuiUtf8Font &font,
               uint16_t background, uint16_t foreground) {
   const GuiFont &cell = *font.ascii;
-  const GlyphWriter glyphs(cell, background, foreground);
+  const GlyphWriter glyphs(Image, cell, background, foreground);
   while (text < end) {
     const TextPiece piece = nextPiece(text, font);
     if (piece.kind != TextPiece::kGlyph) continue;
-    if (insideArea(x, y)) glyphs.draw(x, y, piece.glyph);
+    if (insideArea(Image, x, y)) glyphs.draw(x, y, piece.glyph);
     x = static_cast<uint16_t>(x + cell.width);
   }
 }

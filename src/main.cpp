@@ -1,7 +1,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include "demo.h"
+#include "demo/demo.h"
 
 // The demo takes no arguments and ignores any it is given.
 int main() {

@@ -7,7 +7,7 @@
 #include "epd_gui.h"
 
 /* The demonstration screen as the demo draws it on the 2.13-inch panel's
- * 250 x 122 glass (src/demo.cpp): the design every glass is laid out from. */
+ * 250 x 122 glass (src/demo/demo.cpp): the design every glass is laid out from. */
 enum {
   DESIGN_WIDTH = 250,
   DESIGN_HEIGHT = 122,

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "2in13_epd.h"
-#include "2in13_epd_window.h"
 #include "buffer_args.h"
+#include "driver/2in13_epd_window.h"
 #include "epd_part_window.h"
 #include "grey_module.h"
 #include "panel_lock.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "buffer_args.h"
+#include "driver/epd_panel_window.h"
 #include "epd_panel.h"
-#include "epd_panel_window.h"
 #include "panel_lock.h"
 
 namespace py = pybind11;

@@ -1,4 +1,4 @@
-#include "grey_waveform.h"
+#include "grey/grey_waveform.h"
 
 #include <utility>
 

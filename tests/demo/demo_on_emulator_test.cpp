@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console_capture.h"
-#include "demo.h"
+#include "demo/demo.h"
 #include "glass_reading.h"
 #include "panel_emulator.h"
 #include "panel_terms.h"

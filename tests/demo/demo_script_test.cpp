@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console_capture.h"
-#include "demo.h"
+#include "demo/demo.h"
 #include "fake_board.h"
 #include "golden_sequences.h"
 #include "wire_view.h"

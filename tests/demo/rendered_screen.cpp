@@ -1,7 +1,7 @@
 #include "rendered_screen.h"
 
 #include "console_capture.h"
-#include "demo.h"
+#include "demo/demo.h"
 #include "panel_emulator.h"
 
 namespace tests {

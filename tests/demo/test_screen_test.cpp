@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console_capture.h"
-#include "demo.h"
+#include "demo/demo.h"
 #include "demo_picture.h"
 #include "glass_reading.h"
 #include "panel_emulator.h"

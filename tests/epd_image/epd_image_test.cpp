@@ -65,7 +65,7 @@ TEST(EpdImage, PngToArrayToPngGivesThePictureBack) {
 
 TEST(EpdImage, ToPngPicksAnArrayByNameFromTheBuiltInPictures) {
   const std::string folder = scratchFolder("by_name");
-  const ToolRun run = runTool({"to-png", EPD_SOURCE_DIR "/src/pictures.cpp", "--name",
+  const ToolRun run = runTool({"to-png", EPD_SOURCE_DIR "/src/generated/pictures.cpp", "--name",
                                "gImage_basemap", "--frame", folder + "/basemap.png"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(readBack(folder + "/basemap.png").pixels,

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console_capture.h"
-#include "demo.h"
+#include "demo/demo.h"
 #include "epd_gui.h"
 #include "epd_panel.h"
 #include "glass_reading.h"

@@ -1,7 +1,7 @@
 # Runs fontgen on the art of every font in FONTS (comma-separated, as
 # src/font_list.h lists them) into OUTPUT_DIR and fails unless each result is byte for byte the
 # committed src/<name>.cpp (and its extension, from fonts/<name>_extension.txt, each
-# src/<name>_extension.cpp), or if fonts/ holds art that the list leaves out.
+# src/generated/<name>_extension.cpp), or if fonts/ holds art that the list leaves out.
 # EMULATOR, when set, runs a fontgen built for another processor.
 string(REPLACE "," ";" FONTS "${FONTS}")
 if(NOT FONTS)
@@ -33,9 +33,9 @@ foreach(name IN LISTS FONTS)
     message(FATAL_ERROR "fontgen rejected fonts/${name}_extension.txt")
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT_DIR}/${name}_extension.cpp
-                          ${SOURCE_DIR}/src/${name}_extension.cpp RESULT_VARIABLE differs)
+                          ${SOURCE_DIR}/src/generated/${name}_extension.cpp RESULT_VARIABLE differs)
   if(differs)
-    list(APPEND stale src/${name}_extension.cpp)
+    list(APPEND stale src/generated/${name}_extension.cpp)
   endif()
 endforeach()
 if(stale)

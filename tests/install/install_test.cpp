@@ -118,7 +118,8 @@ TEST_F(InstalledPackage, EpdImageAndThePicturesHeaderAreInstalled) {
   EXPECT_TRUE(fs::exists(prefix_ / EPD_INCLUDEDIR / "epaper" / "pictures.h"));
   const fs::path drawn = folder_ / "basemap.png";
   ASSERT_EQ(run(quoted(prefix_ / EPD_BINDIR / "epd-image") +
-                    " to-png " EPD_SOURCE_DIR "/src/pictures.cpp --name gImage_basemap --frame " +
+                    " to-png " EPD_SOURCE_DIR
+                    "/src/generated/pictures.cpp --name gImage_basemap --frame " +
                     quoted(drawn),
                 folder_ / "epd-image.log"),
             "");

@@ -1,5 +1,5 @@
-# Regenerates pictures.cpp and pictures.h from assets/ into OUTPUT_DIR and
-# fails unless both are byte for byte the committed ones in src/. EMULATOR,
+# Regenerates generated/pictures.cpp and pictures.h from assets/ into OUTPUT_DIR
+# and fails unless both are byte for byte the committed ones in src/. EMULATOR,
 # when set, runs tools built for another processor.
 file(MAKE_DIRECTORY ${OUTPUT_DIR})
 execute_process(
@@ -10,7 +10,7 @@ execute_process(
 if(failed)
   message(FATAL_ERROR "the picture sources could not be made from assets/")
 endif()
-foreach(file pictures.cpp pictures.h)
+foreach(file generated/pictures.cpp pictures.h)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT_DIR}/${file}
                           ${SOURCE_DIR}/src/${file} RESULT_VARIABLE differs)
   if(differs)
@@ -18,4 +18,4 @@ foreach(file pictures.cpp pictures.h)
                         "run: cmake --preset default && cmake --build --preset default --target pictures")
   endif()
 endforeach()
-message(STATUS "src/pictures.cpp and src/pictures.h match assets/")
+message(STATUS "src/generated/pictures.cpp and src/pictures.h match assets/")

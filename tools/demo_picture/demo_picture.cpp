@@ -1,6 +1,6 @@
 #include "demo_picture.h"
 
-#include "demo.h"
+#include "demo/demo.h"
 #include "glass_render.h"
 #include "panel_emulator.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "2in13_epd.h"
-#include "2in13_epd_commands.h"
+#include "driver/2in13_epd_commands.h"
 #include "epd_report.h"
 #include "installed_docs.h"
 #include "text_lines.h"

@@ -1,4 +1,4 @@
-# Makes OUTPUT_DIR/pictures.cpp and OUTPUT_DIR/pictures.h from the PNGs in
+# Makes OUTPUT_DIR/generated/pictures.cpp and OUTPUT_DIR/pictures.h from the PNGs in
 # SOURCE_DIR/assets with EPD_IMAGE (the epd-image program), one array for each
 # picture PICTURE_ART lists, with the destination it gives. EMULATOR, when set,
 # runs tools built for another processor.
@@ -42,5 +42,5 @@ foreach(row IN LISTS pictures)
 endforeach()
 string(APPEND header "\n#ifdef __cplusplus\n}\n#endif\n")
 
-file(WRITE ${OUTPUT_DIR}/pictures.cpp "${source}")
+file(WRITE ${OUTPUT_DIR}/generated/pictures.cpp "${source}")
 file(WRITE ${OUTPUT_DIR}/pictures.h "${header}")

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <string>
 
+#include "drawing/gui_utf8_font.h"
 #include "epd_text.h"
 #include "fonts.h"
-#include "gui_utf8_font.h"
 
 namespace tools::specimen {
 

@@ -5,9 +5,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "epd_gui.h"
+#include "drawing/gui_fill.h"
+#include "epd_gui_image.h"
 #include "fonts.h"
-#include "gui_fill.h"
 
 namespace drawing {
 
@@ -27,11 +27,12 @@ inline const uint8_t *asciiGlyph(const GuiFont &font, uint32_t code) {
   return font.table + (code - kFirstGlyphCode) * bytesPerGlyph(font);
 }
 
-// Writes whole cells of one font in one pair of colours, with the record's
-// rotation, mirror and extents read once for a whole text.
+// Writes whole cells of one font in one pair of colours into a target, with
+// its rotation, mirror and extents read once for a whole text.
 class GlyphWriter {
  public:
-  GlyphWriter(const GuiFont &font, uint16_t background, uint16_t foreground);
+  GlyphWriter(const GuiImage &target, const GuiFont &font, uint16_t background,
+              uint16_t foreground);
 
   // The cell with its top-left corner at (x, y), the pixels Gui_SetPixel would
   // keep; `glyph` null reads as a blank cell.
@@ -46,21 +47,28 @@ class GlyphWriter {
   Placement placement_;
 };
 
-// Where the cells of a text go, cell after cell from (xStart, yStart).
+// Where the cells of a text go in a target's area, cell after cell from
+// (xStart, yStart).
 class TextCursor {
  public:
-  TextCursor(uint16_t xStart, uint16_t yStart, const GuiFont &font)
-      : xStart_(xStart), yStart_(yStart), x_(xStart), y_(yStart), font_(font) {}
+  TextCursor(const GuiImage &target, uint16_t xStart, uint16_t yStart, const GuiFont &font)
+      : areaWidth_(target.width),
+        areaHeight_(target.height),
+        xStart_(xStart),
+        yStart_(yStart),
+        x_(xStart),
+        y_(yStart),
+        font_(font) {}
 
   // Moves to where the next cell fits: past the right edge back to the
   // starting column one line down; past the bottom back to the starting line,
   // one cell right. The sums are compared at full width; only the position wraps.
   void placeCell() {
-    if (uint32_t{x_} + font_.width > Image.width) {
+    if (uint32_t{x_} + font_.width > areaWidth_) {
       x_ = xStart_;
       y_ = static_cast<uint16_t>(y_ + font_.height);
     }
-    if (uint32_t{y_} + font_.height > Image.height) {
+    if (uint32_t{y_} + font_.height > areaHeight_) {
       y_ = yStart_;
       x_ = static_cast<uint16_t>(x_ + font_.width);
     }
@@ -74,6 +82,8 @@ class TextCursor {
   uint16_t y() const { return y_; }
 
  private:
+  uint16_t areaWidth_;
+  uint16_t areaHeight_;
   uint16_t xStart_;
   uint16_t yStart_;
   uint16_t x_;

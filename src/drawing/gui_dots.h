@@ -7,12 +7,14 @@
 
 #include <algorithm>
 
-#include "epd_gui.h"
-#include "gui_fill.h"
+#include "drawing/gui_fill.h"
+#include "epd_gui_image.h"
 
 namespace drawing {
 
-inline bool insideArea(uint16_t x, uint16_t y) { return x <= Image.width && y <= Image.height; }
+inline bool insideArea(const GuiImage &target, uint16_t x, uint16_t y) {
+  return x <= target.width && y <= target.height;
+}
 
 inline Range single(uint16_t c) { return {c, c}; }
 inline Range between(uint16_t a, uint16_t b) { return a < b ? Range{a, b} : Range{b, a}; }
@@ -32,14 +34,23 @@ inline int coverOfDots(Range centres, uint16_t limit, uint32_t size, uint32_t st
 
 // A dot on every centre of xCentres x yCentres, as one rectangle (two
 // where the centres cross the wrap).
-inline void drawDots(const Painter &painter, Range xCentres, Range yCentres, uint32_t size,
-                     uint32_t style) {
+inline void drawDots(const GuiImage &target, uint16_t color, Range xCentres, Range yCentres,
+                     uint32_t size, uint32_t style) {
+  const Painter painter(target, color);
   Range xs[2];
   Range ys[2];
-  const int xCount = coverOfDots(xCentres, Image.width, size, style, xs);
-  const int yCount = coverOfDots(yCentres, Image.height, size, style, ys);
+  const int xCount = coverOfDots(xCentres, target.width, size, style, xs);
+  const int yCount = coverOfDots(yCentres, target.height, size, style, ys);
   for (int i = 0; i < xCount; ++i) {
     for (int j = 0; j < yCount; ++j) painter.fill(xs[i], ys[j]);
+  }
+}
+
+// A dot of size 1: the pixel up and left of its centre. Through a painter of
+// the caller's own, which no call sees, so that it stays in registers.
+inline void thinDot(const GuiImage &target, const Painter &pixels, int64_t x, int64_t y) {
+  if (insideArea(target, static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
+    pixels.pixel(static_cast<uint16_t>(x - 1), static_cast<uint16_t>(y - 1));
   }
 }
 
@@ -54,12 +65,15 @@ inline Range beyond(Range now, Range before) {
 // neighbouring centres (unwrapped) costs about the pixels it covers.
 class DotTrail {
  public:
-  DotTrail(uint16_t color, uint32_t size)
-      : painter_(color), size_(size), wholeRange_(2 * int64_t{size} - 1 >= kCoordinateRange) {}
+  DotTrail(const GuiImage &target, uint16_t color, uint32_t size)
+      : painter_(target, color),
+        target_(target),
+        size_(size),
+        wholeRange_(2 * int64_t{size} - 1 >= kCoordinateRange) {}
 
   void dot(int64_t x, int64_t y) {
     if ((drawn_ && wholeRange_) ||
-        !insideArea(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
+        !insideArea(target_, static_cast<uint16_t>(x), static_cast<uint16_t>(y))) {
       return;
     }
     const Range xs{x - size_, x + size_ - 2};
@@ -78,6 +92,7 @@ class DotTrail {
 
  private:
   const Painter painter_;
+  const GuiImage &target_;
   int64_t size_;
   bool wholeRange_;  // one dot covers every coordinate
   bool drawn_ = false;

@@ -1,4 +1,4 @@
-#include "gui_clip.h"
+#include "drawing/gui_clip.h"
 
 #include <math.h>
 

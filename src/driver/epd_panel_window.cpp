@@ -1,4 +1,4 @@
-#include "epd_panel_window.h"
+#include "driver/epd_panel_window.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "2in13_epd.h"
-#include "2in13_epd_commands.h"
-#include "epd_link.h"
-#include "epd_panel_check.h"
-#include "epd_report_record.h"
+#include "driver/2in13_epd_commands.h"
+#include "driver/epd_link.h"
+#include "driver/epd_panel_check.h"
+#include "driver/epd_report_record.h"
 
 namespace driver {
 

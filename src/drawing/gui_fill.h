@@ -6,7 +6,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "epd_gui.h"
+#include "epd_gui_image.h"
 
 namespace drawing {
 
@@ -41,22 +41,22 @@ inline int keptParts(Range r, int32_t last, Range parts[2]) {
   return 1;
 }
 
-// How the record's rotation and mirror place a drawing pixel in the buffer:
+// How a record's rotation and mirror place a drawing pixel in the buffer:
 // the one rule, for Gui_SetPixel, the shapes and the text alike. Rotating, then
 // mirroring, only chooses which drawing axis each buffer axis takes and which
 // way it reads it, because reading an axis backwards twice in 16-bit
 // arithmetic reads it forwards.
 class Placement {
  public:
-  // The record's placement as it stands.
-  Placement()
-      : memWidth_(Image.memWidth),
-        memHeight_(Image.memHeight),
-        buffer_(Image.buffer),
-        stride_(Image.bytesPerRow) {
-    const uint16_t mirror = Image.mirror;
-    if (mirror > EPD_MIRROR_BOTH || Image.buffer == nullptr) return;
-    const uint16_t r = Image.rotate;
+  // The target's placement as it stands.
+  explicit Placement(const GuiImage &target)
+      : memWidth_(target.memWidth),
+        memHeight_(target.memHeight),
+        buffer_(target.buffer),
+        stride_(target.bytesPerRow) {
+    const uint16_t mirror = target.mirror;
+    if (mirror > EPD_MIRROR_BOTH || target.buffer == nullptr) return;
+    const uint16_t r = target.rotate;
     const uint8_t rotation = r == EPD_ROTATE_0     ? kKnown
                              : r == EPD_ROTATE_90  ? kKnown | kXSelectsRow | kReverseColumns
                              : r == EPD_ROTATE_180 ? kKnown | kReverseColumns | kReverseRows
@@ -65,8 +65,8 @@ class Placement {
     if (rotation == 0) return;
     // Each mirror reverses one more axis: x the columns, y the rows.
     code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
-    lastX_ = lastKept(Image.width, xSelectsRow() ? memHeight_ : memWidth_);
-    lastY_ = lastKept(Image.height, xSelectsRow() ? memWidth_ : memHeight_);
+    lastX_ = lastKept(target.width, xSelectsRow() ? memHeight_ : memWidth_);
+    lastY_ = lastKept(target.height, xSelectsRow() ? memWidth_ : memHeight_);
   }
 
   // No buffer, as the record starts: nothing is kept.
@@ -139,29 +139,37 @@ class Placement {
   size_t stride_;
 };
 
-// The record's placement, worked out again only when one of the fields it
-// reads has changed: drawing calls come by the thousand under one placement,
-// and comparing the fields costs less than working it out. Hidden from
-// outside the library, so that its fields are reached without an indirection.
+// The placement of the target drawn into last, worked out again only when one
+// of the fields it reads has changed: drawing calls come by the thousand
+// under one placement, and comparing the fields costs less than working it
+// out. The fields are the key, not the record's address, so any record with
+// the same fields has the same placement. Hidden from outside the library, so
+// that its fields are reached without an indirection.
 class [[gnu::visibility("hidden")]] RecordPlacement {
  public:
-  // Whether the record's fields are as they were when it was worked out.
-  static bool current() {
-    uint64_t fields[kKeyWords] = {};
-    memcpy(fields, &Image, kKeyBytes);
+  // Whether the target's fields are as they were when it was worked out.
+  // Read a word at a time: copied at once through a reference, they would go
+  // through the stack.
+  static bool current(const GuiImage &target) {
+    const unsigned char *fields = reinterpret_cast<const unsigned char *>(&target);
+    uint64_t words[kKeyWords] = {};
+    memcpy(&words[0], fields, sizeof(uint64_t));
+    memcpy(&words[1], fields + sizeof(uint64_t), sizeof(uint64_t));
+    memcpy(&words[2], fields + 2 * sizeof(uint64_t), kKeyBytes - 2 * sizeof(uint64_t));
     const uint64_t *key = kept_.key;
-    return ((fields[0] ^ key[0]) | (fields[1] ^ key[1]) | (fields[2] ^ key[2])) == 0;
+    return ((words[0] ^ key[0]) | (words[1] ^ key[1]) | (words[2] ^ key[2])) == 0;
   }
   // As it was worked out last.
   static const Placement &kept() { return kept_.placement; }
-  static void refresh();
+  static void refresh(const GuiImage &target);
 
  private:
   // The buffer and the fields from width to bytesPerRow, as three words
   // (24 bytes with 64-bit pointers, 20 and zeros after them with 32-bit ones).
   static constexpr size_t kKeyBytes = offsetof(GuiImage, bytesPerRow) + sizeof(uint16_t);
   static constexpr int kKeyWords = 3;
-  static_assert(kKeyBytes <= kKeyWords * sizeof(uint64_t), "the key ends with bytesPerRow");
+  static_assert(kKeyBytes > 2 * sizeof(uint64_t) && kKeyBytes <= kKeyWords * sizeof(uint64_t),
+                "the key ends with bytesPerRow, in its third word");
 
   // Side by side, on one cache line.
   struct alignas(64) Kept {
@@ -171,8 +179,8 @@ class [[gnu::visibility("hidden")]] RecordPlacement {
   static Kept kept_;
 };
 
-inline const Placement &recordPlacement() {
-  if (!RecordPlacement::current()) RecordPlacement::refresh();
+inline const Placement &recordPlacement(const GuiImage &target) {
+  if (!RecordPlacement::current(target)) RecordPlacement::refresh(target);
   return RecordPlacement::kept();
 }
 
@@ -184,11 +192,18 @@ inline void putBits(uint8_t &byte, uint8_t bits, uint8_t ink) {
 
 inline uint8_t inkOf(uint16_t color) { return color == EPD_BLACK ? 0x00 : 0xFF; }
 
+// As Gui_SetPixel, by a placement worked out for the record drawn into.
+inline void setKeptPixel(const Placement &place, uint16_t x, uint16_t y, uint16_t color) {
+  if (x > place.lastX() || y > place.lastY()) return;
+  putBits(place.keptByte(x, y), place.keptBit(x, y), inkOf(color));
+}
+
 // Writes many pixels of one colour through the placement, its checks worked
 // out once: pixel by pixel, or a rectangle at a time.
 class Painter {
  public:
-  explicit Painter(uint16_t color) : place_(recordPlacement()), ink_(inkOf(color)) {}
+  Painter(const GuiImage &target, uint16_t color)
+      : place_(recordPlacement(target)), ink_(inkOf(color)) {}
 
   // As Gui_SetPixel.
   void pixel(uint16_t x, uint16_t y) const {

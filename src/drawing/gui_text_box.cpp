@@ -1,6 +1,6 @@
-#include "gui_text_box.h"
+#include "drawing/gui_text_box.h"
 
-#include "gui_utf8_font.h"
+#include "drawing/gui_utf8_font.h"
 
 namespace drawing {
 

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "epd_panel_window.h"
+#include "driver/epd_panel_window.h"
 
 namespace driver {
 

@@ -5,7 +5,7 @@
 
 #include <stddef.h>
 
-#include "2in13_epd_commands.h"
+#include "driver/2in13_epd_commands.h"
 #include "epd_panel.h"
 
 namespace driver {

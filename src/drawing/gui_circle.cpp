@@ -1,12 +1,11 @@
-#include "gui_circle.h"
+#include "drawing/gui_circle.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "epd_gui.h"
-#include "gui_clip.h"
-#include "gui_dots.h"
-#include "gui_fill.h"
+#include "drawing/gui_clip.h"
+#include "drawing/gui_dots.h"
+#include "drawing/gui_fill.h"
 
 namespace drawing {
 namespace {
@@ -95,9 +94,9 @@ constexpr Eighth kEighths[] = {{true, 1, 1},   {false, 1, 1},   {true, -1, 1}, {
 
 // The visible centres of both axes for dots of one size.
 struct CentreWindow {
-  CentreWindow(const Painter &painter, uint32_t size)
-      : xCount(visibleCentres(Image.width, painter.lastX(), size, xs)),
-        yCount(visibleCentres(Image.height, painter.lastY(), size, ys)) {}
+  CentreWindow(const GuiImage &target, const Painter &painter, uint32_t size)
+      : xCount(visibleCentres(target.width, painter.lastX(), size, xs)),
+        yCount(visibleCentres(target.height, painter.lastY(), size, ys)) {}
   bool empty() const { return xCount == 0 || yCount == 0; }
   // Whether the square of centres c - reach ... c + reach on both axes lies in
   // the first range of each.
@@ -128,9 +127,10 @@ StepRuns visibleSteps(const Circle &circle, const CentreWindow &window, int64_t 
 
 // Whether every dot of a thin outline draws and no coordinate wraps: its
 // centres all land on the first visible range of each axis.
-bool holdsThinOutline(const Painter &painter, int32_t xc, int32_t yc, int32_t radius) {
-  return xc - radius >= 1 && xc + radius <= std::min<int32_t>(Image.width, painter.lastX() + 1) &&
-         yc - radius >= 1 && yc + radius <= std::min<int32_t>(Image.height, painter.lastY() + 1);
+bool holdsThinOutline(const GuiImage &target, const Painter &painter, int32_t xc, int32_t yc,
+                      int32_t radius) {
+  return xc - radius >= 1 && xc + radius <= std::min<int32_t>(target.width, painter.lastX() + 1) &&
+         yc - radius >= 1 && yc + radius <= std::min<int32_t>(target.height, painter.lastY() + 1);
 }
 
 // A buffer column as its byte in a row and its bit, stepped one column at a
@@ -224,9 +224,9 @@ void drawThinRun(const Painter &painter, const Circle &circle, int64_t xc, int64
   }
 }
 
-void drawThickRun(uint16_t color, uint32_t width, const Circle &circle, int64_t xc, int64_t yc,
-                  const Eighth &e, Range steps) {
-  DotTrail trail(color, width);
+void drawThickRun(const GuiImage &target, uint16_t color, uint32_t width, const Circle &circle,
+                  int64_t xc, int64_t yc, const Eighth &e, Range steps) {
+  DotTrail trail(target, color, width);
   for (CircleSteps s(circle, steps.first);; s.next()) {
     const int64_t u = e.xTakesK ? s.x : s.y;
     const int64_t v = e.xTakesK ? s.y : s.x;
@@ -259,10 +259,11 @@ bool coverAll(int64_t c, int64_t reach, uint16_t limit, int32_t last, uint32_t s
 
 }  // namespace
 
-void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
+void drawCircleOutline(const GuiImage &target, uint16_t xc, uint16_t yc, uint16_t radius,
+                       uint16_t color, uint32_t width) {
   if (width == 0 || radius == 0) return;
-  const Painter painter(color);
-  if (width == 1 && holdsThinOutline(painter, xc, yc, radius)) {
+  const Painter painter(target, color);
+  if (width == 1 && holdsThinOutline(target, painter, xc, yc, radius)) {
     if (painter.ink()) {
       drawWholeThinOutline<true>(painter, radius, xc, yc);
     } else {
@@ -270,7 +271,7 @@ void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color
     }
     return;
   }
-  const CentreWindow window(painter, width);
+  const CentreWindow window(target, painter, width);
   if (window.empty()) return;
   const Circle circle(radius);
   const bool whole = window.holds(xc, yc, radius);
@@ -285,7 +286,7 @@ void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color
       if (width == 1) {
         drawThinRun(painter, circle, xc, yc, e, runs[r]);
       } else {
-        drawThickRun(color, width, circle, xc, yc, e, runs[r]);
+        drawThickRun(target, color, width, circle, xc, yc, e, runs[r]);
       }
     }
   }
@@ -297,14 +298,15 @@ void drawCircleOutline(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color
 // reaches +-k for the last step k with y(k) >= b. The disc is the same read
 // by rows or by columns, so it is drawn by whichever are buffer rows, and only
 // the chords whose dots draw are walked.
-void drawFilledCircle(uint16_t xc, uint16_t yc, uint16_t radius, uint16_t color, uint32_t width) {
+void drawFilledCircle(const GuiImage &target, uint16_t xc, uint16_t yc, uint16_t radius,
+                      uint16_t color, uint32_t width) {
   if (width == 0 || radius == 0) return;
-  const Painter painter(color);
+  const Painter painter(target, color);
   const bool byColumns = painter.columnsAreBufferRows();
   const int64_t centre = byColumns ? xc : yc;
   const int64_t middle = byColumns ? yc : xc;
-  const uint16_t limit = byColumns ? Image.width : Image.height;
-  const uint16_t acrossLimit = byColumns ? Image.height : Image.width;
+  const uint16_t limit = byColumns ? target.width : target.height;
+  const uint16_t acrossLimit = byColumns ? target.height : target.width;
   const int64_t n = width;
   Range lineCentres[2];
   const int lineCount =

@@ -1,4 +1,4 @@
-#include "gui_fill.h"
+#include "drawing/gui_fill.h"
 
 #include <string.h>
 
@@ -9,10 +9,10 @@ namespace drawing {
 // The record starts zero, with no buffer.
 RecordPlacement::Kept RecordPlacement::kept_{{}, Placement(Placement::NoBuffer{})};
 
-void RecordPlacement::refresh() {
+void RecordPlacement::refresh(const GuiImage &target) {
   memset(kept_.key, 0, sizeof kept_.key);
-  memcpy(kept_.key, &Image, kKeyBytes);
-  kept_.placement = Placement();
+  memcpy(kept_.key, &target, kKeyBytes);
+  kept_.placement = Placement(target);
 }
 
 int keptWrappedParts(Range r, int32_t last, Range parts[2]) {

@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "gui_fill.h"
+#include "drawing/gui_fill.h"
 
 namespace drawing {
 

@@ -18,9 +18,9 @@
 
 #include <iterator>
 
-#include "2in13_epd_commands.h"
+#include "driver/2in13_epd_commands.h"
+#include "driver/epd_panel_check.h"
 #include "epd_panel.h"
-#include "epd_panel_check.h"
 
 namespace driver {
 

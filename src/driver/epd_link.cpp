@@ -1,8 +1,8 @@
-#include "epd_link.h"
+#include "driver/epd_link.h"
 
 #include "2in13_epd.h"
-#include "2in13_epd_commands.h"
-#include "epd_report_record.h"
+#include "driver/2in13_epd_commands.h"
+#include "driver/epd_report_record.h"
 #include "wiringPi.h"
 
 namespace driver {

@@ -1,11 +1,10 @@
-#include "gui_glyph.h"
+#include "drawing/gui_glyph.h"
 
 #include <string.h>
 
 #include <algorithm>
 
-#include "epd_gui.h"
-#include "gui_fill.h"
+#include "drawing/gui_fill.h"
 
 namespace drawing {
 namespace {
@@ -98,13 +97,16 @@ struct Colours {
 
 }  // namespace
 
-GlyphWriter::GlyphWriter(const GuiFont &font, uint16_t background, uint16_t foreground)
+GlyphWriter::GlyphWriter(const GuiImage &target, const GuiFont &font, uint16_t background,
+                         uint16_t foreground)
     : font_(font),
       background_(background),
       foreground_(foreground),
-      placement_(recordPlacement()) {}
+      placement_(recordPlacement(target)) {}
 
-// Every pixel through Gui_SetPixel, for cells that cross the 16-bit wrap.
+// Every pixel as Gui_SetPixel sets it, for cells that cross the 16-bit wrap.
+// The record does not change while a text is drawn, so the placement worked
+// out for it at the start is its placement throughout.
 void GlyphWriter::drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) const {
   const size_t rowBytes = bytesPerGlyphRow(font_.width);
   for (uint16_t r = 0; r < font_.height; ++r) {
@@ -114,9 +116,9 @@ void GlyphWriter::drawByPixels(uint16_t x, uint16_t y, const uint8_t *glyph) con
       const uint16_t px = static_cast<uint16_t>(x + k);
       const uint16_t py = static_cast<uint16_t>(y + r);
       if (ink) {
-        Gui_SetPixel(px, py, foreground_);
+        setKeptPixel(placement_, px, py, foreground_);
       } else if (background_ != EPD_TRANSPARENT) {
-        Gui_SetPixel(px, py, background_);
+        setKeptPixel(placement_, px, py, background_);
       }
     }
   }
@@ -137,16 +139,16 @@ void GlyphWriter::draw(uint16_t x, uint16_t y, const uint8_t *glyph) const {
   const Colours colours{foreground_ != EPD_BLACK, background_ != EPD_BLACK,
                         background_ != EPD_TRANSPARENT};
   const size_t rowBytes = bytesPerGlyphRow(font.width);
-  const size_t stride = Image.bytesPerRow;
+  const size_t stride = f.stride();
   if (!f.xSelectsRow()) {
     // A glyph row is a run of one buffer row.
-    const uint32_t firstBit = f.reverseColumns() ? Image.memWidth - x - columns : x;
+    const uint32_t firstBit = f.reverseColumns() ? f.memWidth() - x - columns : x;
     for (int r = 0; r < rows; ++r) {
       const uint64_t word =
           glyph ? rowWord(glyph + r * rowBytes, rowBytes) & firstBits(columns) : 0;
-      const uint32_t row = f.reverseRows() ? Image.memHeight - 1u - (y + r) : y + r;
+      const uint32_t row = f.reverseRows() ? f.memHeight() - 1u - (y + r) : y + r;
       const uint64_t ink = f.reverseColumns() ? reversed(word, columns) : word;
-      colours.write(Image.buffer + row * stride, stride, firstBit, columns, ink);
+      colours.write(f.buffer() + row * stride, stride, firstBit, columns, ink);
     }
     return;
   }
@@ -171,11 +173,11 @@ void GlyphWriter::draw(uint16_t x, uint16_t y, const uint8_t *glyph) const {
       }
     }
   }
-  const uint32_t firstBit = f.reverseColumns() ? Image.memWidth - y - rows : y;
+  const uint32_t firstBit = f.reverseColumns() ? f.memWidth() - y - rows : y;
   for (int k = 0; k < columns; ++k) {
     const uint64_t ink = f.reverseColumns() ? reversed(turned[k], rows) : turned[k];
-    const uint32_t row = f.reverseRows() ? Image.memHeight - 1u - (x + k) : x + k;
-    colours.write(Image.buffer + row * stride, stride, firstBit, rows, ink);
+    const uint32_t row = f.reverseRows() ? f.memHeight() - 1u - (x + k) : x + k;
+    colours.write(f.buffer() + row * stride, stride, firstBit, rows, ink);
   }
 }
 

@@ -4,12 +4,12 @@
 
 #include <stdio.h>
 
-#include "2in13_epd_commands.h"
-#include "epd_link.h"
-#include "epd_panel_check.h"
-#include "epd_panel_sequences.h"
-#include "epd_report_record.h"
-#include "grey_waveform.h"
+#include "driver/2in13_epd_commands.h"
+#include "driver/epd_link.h"
+#include "driver/epd_panel_check.h"
+#include "driver/epd_panel_sequences.h"
+#include "driver/epd_report_record.h"
+#include "grey/grey_waveform.h"
 
 using namespace driver;
 

@@ -1,7 +1,7 @@
-#include "gui_utf8_font.h"
+#include "drawing/gui_utf8_font.h"
 
-#include "gui_glyph.h"
-#include "utf8.h"
+#include "drawing/gui_glyph.h"
+#include "drawing/utf8.h"
 
 namespace drawing {
 namespace {

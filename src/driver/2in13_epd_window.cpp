@@ -1,9 +1,9 @@
-#include "2in13_epd_window.h"
+#include "driver/2in13_epd_window.h"
 
 #include <array>
 #include <string>
 
-#include "epd_panel_table.h"
+#include "driver/epd_panel_table.h"
 
 namespace driver {
 

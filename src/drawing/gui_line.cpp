@@ -1,9 +1,8 @@
-#include "gui_line.h"
+#include "drawing/gui_line.h"
 
-#include "epd_gui.h"
-#include "gui_clip.h"
-#include "gui_dots.h"
-#include "gui_fill.h"
+#include "drawing/gui_clip.h"
+#include "drawing/gui_dots.h"
+#include "drawing/gui_fill.h"
 
 namespace drawing {
 namespace {
@@ -64,7 +63,7 @@ class LineWalk {
   }
 
   // The same steps as places in the buffer, for pixels (dots of size 1):
-  // at(place, i) at each. The steps' pixels must all be kept.
+  // at(place) at each. The steps' pixels must all be kept.
   template <typename At>
   void walkPlaces(const Painter &painter, Range steps, At at) const {
     const int64_t i0 = steps.first;
@@ -80,7 +79,7 @@ class LineWalk {
     const int64_t twiceMinor = 2 * minor_;
     const int64_t twiceMajor = 2 * major_;
     for (int64_t i = i0;; ++i) {
-      at(place, i);
+      at(place);
       if (i == steps.last) return;
       place += majorStep;
       remainder += twiceMinor;
@@ -152,20 +151,21 @@ bool drawsAt(bool dotted, int64_t step) {
 
 }  // namespace
 
-void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,
-              uint32_t width, uint32_t style) {
+void drawLine(const GuiImage &target, LineEnds ends, uint16_t color, uint32_t width,
+              uint32_t style) {
+  const uint16_t xStart = ends.xStart, yStart = ends.yStart, xEnd = ends.xEnd, yEnd = ends.yEnd;
   // Another style walks the line and draws nothing; so does a size of 0.
   if ((style != EPD_LINE_SOLID && style != EPD_LINE_DOTTED) || width == 0) return;
   const bool dotted = style == EPD_LINE_DOTTED;
   if (!dotted && (xStart == xEnd || yStart == yEnd)) {
-    drawDots(Painter(color), between(xStart, xEnd), between(yStart, yEnd), width, EPD_DOT_CENTRED);
+    drawDots(target, color, between(xStart, xEnd), between(yStart, yEnd), width, EPD_DOT_CENTRED);
     return;
   }
-  const Painter painter(color);
+  const Painter painter(target, color);
   Range xCentres[2];
   Range yCentres[2];
-  const int xCount = visibleCentres(Image.width, painter.lastX(), width, xCentres);
-  const int yCount = visibleCentres(Image.height, painter.lastY(), width, yCentres);
+  const int xCount = visibleCentres(target.width, painter.lastX(), width, xCentres);
+  const int yCount = visibleCentres(target.height, painter.lastY(), width, yCentres);
   if (xCount == 0 || yCount == 0) return;
   const LineWalk line(xStart, yStart, xEnd, yEnd);
   StepRuns runs;
@@ -180,12 +180,24 @@ void drawLine(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, ui
   }
   for (int r = 0; r < runs.size(); ++r) {
     if (width == 1) {
+      // A walk of its own for each style, each with no test it does not need.
       const Painter::BitWriter pixels = painter.bitWriter();
-      line.walkPlaces(painter, runs[r], [&](int64_t place, int64_t step) {
-        if (drawsAt(dotted, step)) pixels.put(place);
-      });
+      if (dotted) {
+        // The steps drawsAt keeps, counted down rather than divided out.
+        int64_t wait = kDottedLineSpacing - 1 - runs[r].first % kDottedLineSpacing;
+        line.walkPlaces(painter, runs[r], [&](int64_t place) {
+          if (wait == 0) {
+            pixels.put(place);
+            wait = kDottedLineSpacing - 1;
+          } else {
+            --wait;
+          }
+        });
+      } else {
+        line.walkPlaces(painter, runs[r], [&](int64_t place) { pixels.put(place); });
+      }
     } else {
-      DotTrail trail(color, width);
+      DotTrail trail(target, color, width);
       line.walk(runs[r], [&](int64_t x, int64_t y, int64_t step) {
         if (drawsAt(dotted, step)) trail.dot(x, y);
       });

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "drawing/utf8.h"
 
 namespace drawing {
 namespace {
