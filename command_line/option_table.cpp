@@ -10,7 +10,10 @@ namespace {
 
 constexpr Subcommands kConverting = kToSource | kPreview;
 constexpr Subcommands kPlacing = kShow | kUpdate;
-constexpr Subcommands kEveryEpdCommand = kShow | kUpdate | kText | kClear | kSleep | kDoctor;
+constexpr Subcommands kEveryEpdCommand =
+    kShow | kUpdate | kText | kClear | kSleep | kDoctor | kStatus;
+// The commands that read the host's record of the panel.
+constexpr Subcommands kRecording = kShow | kUpdate | kText | kClear | kSleep | kStatus;
 
 // flag, short flag, value, the subcommands that take it, parser; help block,
 // whether it chooses the destination; help lines.
@@ -96,6 +99,8 @@ constexpr OptionRow kOptionRows[] = {
      {{nullptr, "the panel: {panels};\n"
                 "without it the one EPD_PANEL names"}}},
     {"--probe", nullptr, nullptr, kDoctor, setSwitch<&OptionValues::probe>,
+     HelpGroup::Other, false, {}},
+    {"--forget", nullptr, nullptr, kRecording, setSwitch<&OptionValues::forget>,
      HelpGroup::Other, false, {}},
 };
 // clang-format on

@@ -36,6 +36,7 @@ struct OptionValues {
   int fontHeight = kDefaultFontHeight;
   bool verbose = false;  // the driver's console lines on standard output
   bool probe = false;
+  bool forget = false;  // the host's record of the panel removed and not kept
   // Both: the panel's row, null while no --panel was given.
   const EPD_PanelRow *panel = nullptr;
 };

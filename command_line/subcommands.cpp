@@ -15,7 +15,7 @@ struct SubcommandName {
 constexpr SubcommandName kSubcommandNames[] = {
     {kToSource, "to-source"}, {kToPng, "to-png"},  {kPreview, "preview"}, {kShow, "show"},
     {kUpdate, "update"},      {kText, "text"},     {kClear, "clear"},     {kSleep, "sleep"},
-    {kImage, "image"},        {kDoctor, "doctor"},
+    {kImage, "image"},        {kDoctor, "doctor"}, {kStatus, "status"},
 };
 
 }  // namespace

@@ -21,13 +21,14 @@ enum Subcommand : unsigned {
   kSleep = 1u << 7,
   kImage = 1u << 8,
   kDoctor = 1u << 9,
+  kStatus = 1u << 10,
 };
 
 using Subcommands = unsigned;
 
 constexpr Subcommands kEpdImageSubcommands = kToSource | kToPng | kPreview;
 constexpr Subcommands kEpdSubcommands =
-    kShow | kUpdate | kText | kClear | kSleep | kImage | kDoctor;
+    kShow | kUpdate | kText | kClear | kSleep | kImage | kDoctor | kStatus;
 
 const char *subcommandName(Subcommand subcommand);
 // The subcommand of `among` that word names, or kNoSubcommand.

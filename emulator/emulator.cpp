@@ -9,6 +9,7 @@
 
 #include "board_failure_record.h"
 #include "console.h"
+#include "host_boot.h"
 #include "output_folder.h"
 #include "output_names.h"
 #include "panel_state_file.h"
@@ -80,6 +81,7 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   texts_.clear();
   lines_.start(0, true, busyOverride(faults));
   controller_.powerOn(settings, faults, 0);
+  wallAtPowerOnSeconds_ = board::hostWallSeconds();
   powered_ = true;
 }
 
@@ -189,6 +191,19 @@ std::string Emulator::panelPlace() {
   const std::filesystem::path folder =
       std::filesystem::absolute(settings_.outputDir, noAbsolutePath);
   return "emulator " + (noAbsolutePath ? settings_.outputDir : folder.string());
+}
+
+std::string Emulator::bootIdentity() {
+  if (!powered_) powerOnFromEnvironment();
+  if (settings_.bootNumber == 0) return board::hostBootIdentity();
+  return "emulated boot " + std::to_string(settings_.bootNumber);
+}
+
+long long Emulator::wallSeconds() {
+  if (!powered_) powerOnFromEnvironment();
+  const long long start =
+      settings_.clockStartSeconds != 0 ? settings_.clockStartSeconds : wallAtPowerOnSeconds_;
+  return start + static_cast<long long>(clock_.nowNs() / timing::kNsPerSecond);
 }
 
 int Emulator::setup() {

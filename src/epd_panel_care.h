@@ -13,6 +13,11 @@ extern "C" {
 // Python module's Panel keep to it.
 enum { EPD_PARTIALS_PER_FULL_REFRESH = 5 };
 
+// The least time between two full (or fast) refreshes that panel makers
+// advise, in seconds; the host's record (epd_record.h) keeps to it across
+// processes.
+enum { EPD_LEAST_SECONDS_BETWEEN_FULL_REFRESHES = 180 };
+
 #ifdef __cplusplus
 }
 #endif

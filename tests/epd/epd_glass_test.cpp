@@ -141,7 +141,8 @@ TEST_F(EpdGlass, APictureTallerThanWideIsTakenUprightUnlessSaidOtherwise) {
     how.orientation = c.orientation;
     how.fit = c.fit;
     epdemu::panel().powerOn(epdemu::Settings{});
-    epd_shell::showFrame(epd_image::defaultPanel(), epd_image::convertToFrame(art, how).bytes,
+    const epd_shell::PanelRecord record = epd_shell::openRecord(epd_image::defaultPanel(), false);
+    epd_shell::showFrame(*record, epd_image::convertToFrame(art, how).bytes,
                          epd_shell::Refresh::Full);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }

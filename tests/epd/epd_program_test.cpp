@@ -56,9 +56,10 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
 
   // The same two commands in one program, on a panel of its own.
   epdemu::panel().powerOn(epdemu::Settings{});
+  const epd_shell::PanelRecord record = epd_shell::openRecord(epd_image::defaultPanel(), false);
   epd::GrayPicture art;
   ASSERT_TRUE(epd::readGrayPng(whole, art));
-  epd_shell::showFrame(epd_image::defaultPanel(),
+  epd_shell::showFrame(*record,
                        epd_image::convertToFrame(art, epd_shell::Request{}.conversion).bytes,
                        epd_shell::Refresh::Full);
   ASSERT_TRUE(epd::readGrayPng(corner, art));
@@ -67,7 +68,7 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   ASSERT_TRUE(epd_shell::placePicture(epd_image::defaultPanel(), art, 203, 9,
                                       epd_shell::Request{}.conversion.quantise, placed, problem))
       << problem;
-  epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
+  epd_shell::updateRect(*record, placed.frame, placed.rect);
 
   EXPECT_EQ(glassLeftBehind(), epd_test::glassFrame());
   EXPECT_EQ(epdemu::panel().state(), epdemu::ControllerState::DeepSleep);
@@ -78,14 +79,15 @@ TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
   ASSERT_EQ(epd("text '21.5 °C' --at 120,70 --font 16").exitCode, 0);
 
   epdemu::panel().powerOn(epdemu::Settings{});
-  epd_shell::clearGlass(epd_image::defaultPanel());
+  const epd_shell::PanelRecord record = epd_shell::openRecord(epd_image::defaultPanel(), false);
+  epd_shell::clearGlass(*record);
   epd_shell::PlacedPicture placed;
   std::string problem;
   ASSERT_TRUE(
       epd_shell::placeText(epd_image::defaultPanel(), "21.5 °C", 16, 120, 70, placed, problem))
       << problem;
   EXPECT_EQ(placed.rect.width, Gui_Text_Width("21.5 °C", &Font16_Utf8));
-  epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
+  epd_shell::updateRect(*record, placed.frame, placed.rect);
 
   const epdemu::Frame glass = glassLeftBehind();
   EXPECT_EQ(glass, epd_test::glassFrame());
@@ -144,15 +146,17 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
   } cases[] = {
       {"", 2, "epd: no command given; see epd --help"},
       {"paint whole.png", 2,
-       "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image "
-       "and doctor"},
+       "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image, "
+       "doctor and status"},
       {"show", 2, "epd show: show takes one picture"},
       {"show whole.png whole.png", 2, "epd show: show takes one picture"},
       {"show whole.png --refresh slow", 2, "epd show: --refresh takes full or fast"},
       {"show whole.png --dither", 2, "epd show: --dither needs a value"},
       {"show whole.png --threshold 257", 2, "epd show: --threshold takes a grey level"},
       {"show whole.png --at 1,2", 2, "epd show: unknown option --at for show"},
-      {"update corner.png", 2, "epd update: update needs --at X,Y"},
+      {"update corner.png", 1,
+       "epd update: corner.png is 40 x 21; a frame takes 250 x 122 (or 250 x 128 with the hidden "
+       "rows); --at X,Y places a smaller picture"},
       {"update corner.png --at 3", 2, "epd update: --at takes X,Y"},
       {"update corner.png --at 1,2 --fit", 2, "epd update: unknown option --fit for update"},
       {"clear whole.png", 2, "epd clear: clear takes no picture"},
@@ -288,15 +292,17 @@ TEST_F(EpdProgram, UpdatesNeedAPanelThatShowsAKnownPicture) {
     const char *before;  // epd words, or shell words after "sh:"
     const char *words;
     int status;
+    const char *settings;  // for the update
   } cases[] = {
-      {"a panel nothing was shown on", nullptr, "update corner.png --at 203,9", 1},
-      {"text on it", nullptr, "text 12 --at 8,8", 1},
-      {"after a full show", "show whole.png", "update corner.png --at 203,9", 0},
-      {"after a clear", "clear", "text 12 --at 8,8", 0},
-      // The fast refresh writes one memory: the other holds what it held.
-      {"after a fast show", "show whole.png --refresh fast", "update corner.png --at 203,9", 1},
-      {"a record of another boot", "sh:sed -i 's/^boot .*/boot earlier/' state/epaper/*.record",
-       "update corner.png --at 203,9", 1},
+      {"a panel nothing was shown on", nullptr, "update corner.png --at 203,9", 1, ""},
+      {"text on it", nullptr, "text 12 --at 8,8", 1, ""},
+      {"after a full show", "show whole.png", "update corner.png --at 203,9", 0, ""},
+      {"after a clear", "clear", "text 12 --at 8,8", 0, ""},
+      // The fast refresh writes one memory: the update writes the other first.
+      {"after a fast show", "show whole.png --refresh fast", "update corner.png --at 203,9", 0, ""},
+      {"a record of another boot", "show whole.png", "update corner.png --at 203,9", 1,
+       "EPD_EMU_BOOT=2"},
+      {"a record forgotten", "show whole.png", "update corner.png --at 203,9 --forget", 1, ""},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,7 +314,7 @@ TEST_F(EpdProgram, UpdatesNeedAPanelThatShowsAKnownPicture) {
       ASSERT_EQ(std::system(("cd '" + folder_ + "' && " + std::string(c.before + 3)).c_str()), 0);
     }
     const std::vector<std::string> filesBefore = outputFiles();
-    const CommandResult run = epd(c.words);
+    const CommandResult run = epd(c.words, c.settings);
     EXPECT_EQ(run.exitCode, c.status) << run.output;
     if (c.status == 1) {
       EXPECT_NE(epdLine(run.output).find("the panel shows no picture this machine put there"),

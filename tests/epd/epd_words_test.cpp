@@ -27,12 +27,13 @@ TEST_F(EpdWords, TextThatStartsWithADashIsDrawnAfterTwoDashes) {
     ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
 
     epdemu::panel().powerOn(epdemu::Settings{});
-    epd_shell::clearGlass(epd_image::defaultPanel());
+    const epd_shell::PanelRecord record = epd_shell::openRecord(epd_image::defaultPanel(), false);
+    epd_shell::clearGlass(*record);
     epd_shell::PlacedPicture placed;
     std::string problem;
     ASSERT_TRUE(epd_shell::placeText(epd_image::defaultPanel(), text, 24, 60, 40, placed, problem))
         << problem;
-    epd_shell::updateRect(epd_image::defaultPanel(), placed.frame, placed.rect);
+    epd_shell::updateRect(*record, placed.frame, placed.rect);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }
 }

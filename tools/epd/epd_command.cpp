@@ -10,11 +10,11 @@
 #include "option_table.h"
 #include "panel_choice.h"
 #include "panel_geometry.h"
-#include "panel_record.h"
 #include "panel_steps.h"
 #include "picture_input.h"
 #include "picture_placement.h"
 #include "printable_text.h"
+#include "record_status.h"
 
 namespace epd_shell {
 namespace {
@@ -37,38 +37,33 @@ int faultStatus(EPD_Fault fault, std::string &error) {
   return boardFault ? kExitBoardFault : kExitPanelFault;
 }
 
-// A full picture in both memories is what a later partial update needs.
-int afterWholePicture(const EPD_PanelRow &panel, EPD_Fault fault, bool bothMemories,
-                      std::string &error) {
-  if (fault != EPD_FAULT_NONE || !bothMemories) {
-    forgetKnownPicture();
-    return faultStatus(fault, error);
-  }
-  std::string why;
-  if (!rememberKnownPicture(panel, why)) {
+// The record, written after the operation, says what the panel holds; a
+// record that cannot be written leaves the next command an unknown panel.
+int recordedStatus(EPD_Record &record, EPD_Fault fault, std::string &error) {
+  if (fault != EPD_FAULT_NONE) return faultStatus(fault, error);
+  const std::string why = EPD_Record_Write_Problem(&record);
+  if (!why.empty()) {
     error = "the picture is shown, but later updates will be refused: " + why;
   }
   return kExitDone;
 }
 
-// A failed partial update leaves the memories unknown.
-int partialStatus(EPD_Fault fault, std::string &error) {
-  if (fault != EPD_FAULT_NONE) forgetKnownPicture();
-  return faultStatus(fault, error);
+// Before a partial window: a row with a partial refresh, said before the
+// panel is asked anything.
+bool refuseWindowsOfRow(const EPD_PanelRow &panel, std::string &error) {
+  if (panel.partialRefresh != EPD_REFRESH_NONE) return false;
+  error = std::string("the ") + panel.name +
+          "-inch panel has no partial refresh the driver knows (it takes a waveform from the "
+          "host); show the whole picture with epd show";
+  return true;
 }
 
-// Before a partial update: a panel this machine put a whole picture on, as
-// this row, and a row with a partial refresh.
-bool refusePartialUpdate(const PanelChoice &choice, const std::string &command,
-                         std::string &error) {
+// And a panel whose glass the record knows, as this row: the rest of the
+// glass is drawn from it.
+bool refuseUnknownGlass(const PanelChoice &choice, const EPD_Record &record,
+                        const std::string &command, std::string &error) {
+  if (EPD_Record_Picture(&record) != nullptr) return false;
   const EPD_PanelRow &panel = *choice.panel;
-  if (panel.partialRefresh == EPD_REFRESH_NONE) {
-    error = std::string("the ") + panel.name +
-            "-inch panel has no partial refresh the driver knows (it takes a waveform from the "
-            "host); show the whole picture with epd show";
-    return true;
-  }
-  if (panelHoldsAKnownPicture(panel)) return false;
   const std::string asRow =
       choice.named ? std::string(" as the ") + panel.name + "-inch panel" : std::string();
   error = "the panel shows no picture this machine put there" + asRow +
@@ -155,14 +150,51 @@ std::string wayOutOfSize(const Request &request, const epd_image::ConvertedFrame
   return "; " + wayOut + "--fit scales it";
 }
 
+// A picture placed on the glass over what the record says it shows.
+int placedUpdate(const PanelChoice &choice, bool forget, const PlacedPicture &placed,
+                 const std::string &command, std::string &error) {
+  if (refuseWindowsOfRow(*choice.panel, error)) return kExitUnusableInput;
+  const PanelRecord record = openRecord(*choice.panel, forget);
+  if (refuseUnknownGlass(choice, *record, command, error)) return kExitUnusableInput;
+  return recordedStatus(*record, updateRect(*record, placed.frame, placed.rect), error);
+}
+
+// What update does with a picture of the whole glass: taken as show takes it.
+bool wholeGlassFrame(const Request &request, const EPD_PanelRow &panel,
+                     const epd::GrayPicture &picture, std::vector<std::uint8_t> &bytes,
+                     std::string &error) {
+  const epd_image::ConvertedFrame frame =
+      epd_image::convertToFrame(picture, conversionFor(request, panel, picture));
+  if (frame.status != epd_image::FrameStatus::Done) {
+    error = request.picture + " " + frame.problem + "; --at X,Y places a smaller picture";
+    return false;
+  }
+  bytes = frame.bytes;
+  return true;
+}
+
+int status(const PanelChoice &choice, EPD_Record &record, std::ostream &out) {
+  EPD_RecordStatus status;
+  EPD_Record_Get_Status(&record, &status);
+  out << recordStatusText(*choice.panel, status);
+  return kExitDone;
+}
+
 // Everything the panel is sent is worked out before the first byte, so a
 // picture that cannot be used leaves the panel untouched.
-int run(const Request &request, const PanelChoice &choice, std::string &error) {
+int run(const Request &request, const PanelChoice &choice, std::ostream &out, std::string &error) {
   const EPD_PanelRow &panel = *choice.panel;
   epd::GrayPicture picture;
   if (takesPicture(request.command) && !epd_image::readPicture(request.picture, picture, error)) {
     return kExitUnusableInput;
   }
+  // Opened once the input is known to be usable: on the emulator, asking for
+  // the panel's place starts the emulated board.
+  PanelRecord record;
+  const auto opened = [&]() -> EPD_Record & {
+    record = openRecord(panel, request.forget);
+    return *record;
+  };
   switch (request.command) {
     case epd_command_line::kShow: {
       const epd_image::ConvertedFrame frame =
@@ -171,10 +203,16 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
         error = request.picture + " " + frame.problem + wayOutOfSize(request, frame);
         return kExitUnusableInput;
       }
-      return afterWholePicture(panel, showFrame(panel, frame.bytes, request.refresh),
-                               request.refresh == Refresh::Full, error);
+      EPD_Record &shown = opened();
+      return recordedStatus(shown, showFrame(shown, frame.bytes, request.refresh), error);
     }
     case epd_command_line::kUpdate: {
+      if (!request.atGiven) {
+        std::vector<std::uint8_t> frame;
+        if (!wholeGlassFrame(request, panel, picture, frame, error)) return kExitUnusableInput;
+        EPD_Record &updated = opened();
+        return recordedStatus(updated, updateFrame(updated, frame), error);
+      }
       PlacedPicture placed;
       std::string problem;
       if (!placePicture(panel, picture, request.x, request.y, request.conversion.quantise, placed,
@@ -182,8 +220,7 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
         error = request.picture + " " + problem;
         return kExitUnusableInput;
       }
-      if (refusePartialUpdate(choice, "epd update", error)) return kExitUnusableInput;
-      return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
+      return placedUpdate(choice, request.forget, placed, "epd update", error);
     }
     case epd_command_line::kText: {
       PlacedPicture placed;
@@ -193,13 +230,18 @@ int run(const Request &request, const PanelChoice &choice, std::string &error) {
         error = epd::quoted(request.picture) + " " + problem;
         return kExitUnusableInput;
       }
-      if (refusePartialUpdate(choice, "epd text", error)) return kExitUnusableInput;
-      return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
+      return placedUpdate(choice, request.forget, placed, "epd text", error);
     }
-    case epd_command_line::kClear:
-      return afterWholePicture(panel, clearGlass(panel), true, error);
-    case epd_command_line::kSleep:
-      return faultStatus(sleepPanel(panel), error);
+    case epd_command_line::kClear: {
+      EPD_Record &cleared = opened();
+      return recordedStatus(cleared, clearGlass(cleared), error);
+    }
+    case epd_command_line::kSleep: {
+      EPD_Record &asleep = opened();
+      return recordedStatus(asleep, sleepPanel(asleep), error);
+    }
+    case epd_command_line::kStatus:
+      return status(choice, opened(), out);
     default:
       break;
   }
@@ -255,9 +297,9 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
   PanelChoice choice;
   if (!chosenPanel(args[0], request.panel, choice, err)) return kExitUsage;
   EPD_Console_Quiet(request.verbose ? 0 : 1);
-  const int status = run(request, choice, error);
+  const int exitStatus = run(request, choice, out, error);
   if (!error.empty()) err << "epd " << args[0] << ": " << error << "\n";
-  return status;
+  return exitStatus;
 }
 
 }  // namespace epd_shell

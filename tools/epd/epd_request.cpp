@@ -56,6 +56,8 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
   request.turn = values.turn;
   request.refresh = values.fastRefresh ? Refresh::Fast : Refresh::Full;
   request.fontHeight = values.fontHeight;
+  request.atGiven = values.atGiven;
+  request.forget = values.forget;
   request.x = values.x;
   request.y = values.y;
   request.verbose = values.verbose;
@@ -74,7 +76,7 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
     return false;
   }
   request.picture = files[0];
-  if (request.command != kShow && !values.atGiven) {
+  if (text && !values.atGiven) {
     error =
         name + " needs --at X,Y, where the " + (text ? "text" : "picture") + " goes on the glass";
     return false;
