@@ -51,6 +51,14 @@ class Panel:
     example does) the next update is a full refresh, which clears the faint
     ghost that partial refreshes leave; None never does.
 
+    remember=True keeps that in the host's record of the panel (epd status
+    prints it; docs/driver.md says where it lives), so that a program started
+    after this one, by cron or a timer, starts from what this one left: its
+    first update may be partial, and the full refreshes keep their cadence
+    across programs. update(image) without a box sends only the region that
+    changed from what the glass shows, and nothing when nothing changed.
+    remember=False removes the record and keeps none.
+
     Leaving a with block (also by an exception) or close() puts the panel
     into deep sleep. Bad arguments raise ValueError or TypeError before
     anything is sent, and so does any call on a closed panel. A failure of the
@@ -60,7 +68,9 @@ class Panel:
     Each call holds the panel's lock: another thread's calls wait for it.
     """
 
-    def __init__(self, full_refresh_every=_epaper.PARTIAL_UPDATES_PER_FULL_REFRESH, *, model=DEFAULT_MODEL):
+    def __init__(
+        self, full_refresh_every=_epaper.PARTIAL_UPDATES_PER_FULL_REFRESH, *, model=DEFAULT_MODEL, remember=True
+    ):
         self._full_refresh_every = _refresh_count(full_refresh_every)
         self._row = panel_row(model)
         self._open = True
@@ -71,6 +81,8 @@ class Panel:
         if model != DEFAULT_MODEL:
             emulator.emulate_if_unset(self._row.name)
         _driver.EPD_GPIO_Init()
+        self._record = _epaper.Record(self._row, bool(remember))
+        self._recall()
 
     @property
     def model(self):
@@ -133,14 +145,20 @@ class Panel:
         """
         self._check_open()
         dither = dither_named(dither)
+        found = False
         if at is not None:
             if box is not None:
                 raise ValueError("update takes a box or at=(x, y), not both")
             frame, box = placed_frame(picture_of(image), _position(at), dither, self.model)
         else:
+            found = box is None
             box = self._glass_box((0, 0, self.width, self.height) if box is None else box)
             frame = self._whole_picture_frame(picture_of(image), dither)
         with self._on_panel():
+            if found:
+                box = self._changed_box(frame)
+                if box is None:
+                    return  # nothing changed: nothing is sent
             if self._shown is None:
                 composite = frame
             else:
@@ -162,6 +180,7 @@ class Panel:
                 self._partial_updates += 1
                 self._asleep = False
                 self._initialised = None  # the window's reset pulse
+                self._remember("partial")
 
     def clear(self):
         """Makes the glass white with a full refresh."""
@@ -180,6 +199,7 @@ class Panel:
             _driver.EPD_Panel_DeepSleep(self._row)
             self._asleep = True
             self._initialised = None
+            self._remember("none")
 
     def close(self):
         """Deep sleep unless asleep already, or unless the board failed and
@@ -217,6 +237,7 @@ class Panel:
                 yield
             except _epaper.PanelError as error:
                 self._forget_the_glass()
+                self._record.forget()
                 self._asleep = False
                 self._board_failed = isinstance(error, _epaper.BoardError)
                 raise
@@ -268,6 +289,40 @@ class Panel:
         self._base_map_written = base_map
         self._partial_updates = 0
         self._asleep = False
+        self._remember("full")
+
+    # The host's record of the panel (epaper.Panel(remember=False) keeps none):
+    # what an earlier program left on the glass and in the memories, and what
+    # this one leaves after each sequence, so that its first update can be
+    # partial and the full refreshes keep their cadence across programs.
+    def _recall(self):
+        shown = self._record.picture()
+        if shown is None:
+            return
+        status = self._record.status()
+        self._shown = shown
+        self._base_map_written = status["second_known"]
+        self._partial_updates = status["partials"]
+        self._asleep = status["asleep"]
+
+    def _remember(self, refresh):
+        second = self._shown if self._base_map_written else None
+        self._record.note(refresh, self._shown, second, self._shown is not None, self._asleep)
+
+    # The windows the frame changes from what the glass shows, as one box; None
+    # when nothing changed.
+    def _changed_box(self, frame):
+        if self._shown is None:
+            return (0, 0, self.width, self.height)
+        windows = _epaper.changed_windows(self._row, self._shown, frame)
+        if not windows:
+            return None
+        return (
+            min(w[0] for w in windows),
+            min(w[1] for w in windows),
+            max(w[2] for w in windows),
+            max(w[3] for w in windows),
+        )
 
 
 def _refresh_count(every):
