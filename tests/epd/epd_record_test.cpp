@@ -233,3 +233,51 @@ TEST_F(EpdRecord, ADayOfOneMinuteUpdatesKeepsToThePanelCareCadence) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace epd_test;
+
+using ReadmeTimer = EpdRun;
+
+constexpr char kReadmeProgram[] = "build/default/tools/epd/epd";
+constexpr char kReadmePicture[] = "/tmp/dashboard.png";
+
+std::string replaced(std::string text, const std::string &what, const std::string &with) {
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+  return text;
+}
+
+// The README's loop of processes, as written, from the top of the tree: the
+// refreshes alternate as advised, with no care warning, and the glass shows
+// the last dashboard.
+TEST_F(ReadmeTimer, TheLoopOfProcessesRefreshesAsAdvised) {
+  std::string loop;
+  for (const std::string &line : linesOf(fileText(EPD_SOURCE_DIR "/README.md"))) {
+    if (line.rfind("for m in ", 0) == 0) loop = line;
+  }
+  ASSERT_FALSE(loop.empty()) << "no loop found in the README";
+  const std::string picture = folder_ + "/dashboard.png";
+  loop = replaced(replaced(loop, kReadmeProgram, EPD_PROGRAM), kReadmePicture, picture);
+  const std::string errors = folder_ + "/loop.txt";
+  const CommandResult run =
+      runCommand("cd " EPD_SOURCE_DIR
+                 " && export PYTHON=/usr/bin/python3 EPD_EMU_PACING=instant "
+                 "XDG_STATE_HOME=" +
+                 shellQuoted(folder_ + "/state") + " EPD_EMU_OUTPUT=" + shellQuoted(output_) +
+                 " && " + loop + " 2>" + shellQuoted(errors));
+  const std::string said = fileText(errors);
+  ASSERT_EQ(run.exitCode, 0) << said;
+  EXPECT_EQ(refreshKinds(said),
+            "full,partial,partial,partial,partial,partial,full,partial,partial,partial,partial,"
+            "partial");
+  EXPECT_EQ(said.find("WARNING"), std::string::npos) << said;
+  epd::GrayPicture drawn = readPicture(picture);
+  for (std::uint8_t &pixel : drawn.pixels) pixel = pixel >= 128 ? 255 : 0;
+  EXPECT_EQ(differenceFromExpected(visibleGlass(glassKept()), drawn, folder_, "timer-glass"), "");
+}
+
+}  // namespace
