@@ -56,14 +56,20 @@ Frame changed(Change change) {
   return frame;
 }
 
-// The board's time from the update's first SPI byte to its refresh's start.
-double sendMicroseconds(const Frame &before, const Frame &after) {
-  const ConsoleSilenced quiet;
+// A fresh emulated panel showing `before`, and its record (kept in the process).
+EPD_Record *panelShowing(const Frame &before) {
   epdemu::panel().powerOn(epdemu::Settings{});
   EPD_Fault_Clear();
   EPD_GPIO_Init();
   EPD_Record *record = EPD_Record_Open(&panel213(), false);
   EPD_Record_Update(record, before.data());
+  return record;
+}
+
+// The board's time from the update's first SPI byte to its refresh's start.
+double sendMicroseconds(const Frame &before, const Frame &after) {
+  const ConsoleSilenced quiet;
+  EPD_Record *record = panelShowing(before);
   epdemu::panel().recordBoardCalls(true);
   EPD_Record_Update(record, after.data());
   epdemu::panel().recordBoardCalls(false);
@@ -104,11 +110,7 @@ void BM_RecordUpdateToFirstByte(benchmark::State &state) {
   const Frame before = glass();
   const Frame after = changed(static_cast<Change>(state.range(0)));
   const ConsoleSilenced quiet;
-  epdemu::panel().powerOn(epdemu::Settings{});
-  EPD_Fault_Clear();
-  EPD_GPIO_Init();
-  EPD_Record *record = EPD_Record_Open(&panel213(), false);
-  EPD_Record_Update(record, before.data());
+  EPD_Record *record = panelShowing(before);
   epdemu::Faults faults;
   faults.setupFails = true;
   epdemu::panel().setFaults(faults);
