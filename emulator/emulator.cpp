@@ -154,6 +154,7 @@ void Emulator::resumePanel() {
     case PanelStateRead::Restored:
       controller_.resume(snapshot, clock_.nowNs());
       events_.resumed(controller_.glass());
+      events_.resumeCare(snapshot.care, runStartSeconds());
       reportToUser("the panel as the last run left it (" + panelStatePath_ + ")");
       break;
     case PanelStateRead::Missing:
@@ -167,7 +168,9 @@ void Emulator::resumePanel() {
 void Emulator::leavePanel() {
   if (panelStatePath_.empty()) return;
   std::string error;
-  if (!replaceFile(panelStatePath_, encodePanelState(controller_.snapshot()), &error)) {
+  PanelSnapshot snapshot = controller_.snapshot();
+  snapshot.care = events_.careCarried(runStartSeconds());
+  if (!replaceFile(panelStatePath_, encodePanelState(snapshot), &error)) {
     reportToUser("the panel's state is not kept for the next run: " + error);
   }
   panelStatePath_.clear();
@@ -201,9 +204,11 @@ std::string Emulator::bootIdentity() {
 
 long long Emulator::wallSeconds() {
   if (!powered_) powerOnFromEnvironment();
-  const long long start =
-      settings_.clockStartSeconds != 0 ? settings_.clockStartSeconds : wallAtPowerOnSeconds_;
-  return start + static_cast<long long>(clock_.nowNs() / timing::kNsPerSecond);
+  return runStartSeconds() + static_cast<long long>(clock_.nowNs() / timing::kNsPerSecond);
+}
+
+long long Emulator::runStartSeconds() const {
+  return settings_.clockStartSeconds != 0 ? settings_.clockStartSeconds : wallAtPowerOnSeconds_;
 }
 
 int Emulator::setup() {

@@ -43,6 +43,8 @@ class Emulator final : public PanelEmulator {
   // The boot and the wall time the board tells the host, by the settings.
   std::string bootIdentity();
   long long wallSeconds();
+  // The wall time of virtual time 0.
+  long long runStartSeconds() const;
 
   void powerOn(const Settings &settings, const Faults &faults = {}) override;
   void setFaults(const Faults &faults) override;

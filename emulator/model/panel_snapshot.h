@@ -11,6 +11,14 @@
 
 namespace epdemu {
 
+// The panel-care counts a run leaves for the next, so that the advice holds
+// across programs: partial refreshes since the last full one, and when that
+// started by the board's wall clock (0: none known).
+struct PanelCareCarry {
+  std::uint32_t partialsInARow = 0;
+  long long lastFullWallSeconds = 0;
+};
+
 enum class PanelRest {
   Awake,                // the program ended without deep sleep
   AsleepKeepingMemory,  // deep sleep mode 1
@@ -23,6 +31,7 @@ struct PanelSnapshot {
   ImageMemories memories;
   Glass glass;
   PanelRest rest = PanelRest::Awake;
+  PanelCareCarry care{};
 };
 
 }  // namespace epdemu

@@ -149,6 +149,48 @@ TEST_F(EpdRecord, ProcessSequencesLeaveTheGlassAndTheRecordTheySay) {
   }
 }
 
+// The emulator's panel-care checks look across runs into one folder, as a
+// powered panel's ghosts and wear do: by the wall time its clock stands for.
+TEST_F(EpdRecord, TheEmulatorsCareChecksGoOnAcrossRuns) {
+  picture("a.png", kWidth, kHeight);
+  picture("corner.png", 40, 24);
+  struct Case {
+    const char *name;
+    std::vector<std::pair<int, const char *>> runs;  // seconds on, epd's words
+    const char *lastSays;  // in the last run's lines, or "" for no care warning
+  } cases[] = {
+      {"full refreshes a minute apart",
+       {{0, "show a.png"}, {60, "show a.png"}},
+       "panel care: full-screen refresh 60.1 s after the one before"},
+      {"full refreshes four minutes apart", {{0, "show a.png"}, {240, "show a.png"}}, ""},
+      {"six partial refreshes in a row, ten seconds apart",
+       {{0, "show a.png"},
+        {10, "update corner.png --at 8,8"},
+        {20, "update corner.png --at 8,8"},
+        {30, "update corner.png --at 8,8"},
+        {40, "update corner.png --at 8,8"},
+        {50, "update corner.png --at 8,8"},
+        {60, "update corner.png --at 8,8"}},
+       "panel care: more than 5 partial refreshes in a row"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::system(("rm -rf '" + folder_ + "/state' '" + output_ + "'").c_str());
+    std::string said;
+    for (const auto &[seconds, words] : c.runs) {
+      const EpdStreams run =
+          epdStreams(words, "EPD_EMU_CLOCK_START=" + std::to_string(1'800'000'000 + seconds));
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      said = run.err;
+    }
+    if (*c.lastSays == '\0') {
+      EXPECT_EQ(said.find("panel care"), std::string::npos) << said;
+    } else {
+      EXPECT_NE(said.find(c.lastSays), std::string::npos) << said;
+    }
+  }
+}
+
 // The record is the user's alone, and put in place whole.
 TEST_F(EpdRecord, TheRecordIsReadableByItsUserAlone) {
   picture("a.png", kWidth, kHeight);
