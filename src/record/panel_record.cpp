@@ -140,6 +140,10 @@ EPD_Fault PanelRecord::begin(UpdatePlan plan) {
   }
   writeProblem_.clear();
   if (plan_.sent == EPD_RECORD_SENT_NOTHING) return EPD_FAULT_NONE;
+  // Until the operation is done the memories are neither what the record says
+  // nor what it will say: a program killed on the way leaves no record, and
+  // the next one refreshes in full.
+  if (remember_) removeRecord(path_);
   startedSeconds_ = epd_board_wall_seconds();
   started_ = true;
   const std::uint8_t *frame = plan_.frame.data();

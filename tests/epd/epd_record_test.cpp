@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -189,6 +191,31 @@ TEST_F(EpdRecord, TheEmulatorsCareChecksGoOnAcrossRuns) {
       EXPECT_NE(said.find(c.lastSays), std::string::npos) << said;
     }
   }
+}
+
+// A program killed during its refresh leaves no record: the memories are
+// neither what the record said before nor what it would have said after, so
+// the next program refreshes in full.
+TEST_F(EpdRecord, AProgramKilledOnTheWayLeavesNoRecord) {
+  picture("a.png", kWidth, kHeight);
+  const std::string b = flatPicture("b.png", kWidth, kHeight, 0);
+  ASSERT_EQ(epd("show a.png").exitCode, 0);
+  // The log the show leaves names its activation too.
+  std::remove((output_ + "/protocol.log").c_str());
+  // exec: the process killed is the program itself.
+  ASSERT_EQ(runCommand("(cd '" + folder_ + "' && XDG_STATE_HOME='" + folder_ +
+                       "/state' EPD_EMU_PACING=realtime EPD_EMU_OUTPUT='" + output_ + "' exec " +
+                       EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' show b.png) >/dev/null 2>&1 & " +
+                       "echo $! > '" + folder_ + "/show.pid'")
+                .exitCode,
+            0);
+  waitForText(output_ + "/protocol.log", "0x20 master activation", std::chrono::seconds(60));
+  ASSERT_EQ(std::system(("kill -9 $(cat '" + folder_ + "/show.pid')").c_str()), 0);
+  EXPECT_NE(epdStreams("status").out.find("glass: unknown (no record yet)"), std::string::npos);
+  const EpdStreams run = epdStreams("update b.png");
+  EXPECT_EQ(refreshKinds(run.err), "full") << run.err;
+  EXPECT_EQ(differenceFromExpected(visibleGlass(glassKept()), readPicture(b), folder_, "killed"),
+            "");
 }
 
 // The record is the user's alone, and put in place whole.
