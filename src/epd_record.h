@@ -35,7 +35,7 @@ typedef struct EPD_Record EPD_Record;
 // The record of this board's panel as the row. remember false keeps nothing:
 // nothing is read, the file is removed, and nothing is written after the
 // operations (each process then starts from an unknown panel). NULL for a
-// NULL row or no memory.
+// row the driver cannot drive (epd_panel.h), or no memory.
 EPD_Record *EPD_Record_Open(const EPD_PanelRow *panel, bool remember);
 // Finishes a started update, then frees the record. NULL is ignored.
 void EPD_Record_Close(EPD_Record *record);
