@@ -10,6 +10,7 @@
 
 #include "board_failure.h"
 #include "board_place.h"
+#include "host_boot.h"
 #include "panel_wiring.h"
 
 namespace {
@@ -36,5 +37,12 @@ EPD_BOARD_DEFAULT const char *epd_board_panel_place(void) {
   static const std::string place = "wiringpi SPI channel " + std::to_string(EPD_SPI_CHANNEL);
   return place.c_str();
 }
+
+EPD_BOARD_DEFAULT const char *epd_board_boot_identity(void) {
+  static const std::string identity = board::hostBootIdentity();
+  return identity.c_str();
+}
+
+EPD_BOARD_DEFAULT long long epd_board_wall_seconds(void) { return board::hostWallSeconds(); }
 
 }  // extern "C"

@@ -12,8 +12,11 @@ namespace {
 constexpr Subcommands kConverting = kToSource | kPreview;
 constexpr Subcommands kPlacing = kShow | kUpdate | kShowUrl;
 constexpr Subcommands kEveryEpdCommand =
-    kShow | kUpdate | kText | kClear | kSleep | kDoctor | kClean | kShowUrl;
+    kShow | kUpdate | kText | kClear | kSleep | kDoctor | kClean | kShowUrl | kStatus;
 constexpr Subcommands kTurned = kShow | kUpdate | kText | kShowUrl;
+// The commands that read the host's record of the panel.
+constexpr Subcommands kRecording =
+    kShow | kUpdate | kText | kClear | kSleep | kStatus | kClean | kShowUrl;
 
 // flag, short flag, value, the subcommands that take it, parser; help block,
 // whether it chooses the destination; help lines.
@@ -129,6 +132,8 @@ constexpr OptionRow kOptionRows[] = {
      {{nullptr, "the panel: {panels};\n"
                 "without it the one EPD_PANEL names"}}},
     {"--verbose", nullptr, nullptr, kGreyCard, setSwitch<&OptionValues::verbose>,
+     HelpGroup::Other, false, {}},
+    {"--forget", nullptr, nullptr, kRecording, setSwitch<&OptionValues::forget>,
      HelpGroup::Other, false, {}},
 };
 // clang-format on

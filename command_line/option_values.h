@@ -49,6 +49,7 @@ struct OptionValues {
   int cycles = kDefaultCleanCycles;
   int waitMs = kDefaultPageWaitMs;
   int everySeconds = 0;  // 0: the page once
+  bool forget = false;  // the host's record of the panel removed and not kept
   // Both: the panel's row, null while no --panel was given.
   const EPD_PanelRow *panel = nullptr;
   // Both: the grey mode's levels (4) when --grey asked for it, else 0.

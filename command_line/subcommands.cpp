@@ -16,7 +16,7 @@ constexpr SubcommandName kSubcommandNames[] = {
     {kToSource, "to-source"}, {kToPng, "to-png"},  {kPreview, "preview"}, {kShow, "show"},
     {kUpdate, "update"},      {kText, "text"},     {kClear, "clear"},     {kSleep, "sleep"},
     {kImage, "image"},        {kDoctor, "doctor"}, {kClean, "clean"},     {kShowUrl, "show-url"},
-    {kGreyCard, "grey-card"},
+    {kGreyCard, "grey-card"}, {kStatus, "status"},
 };
 
 }  // namespace

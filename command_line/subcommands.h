@@ -23,13 +23,15 @@ enum Subcommand : unsigned {
   kClean = 1u << 10,
   kShowUrl = 1u << 11,
   kGreyCard = 1u << 12,
+  kStatus = 1u << 13,
 };
 
 using Subcommands = unsigned;
 
 constexpr Subcommands kEpdImageSubcommands = kToSource | kToPng | kPreview;
 constexpr Subcommands kEpdSubcommands =
-    kShow | kUpdate | kText | kClear | kSleep | kImage | kDoctor | kClean | kShowUrl | kGreyCard;
+    kShow | kUpdate | kText | kClear | kSleep | kImage | kDoctor | kClean | kShowUrl | kGreyCard |
+    kStatus;
 
 const char *subcommandName(Subcommand subcommand);
 // The subcommand of `among` that word names, or kNoSubcommand.

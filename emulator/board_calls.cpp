@@ -24,4 +24,10 @@ const char *epd_board_panel_place(void) {
   place = theEmulator().panelPlace();
   return place.empty() ? nullptr : place.c_str();
 }
+const char *epd_board_boot_identity(void) {
+  static std::string identity;
+  identity = theEmulator().bootIdentity();
+  return identity.c_str();
+}
+long long epd_board_wall_seconds(void) { return theEmulator().wallSeconds(); }
 }

@@ -9,6 +9,7 @@
 
 #include "board_failure_record.h"
 #include "console.h"
+#include "host_boot.h"
 #include "output_folder.h"
 #include "output_names.h"
 #include "panel_state_file.h"
@@ -80,6 +81,7 @@ void Emulator::powerOn(const Settings &settings, const Faults &faults) {
   texts_.clear();
   lines_.start(0, true, busyOverride(faults));
   controller_.powerOn(settings, faults, 0);
+  wallAtPowerOnSeconds_ = board::hostWallSeconds();
   powered_ = true;
 }
 
@@ -150,8 +152,13 @@ void Emulator::resumePanel() {
   std::string why;
   switch (readPanelState(panelStatePath_, snapshot, why)) {
     case PanelStateRead::Restored:
+      if (settings_.clockStartSeconds == 0 &&
+          snapshot.care.runEndWallSeconds > wallAtPowerOnSeconds_) {
+        wallAtPowerOnSeconds_ = snapshot.care.runEndWallSeconds;
+      }
       controller_.resume(snapshot, clock_.nowNs());
       events_.resumed(controller_.glass());
+      events_.resumeCare(snapshot.care, runStartSeconds());
       reportToUser("the panel as the last run left it (" + panelStatePath_ + ")");
       break;
     case PanelStateRead::Missing:
@@ -165,7 +172,13 @@ void Emulator::resumePanel() {
 void Emulator::leavePanel() {
   if (panelStatePath_.empty()) return;
   std::string error;
-  if (!replaceFile(panelStatePath_, encodePanelState(controller_.snapshot()), &error)) {
+  PanelSnapshot snapshot = controller_.snapshot();
+  snapshot.care = events_.careCarried(runStartSeconds());
+  // Rounded up: the next run starts after every second of this one.
+  const std::uint64_t nsPerSecond = timing::kNsPerSecond;
+  snapshot.care.runEndWallSeconds =
+      runStartSeconds() + static_cast<long long>((clock_.nowNs() + nsPerSecond - 1) / nsPerSecond);
+  if (!replaceFile(panelStatePath_, encodePanelState(snapshot), &error)) {
     reportToUser("the panel's state is not kept for the next run: " + error);
   }
   panelStatePath_.clear();
@@ -189,6 +202,21 @@ std::string Emulator::panelPlace() {
   const std::filesystem::path folder =
       std::filesystem::absolute(settings_.outputDir, noAbsolutePath);
   return "emulator " + (noAbsolutePath ? settings_.outputDir : folder.string());
+}
+
+std::string Emulator::bootIdentity() {
+  if (!powered_) powerOnFromEnvironment();
+  if (settings_.bootNumber == 0) return board::hostBootIdentity();
+  return "emulated boot " + std::to_string(settings_.bootNumber);
+}
+
+long long Emulator::wallSeconds() {
+  if (!powered_) powerOnFromEnvironment();
+  return runStartSeconds() + static_cast<long long>(clock_.nowNs() / timing::kNsPerSecond);
+}
+
+long long Emulator::runStartSeconds() const {
+  return settings_.clockStartSeconds != 0 ? settings_.clockStartSeconds : wallAtPowerOnSeconds_;
 }
 
 int Emulator::setup() {

@@ -39,6 +39,11 @@ class Emulator final : public PanelEmulator {
   // "emulator FOLDER" when the panel is kept in an output folder for the next
   // run, "" when each run has a new one.
   std::string panelPlace();
+  // The boot and the wall time the board tells the host, by the settings.
+  std::string bootIdentity();
+  long long wallSeconds();
+  // The wall time of virtual time 0.
+  long long runStartSeconds() const;
 
   void powerOn(const Settings &settings, const Faults &faults = {}) override;
   void setFaults(const Faults &faults) override;
@@ -137,6 +142,7 @@ class Emulator final : public PanelEmulator {
   std::optional<FolderInUse> folderInUse_;  // not told yet
   bool retryFolder_ = false;
   std::string panelStatePath_;  // empty: the panel's state is not kept
+  long long wallAtPowerOnSeconds_ = 0;
   bool recording_ = false;
   std::vector<BoardCall> calls_;
   bool spiOpen_ = false;

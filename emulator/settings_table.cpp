@@ -16,6 +16,9 @@ constexpr long long kLongestCareSeconds = 86400;
 constexpr long long kMostCarePartials = 1000;
 constexpr long long kLargestCurrentMicroAmps = 1'000'000;
 constexpr long long kLargestBatteryMilliAmpHours = 1'000'000;
+constexpr long long kMostBootNumber = 1'000'000'000;
+// Past the year 3000: far enough for a simulated day at any date.
+constexpr long long kLatestClockStartSeconds = 32'503'680'000;
 // slow-refresh: slow enough to show up, short of the driver's 10 s time-out
 // (twice the longest full refresh of the panels' rows).
 constexpr std::uint32_t kSlowRefreshFactor = 2;
@@ -190,6 +193,10 @@ const SettingRow kSettings[] = {
    "the battery, in mAh, that the log's battery life is given for (the panel alone, the Pi left out)"},
   {"EPD_EMU_PANEL", word<kPanelStarts, &S::panelFromLastRun>(), "kept",
    "`kept` starts from the panel as the last run into the same folder left it (`panel-state.bin`), as a powered panel is between programs; `new` from a panel just powered on"},
+  {"EPD_EMU_BOOT", number<&S::bootNumber>(0, kMostBootNumber), "0",
+   "the boot the board says the machine is in, for the host's record of the panel (`epd status`): `0` the machine's own; another number a boot of its own, a new one standing for a reboot"},
+  {"EPD_EMU_CLOCK_START", number<&S::clockStartSeconds>(0, kLatestClockStartSeconds), "0",
+   "the wall time, in seconds since 1970, at which the virtual clock starts, as the board tells it to the host's record: runs started a minute apart stand for a minute between them (`0`: the wall clock's at the start)"},
 };
 
 const FaultRow kFaults[] = {

@@ -12,9 +12,10 @@ extern "C" {
 // Python module's Panel keep to it.
 enum { EPD_PARTIALS_PER_FULL_REFRESH = 5 };
 
-// The shortest time panel makers advise between two full refreshes. epd
-// clean waits it out between the refreshes of its cycles.
-enum { EPD_SECONDS_BETWEEN_FULL_REFRESHES = 180 };
+// The least time between two full (or fast) refreshes that panel makers
+// advise, in seconds; the host's record (epd_record.h) keeps to it across
+// processes, and epd clean waits it out between the refreshes of its cycles.
+enum { EPD_LEAST_SECONDS_BETWEEN_FULL_REFRESHES = 180 };
 
 #ifdef __cplusplus
 }

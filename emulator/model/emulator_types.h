@@ -124,6 +124,12 @@ struct Settings {
   bool demoScript = false;
   PanelCurrents currents;
   std::uint32_t batteryMilliAmpHours = 2000;  // for the battery life a run implies
+  // What the board says of the machine the panel hangs on, for a host's
+  // record of the panel: 0 the machine's own boot, another number a boot of
+  // its own (a new one stands for a reboot); and the wall time the virtual
+  // clock starts at, in seconds since 1970 (0: the wall clock's at power-on).
+  std::uint32_t bootNumber = 0;
+  long long clockStartSeconds = 0;
 
   // EPD_EMU_* environment variables over the defaults above (see README).
   static Settings fromEnvironment();

@@ -36,6 +36,13 @@ class EventLog {
   void resumed(const Glass &glass) {
     for (auto &recorder : recorders_) recorder->resumed(glass);
   }
+  // The panel-care counts across runs (see PanelCare).
+  PanelCareCarry careCarried(long long runStartSeconds) const {
+    return care_.carried(runStartSeconds);
+  }
+  void resumeCare(const PanelCareCarry &carry, long long runStartSeconds) {
+    care_.resume(carry, runStartSeconds);
+  }
 
   bool hasRecorders() const { return !recorders_.empty(); }
   bool writesFiles() const {

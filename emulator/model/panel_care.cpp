@@ -50,14 +50,39 @@ std::vector<WarningEvent> PanelCare::refreshed(const RefreshRecord &refresh) {
   }
   partialsInARow_ = 0;
   if (!fullScreen(refresh.kind)) return warnings;
-  const std::uint64_t gapNs = limits_.fullGapSeconds * kNsPerSecond;
-  if (lastFullStartNs_ && gapNs > 0 && refresh.startNs - *lastFullStartNs_ < gapNs) {
-    warnings.push_back({refresh.startNs, WarningKind::FullTooSoon, 0,
-                        static_cast<std::int64_t>(refresh.startNs - *lastFullStartNs_),
+  const auto gapNs = static_cast<std::int64_t>(limits_.fullGapSeconds * kNsPerSecond);
+  const auto startNs = static_cast<std::int64_t>(refresh.startNs);
+  // A gap below 0 (a clock set back by EPD_EMU_CLOCK_START) says nothing.
+  if (lastFullStartNs_ && gapNs > 0 && startNs >= *lastFullStartNs_ &&
+      startNs - *lastFullStartNs_ < gapNs) {
+    warnings.push_back({refresh.startNs, WarningKind::FullTooSoon, 0, startNs - *lastFullStartNs_,
                         static_cast<std::int64_t>(limits_.fullGapSeconds)});
   }
-  lastFullStartNs_ = refresh.startNs;
+  lastFullStartNs_ = startNs;
   return warnings;
+}
+
+PanelCareCarry PanelCare::carried(long long runStartSeconds) const {
+  PanelCareCarry carry;
+  carry.partialsInARow = partialsInARow_;
+  if (lastFullStartNs_) {
+    // Whole seconds, rounded down: a gap is never read as longer than it was.
+    const std::int64_t ns = *lastFullStartNs_;
+    const std::int64_t seconds = ns >= 0 ? ns / static_cast<std::int64_t>(kNsPerSecond)
+                                         : -((-ns + static_cast<std::int64_t>(kNsPerSecond) - 1) /
+                                             static_cast<std::int64_t>(kNsPerSecond));
+    carry.lastFullWallSeconds = runStartSeconds + seconds;
+  }
+  return carry;
+}
+
+void PanelCare::resume(const PanelCareCarry &carry, long long runStartSeconds) {
+  partialsInARow_ = carry.partialsInARow;
+  lastFullStartNs_.reset();
+  if (carry.lastFullWallSeconds != 0) {
+    lastFullStartNs_ =
+        (carry.lastFullWallSeconds - runStartSeconds) * static_cast<std::int64_t>(kNsPerSecond);
+  }
 }
 
 }  // namespace emulator

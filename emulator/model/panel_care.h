@@ -10,6 +10,7 @@
 
 #include "emulator_types.h"
 #include "model_events.h"
+#include "panel_snapshot.h"
 
 namespace emulator {
 
@@ -23,13 +24,19 @@ class PanelCare {
   // The panel still awake at this time, with nothing happening.
   std::optional<WarningEvent> checkAwake(std::uint64_t nowNs);
 
+  // What the run leaves for the next, and takes from the last: the counts
+  // in wall seconds, this run's time 0 being runStartSeconds.
+  PanelCareCarry carried(long long runStartSeconds) const;
+  void resume(const PanelCareCarry &carry, long long runStartSeconds);
+
  private:
   PanelCareLimits limits_;
   bool awake_ = false;
   bool awakeWarned_ = false;
   std::uint64_t awakeSinceNs_ = 0;
   std::uint32_t partialsInARow_ = 0;
-  std::optional<std::uint64_t> lastFullStartNs_;
+  // Before this run's start (a run before it) is below 0.
+  std::optional<std::int64_t> lastFullStartNs_;
 };
 
 }  // namespace emulator

@@ -23,10 +23,16 @@ namespace {
 //     white
 //   1 byte    the length of the panel's name, then the name ("2.13"); earlier
 //     emulators, which knew only the 2.13-inch panel, wrote neither
+//   version 2 on: 4 bytes partial refreshes in a row since the last full one,
+//     8 bytes the wall time the last full one started, in seconds since 1970
+//     (0: none), for the panel-care checks across runs, and 8 bytes the wall
+//     time the run that wrote it ended by its clock
 //   4 bytes   FNV-1a checksum of everything before it
 constexpr char kMagic[] = "EPDPANEL";
 constexpr std::size_t kMagicBytes = sizeof kMagic - 1;
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kFirstVersion = 1;
+constexpr std::size_t kCareBytes = 4 + 8 + 8;
 constexpr std::size_t kLineBytesAt = kMagicBytes + 4;
 constexpr std::size_t kLinesAt = kMagicBytes + 8;
 constexpr std::size_t kGlassBytesAt = kMagicBytes + 12;
@@ -48,6 +54,17 @@ std::uint32_t wordAt(const std::string &in, std::size_t at) {
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(in[at + i]);
   return value;
+}
+
+void putLong(std::string &out, long long value) {
+  const auto bits = static_cast<std::uint64_t>(value);
+  putWord(out, static_cast<std::uint32_t>(bits));
+  putWord(out, static_cast<std::uint32_t>(bits >> 32));
+}
+
+long long longAt(const std::string &in, std::size_t at) {
+  return static_cast<long long>(std::uint64_t{wordAt(in, at)} | std::uint64_t{wordAt(in, at + 4)}
+                                                                    << 32);
 }
 
 std::uint32_t checksum(const std::string &bytes, std::size_t length) {
@@ -92,18 +109,22 @@ struct Layout {
   std::uint64_t glassBytes = 0;
   std::uint64_t nameAt = 0;
   std::uint64_t nameBytes = 0;  // with its length; 0 for a file of an earlier emulator
+  std::uint64_t careAt = 0;
+  std::uint64_t careBytes = 0;  // 0 before version 2
   std::uint64_t fileBytes = 0;
 };
 
-Layout layoutOf(const std::string &bytes) {
+Layout layoutOf(const std::string &bytes, std::uint32_t version) {
   Layout layout;
   layout.memoryBytes = std::uint64_t{wordAt(bytes, kLineBytesAt)} * wordAt(bytes, kLinesAt);
   layout.glassBytes = wordAt(bytes, kGlassBytesAt);
   layout.nameAt = kHeaderBytes + 2 * layout.memoryBytes + layout.glassBytes;
-  if (bytes.size() > layout.nameAt + kChecksumBytes) {
+  layout.careBytes = version >= kVersion ? kCareBytes : 0;
+  if (bytes.size() > layout.nameAt + layout.careBytes + kChecksumBytes) {
     layout.nameBytes = 1 + std::uint64_t{static_cast<std::uint8_t>(bytes[layout.nameAt])};
   }
-  layout.fileBytes = layout.nameAt + layout.nameBytes + kChecksumBytes;
+  layout.careAt = layout.nameAt + layout.nameBytes;
+  layout.fileBytes = layout.careAt + layout.careBytes + kChecksumBytes;
   return layout;
 }
 
@@ -170,6 +191,9 @@ std::string encodePanelState(const PanelSnapshot &snapshot) {
              glassBytes(snapshot.glass));
   out.push_back(static_cast<char>(name.size()));
   out += name;
+  putWord(out, snapshot.care.partialsInARow);
+  putLong(out, snapshot.care.lastFullWallSeconds);
+  putLong(out, snapshot.care.runEndWallSeconds);
   putWord(out, checksum(out, out.size()));
   return out;
 }
@@ -185,13 +209,13 @@ PanelStateRead readPanelState(const std::string &path, PanelSnapshot &snapshot, 
     return PanelStateRead::Unusable;
   }
   const std::uint32_t version = wordAt(bytes, kMagicBytes);
-  if (version != kVersion) {
-    why = "is version " + std::to_string(version) + "; this emulator reads version " +
-          std::to_string(kVersion);
+  if (version < kFirstVersion || version > kVersion) {
+    why = "is version " + std::to_string(version) + "; this emulator reads versions " +
+          std::to_string(kFirstVersion) + " and " + std::to_string(kVersion);
     return PanelStateRead::Unusable;
   }
   const PanelRow &panel = *snapshot.glass.panel;
-  const Layout layout = layoutOf(bytes);
+  const Layout layout = layoutOf(bytes, version);
   const auto anotherPanel = [&](const std::string &name) {
     why = "is for the " + name + " panel, not the " + panel.name + " (EPD_EMU_MODEL)";
     return PanelStateRead::Unusable;
@@ -219,6 +243,10 @@ PanelStateRead readPanelState(const std::string &path, PanelSnapshot &snapshot, 
   }
   const auto memory = static_cast<std::size_t>(layout.memoryBytes);
   snapshot.rest = static_cast<PanelRest>(rest);
+  if (layout.careBytes != 0) {
+    const auto at = static_cast<std::size_t>(layout.careAt);
+    snapshot.care = {wordAt(bytes, at), longAt(bytes, at + 4), longAt(bytes, at + 12)};
+  }
   takeMemory(bytes, kHeaderBytes, snapshot.memories, Ram::Shown);
   takeMemory(bytes, kHeaderBytes + memory, snapshot.memories, Ram::Previous);
   takeGlass(bytes, kHeaderBytes + 2 * memory,

@@ -11,6 +11,7 @@
 #include "panel_faults.h"
 #include "panel_lock.h"
 #include "picture_reading.h"
+#include "record_module.h"
 
 namespace py = pybind11;
 
@@ -32,6 +33,7 @@ PYBIND11_MODULE(_epaper, module) {
   python::defineEmulatorModule(emulator);
   python::defineConversion(module);
   python::definePictureReading(module);
+  python::defineRecordModule(module);
   module.attr("PARTIAL_UPDATES_PER_FULL_REFRESH") = static_cast<int>(EPD_PARTIALS_PER_FULL_REFRESH);
   module.attr("VERSION") = EPD_PYTHON_VERSION;
 }

@@ -73,6 +73,14 @@ class Panel:
     example does) the next update is a full refresh, which clears the faint
     ghost that partial refreshes leave; None never does.
 
+    remember=True keeps that in the host's record of the panel (epd status
+    prints it; docs/driver.md says where it lives), so that a program started
+    after this one, by cron or a timer, starts from what this one left: its
+    first update may be partial, and the full refreshes keep their cadence
+    across programs. update(image) without a box sends only the region that
+    changed from what the glass shows, and nothing when nothing changed.
+    remember=False removes the record and keeps none.
+
     Leaving a with block (also by an exception) or close() puts the panel
     into deep sleep. Bad arguments raise ValueError or TypeError before
     anything is sent, and so does any call on a closed panel. A failure of the
@@ -93,6 +101,7 @@ class Panel:
         rotation=0,
         flip_x=False,
         flip_y=False,
+        remember=True,
     ):
         self._full_refresh_every = _refresh_count(full_refresh_every)
         self._row = panel_row(model)
@@ -107,6 +116,8 @@ class Panel:
         if model != DEFAULT_MODEL:
             emulator.emulate_if_unset(self._row.name)
         _driver.EPD_GPIO_Init()
+        self._record = _epaper.Record(self._row, bool(remember))
+        self._recall()
         _OPEN_PANELS.add(self)
 
     @property
@@ -264,8 +275,13 @@ class Panel:
 
     def _send_update(self, frame, box):
         self._check_open()
+        found = box is None
         box = (0, 0) + self._glass_size if box is None else box
         with self._on_panel():
+            if found:
+                box = self._changed_box(frame)
+                if box is None:
+                    return  # nothing changed: nothing is sent
             if self._shown is None:
                 composite = frame
             else:
@@ -287,6 +303,7 @@ class Panel:
                 self._partial_updates += 1
                 self._asleep = False
                 self._initialised = None  # the window's reset pulse
+                self._remember("partial")
 
     def show_url(self, url, wait_ms=500, every=None, **options):
         """Shows a web page (a URL or a file) rendered by headless Chromium
@@ -315,6 +332,7 @@ class Panel:
             _driver.EPD_Panel_DeepSleep(self._row)
             self._asleep = True
             self._initialised = None
+            self._remember("none")
 
     def preview(self, scale=preview_window.DEFAULT_SCALE):
         """A window (Tk) that shows the emulated glass as this panel is
@@ -365,12 +383,16 @@ class Panel:
                 yield
             except _epaper.PanelError as error:
                 self._forget_the_glass()
+                self._record.forget()
                 self._asleep = False
                 self._board_failed = isinstance(error, _epaper.BoardError)
                 raise
 
     def _show_grey(self, frame):
         with self._on_panel():
+            # The memories will hold grey planes, which the host's record
+            # cannot say: forgotten first, so later programs refresh in full.
+            self._record.forget()
             grey.show_grey(self._row, frame)
             self._forget_the_glass()
             self._asleep = False
@@ -461,6 +483,40 @@ class Panel:
         self._base_map_written = base_map
         self._partial_updates = 0
         self._asleep = False
+        self._remember("full")
+
+    # The host's record of the panel (epaper.Panel(remember=False) keeps none):
+    # what an earlier program left on the glass and in the memories, and what
+    # this one leaves after each sequence, so that its first update can be
+    # partial and the full refreshes keep their cadence across programs.
+    def _recall(self):
+        shown = self._record.picture()
+        if shown is None:
+            return
+        status = self._record.status()
+        self._shown = shown
+        self._base_map_written = status["second_known"]
+        self._partial_updates = status["partials"]
+        self._asleep = status["asleep"]
+
+    def _remember(self, refresh):
+        second = self._shown if self._base_map_written else None
+        self._record.note(refresh, self._shown, second, self._shown is not None, self._asleep)
+
+    # The windows the frame changes from what the glass shows, as one box; None
+    # when nothing changed.
+    def _changed_box(self, frame):
+        if self._shown is None:
+            return (0, 0) + self._glass_size
+        windows = _epaper.changed_windows(self._row, self._shown, frame)
+        if not windows:
+            return None
+        return (
+            min(w[0] for w in windows),
+            min(w[1] for w in windows),
+            max(w[2] for w in windows),
+            max(w[3] for w in windows),
+        )
 
 
 # The end of the program, after the threads' last updates went out, leaves

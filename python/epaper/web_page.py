@@ -90,6 +90,8 @@ def show_url(panel, url, wait_ms=DEFAULT_WAIT_MS, every=None, dither=None, rende
     panel.show(render_page(url, panel.resolution, wait_ms), **options)
     done = 1
     while every is not None and (renders is None or done < renders):
+        # Asleep between renders, as the panel makers advise after an update.
+        panel.sleep()
         _epaper.driver.delay(int(every * _MILLISECONDS_PER_SECOND))
         panel.update(render_page(url, panel.resolution, wait_ms), **options)
         done += 1

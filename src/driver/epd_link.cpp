@@ -56,8 +56,16 @@ void resetPulse() {
 }
 
 void activate(uint8_t sequence) {
+  startActivation(sequence);
+  awaitActivation(sequence);
+}
+
+void startActivation(uint8_t sequence) {
   command(kDisplayUpdateControl2, {sequence});
   command(kMasterActivation);
+}
+
+void awaitActivation(uint8_t sequence) {
   // A loaded waveform may be over before the first read, so only a display counts.
   if (waitWhileBusy() || (sequence & kDisplayStage) == 0) return;
   // A refresh keeps busy high for a large part of a second at the least, but
@@ -71,5 +79,7 @@ void activate(uint8_t sequence) {
   }
   noteFault(EPD_FAULT_NO_ANSWER);
 }
+
+bool busyLineHigh() { return digitalRead(PIN_BUSY) != kPanelIdle; }
 
 }  // namespace driver

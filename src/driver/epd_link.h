@@ -27,5 +27,11 @@ void resetPulse();
 // Runs the update sequence that 0x22's sequence selects and waits it out,
 // noting a panel that never answers a refresh.
 void activate(uint8_t sequence);
+// The same in two halves, for a caller that comes back for the refresh: the
+// sequence started, then waited out (the same reads as activate's).
+void startActivation(uint8_t sequence);
+void awaitActivation(uint8_t sequence);
+// Whether the busy line is high now (it also stays high in deep sleep).
+bool busyLineHigh();
 
 }  // namespace driver

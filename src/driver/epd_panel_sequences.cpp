@@ -61,44 +61,62 @@ void homeCounters(const EPD_PanelRow &row) {
   command(kSetMemoryYCounter, {lowByte(lastLine(row)), highByte(lastLine(row))});
 }
 
+template <size_t kWindows>
+void showWindows(const EPD_PanelRow &row, const WindowRequest (&requests)[kWindows], unsigned lines,
+                 unsigned pixels, WindowStart start, SecondMemory second) {
+  const StartedWindows started =
+      startWindows(row, requests, kWindows, lines, pixels, start, second);
+  finishWindows(row, started);
+}
+
+}  // namespace
+
 // Each window is planned once. A refused window leaves the others to go: each
 // is a place of its own on the glass, and a clock whose one digit is wrong
 // should still show the rest. The reset pulse wakes the panel and leaves the
 // power-on entry mode (X and Y increasing), in which the windows are filled.
-template <size_t kWindows>
-void showWindows(const EPD_PanelRow &row, const WindowRequest (&requests)[kWindows], unsigned lines,
-                 unsigned pixels, WindowStart start, SecondMemory second) {
-  PlannedWindow plans[kWindows];
-  bool anyToSend = false;
-  for (size_t i = 0; i < kWindows; ++i) {
+StartedWindows startWindows(const EPD_PanelRow &row, const WindowRequest *requests, size_t count,
+                            unsigned lines, unsigned pixels, WindowStart start,
+                            SecondMemory second) {
+  StartedWindows started{};
+  started.count = count < kMostWindows ? count : kMostWindows;
+  started.second = second;
+  for (size_t i = 0; i < started.count; ++i) {
     const WindowRequest &r = requests[i];
-    plans[i] = planWindow(row, r.x, r.y, lines, pixels, r.data, start);
-    const bool refused = plans[i].problem != WindowProblem::None;
-    if (refused) reportRefusedWindow(r.name, problemWords(*row.controller, plans[i].problem));
-    anyToSend = anyToSend || !refused;
+    started.plans[i] = planWindow(row, r.x, r.y, lines, pixels, r.data, start);
+    started.data[i] = r.data;
+    const bool refused = started.plans[i].problem != WindowProblem::None;
+    if (refused)
+      reportRefusedWindow(r.name, problemWords(*row.controller, started.plans[i].problem));
+    started.anySent = started.anySent || !refused;
   }
-  if (!anyToSend) return;
-  auto sendAll = [&](uint8_t memoryCommand) {
-    for (size_t i = 0; i < kWindows; ++i) {
-      if (plans[i].problem == WindowProblem::None) {
-        sendWindow(memoryCommand, plans[i].window, requests[i].data);
-      }
-    }
-  };
+  if (!started.anySent) return started;
   resetPulse();
   command(kBorderWaveformControl, {row.partialBorder});
-  sendAll(kWriteShownMemory);
-  activate(row.partialRefresh);
-  // The refresh has ended; the controller takes the windows again as they are,
-  // into both memories, so that they hold the glass whether the panel kept,
-  // left or exchanged them.
-  if (second == SecondMemory::AlsoWritten) {
-    sendAll(kWriteShownMemory);
-    sendAll(kWritePreviousMemory);
+  sendStartedWindows(started, kWriteShownMemory);
+  startActivation(row.partialRefresh);
+  return started;
+}
+
+void sendStartedWindows(const StartedWindows &started, uint8_t memoryCommand) {
+  for (size_t i = 0; i < started.count; ++i) {
+    if (started.plans[i].problem == WindowProblem::None) {
+      sendWindow(memoryCommand, started.plans[i].window, started.data[i]);
+    }
   }
 }
 
-}  // namespace
+// The refresh has ended; the controller takes the windows again as they are,
+// into both memories, so that they hold the glass whether the panel kept,
+// left or exchanged them.
+void finishWindows(const EPD_PanelRow &row, const StartedWindows &started) {
+  if (!started.anySent) return;
+  awaitActivation(row.partialRefresh);
+  if (started.second == SecondMemory::AlsoWritten) {
+    sendStartedWindows(started, kWriteShownMemory);
+    sendStartedWindows(started, kWritePreviousMemory);
+  }
+}
 
 void initialise(const EPD_PanelRow &row, UpdateControl1 updateControl1) {
   resetAndRestoreDefaults();

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "epd_panel.h"
+#include "epd_panel_window.h"
 
 namespace driver {
 
@@ -44,6 +45,24 @@ void showWindow(const EPD_PanelRow &row, const WindowRequest &request, unsigned 
 // Five windows of one size, each opening one line before its y.
 void showFiveWindows(const EPD_PanelRow &row, const WindowRequest (&requests)[5], unsigned lines,
                      unsigned pixels, SecondMemory second);
+// The windows of one refresh split where the panel is busy, for a caller
+// that comes back for the refresh: started (planned, refused ones said, the
+// rest sent, the refresh activated), then finished (the refresh waited out,
+// the windows into both memories again when asked). Up to five windows.
+constexpr size_t kMostWindows = 5;
+struct StartedWindows {
+  PlannedWindow plans[kMostWindows];
+  const uint8_t *data[kMostWindows];
+  size_t count;
+  bool anySent;
+  SecondMemory second;
+};
+StartedWindows startWindows(const EPD_PanelRow &row, const WindowRequest *requests, size_t count,
+                            unsigned lines, unsigned pixels, WindowStart start,
+                            SecondMemory second);
+void finishWindows(const EPD_PanelRow &row, const StartedWindows &started);
+void sendStartedWindows(const StartedWindows &started, uint8_t memoryCommand);
+
 // rect of the row's frame as one window, or a console line when none of it is
 // on the frame.
 void showRect(const EPD_PanelRow &row, const uint8_t *frame, EPD_LandscapeRect rect,

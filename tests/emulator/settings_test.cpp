@@ -48,7 +48,9 @@ const std::vector<const char *> kVariables = {"EPD_EMU_MODEL",
                                               "EPD_EMU_ANALOG_UA",
                                               "EPD_EMU_DRIVE_UA",
                                               "EPD_EMU_BATTERY_MAH",
-                                              "EPD_EMU_PANEL"};
+                                              "EPD_EMU_PANEL",
+                                              "EPD_EMU_BOOT",
+                                              "EPD_EMU_CLOCK_START"};
 
 class Environment : public ::testing::Test {
  protected:

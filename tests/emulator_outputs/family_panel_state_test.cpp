@@ -100,7 +100,13 @@ TEST(FamilyPanelState, ARunOnTheSamePanelKeepsItAndARunOnAnotherRefusesIt) {
 
   EXPECT_THAT(runAs("2.9", folder, "nothing"),
               HasSubstr("epd-emulator: the panel as the last run left it (" + state + ")\n"));
-  EXPECT_EQ(tests::fileText(state), left) << "the next run leaves the panel as it found it";
+  // All but the file's last twelve bytes: when the run ended, and the checksum.
+  constexpr std::size_t kRunEndAndChecksum = 8 + 4;
+  const std::string keptAfter = tests::fileText(state);
+  ASSERT_EQ(keptAfter.size(), left.size());
+  EXPECT_EQ(keptAfter.substr(0, keptAfter.size() - kRunEndAndChecksum),
+            left.substr(0, left.size() - kRunEndAndChecksum))
+      << "the next run leaves the panel as it found it";
 
   EXPECT_THAT(runAs("2.66", folder, "nothing"),
               HasSubstr("epd-emulator: " + state +

@@ -16,6 +16,8 @@ using namespace emulator;
 
 // The layout as the earlier emulators wrote it.
 constexpr std::size_t kHeaderBytes = 25;
+constexpr std::size_t kVersionAt = 8;
+constexpr std::uint32_t kEarliestVersion = 1;
 constexpr std::size_t kGlassSizeAt = 20;
 constexpr std::size_t kMemoryBytes = 22 * 296;
 constexpr std::size_t kGlassLines = 250;
@@ -36,6 +38,7 @@ void putWordAt(std::string &bytes, std::size_t at, std::uint32_t value) {
 // The same panel in the earlier layout: each glass line cut to 16 bytes.
 std::string earlierLayout(const std::string &current) {
   std::string earlier = current.substr(0, kHeaderBytes + 2 * kMemoryBytes);
+  putWordAt(earlier, kVersionAt, kEarliestVersion);
   putWordAt(earlier, kGlassSizeAt, kGlassLines * kEarlierGlassLineBytes);
   const std::size_t glassAt = kHeaderBytes + 2 * kMemoryBytes;
   for (std::size_t line = 0; line < kGlassLines; ++line) {

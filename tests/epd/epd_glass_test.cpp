@@ -141,7 +141,8 @@ TEST_F(EpdGlass, APictureTallerThanWideIsTakenUprightUnlessSaidOtherwise) {
     how.orientation = c.orientation;
     how.fit = c.fit;
     emulator::panel().powerOn(emulator::Settings{});
-    tools::epd::showFrame(imaging::defaultPanel(), imaging::convertToFrame(art, how).bytes,
+    const tools::epd::PanelRecord record = tools::epd::openRecord(imaging::defaultPanel(), false);
+    tools::epd::showFrame(*record, imaging::convertToFrame(art, how).bytes,
                           tools::epd::Refresh::Full);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }

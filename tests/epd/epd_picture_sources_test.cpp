@@ -130,18 +130,31 @@ TEST_F(EpdPictureSources, AWebPageIsShownAsTheSamePictureRenderedOnceWouldBe) {
     imaging::FrameConversion how = tools::epd::Request{}.conversion;
     how.orientation = c.orientation;
     emulator::panel().powerOn(emulator::Settings{});
-    tools::epd::showFrame(imaging::defaultPanel(), imaging::convertToFrame(rendered, how).bytes,
+    const tools::epd::PanelRecord record = tools::epd::openRecord(imaging::defaultPanel(), true);
+    tools::epd::showFrame(*record, imaging::convertToFrame(rendered, how).bytes,
                           tools::epd::Refresh::Full);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }
 }
 
-// After the first render, the next ones go as partial refreshes of the whole
-// glass, five of them, then a full refresh as panel makers advise; the waits
-// between them are the emulator's virtual time.
+// A page whose text changes at every load: the time it was rendered, to the
+// millisecond.
+constexpr char kChangingPage[] = R"(<!DOCTYPE html>
+<html><head><style>
+html, body { margin: 0; background: #fff; overflow: hidden; }
+p { position: absolute; left: 10px; top: 40px; margin: 0; font: 14px monospace; }
+</style></head><body><p id="now"></p>
+<script>document.getElementById("now").textContent = String(Date.now());</script>
+</body></html>
+)";
+
+// After the first render, the next ones go as updates of the whole glass: the
+// host's record sends what changed as partial refreshes, five of them, then a
+// full refresh as panel makers advise; the waits between them are the
+// emulator's virtual time.
 TEST_F(EpdPictureSources, WithEveryTheNextRendersAreUpdatesOfTheWholeGlass) {
   EPD_REQUIRE_TOOL(chromium, "EPD_CHROMIUM", "chromium");
-  std::ofstream(folder_ + "/reading.html") << kPage;
+  std::ofstream(folder_ + "/reading.html") << kChangingPage;
   const int running = epdInBackground("show-url reading.html --every 60");
   ASSERT_GT(running, 0);
   const std::string status = output_ + "/status.js";
@@ -160,8 +173,9 @@ TEST_F(EpdPictureSources, WithEveryTheNextRendersAreUpdatesOfTheWholeGlass) {
   EXPECT_EQ(kinds.substr(0, 7), "fpppppf");
   const std::size_t firstPartial = log.find("(partial refresh)");
   const std::string beforeIt = log.substr(0, firstPartial);
-  EXPECT_NE(beforeIt.rfind("RAM Y window: 00 00 F9 00 (lines 0 to 249)"), std::string::npos)
-      << "the partial window is not the whole glass";
+  EXPECT_NE(beforeIt.rfind("RAM Y window: 00 00 F9 00 (lines 0 to 249)"),
+            beforeIt.rfind("RAM Y window"))
+      << "the first partial window is the whole glass, not the changed text";
   EXPECT_EQ(log.find("WARNING"), std::string::npos) << log;
 }
 

@@ -56,9 +56,10 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
 
   // The same two commands in one program, on a panel of its own.
   emulator::panel().powerOn(emulator::Settings{});
+  const tools::epd::PanelRecord record = tools::epd::openRecord(imaging::defaultPanel(), false);
   support::GrayPicture art;
   ASSERT_TRUE(support::readGrayPng(whole, art));
-  tools::epd::showFrame(imaging::defaultPanel(),
+  tools::epd::showFrame(*record,
                         imaging::convertToFrame(art, tools::epd::Request{}.conversion).bytes,
                         tools::epd::Refresh::Full);
   ASSERT_TRUE(support::readGrayPng(corner, art));
@@ -67,7 +68,7 @@ TEST_F(EpdProgram, ShowThenUpdateInTwoProcessesGiveTheGlassOfOneProgramDoingBoth
   ASSERT_TRUE(tools::epd::placePicture(imaging::defaultPanel(), art, 203, 9, 0,
                                        tools::epd::Request{}.conversion.quantise, placed, problem))
       << problem;
-  tools::epd::updateRect(imaging::defaultPanel(), placed.frame, placed.rect);
+  tools::epd::updateRect(*record, placed.frame, placed.rect);
 
   EXPECT_EQ(glassLeftBehind(), tests::glassFrame());
   EXPECT_EQ(emulator::panel().state(), emulator::ControllerState::DeepSleep);
@@ -78,14 +79,15 @@ TEST_F(EpdProgram, TextIsDrawnInItsFontWhereItIsAsked) {
   ASSERT_EQ(epd("text '21.5 °C' --at 120,70 --font 16").exitCode, 0);
 
   emulator::panel().powerOn(emulator::Settings{});
-  tools::epd::clearGlass(imaging::defaultPanel());
+  const tools::epd::PanelRecord record = tools::epd::openRecord(imaging::defaultPanel(), false);
+  tools::epd::clearGlass(*record);
   tools::epd::PlacedPicture placed;
   std::string problem;
   ASSERT_TRUE(
       tools::epd::placeText(imaging::defaultPanel(), "21.5 °C", {16}, 120, 70, 0, placed, problem))
       << problem;
   EXPECT_EQ(placed.rect.width, Gui_Text_Width("21.5 °C", &Font16_Utf8));
-  tools::epd::updateRect(imaging::defaultPanel(), placed.frame, placed.rect);
+  tools::epd::updateRect(*record, placed.frame, placed.rect);
 
   const emulator::Frame glass = glassLeftBehind();
   EXPECT_EQ(glass, tests::glassFrame());
@@ -148,14 +150,16 @@ TEST_F(EpdProgram, RefusedWordsAndPicturesSendNothing) {
       {"", 2, "epd: no command given; see epd --help"},
       {"paint whole.png", 2,
        "epd: unknown command \"paint\"; the commands are show, update, text, clear, sleep, image, "
-       "doctor, clean, show-url and grey-card"},
+       "doctor, clean, show-url, grey-card and status"},
       {"show", 2, "epd show: show takes one picture"},
       {"show whole.png whole.png", 2, "epd show: show takes one picture"},
       {"show whole.png --refresh slow", 2, "epd show: --refresh takes full or fast"},
       {"show whole.png --dither", 2, "epd show: --dither needs a value"},
       {"show whole.png --threshold 257", 2, "epd show: --threshold takes a grey level"},
       {"show whole.png --at 1,2", 2, "epd show: unknown option --at for show"},
-      {"update corner.png", 2, "epd update: update needs --at X,Y"},
+      {"update corner.png", 1,
+       "epd update: corner.png is 40 x 21; a frame takes 250 x 122 (or 250 x 128 with the hidden "
+       "rows); --at X,Y places a smaller picture"},
       {"update corner.png --at 3", 2, "epd update: --at takes X,Y"},
       {"update corner.png --at 1,2 --fit", 2, "epd update: unknown option --fit for update"},
       {"clear whole.png", 2, "epd clear: clear takes no picture"},
@@ -312,15 +316,17 @@ TEST_F(EpdProgram, UpdatesNeedAPanelThatShowsAKnownPicture) {
     const char *before;  // epd words, or shell words after "sh:"
     const char *words;
     int status;
+    const char *settings;  // for the update
   } cases[] = {
-      {"a panel nothing was shown on", nullptr, "update corner.png --at 203,9", 1},
-      {"text on it", nullptr, "text 12 --at 8,8", 1},
-      {"after a full show", "show whole.png", "update corner.png --at 203,9", 0},
-      {"after a clear", "clear", "text 12 --at 8,8", 0},
-      // The fast refresh writes one memory: the other holds what it held.
-      {"after a fast show", "show whole.png --refresh fast", "update corner.png --at 203,9", 1},
-      {"a record of another boot", "sh:sed -i 's/^boot .*/boot earlier/' state/epaper/*.record",
-       "update corner.png --at 203,9", 1},
+      {"a panel nothing was shown on", nullptr, "update corner.png --at 203,9", 1, ""},
+      {"text on it", nullptr, "text 12 --at 8,8", 1, ""},
+      {"after a full show", "show whole.png", "update corner.png --at 203,9", 0, ""},
+      {"after a clear", "clear", "text 12 --at 8,8", 0, ""},
+      // The fast refresh writes one memory: the update writes the other first.
+      {"after a fast show", "show whole.png --refresh fast", "update corner.png --at 203,9", 0, ""},
+      {"a record of another boot", "show whole.png", "update corner.png --at 203,9", 1,
+       "EPD_EMU_BOOT=2"},
+      {"a record forgotten", "show whole.png", "update corner.png --at 203,9 --forget", 1, ""},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -332,7 +338,7 @@ TEST_F(EpdProgram, UpdatesNeedAPanelThatShowsAKnownPicture) {
       ASSERT_EQ(std::system(("cd '" + folder_ + "' && " + std::string(c.before + 3)).c_str()), 0);
     }
     const std::vector<std::string> filesBefore = outputFiles();
-    const CommandResult run = epd(c.words);
+    const CommandResult run = epd(c.words, c.settings);
     EXPECT_EQ(run.exitCode, c.status) << run.output;
     if (c.status == 1) {
       EXPECT_NE(epdLine(run.output).find("the panel shows no picture this machine put there"),

@@ -27,13 +27,14 @@ TEST_F(EpdWords, TextThatStartsWithADashIsDrawnAfterTwoDashes) {
     ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
 
     emulator::panel().powerOn(emulator::Settings{});
-    tools::epd::clearGlass(imaging::defaultPanel());
+    const tools::epd::PanelRecord record = tools::epd::openRecord(imaging::defaultPanel(), false);
+    tools::epd::clearGlass(*record);
     tools::epd::PlacedPicture placed;
     std::string problem;
     ASSERT_TRUE(
         tools::epd::placeText(imaging::defaultPanel(), text, {}, 60, 40, 0, placed, problem))
         << problem;
-    tools::epd::updateRect(imaging::defaultPanel(), placed.frame, placed.rect);
+    tools::epd::updateRect(*record, placed.frame, placed.rect);
     EXPECT_EQ(glassLeftBehind(), glassFrame());
   }
 }

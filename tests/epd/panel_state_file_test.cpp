@@ -88,7 +88,7 @@ TEST(PanelStateFile, BadFormsAreRefusedWithTheirReason) {
          bytes[8] = 7;
          writeBytes(path, bytes);
        },
-       "is version 7; this emulator reads version 1"},
+       "is version 7; this emulator reads versions 1 and 2"},
       {"another panel size",
        [](const std::string &path, std::string bytes) {
          bytes[16] = 99;

@@ -39,9 +39,10 @@ TEST_F(ReadmeExample, EachWindowAddsToTheGlassAndCoversNothing) {
     if (words.rfind("show ", 0) != 0 && !partial) continue;
     SCOPED_TRACE(words);
     const CommandResult run =
-        runCommand("cd " EPD_SOURCE_DIR " && EPD_EMU_PACING=instant " +
-                   std::string("EPD_EMU_OUTPUT=") + shellQuoted(output_) + " " + EPD_TEST_EMULATOR +
-                   " '" + EPD_PROGRAM + "' " + words + " 2>&1 >/dev/null");
+        runCommand("cd " EPD_SOURCE_DIR " && EPD_EMU_PACING=instant XDG_STATE_HOME=" +
+                   shellQuoted(folder_ + "/state") + " " + std::string("EPD_EMU_OUTPUT=") +
+                   shellQuoted(output_) + " " + EPD_TEST_EMULATOR + " '" + EPD_PROGRAM + "' " +
+                   words + " 2>&1 >/dev/null");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const support::GrayPicture after = landscapeGlass();
     if (partial) {

@@ -25,8 +25,9 @@ def test_the_watch_gives_the_mounted_glass_after_each_refresh(fresh_emulator, ro
         second.paste(0, (5, 40, 45, 60))
         panel.update(second)
         assert same_picture(watch.changed(), second, f"watch-second-{rotation}")
-        # The same picture again is a refresh too: the window follows the panel.
-        panel.update(second)
+        # The same picture again with its box given is a refresh too: the
+        # window follows the panel, not the picture.
+        panel.update(second, box=(0, 0, 8, 8))
         assert watch.changed() is not None
         assert watch.changed() is None
 

@@ -63,12 +63,36 @@ def test_a_page_is_shown_as_the_same_picture_rendered_once(panel, tmp_path):
     assert from_page.getextrema() == (0, 255), "the page drew no ink"
 
 
-def test_every_render_after_the_first_is_an_update(panel, tmp_path):
+def test_every_render_after_the_first_is_an_update_of_what_changed(panel, tmp_path, monkeypatch):
+    chromium_or_skip()
+    page = tmp_path / "reading.html"
+    page.write_text(PAGE)
+    # Each render after the first gains a mark of its own, as a page whose
+    # reading changes would.
+    real_render = web_page.render_page
+    renders = []
+
+    def changing_render(url, size, wait_ms):
+        picture = real_render(url, size, wait_ms)
+        if renders:
+            picture.paste(0, (8 * len(renders), 0, 8 * len(renders) + 6, 6))
+        renders.append(picture)
+        return picture
+
+    monkeypatch.setattr(web_page, "render_page", changing_render)
+    web_page.show_url(panel, page.as_uri(), every=60, renders=3)
+    assert panel.partial_updates == 2
+    last_mark = (8 * (len(renders) - 1), 0, 8 * (len(renders) - 1) + 6, 6)
+    assert epaper.emulator.glass().crop(last_mark).getextrema() == (0, 0)
+
+
+def test_a_page_that_did_not_change_sends_nothing(panel, tmp_path):
     chromium_or_skip()
     page = tmp_path / "reading.html"
     page.write_text(PAGE)
     web_page.show_url(panel, page.as_uri(), every=60, renders=3)
-    assert panel.partial_updates == 2
+    assert panel.partial_updates == 0
+    assert epaper.emulator.refresh_number() == 1
 
 
 def test_without_chromium_the_error_names_the_package(panel, tmp_path, monkeypatch):

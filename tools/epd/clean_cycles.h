@@ -3,14 +3,16 @@
 // refreshes leave.
 #pragma once
 
-#include "epd_panel.h"
+#include "epd_record.h"
 #include "epd_report.h"
 
 namespace tools::epd {
 
 // `cycles` times black then white, each refresh followed by deep sleep, and
 // the panel makers' shortest gap between full refreshes waited out in deep
-// sleep between them. It ends on a white glass with both memories white.
-EPD_Fault cleanGlass(const EPD_PanelRow &panel, int cycles);
+// sleep before each (the first counted from the last full refresh the record
+// knows of). It ends on a white glass with both memories white, which the
+// record then says.
+EPD_Fault cleanGlass(EPD_Record &record, const EPD_PanelRow &panel, int cycles);
 
 }  // namespace tools::epd

@@ -18,11 +18,11 @@
 #include "page_render.h"
 #include "panel_choice.h"
 #include "panel_geometry.h"
-#include "panel_record.h"
 #include "panel_steps.h"
 #include "picture_input.h"
 #include "picture_placement.h"
 #include "printable_text.h"
+#include "record_status.h"
 #include "wiringPi.h"
 
 namespace tools::epd {
@@ -46,38 +46,33 @@ int faultStatus(EPD_Fault fault, std::string &error) {
   return boardFault ? kExitBoardFault : kExitPanelFault;
 }
 
-// A full picture in both memories is what a later partial update needs.
-int afterWholePicture(const EPD_PanelRow &panel, EPD_Fault fault, bool bothMemories,
-                      std::string &error) {
-  if (fault != EPD_FAULT_NONE || !bothMemories) {
-    forgetKnownPicture();
-    return faultStatus(fault, error);
-  }
-  std::string why;
-  if (!rememberKnownPicture(panel, why)) {
+// The record, written after the operation, says what the panel holds; a
+// record that cannot be written leaves the next command an unknown panel.
+int recordedStatus(EPD_Record &record, EPD_Fault fault, std::string &error) {
+  if (fault != EPD_FAULT_NONE) return faultStatus(fault, error);
+  const std::string why = EPD_Record_Write_Problem(&record);
+  if (!why.empty()) {
     error = "the picture is shown, but later updates will be refused: " + why;
   }
   return kExitDone;
 }
 
-// A failed partial update leaves the memories unknown.
-int partialStatus(EPD_Fault fault, std::string &error) {
-  if (fault != EPD_FAULT_NONE) forgetKnownPicture();
-  return faultStatus(fault, error);
+// Before a partial window: a row with a partial refresh, said before the
+// panel is asked anything.
+bool refuseWindowsOfRow(const EPD_PanelRow &panel, std::string &error) {
+  if (panel.partialRefresh != EPD_REFRESH_NONE) return false;
+  error = std::string("the ") + panel.name +
+          "-inch panel has no partial refresh the driver knows (it takes a waveform from the "
+          "host); show the whole picture with epd show";
+  return true;
 }
 
-// Before a partial update: a panel this machine put a whole picture on, as
-// this row, and a row with a partial refresh.
-bool refusePartialUpdate(const PanelChoice &choice, const std::string &command,
-                         std::string &error) {
+// And a panel whose glass the record knows, as this row: the rest of the
+// glass is drawn from it.
+bool refuseUnknownGlass(const PanelChoice &choice, const EPD_Record &record,
+                        const std::string &command, std::string &error) {
+  if (EPD_Record_Picture(&record) != nullptr) return false;
   const EPD_PanelRow &panel = *choice.panel;
-  if (panel.partialRefresh == EPD_REFRESH_NONE) {
-    error = std::string("the ") + panel.name +
-            "-inch panel has no partial refresh the driver knows (it takes a waveform from the "
-            "host); show the whole picture with epd show";
-    return true;
-  }
-  if (panelHoldsAKnownPicture(panel)) return false;
   const std::string asRow =
       choice.named ? std::string(" as the ") + panel.name + "-inch panel" : std::string();
   error = "the panel shows no picture this machine put there" + asRow +
@@ -165,58 +160,88 @@ std::string wayOutOfSize(imaging::Orientation taken, const imaging::ConvertedFra
   return "; " + wayOut + "--fit scales it";
 }
 
-// The picture on the whole glass, as show puts it; name is what the
-// reasons call it.
-int showPicture(const Request &request, const PanelChoice &choice,
-                const support::GrayPicture &given, const std::string &name, std::string &error) {
-  const EPD_PanelRow &panel = *choice.panel;
+// The picture on the whole glass as show takes it, turned as the panel is
+// mounted; false with the reason when its size makes no frame (name is what
+// the reason calls it).
+bool wholeGlassFrame(const Request &request, const EPD_PanelRow &panel,
+                     const support::GrayPicture &given, const std::string &name,
+                     imaging::ConvertedFrame &frame, std::string &error) {
   const ViewedPicture viewed =
       withoutHalfTurn(given, 0, 0, request.rotation, imaging::geometryOf(panel));
   Request asViewed = request;
   asViewed.rotation = viewed.rotation;
   const imaging::FrameConversion how = conversionFor(asViewed, panel, viewed.picture);
-  const bool grey = request.greyLevels != 0;
-  const imaging::ConvertedFrame frame = grey ? imaging::convertToGreyFrame(viewed.picture, how)
-                                             : imaging::convertToFrame(viewed.picture, how);
-  if (frame.status != imaging::FrameStatus::Done) {
-    error = name + " " + frame.problem + wayOutOfSize(how.orientation, frame);
-    return kExitUnusableInput;
-  }
-  // The memories then hold grey planes: update and text wait for a
-  // full picture, and a fast refresh after it is a full one.
-  if (grey) {
-    const int status = afterWholePicture(panel, showGreyFrame(panel, frame.bytes), false, error);
+  frame = request.greyLevels != 0 ? imaging::convertToGreyFrame(viewed.picture, how)
+                                  : imaging::convertToFrame(viewed.picture, how);
+  if (frame.status == imaging::FrameStatus::Done) return true;
+  error = name + " " + frame.problem +
+          (request.command == command_line::kUpdate ? "; --at X,Y places a smaller picture"
+                                                    : wayOutOfSize(how.orientation, frame));
+  return false;
+}
+
+int showPicture(const Request &request, const PanelChoice &choice,
+                const support::GrayPicture &given, const std::string &name, std::string &error) {
+  const EPD_PanelRow &panel = *choice.panel;
+  imaging::ConvertedFrame frame;
+  if (!wholeGlassFrame(request, panel, given, name, frame, error)) return kExitUnusableInput;
+  // Opened once the input is known to be usable: on the emulator, asking for
+  // the panel's place starts the emulated board.
+  const PanelRecord record = openRecord(panel, request.forget);
+  if (request.greyLevels != 0) {
+    // The memories will hold grey planes, which the record cannot say: it is
+    // forgotten before the first byte, so the next update is a full refresh;
+    // and a fast refresh after grey is a full one.
+    EPD_Record_Forget(record.get());
+    const EPD_Fault fault = showGreyFrame(panel, frame.bytes);
     EPD_Grey_Note_Shown(1);
-    return status;
+    return faultStatus(fault, error);
   }
-  // Asked only now: on the emulator the panel's place starts the panel.
   const Refresh refresh = EPD_Grey_Was_Shown() ? Refresh::Full : request.refresh;
-  const int status = afterWholePicture(panel, showFrame(panel, frame.bytes, refresh),
-                                       refresh == Refresh::Full, error);
+  const int status = recordedStatus(*record, showFrame(*record, frame.bytes, refresh), error);
   if (status == kExitDone) EPD_Grey_Note_Shown(0);
   return status;
 }
 
-// The picture as one partial window at (x, y) of the glass, as update puts it.
-int updatePicture(const Request &request, const PanelChoice &choice,
-                  const support::GrayPicture &picture, int x, int y, const std::string &name,
-                  std::string &error) {
-  const EPD_PanelRow &panel = *choice.panel;
+// A picture placed on the glass over what the record says it shows.
+int placedUpdate(const PanelChoice &choice, bool forget, const PlacedPicture &placed,
+                 const std::string &command, std::string &error) {
+  if (refuseWindowsOfRow(*choice.panel, error)) return kExitUnusableInput;
+  const PanelRecord record = openRecord(*choice.panel, forget);
+  if (refuseUnknownGlass(choice, *record, command, error)) return kExitUnusableInput;
+  return recordedStatus(*record, updateRect(*record, placed.frame, placed.rect), error);
+}
+
+// update with a picture of the whole glass: what changed from what the record
+// says the glass shows, or a full refresh when it is due.
+int updateWholeGlass(const Request &request, const PanelChoice &choice,
+                     const support::GrayPicture &picture, const std::string &name,
+                     std::string &error) {
+  imaging::ConvertedFrame frame;
+  if (!wholeGlassFrame(request, *choice.panel, picture, name, frame, error)) {
+    return kExitUnusableInput;
+  }
+  const PanelRecord record = openRecord(*choice.panel, request.forget);
+  return recordedStatus(*record, updateFrame(*record, frame.bytes), error);
+}
+
+// update --at: the picture as one partial window at (x, y) of the glass.
+int updatePlaced(const Request &request, const PanelChoice &choice,
+                 const support::GrayPicture &picture, const std::string &name, std::string &error) {
   PlacedPicture placed;
   std::string problem;
-  if (!placePicture(panel, picture, x, y, request.rotation, request.conversion.quantise, placed,
-                    problem)) {
+  if (!placePicture(*choice.panel, picture, request.x, request.y, request.rotation,
+                    request.conversion.quantise, placed, problem)) {
     error = name + " " + problem;
     return kExitUnusableInput;
   }
-  if (refusePartialUpdate(choice, "epd update", error)) return kExitUnusableInput;
-  return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
+  return placedUpdate(choice, request.forget, placed, "epd update", error);
 }
 
 // show-url: the page at the glass's size as the viewer sees it, shown whole;
 // with --every, rendered again after each wait and sent as an update of the
-// whole glass, and after the advised number of those as a full refresh. A
-// render that fails later is said and the next one tried.
+// whole glass, so the record sends what changed and refreshes in full at the
+// advised cadence. A render that fails later is said and the next one tried.
 int showPage(const Request &request, const PanelChoice &choice, std::ostream &err,
              std::string &error) {
   std::string chromium;
@@ -230,38 +255,49 @@ int showPage(const Request &request, const PanelChoice &choice, std::ostream &er
   whole.turn = Turn::BySize;
   int status = showPicture(whole, choice, page, url, error);
   constexpr unsigned kMillisecondsPerSecond = 1000;
-  for (int updates = 0; status == kExitDone && request.everySeconds > 0;) {
+  while (status == kExitDone && request.everySeconds > 0) {
     delay(static_cast<unsigned>(request.everySeconds) * kMillisecondsPerSecond);
     if (!renderPage(chromium, url, shot, page, error)) {
       err << "epd show-url: " << error << "\n";
       error.clear();
       continue;
     }
-    if (updates == EPD_PARTIALS_PER_FULL_REFRESH) {
-      updates = 0;
-      status = showPicture(whole, choice, page, url, error);
-    } else {
-      ++updates;
-      status = updatePicture(whole, choice, page, 0, 0, url, error);
-    }
+    status = updateWholeGlass(whole, choice, page, url, error);
   }
   return status;
 }
 
+int status(const PanelChoice &choice, EPD_Record &record, std::ostream &out) {
+  EPD_RecordStatus status;
+  EPD_Record_Get_Status(&record, &status);
+  out << recordStatusText(*choice.panel, status);
+  return kExitDone;
+}
+
 // Everything the panel is sent is worked out before the first byte, so a
 // picture that cannot be used leaves the panel untouched.
-int run(const Request &request, const PanelChoice &choice, std::ostream &err, std::string &error) {
+int run(const Request &request, const PanelChoice &choice, std::ostream &out, std::ostream &err,
+        std::string &error) {
   const EPD_PanelRow &panel = *choice.panel;
   support::GrayPicture picture;
   if (takesPicture(request.command) && !imaging::readPicture(request.picture, picture, error)) {
     return kExitUnusableInput;
   }
+  // Opened once the input is known to be usable: on the emulator, asking for
+  // the panel's place starts the emulated board.
+  PanelRecord record;
+  const auto opened = [&]() -> EPD_Record & {
+    record = openRecord(panel, request.forget);
+    return *record;
+  };
   switch (request.command) {
     case command_line::kShow:
       return showPicture(request, choice, picture, imaging::inputName(request.picture), error);
-    case command_line::kUpdate:
-      return updatePicture(request, choice, picture, request.x, request.y,
-                           imaging::inputName(request.picture), error);
+    case command_line::kUpdate: {
+      const std::string name = imaging::inputName(request.picture);
+      return request.atGiven ? updatePlaced(request, choice, picture, name, error)
+                             : updateWholeGlass(request, choice, picture, name, error);
+    }
     case command_line::kText: {
       PlacedPicture placed;
       std::string problem;
@@ -270,23 +306,28 @@ int run(const Request &request, const PanelChoice &choice, std::ostream &err, st
         error = support::quoted(request.picture) + " " + problem;
         return kExitUnusableInput;
       }
-      if (refusePartialUpdate(choice, "epd text", error)) return kExitUnusableInput;
-      return partialStatus(updateRect(panel, placed.frame, placed.rect), error);
+      return placedUpdate(choice, request.forget, placed, "epd text", error);
     }
     case command_line::kClear: {
-      const int status = afterWholePicture(panel, clearGlass(panel), true, error);
+      EPD_Record &cleared = opened();
+      const int status = recordedStatus(cleared, clearGlass(cleared), error);
       if (status == kExitDone) EPD_Grey_Note_Shown(0);
       return status;
     }
     case command_line::kClean: {
-      const int status = afterWholePicture(panel, cleanGlass(panel, request.cycles), true, error);
+      EPD_Record &cleaned = opened();
+      const int status = recordedStatus(cleaned, cleanGlass(cleaned, panel, request.cycles), error);
       if (status == kExitDone) EPD_Grey_Note_Shown(0);
       return status;
     }
     case command_line::kShowUrl:
       return showPage(request, choice, err, error);
-    case command_line::kSleep:
-      return faultStatus(sleepPanel(panel), error);
+    case command_line::kSleep: {
+      EPD_Record &asleep = opened();
+      return recordedStatus(asleep, sleepPanel(asleep), error);
+    }
+    case command_line::kStatus:
+      return status(choice, opened(), out);
     default:
       break;
   }
@@ -348,9 +389,9 @@ int runEpd(const std::vector<std::string> &args, std::ostream &out, std::ostream
     return kExitUsage;
   }
   EPD_Console_Quiet(request.verbose ? 0 : 1);
-  const int status = run(request, choice, err, error);
+  const int exitStatus = run(request, choice, out, err, error);
   if (!error.empty()) err << "epd " << args[0] << ": " << error << "\n";
-  return status;
+  return exitStatus;
 }
 
 }  // namespace tools::epd

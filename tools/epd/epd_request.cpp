@@ -57,6 +57,8 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
   request.conversion.fit = values.fit;
   request.turn = values.turn;
   request.refresh = values.fastRefresh ? Refresh::Fast : Refresh::Full;
+  request.atGiven = values.atGiven;
+  request.forget = values.forget;
   request.x = values.x;
   request.y = values.y;
   request.verbose = values.verbose;
@@ -88,7 +90,7 @@ bool readRequest(const std::vector<std::string> &args, Request &request, bool &h
     error = "--grey shows with the grey mode's own refresh; --refresh fast goes without it";
     return false;
   }
-  if (request.command != kShow && request.command != kShowUrl && !values.atGiven) {
+  if (text && !values.atGiven) {
     error =
         name + " needs --at X,Y, where the " + (text ? "text" : "picture") + " goes on the glass";
     return false;

@@ -1,4 +1,4 @@
-// The words of an epd command (show, update, text, clear, sleep), read by the
+// The words of an epd command (show, update, text, clear, sleep, status), read by the
 // option table, as what it is asked to do.
 #pragma once
 
@@ -17,10 +17,11 @@ namespace tools::epd {
 using command_line::Subcommand;
 using command_line::Turn;
 
-// The commands that send the panel something; image and doctor are run apart.
+// The commands that send the panel something, and status, which says what
+// the host's record of it says; image and doctor are run apart.
 constexpr command_line::Subcommands kPanelCommands =
     command_line::kShow | command_line::kUpdate | command_line::kText | command_line::kClear |
-    command_line::kSleep | command_line::kClean | command_line::kShowUrl;
+    command_line::kSleep | command_line::kClean | command_line::kShowUrl | command_line::kStatus;
 
 struct Request {
   Subcommand command = command_line::kShow;
@@ -28,10 +29,12 @@ struct Request {
   Refresh refresh = Refresh::Full;
   imaging::FrameConversion conversion{{imaging::kPictureDither}};
   Turn turn = Turn::BySize;  // show
+  bool atGiven = false;      // update: a smaller picture placed, not the whole glass
   int x = 0;
   int y = 0;
-  bool verbose = false;                            // the driver's console lines on standard output
-  const EPD_PanelRow *panel = nullptr;             // --panel's, or null
+  bool forget = false;                  // the host's record of the panel removed and not kept
+  bool verbose = false;                 // the driver's console lines on standard output
+  const EPD_PanelRow *panel = nullptr;  // --panel's, or null
   int rotation = command_line::kRotationNotGiven;  // --rotate's, then the one chosen
   TextLayout text;
   int cycles = command_line::kDefaultCleanCycles;

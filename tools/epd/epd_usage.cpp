@@ -23,14 +23,22 @@ the panel so mounted; with 180 it lands upside down, right way up on a panel
 mounted upside down.
 )";
 
-const char kUpdateUsage[] = R"(Usage: epd update PICTURE --at X,Y [--rotate DEGREES] [CONVERSION]
+const char kUpdateUsage[] = R"(Usage: epd update PICTURE [--at X,Y] [--rotate DEGREES] [CONVERSION]
 
-The PNG or JPEG (- reads it from standard input) as one partial window at
-column X and row Y of the glass as it is seen (landscape, or as --rotate or
-EPD_ROTATE turn it), over what the glass shows, then deep sleep. The window is widened at
-its top and bottom to whole bytes (rows in steps of 8); the rows it gains
-turn white. The memories that an earlier epd show left are what the partial
-refresh compares with, so run epd show (or epd clear) first.
+Without --at, a picture of the whole glass (taken as epd show takes it) over
+what the host's record says the glass shows: only what changed is sent, as up
+to five partial windows of one refresh, and nothing when nothing changed. A
+full refresh instead when the record knows nothing of the panel (none yet,
+another boot, --forget), after 5 partial ones, or when more than half the
+glass changed (those two once 180 s passed since the last full refresh).
+
+With --at, the PNG or JPEG as one partial window at column X and row Y of the
+glass as it is seen (landscape, or as --rotate or EPD_ROTATE turn it), over
+what the glass shows, then deep sleep. The window is widened at its top and
+bottom to whole bytes (rows in steps of 8); the rows it gains keep what the
+glass showed. The memories that an earlier epd show left are what the partial
+refresh compares with, so run epd show (or epd clear) first. The picture may
+be - for standard input.
 )";
 
 const char kTextUsage[] =
@@ -94,17 +102,26 @@ The panel into deep sleep (mode 1: the memories are kept). It starts no
 refresh, so it cannot tell a missing panel; epd doctor --probe can.
 )";
 
+const char kStatusUsage[] = R"(Usage: epd status [--forget] [--panel NAME]
+
+What the host's record of the panel says: its file, whether it knows what the
+glass and the memories show, the partial refreshes since the last full one
+and when that was, and whether the panel was left in deep sleep. It sends the
+panel nothing. With --forget the record is removed first.
+)";
+
 const char kUsage[] = R"(epd: the panel from the shell, the 2.13-inch one unless --panel or
 EPD_PANEL names another.
 
 Usage:
   epd show PICTURE [--refresh full|fast] [--portrait|--landscape] [--fit] [CONVERSION]
-  epd update PICTURE --at X,Y [CONVERSION]
+  epd update PICTURE [--at X,Y] [CONVERSION]
   epd text TEXT --at X,Y [--font HEIGHT] [--box W,H] [--align left|centre|right]
   epd clear
   epd clean [--cycles N]
   epd show-url URL [--wait-ms N] [--every SECONDS] [CONVERSION]
   epd sleep
+  epd status
   epd image COMMAND ...   the epd-image commands (epd image --help)
   epd doctor [--probe] [--panel NAME]
   epd grey-card [--use A,B,C] [--panel NAME]
@@ -112,7 +129,7 @@ Usage:
   epd --version
 
 show     the picture on the whole glass, then deep sleep
-update   a smaller picture as a partial window over what the glass shows
+update   a whole picture's changes, or a smaller picture, as partial windows
 text     UTF-8 text ("21.5 °C") as a partial window, in one of the five fonts
 clear    the glass white with a full refresh, then deep sleep
 clean    black and white full refreshes, paced, that clear ghosting
@@ -120,6 +137,7 @@ show-url a web page rendered at the glass's size by headless Chromium
 sleep    the panel into deep sleep
 doctor   checks the board, the SPI device and the panel's lines one by one
 grey-card  a strip of grey patches to calibrate show --grey's levels by
+status   what the host's record of the panel says
 
 Every command takes -- to end its options (for a picture or a text that
 starts with -) and --verbose, which lets the driver's console lines through
@@ -138,9 +156,13 @@ mounted, turned clockwise from landscape: pictures and positions are then as
 the glass is seen. The environment variable EPD_ROTATE sets it once;
 --rotate goes over it. A picture may be - for standard input.
 
-update and text need a panel that shows a picture epd put there since the
-machine started (a new or unpowered panel holds noise that a partial refresh
-would draw over): run epd show or epd clear first.
+The host keeps a record of what it put on the panel, in
+$XDG_STATE_HOME/epaper (or ~/.local/state/epaper), one file per panel, for
+this boot of the machine. update and text over part of the glass need a panel
+that shows a picture epd put there since the machine started (a new or
+unpowered panel holds noise that a partial refresh would draw over): run epd
+show or epd clear first. --forget, which the commands that drive the panel and
+status take, removes the record and keeps none after the command.
 
 Exit status: 0 done, 1 the input could not be used or the panel shows nothing
 known (nothing was sent to the panel), 2 wrong usage, 3 the panel did not
@@ -193,6 +215,8 @@ std::string usageOf(Subcommand command) {
       return kShowUrlUsage;
     case kSleep:
       return kSleepUsage;
+    case kStatus:
+      return kStatusUsage;
     default:
       return usage();
   }

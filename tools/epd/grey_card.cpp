@@ -9,7 +9,7 @@
 #include "grey_steps.h"
 #include "option_table.h"
 #include "panel_choice.h"
-#include "panel_record.h"
+#include "panel_steps.h"
 #include "printable_text.h"
 
 namespace tools::epd {
@@ -135,9 +135,10 @@ int runGreyCard(const std::vector<std::string> &args, std::ostream &out, std::os
     return storeChoice(panel, levels, out, err);
   }
   EPD_Console_Quiet(read.values.verbose ? 0 : 1);
+  // The memories will hold grey planes, which the host's record cannot say:
+  // forgotten before the first byte, so a later update needs a full picture.
+  EPD_Record_Forget(openRecord(panel, false).get());
   const EPD_Fault fault = showGreyCard(panel, patches);
-  // The memories hold grey planes: a later update needs a full picture first.
-  forgetKnownPicture();
   EPD_Grey_Note_Shown(1);
   if (fault != EPD_FAULT_NONE) {
     err << "epd grey-card: " << EPD_Fault_Message(fault) << "; " << EPD_Fault_Advice(fault) << "\n";

@@ -3,11 +3,6 @@
 #include "2in13_epd.h"
 
 namespace tools::epd {
-namespace {
-
-constexpr std::uint8_t kWhiteByte = 0xFF;
-
-}  // namespace
 
 EPD_Fault onPanel(const std::function<void()> &step) {
   EPD_Fault_Clear();
@@ -17,44 +12,37 @@ EPD_Fault onPanel(const std::function<void()> &step) {
   return EPD_Fault_Get();
 }
 
-EPD_Fault showFrame(const EPD_PanelRow &panel, const std::vector<std::uint8_t> &frame,
-                    Refresh refresh) {
-  return onPanel([&panel, &frame, refresh] {
+PanelRecord openRecord(const EPD_PanelRow &panel, bool forget) {
+  return PanelRecord(EPD_Record_Open(&panel, !forget));
+}
+
+EPD_Fault showFrame(EPD_Record &record, const std::vector<std::uint8_t> &frame, Refresh refresh) {
+  return onPanel([&record, &frame, refresh] {
     if (refresh == Refresh::Fast) {
-      EPD_Panel_Init_Fast(&panel);
-      EPD_Panel_Display_Fast(&panel, frame.data());
+      EPD_Record_Show_Fast(&record, frame.data());
     } else {
-      EPD_Panel_Init(&panel);
-      EPD_Panel_Display_Both(&panel, frame.data());
+      EPD_Record_Show(&record, frame.data());
     }
-    EPD_Panel_DeepSleep(&panel);
   });
 }
 
-EPD_Fault updateRect(const EPD_PanelRow &panel, const std::vector<std::uint8_t> &frame,
+EPD_Fault updateFrame(EPD_Record &record, const std::vector<std::uint8_t> &frame) {
+  return onPanel([&record, &frame] { EPD_Record_Update(&record, frame.data()); });
+}
+
+EPD_Fault updateRect(EPD_Record &record, const std::vector<std::uint8_t> &frame,
                      EPD_LandscapeRect rect) {
-  return onPanel([&panel, &frame, rect] {
-    // The window operation's reset pulse wakes the panel; the memories kept
-    // through deep sleep are what the partial refresh compares with.
-    EPD_Panel_Part_Rect_Both(&panel, frame.data(), rect);
-    EPD_Panel_DeepSleep(&panel);
-  });
+  // The window operation's reset pulse wakes the panel; the memories kept
+  // through deep sleep are what the partial refresh compares with.
+  return onPanel([&record, &frame, rect] { EPD_Record_Update_Rect(&record, frame.data(), rect); });
 }
 
-EPD_Fault clearGlass(const EPD_PanelRow &panel) {
-  return onPanel([&panel] {
-    EPD_Panel_Init(&panel);
-    const std::vector<std::uint8_t> white(EPD_Panel_FrameBytes(&panel), kWhiteByte);
-    EPD_Panel_Display_Both(&panel, white.data());
-    EPD_Panel_DeepSleep(&panel);
-  });
+EPD_Fault clearGlass(EPD_Record &record) {
+  return onPanel([&record] { EPD_Record_Clear(&record); });
 }
 
-EPD_Fault sleepPanel(const EPD_PanelRow &panel) {
-  return onPanel([&panel] {
-    EPD_Panel_Init(&panel);
-    EPD_Panel_DeepSleep(&panel);
-  });
+EPD_Fault sleepPanel(EPD_Record &record) {
+  return onPanel([&record] { EPD_Record_Sleep(&record); });
 }
 
 }  // namespace tools::epd
