@@ -3,6 +3,7 @@
 // says; a record that cannot be trusted means a full refresh, never a
 // failure; and a day of one-minute updates keeps to the panel-care cadence.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -335,7 +336,15 @@ TEST_F(ReadmeTimer, TheLoopOfProcessesRefreshesAsAdvised) {
   }
   ASSERT_FALSE(loop.empty()) << "no loop found in the README";
   const std::string picture = folder_ + "/dashboard.png";
-  loop = replaced(replaced(loop, kReadmeProgram, EPD_PROGRAM), kReadmePicture, picture);
+  // The script runs epd itself: a program built for another processor runs
+  // through its emulator, by a wrapper of that name.
+  std::string program = EPD_PROGRAM;
+  if (!std::string(EPD_TEST_EMULATOR).empty()) {
+    program = folder_ + "/epd";
+    std::ofstream(program) << "#!/bin/sh\nexec " EPD_TEST_EMULATOR " '" EPD_PROGRAM "' \"$@\"\n";
+    ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+  }
+  loop = replaced(replaced(loop, kReadmeProgram, program), kReadmePicture, picture);
   const std::string errors = folder_ + "/loop.txt";
   const CommandResult run =
       runCommand("cd " EPD_SOURCE_DIR

@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "glass_reading.h"
@@ -89,9 +91,12 @@ support::GrayPicture EpdRun::landscapeGlass() { return emulator::renderGlass(gla
 std::vector<std::string> EpdRun::outputFiles() {
   std::vector<std::string> names;
   if (DIR *dir = opendir(output_.c_str())) {
+    // readdir says the end and a failure alike, but for errno.
+    errno = 0;
     while (const dirent *entry = readdir(dir)) {
       if (entry->d_name[0] != '.') names.push_back(entry->d_name);
     }
+    EXPECT_EQ(errno, 0) << output_ << " could not be listed: " << std::strerror(errno);
     closedir(dir);
   }
   return names;
