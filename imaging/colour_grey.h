@@ -1,0 +1,20 @@
+// Colour to grey with the weights Pillow's convert("1") gives red, green and
+// blue, in thousandths and cut rather than rounded, so that a colour picture
+// comes out as Pillow makes it black and white.
+#ifndef EPD_IMAGE_COLOUR_GREY_H
+#define EPD_IMAGE_COLOUR_GREY_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace epd_image {
+
+// count pixels of red, green, blue (bytesPerPixel 3) or red, green, blue and
+// a byte left alone (bytesPerPixel 4, as Pillow holds an "RGB" picture) to
+// count greys.
+void greyOfColour(const std::uint8_t *colour, int bytesPerPixel, std::size_t count,
+                  std::uint8_t *grey);
+
+}  // namespace epd_image
+
+#endif
