@@ -112,13 +112,19 @@ def _grey_or_colour(image):
     return image.convert("RGB" if colour else "L")
 
 
+def _lent_rows(image):
+    """The address of a loaded image's own rows where this Pillow lends it
+    (image.im.unsafe_ptrs), else 0."""
+    return dict(getattr(image.im, "unsafe_ptrs", ())).get("image", 0)
+
+
 def _pixels_and_channels(image):
-    """What the conversion reads of a picture_of: the address of the image's
-    own rows where Pillow lends it (read in place, no copy of the picture;
-    Pillow holds an "RGB" pixel in four bytes), else its bytes; and the
-    bytes a pixel. The caller holds the image while the conversion reads."""
+    """What the conversion reads of a picture_of: the image's own rows where
+    Pillow lends them (read in place, no copy of the picture; Pillow holds an
+    "RGB" pixel in four bytes), else its bytes; and the bytes a pixel. The
+    caller holds the image while the conversion reads."""
     image.load()
-    rows = dict(getattr(image.im, "unsafe_ptrs", ())).get("image", 0)
+    rows = _lent_rows(image)
     if rows:
         return rows, 1 if image.mode == "L" else 4
     return image.tobytes(), len(image.mode)
