@@ -71,6 +71,28 @@ void sumColumns(const epd::GrayPicture &source, Span down, std::vector<std::uint
   }
 }
 
+// How many greys lie above `level` (-1 to 255): a block at a time, each
+// copied out first, so that the compiler compares many an instruction at -O2
+// as at -O3.
+constexpr std::size_t kCountBlock = 64;
+
+std::size_t countAbove(const std::vector<std::uint8_t> &greys, int level) {
+  if (level < 0) return greys.size();
+  if (level >= kFullScale) return 0;
+  const auto above = static_cast<std::uint8_t>(level);
+  std::size_t count = 0;
+  std::size_t i = 0;
+  for (; i + kCountBlock <= greys.size(); i += kCountBlock) {
+    std::uint8_t block[kCountBlock];
+    std::memcpy(block, &greys[i], sizeof block);
+    unsigned inBlock = 0;
+    for (std::uint8_t grey : block) inBlock += grey > above;
+    count += inBlock;
+  }
+  for (; i < greys.size(); ++i) count += greys[i] > above;
+  return count;
+}
+
 }  // namespace
 
 Placement placementIn(const epd::GrayPicture &source, int width, int height) {
@@ -116,17 +138,10 @@ epd::GrayPicture fitInto(const epd::GrayPicture &source, int width, int height) 
 bool fitLostLines(const epd::GrayPicture &source, const Placement &placement, const Bits &bits,
                   const Quantise &quantise) {
   if (placement.width >= source.width) return false;
-  // Inverted, a grey is dark above the threshold's mirror: one comparison a
-  // pixel either way, which the compiler does many at a time.
-  const int mirror = kFullScale - quantise.threshold;
-  const auto darkAbove = [&](int from) {
-    return static_cast<std::size_t>(
-        std::count_if(source.pixels.begin(), source.pixels.end(),
-                      [from](std::uint8_t grey) { return grey > from; }));
-  };
-  const std::size_t dark = quantise.invert
-                               ? darkAbove(mirror)
-                               : source.pixels.size() - darkAbove(quantise.threshold - 1);
+  // Inverted, a grey is dark above the threshold's mirror.
+  const std::size_t dark =
+      quantise.invert ? countAbove(source.pixels, kFullScale - quantise.threshold)
+                      : source.pixels.size() - countAbove(source.pixels, quantise.threshold - 1);
   if (dark == 0) return false;
   std::size_t black = 0;
   for (int y = placement.top; y < placement.top + placement.height; ++y) {

@@ -238,4 +238,36 @@ TEST(FrameConversion, FitGivesEachPixelTheRoundedMeanUnderIt) {
   }
 }
 
+// With nothing black where the picture was placed, --fit lost its lines
+// exactly when the source had a dark pixel: one below the threshold (above
+// its mirror when inverted), among many, or in the last few.
+TEST(FrameConversion, FitLostLinesCountsEachPixelBelowTheThreshold) {
+  struct Row {
+    int grey;
+    int threshold;
+    bool invert;
+    bool dark;
+  };
+  const Row rows[] = {
+      {127, 128, false, true}, {128, 128, false, false}, {0, 1, false, true},
+      {0, 0, false, false},    {254, 255, false, true},  {129, 127, true, true},
+      {128, 127, true, false}, {255, 1, true, true},     {255, 0, true, false},
+  };
+  const epd_image::Placement placement{0, 0, 10, 10};
+  const epd_image::Bits allWhite{10, 10, std::vector<std::uint8_t>(100, 1)};
+  for (const Row &row : rows) {
+    for (const int at : {70, 258}) {
+      SCOPED_TRACE("grey " + std::to_string(row.grey) + ", threshold " +
+                   std::to_string(row.threshold) + (row.invert ? ", inverted" : "") + ", pixel " +
+                   std::to_string(at));
+      // Paper that is never dark, but for the one pixel.
+      epd::GrayPicture source{130, 2, std::vector<std::uint8_t>(260, row.invert ? 0 : 255)};
+      source.pixels[at] = static_cast<std::uint8_t>(row.grey);
+      EXPECT_EQ(epd_image::fitLostLines(source, placement, allWhite,
+                                        {epd_image::Dither::Threshold, row.threshold, row.invert}),
+                row.dark);
+    }
+  }
+}
+
 }  // namespace
