@@ -7,7 +7,6 @@ namespace {
 
 struct FailureRecord {
   bool programHears = false;
-  bool failed = false;
   std::string line;
 };
 
@@ -18,15 +17,15 @@ FailureRecord &record() {
 
 }  // namespace
 
+bool failureKept = false;
+
 bool programHearsBoardFailures() { return record().programHears; }
 
 void keepBoardFailure(const std::string &line) {
-  if (record().failed) return;
-  record().failed = true;
+  if (failureKept) return;
+  failureKept = true;
   record().line = line;
 }
-
-bool boardFailed() { return record().failed; }
 
 }  // namespace board
 
@@ -35,11 +34,11 @@ extern "C" {
 void epd_board_report_failures(int report) { board::record().programHears = report != 0; }
 
 const char *epd_board_failure(void) {
-  return board::record().failed ? board::record().line.c_str() : nullptr;
+  return board::failureKept ? board::record().line.c_str() : nullptr;
 }
 
 void epd_board_clear_failure(void) {
-  board::record().failed = false;
+  board::failureKept = false;
   board::record().line.clear();
 }
 

@@ -9,7 +9,10 @@ namespace board {
 bool programHearsBoardFailures();
 // Kept for the program when it asked; the first line is kept.
 void keepBoardFailure(const std::string &line);
-// While true the board sends nothing to the panel and reads as idle.
-bool boardFailed();
+// While true the board sends nothing to the panel and reads as idle. Asked
+// before every board call, so read in line: true from keepBoardFailure until
+// the program clears the failure.
+extern bool failureKept;
+inline bool boardFailed() { return failureKept; }
 
 }  // namespace board

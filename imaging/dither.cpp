@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace imaging {
@@ -23,27 +24,92 @@ constexpr int kBelowLeftShare = 3;
 constexpr int kBelowShare = 5;
 constexpr int kBelowRightShare = 1;
 
-Bits floydSteinberg(const std::vector<int> &levels, int width, int height, int threshold) {
-  Bits bits{width, height, std::vector<std::uint8_t>(levels.size())};
-  // One pixel of margin at each end takes what falls off the edges.
-  std::vector<int> thisRow(static_cast<std::size_t>(width) + 2, 0);
-  std::vector<int> nextRow(thisRow.size(), 0);
-  for (int y = 0; y < height; ++y) {
-    int fromLeft = 0;
-    for (int x = 0; x < width; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * width + x;
-      const int level =
-          std::clamp(levels[at] + (fromLeft + thisRow[x + 1]) / kSixteenths, kBlack, kWhite);
-      const bool white = level > threshold;
-      bits.white[at] = white;
-      const int error = level - (white ? kWhite : kBlack);
-      fromLeft = kRightShare * error;
-      nextRow[x] += kBelowLeftShare * error;
-      nextRow[x + 1] += kBelowShare * error;
-      nextRow[x + 2] += kBelowRightShare * error;
+// One row's walk: its greys and dots, the errors it takes from the row above
+// (index x + 1 for pixel x, the first entry the left margin) and those it
+// hands to the row below, with the shares it has not yet handed on.
+struct DiffusionRow {
+  const std::uint8_t *grey;
+  std::uint8_t *white;
+  const int *above;
+  int *below;
+  int fromLeft = 0;
+  int belowHere = 0;  // 5/16 and 1/16 shares waiting for the pixel under this one
+  int belowNext = 0;  // the 1/16 share for the pixel under the next one
+
+  // Each pixel below is written once, when its last share arrives, so the
+  // row below reads it without clearing and no pixel is bounds-checked.
+  void step(int x, std::uint8_t flip, int threshold) {
+    const int incoming = (fromLeft + above[x + 1]) / kSixteenths;
+    const int level = std::clamp((grey[x] ^ flip) + incoming, kBlack, kWhite);
+    const bool isWhite = level > threshold;
+    white[x] = isWhite;
+    const int error = level - (isWhite ? kWhite : kBlack);
+    fromLeft = kRightShare * error;
+    below[x] = belowHere + kBelowLeftShare * error;
+    belowHere = belowNext + kBelowShare * error;
+    belowNext = kBelowRightShare * error;
+  }
+  void finish(int width) { below[width] = belowHere; }
+};
+
+// A pixel waits only for its left neighbour and the three above it, so rows
+// run together, each two pixels behind the one above: their steps do not
+// wait on each other and the processor overlaps them. Each pixel still sees
+// exactly the errors, in whole sixteenths, that a walk row by row gives it.
+constexpr int kRowsTogether = 2;
+constexpr int kLag = 2;
+
+template <int kRows, std::size_t... k>
+void stepAll(DiffusionRow (&rows)[kRows], int x, std::uint8_t flip, int threshold,
+             std::index_sequence<k...>) {
+  (rows[k].step(x - kLag * static_cast<int>(k), flip, threshold), ...);
+}
+
+template <int kRows>
+void diffuseRows(DiffusionRow (&rows)[kRows], int width, std::uint8_t flip, int threshold) {
+  constexpr int kSpan = kLag * (kRows - 1);
+  // Where the later rows have not started, or the earlier ones have reached
+  // their last pixel, after which the row below needs their last error.
+  const auto someRows = [&](int at) {
+    for (int k = 0; k < kRows; ++k) {
+      const int own = at - kLag * k;
+      if (own < 0 || own >= width) continue;
+      rows[k].step(own, flip, threshold);
+      if (own == width - 1) rows[k].finish(width);
     }
-    thisRow.swap(nextRow);
-    std::fill(nextRow.begin(), nextRow.end(), 0);
+  };
+  int x = 0;
+  for (; x < kSpan; ++x) someRows(x);
+  for (; x < width - 1; ++x) stepAll(rows, x, flip, threshold, std::make_index_sequence<kRows>{});
+  for (; x < width + kSpan; ++x) someRows(x);
+}
+
+Bits floydSteinberg(const support::GrayPicture &grey, int threshold, bool invert) {
+  const int width = grey.width;
+  const int height = grey.height;
+  Bits bits{width, height, std::vector<std::uint8_t>(grey.pixels.size())};
+  const std::uint8_t flip = invert ? kWhite : kBlack;
+  // One error row between each pair of rows in flight, the first the one the
+  // previous band left; nothing comes from above the picture.
+  const std::size_t errorRow = static_cast<std::size_t>(width) + 1;
+  std::vector<int> errors(errorRow * (kRowsTogether + 1), 0);
+  const auto errorsAt = [&](int k) { return errors.data() + errorRow * k; };
+  const auto rowAt = [&](int y, int k) {
+    const std::size_t at = static_cast<std::size_t>(y) * width;
+    return DiffusionRow{grey.pixels.data() + at, bits.white.data() + at, errorsAt(k),
+                        errorsAt(k + 1)};
+  };
+  int y = 0;
+  for (; y + kRowsTogether <= height; y += kRowsTogether) {
+    DiffusionRow rows[kRowsTogether] = {};
+    for (int k = 0; k < kRowsTogether; ++k) rows[k] = rowAt(y + k, k);
+    diffuseRows(rows, width, flip, threshold);
+    std::copy_n(errorsAt(kRowsTogether), errorRow, errorsAt(0));
+  }
+  for (; y < height; ++y) {
+    DiffusionRow rows[1] = {rowAt(y, 0)};
+    diffuseRows(rows, width, flip, threshold);
+    std::copy_n(errorsAt(1), errorRow, errorsAt(0));
   }
   return bits;
 }
@@ -67,18 +133,26 @@ Bits atkinson(const std::vector<int> &levels, int width, int height, int thresho
   }
   for (int y = 0; y < height; ++y) {
     int *row = &work[static_cast<std::size_t>(y) * stride + kAtkinsonMargin];
+    int *below = row + stride;
+    // The shares for the next two pixels of this row, and those of the last
+    // two pixels for the row below, are carried rather than stored: each
+    // pixel below is then added to once, not three times in turn, which the
+    // processor would have to wait for.
+    int ahead = 0, afterAhead = 0, shareBefore = 0, shareTwoBefore = 0;
     for (int x = 0; x < width; ++x) {
-      const bool white = row[x] >= threshold;
+      const int level = row[x] + ahead;
+      const bool white = level >= threshold;
       bits.white[static_cast<std::size_t>(y) * width + x] = white;
-      const int share = (row[x] - (white ? kWhite : kBlack)) / kAtkinsonShare;
-      int *here = &row[x];
-      here[1] += share;
-      here[2] += share;
-      here[stride - 1] += share;
-      here[stride] += share;
-      here[stride + 1] += share;
-      here[2 * stride] += share;
+      const int share = (level - (white ? kWhite : kBlack)) / kAtkinsonShare;
+      ahead = afterAhead + share;
+      afterAhead = share;
+      below[x - 1] += shareTwoBefore + shareBefore + share;
+      shareTwoBefore = shareBefore;
+      shareBefore = share;
+      below[x + stride] += share;
     }
+    below[width - 1] += shareTwoBefore + shareBefore;
+    below[width] += shareBefore;
   }
   return bits;
 }
@@ -142,13 +216,14 @@ std::vector<std::string> ditherNamesFrom(Dither first) {
 
 Bits toBits(const support::GrayPicture &grey, const Quantise &quantise) {
   if (quantise.dither == Dither::Threshold) return thresholded(grey, quantise);
+  if (quantise.dither == Dither::FloydSteinberg) {
+    return floydSteinberg(grey, quantise.threshold, quantise.invert);
+  }
   std::vector<int> levels(grey.pixels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     levels[i] = quantise.invert ? kWhite - grey.pixels[i] : grey.pixels[i];
   }
-  return quantise.dither == Dither::FloydSteinberg
-             ? floydSteinberg(levels, grey.width, grey.height, quantise.threshold)
-             : atkinson(levels, grey.width, grey.height, quantise.threshold);
+  return atkinson(levels, grey.width, grey.height, quantise.threshold);
 }
 
 }  // namespace imaging

@@ -57,12 +57,14 @@ std::string sizesTaken(const FrameGeometry &frame, Orientation orientation) {
 std::vector<std::uint8_t> inLandscape(const FrameGeometry &frame,
                                       const std::vector<std::uint8_t> &raster, int width,
                                       int height, Orientation orientation, std::uint8_t paper) {
-  std::vector<std::uint8_t> landscape(static_cast<std::size_t>(frame.width) * frame.memoryRows,
-                                      paper);
+  const std::size_t frameSize = static_cast<std::size_t>(frame.width) * frame.memoryRows;
   if (orientation == Orientation::Landscape) {
-    std::copy(raster.begin(), raster.end(), landscape.begin());
+    // The raster's rows are the frame's first rows: copied once, not over paper.
+    std::vector<std::uint8_t> landscape(raster.begin(), raster.end());
+    landscape.resize(frameSize, paper);
     return landscape;
   }
+  std::vector<std::uint8_t> landscape(frameSize, paper);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       landscape[static_cast<std::size_t>(width - 1 - x) * height + y] =

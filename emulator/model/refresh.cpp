@@ -40,22 +40,29 @@ void driveGlass(Glass &glass, const ImageMemories &memories, bool mode2, const R
   const std::uint8_t previousOption = registers.updateControl1[0] >> 4;
   const int lineBytes = glass.panel->controller->lineBytes();
   const int scannedLines = std::min<int>(glass.panel->gates, registers.gateLines + 1);
+  // A line at a time: what the refresh reads and which pixels it drives,
+  // then the glass's bytes, then (only once a host waveform has left greys)
+  // the driven pixels' greys; each a plain pass the compiler keeps tight.
+  std::vector<std::uint8_t> shown(static_cast<std::size_t>(lineBytes));
+  std::vector<std::uint8_t> driven(shown.size(), kAllPixels);
   for (int line = 0; line < scannedLines; ++line) {
+    const auto y = static_cast<unsigned>(line);
     for (int column = 0; column < lineBytes; ++column) {
       const auto x = static_cast<unsigned>(column);
-      const auto y = static_cast<unsigned>(line);
-      const std::uint8_t shown = readThroughOption(memories.at(Ram::Shown, x, y), shownOption);
-      std::uint8_t &pixels = glass.sources[static_cast<std::size_t>(line) * lineBytes + column];
+      shown[column] = readThroughOption(memories.at(Ram::Shown, x, y), shownOption);
       if (mode2) {
-        const std::uint8_t previous =
-            readThroughOption(memories.at(Ram::Previous, x, y), previousOption);
-        const std::uint8_t driven = shown ^ previous;
-        pixels = static_cast<std::uint8_t>((pixels & ~driven) | (shown & driven));
-        keepExtremes(glass, line, column, driven);
-      } else {
-        pixels = shown;
-        keepExtremes(glass, line, column, kAllPixels);
+        driven[column] =
+            shown[column] ^ readThroughOption(memories.at(Ram::Previous, x, y), previousOption);
       }
+    }
+    std::uint8_t *pixels = &glass.sources[static_cast<std::size_t>(line) * lineBytes];
+    for (int column = 0; column < lineBytes; ++column) {
+      pixels[column] = static_cast<std::uint8_t>((pixels[column] & ~driven[column]) |
+                                                 (shown[column] & driven[column]));
+    }
+    if (glass.levels.empty()) continue;
+    for (int column = 0; column < lineBytes; ++column) {
+      keepExtremes(glass, line, column, driven[column]);
     }
   }
   glass.firstVisibleColumn = firstVisibleColumn(registers, settings);

@@ -27,8 +27,7 @@ std::int64_t VirtualClock::wallNs() const {
       .count();
 }
 
-void VirtualClock::followWall() {
-  if (pacing_ != Pacing::RealTime) return;
+void VirtualClock::catchUpWithWall() {
   const auto wall = static_cast<std::uint64_t>(wallNs());
   if (wall <= nowNs_ + kPacingStepNs) return;
   nowNs_ = wall;

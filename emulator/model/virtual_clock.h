@@ -33,10 +33,14 @@ class VirtualClock {
   // In real-time pacing, brings virtual time up to wall time when the program
   // has left it behind by more than a pacing step (sleeping, or at work of its
   // own between board calls); less is the pacing's own slack. Instant pacing
-  // keeps pure virtual time.
-  void followWall();
+  // keeps pure virtual time. Asked at every board call, so the pacing is
+  // checked here, in line.
+  void followWall() {
+    if (pacing_ == Pacing::RealTime) catchUpWithWall();
+  }
 
  private:
+  void catchUpWithWall();
   void keepPace();
   std::int64_t wallNs() const;
 

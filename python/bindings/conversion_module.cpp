@@ -2,13 +2,16 @@
 
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "buffer_args.h"
+#include "colour_grey.h"
 #include "frame_conversion.h"
 #include "grey_dither.h"
 #include "panel_geometry.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr int kGrey = 1;
 constexpr int kRgb = 3;
+constexpr int kRgbAndPad = 4;
 
 imaging::Dither ditherNamed(const std::string &name) {
   std::string known;
@@ -50,33 +54,36 @@ imaging::Orientation orientationOf(const imaging::FrameGeometry &frame, int widt
                         *chosen + "\"");
 }
 
-// Colour to grey with the weights of Pillow's convert("1"), in thousandths and
-// cut rather than rounded (its convert("L") rounds), so that a colour picture
-// comes out as Pillow makes it black and white.
-std::vector<std::uint8_t> greyOfRgb(const std::uint8_t *rgb, std::size_t pixels) {
-  constexpr unsigned kRed = 299, kGreen = 587, kBlue = 114, kWhole = 1000;
-  std::vector<std::uint8_t> grey(pixels);
-  for (std::size_t i = 0; i < pixels; ++i, rgb += 3) {
-    grey[i] =
-        static_cast<std::uint8_t>((kRed * rgb[0] + kGreen * rgb[1] + kBlue * rgb[2]) / kWhole);
-  }
-  return grey;
-}
-
-// width * height pixels, row-major, grey (channels 1) or red, green, blue
-// (channels 3); the buffer is checked and read with the GIL held.
+// width * height pixels of `channels` bytes each: grey (1), red, green, blue
+// (3) or those and a byte left alone (4). `pixels` is a buffer of them,
+// row-major, or the address of the rows of a Pillow image that lends them
+// (image.im.unsafe_ptrs), read in place with no copy of the picture; either
+// is read with the GIL held, while the caller holds the image.
 support::GrayPicture greyPicture(const py::object &pixels, int width, int height, int channels) {
   if (width < 0 || height < 0) throw py::value_error("a picture's size is not negative");
-  if (channels != kGrey && channels != kRgb) throw py::value_error("channels must be 1 or 3");
-  const std::size_t count = static_cast<std::size_t>(width) * height;
-  const HeldBuffer held(pixels, false);
-  const std::uint8_t *bytes = sizedBytes(held, count * channels, "pixels");
-  support::GrayPicture picture{width, height, {}};
-  if (channels == kGrey) {
-    picture.pixels.assign(bytes, bytes + count);
-  } else {
-    picture.pixels = greyOfRgb(bytes, count);
+  if (channels != kGrey && channels != kRgb && channels != kRgbAndPad) {
+    throw py::value_error("channels must be 1, 3 or 4");
   }
+  const std::size_t rowPixels = static_cast<std::size_t>(width);
+  support::GrayPicture picture{width, height, std::vector<std::uint8_t>(rowPixels * height)};
+  const auto readRow = [&](const std::uint8_t *row, std::size_t count, std::uint8_t *grey) {
+    if (channels == kGrey) {
+      std::copy_n(row, count, grey);
+    } else {
+      imaging::greyOfColour(row, channels, count, grey);
+    }
+  };
+  if (py::isinstance<py::int_>(pixels)) {
+    const auto *rows = reinterpret_cast<const std::uint8_t *const *>(pixels.cast<std::uintptr_t>());
+    if (rows == nullptr && height > 0) throw py::value_error("no rows to read");
+    for (int y = 0; y < height; ++y) {
+      readRow(rows[y], rowPixels, picture.pixels.data() + rowPixels * y);
+    }
+    return picture;
+  }
+  const std::size_t count = rowPixels * height;
+  const HeldBuffer held(pixels, false);
+  readRow(sizedBytes(held, count * channels, "pixels"), count, picture.pixels.data());
   return picture;
 }
 
@@ -158,9 +165,11 @@ void defineConversion(py::module_ &module) {
              py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("fit"),
              py::arg("orientation"), py::arg("model"), py::arg("grey") = false,
              "The bytes of a frame of the panel called model from width * height pixels, "
-             "row-major, grey (channels 1) or red, green, blue (channels 3); orientation "
-             "\"landscape\", \"portrait\" or None (by the picture's shape); grey=True: the "
-             "grey mode's two planes, dithered to four greys.");
+             "row-major, grey (channels 1), red, green, blue (channels 3) or those and a byte "
+             "left alone (channels 4), or the address of a Pillow image's rows; orientation "
+             "\"landscape\", \"portrait\" or None (by the picture's shape); grey=True: the grey "
+             "mode's two "
+             "planes, dithered to four greys.");
   module.def("frame_of_placed_pixels", placedFrameOf, py::arg("pixels"), py::arg("width"),
              py::arg("height"), py::arg("channels"), py::arg("dither"), py::arg("x"), py::arg("y"),
              py::arg("model"),

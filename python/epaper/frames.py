@@ -112,6 +112,24 @@ def _grey_or_colour(image):
     return image.convert("RGB" if colour else "L")
 
 
+def _lent_rows(image):
+    """The address of a loaded image's own rows where this Pillow lends it
+    (image.im.unsafe_ptrs), else 0."""
+    return dict(getattr(image.im, "unsafe_ptrs", ())).get("image", 0)
+
+
+def _pixels_and_channels(image):
+    """What the conversion reads of a picture_of: the image's own rows where
+    Pillow lends them (read in place, no copy of the picture; Pillow holds an
+    "RGB" pixel in four bytes), else its bytes; and the bytes a pixel. The
+    caller holds the image while the conversion reads."""
+    image.load()
+    rows = _lent_rows(image)
+    if rows:
+        return rows, 1 if image.mode == "L" else 4
+    return image.tobytes(), len(image.mode)
+
+
 def to_frame(image, *, fit=False, dither=DEFAULT_DITHER, orientation=None, model=DEFAULT_MODEL):
     """The bytes of a frame of the panel called model (for EPD_Display and the
     other frame writes: 4000 on the 2.13-inch panel; EPD_Panel_FrameBytes).
@@ -136,9 +154,10 @@ def to_frame(image, *, fit=False, dither=DEFAULT_DITHER, orientation=None, model
     dither = dither_named(dither)
     check_orientation(orientation)
     row = panel_row(model)
-    pixels = picture_of(image)
+    picture = picture_of(image)
+    pixels, channels = _pixels_and_channels(picture)
     return _epaper.frame_of_pixels(
-        pixels.tobytes(), pixels.width, pixels.height, len(pixels.mode), dither, fit, orientation, row.name
+        pixels, picture.width, picture.height, channels, dither, fit, orientation, row.name
     )
 
 
@@ -147,7 +166,6 @@ def placed_frame(image, at, dither, model):
     at (x, y) of the landscape glass, made black and white by itself; and its
     box."""
     x, y = at
-    frame = _epaper.frame_of_placed_pixels(
-        image.tobytes(), image.width, image.height, len(image.mode), dither, x, y, model
-    )
+    pixels, channels = _pixels_and_channels(image)
+    frame = _epaper.frame_of_placed_pixels(pixels, image.width, image.height, channels, dither, x, y, model)
     return frame, (x, y, x + image.width, y + image.height)

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "external_tool.h"
+#include "noise_picture.h"
 #include "tool_run.h"
 
 namespace {
@@ -234,22 +235,37 @@ TEST(Dithering, FloydSteinbergAgreesBitForBitWithPillow) {
            << ", and EPD_REQUIRE_TOOLS=1 asks for this check";
   }
   if (!found) GTEST_SKIP() << "Pillow (python3-pil) not found for " << python;
-  const support::GrayPicture photo = photoLike();
-  const std::string path = scratchFolder("pillow") + "/photo.png";
-  ASSERT_TRUE(support::writeGrayPng(path, photo));
-  const CommandResult pillow =
-      runCommand(shellQuoted(python) +
-                 " -c 'import sys; from PIL import Image; "
-                 "bits = Image.open(sys.argv[1]).convert(\"1\").getdata(); "
-                 "sys.stdout.write(\"\".join(\".\" if p else \"#\" for p in bits))' " +
-                 shellQuoted(path));
-  ASSERT_EQ(pillow.exitCode, 0) << python << " could not run Pillow (python3-pil)";
-  std::string ours = dots(imaging::toBits(photo, {Dither::FloydSteinberg, 128, false}));
-  ours.erase(std::remove(ours.begin(), ours.end(), '\n'), ours.end());
-  ASSERT_EQ(pillow.output.size(), ours.size());
-  int differing = 0;
-  for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != pillow.output[i];
-  EXPECT_EQ(differing, 0) << "of " << ours.size() << " pixels";
+  // The photo, and noise in odd sizes: a pixel, a row, a column, fewer rows
+  // or columns than run together, and sizes that leave a row over.
+  struct Case {
+    const char *name;
+    support::GrayPicture picture;
+  };
+  const Case cases[] = {
+      {"photo", photoLike()},          {"1x1", noise(1, 1, 1)},
+      {"9x1", noise(9, 1, 2)},         {"1x9", noise(1, 9, 3)},
+      {"2x3", noise(2, 3, 4)},         {"3x2", noise(3, 2, 5)},
+      {"5x4", noise(5, 4, 6)},         {"121x79", noise(121, 79, 7)},
+      {"250x122", noise(250, 122, 8)}, {"122x251", noise(122, 251, 9)},
+  };
+  for (const Case &each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::string path = scratchFolder("pillow") + "/" + each.name + ".png";
+    ASSERT_TRUE(support::writeGrayPng(path, each.picture));
+    const CommandResult pillow =
+        runCommand(shellQuoted(python) +
+                   " -c 'import sys; from PIL import Image; "
+                   "bits = Image.open(sys.argv[1]).convert(\"1\").getdata(); "
+                   "sys.stdout.write(\"\".join(\".\" if p else \"#\" for p in bits))' " +
+                   shellQuoted(path));
+    ASSERT_EQ(pillow.exitCode, 0) << python << " could not run Pillow (python3-pil)";
+    std::string ours = dots(imaging::toBits(each.picture, {Dither::FloydSteinberg, 128, false}));
+    ours.erase(std::remove(ours.begin(), ours.end(), '\n'), ours.end());
+    ASSERT_EQ(pillow.output.size(), ours.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) differing += ours[i] != pillow.output[i];
+    EXPECT_EQ(differing, 0) << "of " << ours.size() << " pixels";
+  }
 }
 
 }  // namespace

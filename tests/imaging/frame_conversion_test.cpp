@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "fit.h"
 #include "memory_order.h"
+#include "noise_picture.h"
 #include "panel_geometry.h"
 #include "panel_terms.h"
 #include "tool_run.h"
@@ -182,6 +186,87 @@ TEST(FrameConversion, FitFillsThePanelsOwnGlass) {
   EXPECT_EQ(shown.at(0, 50), 0);
   EXPECT_EQ(shown.at(199, 149), 0);
   EXPECT_EQ(shown.at(100, 150), 255);
+}
+
+// --fit's grey under each pixel, as a plain reference takes it: the mean of
+// the source pixels from the one its left (top) edge lies in to the one its
+// right (bottom) edge is nearest, at least one, rounded; white round it.
+support::GrayPicture plainFit(const support::GrayPicture &source, int width, int height) {
+  support::GrayPicture fitted{
+      width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, 255)};
+  const imaging::Placement placed = imaging::placementIn(source, width, height);
+  const double stepX = static_cast<double>(source.width) / placed.width;
+  const double stepY = static_cast<double>(source.height) / placed.height;
+  for (int y = 0; y < placed.height; ++y) {
+    for (int x = 0; x < placed.width; ++x) {
+      const int left = std::min(static_cast<int>(x * stepX), source.width - 1);
+      const int top = std::min(static_cast<int>(y * stepY), source.height - 1);
+      const int right = std::clamp(static_cast<int>((x + 1) * stepX + 0.5), left + 1, source.width);
+      const int bottom =
+          std::clamp(static_cast<int>((y + 1) * stepY + 0.5), top + 1, source.height);
+      std::uint32_t sum = 0;
+      for (int sy = top; sy < bottom; ++sy) {
+        for (int sx = left; sx < right; ++sx) sum += source.at(sx, sy);
+      }
+      const auto count = static_cast<std::uint32_t>((right - left) * (bottom - top));
+      fitted.pixels[static_cast<std::size_t>(placed.top + y) * width + placed.left + x] =
+          static_cast<std::uint8_t>((sum + count / 2) / count);
+    }
+  }
+  return fitted;
+}
+
+TEST(FrameConversion, FitGivesEachPixelTheRoundedMeanUnderIt) {
+  // Shrunk a little, a lot and unevenly, enlarged, single rows and columns,
+  // odd sizes, and a source wider than a block of columns plus a few.
+  struct Row {
+    int width;
+    int height;
+  };
+  const Row sources[] = {{1000, 600}, {251, 123}, {1, 1},   {1, 500}, {700, 1}, {37, 3},
+                         {33, 290},   {77, 41},   {499, 9}, {3, 7},   {66, 66}, {39, 15}};
+  std::uint32_t seed = 1;
+  for (const Row &source : sources) {
+    for (const Row &into : {Row{250, 122}, Row{122, 250}, Row{13, 5}}) {
+      SCOPED_TRACE(std::to_string(source.width) + " x " + std::to_string(source.height) + " into " +
+                   std::to_string(into.width) + " x " + std::to_string(into.height));
+      const support::GrayPicture picture = noise(source.width, source.height, ++seed);
+      EXPECT_EQ(imaging::fitInto(picture, into.width, into.height).pixels,
+                plainFit(picture, into.width, into.height).pixels);
+    }
+  }
+}
+
+// With nothing black where the picture was placed, --fit lost its lines
+// exactly when the source had a dark pixel: one below the threshold (above
+// its mirror when inverted), among many, or in the last few.
+TEST(FrameConversion, FitLostLinesCountsEachPixelBelowTheThreshold) {
+  struct Row {
+    int grey;
+    int threshold;
+    bool invert;
+    bool dark;
+  };
+  const Row rows[] = {
+      {127, 128, false, true}, {128, 128, false, false}, {0, 1, false, true},
+      {0, 0, false, false},    {254, 255, false, true},  {129, 127, true, true},
+      {128, 127, true, false}, {255, 1, true, true},     {255, 0, true, false},
+  };
+  const imaging::Placement placement{0, 0, 10, 10};
+  const imaging::Bits allWhite{10, 10, std::vector<std::uint8_t>(100, 1)};
+  for (const Row &row : rows) {
+    for (const int at : {70, 258}) {
+      SCOPED_TRACE("grey " + std::to_string(row.grey) + ", threshold " +
+                   std::to_string(row.threshold) + (row.invert ? ", inverted" : "") + ", pixel " +
+                   std::to_string(at));
+      // Paper that is never dark, but for the one pixel.
+      support::GrayPicture source{130, 2, std::vector<std::uint8_t>(260, row.invert ? 0 : 255)};
+      source.pixels[at] = static_cast<std::uint8_t>(row.grey);
+      EXPECT_EQ(imaging::fitLostLines(source, placement, allWhite,
+                                      {imaging::Dither::Threshold, row.threshold, row.invert}),
+                row.dark);
+    }
+  }
 }
 
 }  // namespace

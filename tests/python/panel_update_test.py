@@ -1,10 +1,13 @@
 """Panel.update: only its box changes, the glass ends as the same picture shown
 in full, and full refreshes come when the docstring says."""
 
+import random
+
 import pytest
 from PIL import Image, ImageDraw
 
 import epaper
+from epaper import frames
 from conftest import GLASS, landmarks, same_picture
 
 
@@ -111,3 +114,36 @@ def test_an_update_without_a_box_is_the_whole_glass(panel):
     panel.update(turned, dither="threshold")
     assert same_picture(epaper.emulator.glass(), turned, "update-whole-glass")
     assert epaper.emulator.refresh_kinds() == ["full", "partial"]
+
+
+def noise(mode, size, seed):
+    """Every pixel its own colour or grey, so that each weight and error shows."""
+    return Image.frombytes(mode, size, random.Random(seed).randbytes(size[0] * size[1] * len(mode)))
+
+
+# Colour and grey pictures of any size, whether Pillow lends their rows to be
+# read in place or they are read as bytes, are made black and white as
+# Pillow's convert("1") makes them, in the whole glass or placed in it.
+@pytest.mark.parametrize("lent", [True, False], ids=["rows-in-place", "bytes"])
+@pytest.mark.parametrize("mode", ["RGB", "L"])
+@pytest.mark.parametrize(
+    "dither, pillows",
+    [("floyd-steinberg", Image.Dither.FLOYDSTEINBERG), ("threshold", Image.Dither.NONE)],
+    ids=["floyd-steinberg", "threshold"],
+)
+def test_pictures_of_any_size_are_black_and_white_as_pillow_makes_them(
+    panel, monkeypatch, lent, mode, dither, pillows
+):
+    if not lent:
+        monkeypatch.setattr(frames, "_lent_rows", lambda image: 0)
+    shown = noise(mode, GLASS, 0)
+    panel.show(shown, dither=dither)
+    expected = shown.convert("1", dither=pillows)
+    # (size, at): a pixel, odd sizes in each part of the glass, its last row.
+    placed = [((1, 1), (0, 0)), ((7, 3), (3, 100)), ((33, 17), (201, 2)), ((121, 61), (60, 40)),
+              ((250, 1), (0, 121))]
+    for seed, (size, at) in enumerate(placed, start=1):
+        picture = noise(mode, size, seed)
+        panel.update(picture, at=at, dither=dither)
+        expected.paste(picture.convert("1", dither=pillows), at)
+    assert same_picture(epaper.emulator.glass(), expected, f"any-size-{mode}-{dither}-{lent}")
