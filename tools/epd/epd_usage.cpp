@@ -114,7 +114,7 @@ const char kUsage[] = R"(epd: the panel from the shell, the 2.13-inch one unless
 EPD_PANEL names another.
 
 Usage:
-  epd show PICTURE [--refresh full|fast] [--portrait|--landscape] [--fit] [CONVERSION]
+  epd show PICTURE [--refresh full|fast] [--portrait|--landscape] [--fit] [--grey] [CONVERSION]
   epd update PICTURE [--at X,Y] [CONVERSION]
   epd text TEXT --at X,Y [--font HEIGHT] [--box W,H] [--align left|centre|right]
   epd clear
@@ -136,7 +136,7 @@ clean    black and white full refreshes, paced, that clear ghosting
 show-url a web page rendered at the glass's size by headless Chromium
 sleep    the panel into deep sleep
 doctor   checks the board, the SPI device and the panel's lines one by one
-grey-card  a strip of grey patches to calibrate show --grey's levels by
+grey-card a strip of grey patches to calibrate show --grey's levels by
 status   what the host's record of the panel says
 
 Every command takes -- to end its options (for a picture or a text that
