@@ -31,7 +31,9 @@ bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(Image, x, y); }
 // registers on its way to a pixel.
 [[gnu::noinline]] void drawSquareDot(uint16_t x, uint16_t y, uint16_t color, uint32_t size,
                                      uint32_t style) {
-  drawDots(Image, color, single(x), single(y), size, style);
+  if (!drawSmallDot(Image, color, x, y, size, style)) {
+    drawDots(Image, color, single(x), single(y), size, style);
+  }
 }
 
 }  // namespace

@@ -681,10 +681,11 @@ void onEveryRotation(std::initializer_list<uint8_t> mirrors, Draw draw) {
   }
 }
 
-// Both ends of the area on one axis, just past the far one, and below 0.
+// Both ends of the area on one axis, its middle, where a small dot crosses
+// from one byte to the next, just past the far end, and below 0.
 std::vector<uint16_t> edgesOf(uint16_t limit) {
-  return {0,    1, 2, static_cast<uint16_t>(limit - 1), limit, static_cast<uint16_t>(limit + 1),
-          65535};
+  const auto from = [limit](int32_t offset) { return static_cast<uint16_t>(limit + offset); };
+  return {0, 1, 2, static_cast<uint16_t>(limit / 2), from(-1), limit, from(1), 65535};
 }
 
 TEST(Drawing, DotsOfEverySmallSizeAtTheEdgesMatchThePlainRendering) {
