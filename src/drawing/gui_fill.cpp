@@ -79,25 +79,6 @@ void Painter::fillInside(Range xs, Range ys) const {
   fillBufferBlock(std::min(r0, r1), std::max(r0, r1), std::min(c0, c1), std::max(c0, c1));
 }
 
-namespace {
-
-// Rows of more than a word: a head byte, whole bytes, a tail byte each. Out
-// of line, so that the short rows' paths save no registers for its call.
-[[gnu::noinline]] void fillWideRows(uint8_t *line, uint8_t *end, size_t stride,
-                                    uint32_t firstColumn, uint32_t lastColumn, uint8_t ink) {
-  const size_t firstByte = firstColumn / 8;
-  const size_t lastByte = lastColumn / 8;
-  const uint8_t head = static_cast<uint8_t>(0xFF >> (firstColumn % 8));
-  const uint8_t tail = static_cast<uint8_t>(0xFF << (7 - lastColumn % 8));
-  for (; line != end; line += stride) {
-    putBits(line[firstByte], head, ink);
-    memset(line + firstByte + 1, ink, lastByte - firstByte - 1);
-    putBits(line[lastByte], tail, ink);
-  }
-}
-
-}  // namespace
-
 // The most significant bit of a byte is the lowest buffer column. Locals, not
 // the fields, in the loops: as far as the compiler knows, a byte written could
 // be one of the fields.
@@ -141,7 +122,13 @@ void Painter::fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firs
     }
     return;
   }
-  fillWideRows(line, end, stride, firstColumn, lastColumn, ink);
+  const uint8_t head = static_cast<uint8_t>(0xFF >> (firstColumn % 8));
+  const uint8_t tail = static_cast<uint8_t>(0xFF << (7 - lastColumn % 8));
+  for (; line != end; line += stride) {
+    putBits(line[firstByte], head, ink);
+    memset(line + firstByte + 1, ink, lastByte - firstByte - 1);
+    putBits(line[lastByte], tail, ink);
+  }
 }
 
 }  // namespace drawing
