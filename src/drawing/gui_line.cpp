@@ -181,8 +181,12 @@ class LineWalk {
 
 }  // namespace
 
-void drawLine(const GuiImage &target, LineEnds ends, uint16_t color, uint32_t width,
-              uint32_t style) {
+// On a cache line's start, so that where its tight walks fall within the
+// lines does not move with the size of the code linked before it: that alone
+// made thin slanted lines a quarter slower or faster from one build to the
+// next.
+[[gnu::aligned(64)]] void drawLine(const GuiImage &target, LineEnds ends, uint16_t color,
+                                   uint32_t width, uint32_t style) {
   const uint16_t xStart = ends.xStart, yStart = ends.yStart, xEnd = ends.xEnd, yEnd = ends.yEnd;
   // Another style walks the line and draws nothing; so does a size of 0.
   if ((style != EPD_LINE_SOLID && style != EPD_LINE_DOTTED) || width == 0) return;
