@@ -63,7 +63,8 @@ struct SmallShape {
 constexpr double kOutlineTarget = 0.4;
 
 // The before-cut figures: each the median of three interleaved runs of this
-// benchmark against a build of the commit before the cut.
+// benchmark built on the commit before the cut (2f9ba65, with this file and
+// demo_frame.h copied in) and on the work tree.
 const SmallShape kSmallShapes[] = {
     {"PerCall/SetPixel", kNone, 2.11, [] { Gui_SetPixel(5, 55, EPD_BLACK); }},
     {"PerCall/Dot/size1", kNone, 6.28,
