@@ -27,6 +27,15 @@ bool outsideArea(uint16_t x, uint16_t y) { return !insideArea(Image, x, y); }
   setKeptPixel(RecordPlacement::kept(), x, y, color);
 }
 
+// Dots larger than a pixel, out of line, so that Gui_Draw_Point saves no
+// registers on its way to a pixel.
+[[gnu::noinline]] void drawSquareDot(uint16_t x, uint16_t y, uint16_t color, uint32_t size,
+                                     uint32_t style) {
+  if (!drawSmallDot(Image, color, x, y, size, style)) {
+    drawDots(Image, color, single(x), single(y), size, style);
+  }
+}
+
 }  // namespace
 
 void Image_Init(uint8_t *buffer, uint16_t width, uint16_t height, uint16_t rotate, uint16_t color) {
@@ -88,7 +97,7 @@ void Gui_Draw_Point(uint16_t x, uint16_t y, uint16_t color, uint32_t size, uint3
     }
     return;
   }
-  drawDots(Image, color, single(x), single(y), size, style);
+  drawSquareDot(x, y, color, size, style);
 }
 
 void Gui_Draw_Line(uint16_t xStart, uint16_t yStart, uint16_t xEnd, uint16_t yEnd, uint16_t color,

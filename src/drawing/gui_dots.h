@@ -46,6 +46,44 @@ inline void drawDots(const GuiImage &target, uint16_t color, Range xCentres, Ran
   }
 }
 
+// The largest dots drawSmallDot draws: a centred dot of size 4 is 7 pixels
+// a side, which from any bit of a byte reaches no further than the next byte.
+constexpr uint32_t kSmallDotMost = 4;
+
+// A single dot of at most kSmallDotMost whose square falls on kept pixels
+// only, the usual case, without the ranges and the wrap: two bytes a buffer
+// row. False, having drawn nothing, for another dot.
+inline bool drawSmallDot(const GuiImage &target, uint16_t color, uint16_t x, uint16_t y,
+                         uint32_t size, uint32_t style) {
+  if (size == 0 || size > kSmallDotMost) return false;
+  if (!insideArea(target, x, y)) return true;  // the centre fails the area test
+  const Placement &place = recordPlacement(target);
+  const int32_t before = style == EPD_DOT_CENTRED ? static_cast<int32_t>(size) : 1;
+  const int32_t side =
+      style == EPD_DOT_CENTRED ? 2 * static_cast<int32_t>(size) - 1 : static_cast<int32_t>(size);
+  const int32_t x0 = x - before, y0 = y - before;
+  if (x0 < 0 || y0 < 0 || x0 + side - 1 > place.lastX() || y0 + side - 1 > place.lastY()) {
+    return false;
+  }
+  // A square stays a square in the buffer: its first place is that of the
+  // corner whose buffer row and column are the lowest.
+  const int64_t first =
+      place.keptPlace(static_cast<uint32_t>(place.xStep() < 0 ? x0 + side - 1 : x0),
+                      static_cast<uint32_t>(place.yStep() < 0 ? y0 + side - 1 : y0));
+  const unsigned bits = (0xFFFFu << (16 - side) & 0xFFFFu) >> (first & 7);
+  const uint8_t head = static_cast<uint8_t>(bits >> 8);
+  // Only a kept column reaches the next byte, which is then in the row.
+  const uint8_t tail = static_cast<uint8_t>(bits & 0xFF);
+  const uint8_t ink = inkOf(color);
+  const size_t stride = place.stride();
+  uint8_t *line = place.buffer() + (first >> 3);
+  for (int32_t row = 0; row < side; ++row, line += stride) {
+    putBits(line[0], head, ink);
+    if (tail != 0) putBits(line[1], tail, ink);
+  }
+  return true;
+}
+
 // A dot of size 1: the pixel up and left of its centre. Through a painter of
 // the caller's own, which no call sees, so that it stays in registers.
 inline void thinDot(const GuiImage &target, const Painter &pixels, int64_t x, int64_t y) {

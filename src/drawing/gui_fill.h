@@ -67,6 +67,10 @@ class Placement {
     code_ = static_cast<uint8_t>(rotation ^ (mirror << kMirrorShift));
     lastX_ = lastKept(target.width, xSelectsRow() ? memHeight_ : memWidth_);
     lastY_ = lastKept(target.height, xSelectsRow() ? memWidth_ : memHeight_);
+    xStep_ = static_cast<int32_t>(axisStep(xSelectsRow()));
+    yStep_ = static_cast<int32_t>(axisStep(!xSelectsRow()));
+    origin_ = (reverseRows() ? (memHeight_ - int64_t{1}) * bitsPerRow() : 0) +
+              (reverseColumns() ? memWidth_ - int64_t{1} : 0);
   }
 
   // No buffer, as the record starts: nothing is kept.
@@ -102,14 +106,16 @@ class Placement {
   int32_t lastX() const { return lastX_; }
   int32_t lastY() const { return lastY_; }
 
-  // The byte of a kept pixel, and its bit. Inside the extents, so reading an
-  // axis backwards does not wrap.
-  uint8_t &keptByte(uint32_t x, uint32_t y) const {
-    return buffer_[keptColumn(x, y) / 8 + keptRow(x, y) * stride_];
+  // A kept pixel's place as one number: its bit counted from the buffer's
+  // first. Inside the extents reading an axis backwards does not wrap, so
+  // the place is the origin's plus one fixed step per drawing x and one per
+  // y, whatever the rotation and mirror: no test on them per pixel, and walks
+  // step places instead of placing every pixel.
+  int64_t keptPlace(uint32_t x, uint32_t y) const {
+    return origin_ + int64_t{x} * xStep_ + int64_t{y} * yStep_;
   }
-  uint8_t keptBit(uint32_t x, uint32_t y) const {
-    return static_cast<uint8_t>(0x80 >> (keptColumn(x, y) % 8));
-  }
+  int64_t xStep() const { return xStep_; }
+  int64_t yStep() const { return yStep_; }
 
  private:
   static constexpr uint8_t kKnown = 1;
@@ -121,21 +127,24 @@ class Placement {
   int32_t lastKept(uint16_t areaLimit, int32_t extent) const {
     return extent - 1 < areaLimit ? extent - 1 : areaLimit;
   }
-  uint32_t keptColumn(uint32_t x, uint32_t y) const {
-    const uint32_t c = xSelectsRow() ? y : x;
-    return reverseColumns() ? memWidth_ - 1u - c : c;
-  }
-  uint32_t keptRow(uint32_t x, uint32_t y) const {
-    const uint32_t r = xSelectsRow() ? x : y;
-    return reverseRows() ? memHeight_ - 1u - r : r;
+  int64_t bitsPerRow() const { return static_cast<int64_t>(stride_) * 8; }
+  // A drawing axis's step in places: along buffer rows, one row's bits; along
+  // a row, one bit; backwards where the axis is read backwards.
+  int64_t axisStep(bool alongRows) const {
+    return alongRows ? (reverseRows() ? -bitsPerRow() : bitsPerRow()) : (reverseColumns() ? -1 : 1);
   }
 
   uint8_t code_ = 0;
   uint16_t memWidth_;
   uint16_t memHeight_;
+  // What Gui_SetPixel reads first, so that with the record's key they fill
+  // one cache line.
   int32_t lastX_ = -1;
   int32_t lastY_ = -1;
+  int32_t xStep_ = 0;  // at most a row's bits, 8 * 8192
+  int32_t yStep_ = 0;
   uint8_t *buffer_;
+  int64_t origin_ = 0;
   size_t stride_;
 };
 
@@ -171,7 +180,7 @@ class [[gnu::visibility("hidden")]] RecordPlacement {
   static_assert(kKeyBytes > 2 * sizeof(uint64_t) && kKeyBytes <= kKeyWords * sizeof(uint64_t),
                 "the key ends with bytesPerRow, in its third word");
 
-  // Side by side, on one cache line.
+  // Side by side, on one cache line with the placement's first fields.
   struct alignas(64) Kept {
     uint64_t key[kKeyWords];
     Placement placement;
@@ -192,10 +201,15 @@ inline void putBits(uint8_t &byte, uint8_t bits, uint8_t ink) {
 
 inline uint8_t inkOf(uint16_t color) { return color == EPD_BLACK ? 0x00 : 0xFF; }
 
+// Sets the pixel at a place, as Placement::keptPlace numbers them.
+inline void putAtPlace(uint8_t *buffer, int64_t place, uint8_t ink) {
+  putBits(buffer[place >> 3], static_cast<uint8_t>(0x80 >> (place & 7)), ink);
+}
+
 // As Gui_SetPixel, by a placement worked out for the record drawn into.
 inline void setKeptPixel(const Placement &place, uint16_t x, uint16_t y, uint16_t color) {
   if (x > place.lastX() || y > place.lastY()) return;
-  putBits(place.keptByte(x, y), place.keptBit(x, y), inkOf(color));
+  putAtPlace(place.buffer(), place.keptPlace(x, y), inkOf(color));
 }
 
 // Writes many pixels of one colour through the placement, its checks worked
@@ -208,9 +222,7 @@ class Painter {
   // As Gui_SetPixel.
   void pixel(uint16_t x, uint16_t y) const {
     if (x > place_.lastX() || y > place_.lastY()) return;
-    const uint16_t column = place_.column(x, y);
-    putBits(place_.buffer()[column / 8 + static_cast<size_t>(place_.row(x, y)) * place_.stride()],
-            static_cast<uint8_t>(0x80 >> (column % 8)), ink_);
+    putAtPlace(place_.buffer(), place_.keptPlace(x, y), ink_);
   }
 
   // Every pixel of xs x ys that pixel() would write, each once.
@@ -239,31 +251,20 @@ class Painter {
   int32_t lastX() const { return place_.lastX(); }
   int32_t lastY() const { return place_.lastY(); }
 
-  // A kept pixel's place as one number: its bit counted from the buffer's
-  // first. Between kept pixels a step along a drawing axis is one fixed
-  // difference, so walks step places instead of placing every pixel.
-  int64_t bitPlace(uint16_t x, uint16_t y) const {
-    return static_cast<int64_t>(place_.row(x, y)) * static_cast<int64_t>(place_.stride()) * 8 +
-           place_.column(x, y);
-  }
-  int64_t xBitStep() const { return axisBitStep(place_.xSelectsRow()); }
-  int64_t yBitStep() const { return axisBitStep(!place_.xSelectsRow()); }
+  // A kept pixel's place, and the steps between places (Placement::keptPlace).
+  int64_t bitPlace(uint16_t x, uint16_t y) const { return place_.keptPlace(x, y); }
+  int64_t xBitStep() const { return place_.xStep(); }
+  int64_t yBitStep() const { return place_.yStep(); }
   // Writes pixels by their places. A copy of its own for a loop: as far as
   // the compiler knows, a byte written could be one of the painter's fields.
   struct BitWriter {
     uint8_t *buffer;
     uint8_t ink;
-    void put(int64_t place) const {
-      putBits(buffer[place >> 3], static_cast<uint8_t>(0x80 >> (place & 7)), ink);
-    }
+    void put(int64_t place) const { putAtPlace(buffer, place, ink); }
   };
   BitWriter bitWriter() const { return {place_.buffer(), ink_}; }
 
  private:
-  int64_t axisBitStep(bool alongRows) const {
-    return alongRows ? (place_.reverseRows() ? -8 : 8) * static_cast<int64_t>(place_.stride())
-                     : (place_.reverseColumns() ? -1 : 1);
-  }
   void fillInside(Range xs, Range ys) const;
   void fillWrapped(Range xs, Range ys) const;
   void fillBufferBlock(uint32_t firstRow, uint32_t lastRow, uint32_t firstColumn,

@@ -7,7 +7,10 @@
 namespace drawing {
 namespace {
 
-constexpr int32_t kDottedLineSpacing = 3;
+// A walk draws the steps i with (i + 1) % every == 0: every step of a solid
+// line, every third of a dotted one, whose start point is the first.
+constexpr int64_t kSolid = 1;
+constexpr int64_t kDottedLineSpacing = 3;
 
 // Bresenham's walk from start to end, both visited, in closed form: step i
 // moves the major axis (the longer one) i places and the minor axis
@@ -39,22 +42,21 @@ class LineWalk {
                    : majorSteps(yStart_, sy_, centres, count);
   }
 
-  // Walks steps first ... last, calling at(x, y, i) at each.
-  template <typename At>
+  // Walks the steps of `steps` that draw, calling at(x, y) at each.
+  template <int64_t kEvery, typename At>
   void walk(Range steps, At at) const {
-    int64_t i = steps.first;
-    int64_t minor = minorAt(i);
-    // 2 * minor * i + major, less the whole multiples of 2 * major.
-    int64_t remainder = 2 * minor_ * i + major_ - 2 * major_ * minor;
-    int64_t majorPlace = i;
-    for (;;) {
-      const int64_t x = xStart_ + sx_ * (xMajor_ ? majorPlace : minor);
-      const int64_t y = yStart_ + sy_ * (xMajor_ ? minor : majorPlace);
-      at(x, y, i);
-      if (i == steps.last) return;
-      ++i;
-      ++majorPlace;
-      remainder += 2 * minor_;
+    const Stride<kEvery> stride(*this, steps);
+    if (stride.count == 0) return;
+    int64_t majorPlace = stride.first;
+    int64_t minor = minorAt(stride.first);
+    int64_t remainder = remainderAt(stride.first, minor);
+    for (int64_t n = stride.count;;) {
+      at(xStart_ + sx_ * (xMajor_ ? majorPlace : minor),
+         yStart_ + sy_ * (xMajor_ ? minor : majorPlace));
+      if (--n == 0) return;
+      majorPlace += kEvery;
+      minor += stride.minorMoves;
+      remainder += stride.remainderMove;
       if (remainder >= 2 * major_) {
         remainder -= 2 * major_;
         ++minor;
@@ -64,25 +66,29 @@ class LineWalk {
 
   // The same steps as places in the buffer, for pixels (dots of size 1):
   // at(place) at each. The steps' pixels must all be kept.
-  template <typename At>
+  template <int64_t kEvery, typename At>
   void walkPlaces(const Painter &painter, Range steps, At at) const {
-    const int64_t i0 = steps.first;
+    const Stride<kEvery> stride(*this, steps);
+    if (stride.count == 0) return;
+    const int64_t i0 = stride.first;
     const int64_t minor0 = minorAt(i0);
     const int64_t x0 = xStart_ + sx_ * (xMajor_ ? i0 : minor0);
     const int64_t y0 = yStart_ + sy_ * (xMajor_ ? minor0 : i0);
     int64_t place = painter.bitPlace(static_cast<uint16_t>(x0 - 1), static_cast<uint16_t>(y0 - 1));
     const int64_t xStep = sx_ * painter.xBitStep();
     const int64_t yStep = sy_ * painter.yBitStep();
-    const int64_t majorStep = xMajor_ ? xStep : yStep;
     const int64_t minorStep = xMajor_ ? yStep : xStep;
-    int64_t remainder = 2 * minor_ * i0 + major_ - 2 * major_ * minor0;
-    const int64_t twiceMinor = 2 * minor_;
+    // From one kept step to the next: the major moves and the minor ones due
+    // whatever the remainder, then one more where it carries.
+    const int64_t jump = kEvery * (xMajor_ ? xStep : yStep) + stride.minorMoves * minorStep;
+    const int64_t remainderMove = stride.remainderMove;
     const int64_t twiceMajor = 2 * major_;
-    for (int64_t i = i0;; ++i) {
+    int64_t remainder = remainderAt(i0, minor0);
+    for (int64_t n = stride.count;;) {
       at(place);
-      if (i == steps.last) return;
-      place += majorStep;
-      remainder += twiceMinor;
+      if (--n == 0) return;
+      place += jump;
+      remainder += remainderMove;
       if (remainder >= twiceMajor) {
         remainder -= twiceMajor;
         place += minorStep;
@@ -91,8 +97,36 @@ class LineWalk {
   }
 
  private:
+  // The steps of a run that draw, and what a move from one to the next adds
+  // to the minor place and to the remainder: kEvery steps add 2 * minor each
+  // to the remainder, whole multiples of 2 * major of it moving the minor
+  // place.
+  template <int64_t kEvery>
+  struct Stride {
+    Stride(const LineWalk &line, Range steps) {
+      first = steps.first + kEvery - 1 - steps.first % kEvery;
+      count = first > steps.last ? 0 : (steps.last - first) / kEvery + 1;
+      remainderMove = 2 * line.minor_ * kEvery;
+      // At most kEvery moves, as minor <= major: no division.
+      while (remainderMove >= 2 * line.major_ && line.major_ > 0) {
+        remainderMove -= 2 * line.major_;
+        ++minorMoves;
+      }
+    }
+    int64_t first;
+    int64_t count;
+    int64_t minorMoves = 0;
+    int64_t remainderMove;
+  };
+
+  // The minor place at step i; step 0, where walks mostly start, without
+  // the division.
   int64_t minorAt(int64_t i) const {
-    return major_ == 0 ? 0 : (2 * minor_ * i + major_) / (2 * major_);
+    return major_ == 0 || i == 0 ? 0 : (2 * minor_ * i + major_) / (2 * major_);
+  }
+  // 2 * minor * i + major, less the whole multiples of 2 * major.
+  int64_t remainderAt(int64_t i, int64_t minor) const {
+    return 2 * minor_ * i + major_ - 2 * major_ * minor;
   }
 
   // The steps whose coordinate start + sign * i lands on the centres.
@@ -145,14 +179,14 @@ class LineWalk {
   int64_t minor_;
 };
 
-bool drawsAt(bool dotted, int64_t step) {
-  return !dotted || (step + 1) % kDottedLineSpacing == 0;  // the start point is the first
-}
-
 }  // namespace
 
-void drawLine(const GuiImage &target, LineEnds ends, uint16_t color, uint32_t width,
-              uint32_t style) {
+// On a cache line's start, so that where its tight walks fall within the
+// lines does not move with the size of the code linked before it: that alone
+// made thin slanted lines a quarter slower or faster from one build to the
+// next.
+[[gnu::aligned(64)]] void drawLine(const GuiImage &target, LineEnds ends, uint16_t color,
+                                   uint32_t width, uint32_t style) {
   const uint16_t xStart = ends.xStart, yStart = ends.yStart, xEnd = ends.xEnd, yEnd = ends.yEnd;
   // Another style walks the line and draws nothing; so does a size of 0.
   if ((style != EPD_LINE_SOLID && style != EPD_LINE_DOTTED) || width == 0) return;
@@ -180,27 +214,23 @@ void drawLine(const GuiImage &target, LineEnds ends, uint16_t color, uint32_t wi
   }
   for (int r = 0; r < runs.size(); ++r) {
     if (width == 1) {
-      // A walk of its own for each style, each with no test it does not need.
+      // A walk of its own for each style, each stepping from one pixel it
+      // draws to the next.
       const Painter::BitWriter pixels = painter.bitWriter();
+      const auto put = [&](int64_t place) { pixels.put(place); };
       if (dotted) {
-        // The steps drawsAt keeps, counted down rather than divided out.
-        int64_t wait = kDottedLineSpacing - 1 - runs[r].first % kDottedLineSpacing;
-        line.walkPlaces(painter, runs[r], [&](int64_t place) {
-          if (wait == 0) {
-            pixels.put(place);
-            wait = kDottedLineSpacing - 1;
-          } else {
-            --wait;
-          }
-        });
+        line.walkPlaces<kDottedLineSpacing>(painter, runs[r], put);
       } else {
-        line.walkPlaces(painter, runs[r], [&](int64_t place) { pixels.put(place); });
+        line.walkPlaces<kSolid>(painter, runs[r], put);
       }
     } else {
       DotTrail trail(target, color, width);
-      line.walk(runs[r], [&](int64_t x, int64_t y, int64_t step) {
-        if (drawsAt(dotted, step)) trail.dot(x, y);
-      });
+      const auto dot = [&](int64_t x, int64_t y) { trail.dot(x, y); };
+      if (dotted) {
+        line.walk<kDottedLineSpacing>(runs[r], dot);
+      } else {
+        line.walk<kSolid>(runs[r], dot);
+      }
     }
   }
 }

@@ -512,15 +512,26 @@ class Scenes {
   std::mt19937 random_;
 };
 
+// Whether a call's console lines are compared too: catching them costs more
+// than drawing a dot, so the calls that write none can be many more.
+enum class Console { kCompared, kSilent };
+
 // Draws the call both ways on a copy of the target's buffer; false on the
-// first difference in buffer or console lines.
-::testing::AssertionResult drawsAsThePlainRendering(const Call &call, HeapBuffer &drawn) {
+// first difference in buffer or console lines. The record is left on the
+// copy.
+::testing::AssertionResult drawsAsThePlainRendering(const Call &call, HeapBuffer &drawn,
+                                                    Console console = Console::kCompared) {
+  const auto linesOf = [console](const std::function<void()> &draw) {
+    if (console == Console::kCompared) return consoleLinesOf(draw);
+    draw();
+    return std::vector<std::string>{};
+  };
   const GuiImage record = Image;
   HeapBuffer plain = drawn;
-  const std::vector<std::string> libraryLines = consoleLinesOf(call.library);
+  const std::vector<std::string> libraryLines = linesOf(call.library);
   Image = record;
   Image.buffer = plain.data();
-  const std::vector<std::string> plainLines = consoleLinesOf(call.plain);
+  const std::vector<std::string> plainLines = linesOf(call.plain);
   if (libraryLines != plainLines) {
     return ::testing::AssertionFailure()
            << libraryLines.size() << " console lines, plainly " << plainLines.size();
@@ -643,6 +654,93 @@ TEST(Drawing, MatchesThePlainRenderingWhereRunsWrapIntoTheArea) {
     Image_Init(drawn.data(), c.memWidth, c.memHeight, c.rotate, EPD_WHITE);
     EXPECT_TRUE(drawsAsThePlainRendering(c.call, drawn)) << c.call.what;
   }
+}
+
+// Every rotation, and the mirrors given, of a buffer whose sides end
+// mid-byte, so that the area test, the buffer's edges and the wrap below 0
+// each cut some dots. draw(matches, where) draws its calls through
+// matches(call), which compares them with the plain rendering.
+template <typename Draw>
+void onEveryRotation(std::initializer_list<uint8_t> mirrors, Draw draw) {
+  constexpr uint16_t kMemWidth = 13, kMemHeight = 11;
+  for (uint16_t rotate : {EPD_ROTATE_0, EPD_ROTATE_90, EPD_ROTATE_180, EPD_ROTATE_270}) {
+    for (uint8_t mirror : mirrors) {
+      HeapBuffer drawn(static_cast<size_t>((kMemWidth + 7) / 8) * kMemHeight, 0xA5);
+      Image_Init(drawn.data(), kMemWidth, kMemHeight, rotate, EPD_WHITE);
+      Gui_SetMirror(mirror);
+      std::ostringstream where;
+      where << "rotate " << rotate << ", mirror " << int{mirror} << ": ";
+      // Each call draws into this buffer again, the one before having left
+      // the record on its copy. Dots and lines write no console line.
+      const auto matches = [&](const Call &call) {
+        Gui_SelectImage(drawn.data());
+        return drawsAsThePlainRendering(call, drawn, Console::kSilent);
+      };
+      draw(matches, where.str());
+    }
+  }
+}
+
+// Both ends of the area on one axis, its middle, where a small dot crosses
+// from one byte to the next, just past the far end, and below 0.
+std::vector<uint16_t> edgesOf(uint16_t limit) {
+  const auto from = [limit](int32_t offset) { return static_cast<uint16_t>(limit + offset); };
+  return {0, 1, 2, static_cast<uint16_t>(limit / 2), from(-1), limit, from(1), 65535};
+}
+
+TEST(Drawing, DotsOfEverySmallSizeAtTheEdgesMatchThePlainRendering) {
+  const auto dots = [](auto matches, const std::string &where) {
+    for (uint16_t x : edgesOf(Image.width)) {
+      for (uint16_t y : edgesOf(Image.height)) {
+        for (uint32_t size = 1; size <= 5; ++size) {
+          for (uint32_t style : {EPD_DOT_CORNER, EPD_DOT_CENTRED}) {
+            const uint16_t color = (x + y + size) % 2 ? EPD_BLACK : EPD_WHITE;
+            const Call call{"", [=] { Gui_Draw_Point(x, y, color, size, style); },
+                            [=] { plainPoint(x, y, color, size, style); }};
+            ASSERT_TRUE(matches(call)) << where << "Gui_Draw_Point(" << x << ", " << y << ", "
+                                       << color << ", " << size << ", " << style << ")";
+          }
+        }
+      }
+    }
+  };
+  onEveryRotation({EPD_MIRROR_NONE, EPD_MIRROR_X, EPD_MIRROR_Y, EPD_MIRROR_BOTH}, dots);
+}
+
+// Short lines in every direction, steep and shallow, from about the edges, so
+// that some start, end or run off the buffer: dotted ones keep every third dot
+// counted from the start point however much of them is cut.
+TEST(Drawing, ShortLinesInEveryDirectionMatchThePlainRendering) {
+  struct Pen {
+    uint32_t width, style;
+  };
+  const Pen pens[] = {{1, EPD_LINE_SOLID}, {1, EPD_LINE_DOTTED}, {2, EPD_LINE_DOTTED}};
+  const int32_t offsets[] = {-9, -4, -1, 0, 1, 4, 9};
+  onEveryRotation(
+      {EPD_MIRROR_NONE, EPD_MIRROR_X, EPD_MIRROR_Y, EPD_MIRROR_BOTH},
+      [&](auto matches, const std::string &where) {
+        for (uint16_t x : edgesOf(Image.width)) {
+          for (uint16_t y : edgesOf(Image.height)) {
+            for (int32_t dx : offsets) {
+              for (int32_t dy : offsets) {
+                // Across 0 or 65535 a line would run the long way round.
+                if (x + dx < 0 || x + dx > 65535 || y + dy < 0 || y + dy > 65535) continue;
+                const uint16_t xEnd = static_cast<uint16_t>(x + dx);
+                const uint16_t yEnd = static_cast<uint16_t>(y + dy);
+                for (const Pen &pen : pens) {
+                  const uint16_t color = (dx + dy) % 2 ? EPD_BLACK : EPD_WHITE;
+                  const Call call{
+                      "", [=] { Gui_Draw_Line(x, y, xEnd, yEnd, color, pen.width, pen.style); },
+                      [=] { plainLine(x, y, xEnd, yEnd, color, pen.width, pen.style); }};
+                  ASSERT_TRUE(matches(call))
+                      << where << "Gui_Draw_Line(" << x << ", " << y << ", " << xEnd << ", " << yEnd
+                      << ", " << color << ", " << pen.width << ", " << pen.style << ")";
+                }
+              }
+            }
+          }
+        }
+      });
 }
 
 // A cell row or column of 58 to 64 pixels that starts off a byte boundary
