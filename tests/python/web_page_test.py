@@ -2,6 +2,7 @@
 and shown as the same picture taken once by the test would be."""
 
 import os
+import shlex
 import shutil
 import subprocess
 
@@ -22,6 +23,22 @@ p { position: absolute; left: 10px; top: 4px; margin: 0; font: 14px monospace; }
 <div id="bar"></div><div id="grey"></div><div id="block"></div><p>21:47 19.5 C</p>
 </body></html>
 """
+
+
+@pytest.fixture(autouse=True)
+def chromium_without_the_preload(tmp_path, monkeypatch):
+    """Under the sanitizers the tests' Python preloads their runtime, which
+    Chromium, a program of its own, must not take (it hangs with it): a
+    chromium first on the PATH that starts the real one without it."""
+    found = shutil.which("chromium") or shutil.which("chromium-browser")
+    if not os.environ.get("LD_PRELOAD") or not found:
+        return
+    wrappers = tmp_path / "without-preload"
+    wrappers.mkdir()
+    wrapper = wrappers / "chromium"
+    wrapper.write_text(f'#!/bin/sh\nunset LD_PRELOAD\nexec {shlex.quote(found)} "$@"\n')
+    wrapper.chmod(0o755)
+    monkeypatch.setenv("PATH", f"{wrappers}{os.pathsep}{os.environ['PATH']}")
 
 
 def chromium_or_skip():
