@@ -107,4 +107,25 @@ TEST_F(EpdClean, CyclesBlackAndWhiteFullRefreshesThreeMinutesApart) {
   EXPECT_EQ(epd("text hi --at 8,8").exitCode, 0);
 }
 
+// A clean runs its minutes on the emulator's clock in no time; the next run
+// into the folder goes on from where that clock ended, so a full refresh
+// right after the clean's last is too soon by its real gap, and the record's
+// last full refresh lies in the past.
+TEST_F(EpdClean, ARunAfterALongOneGoesOnFromWhereItsClockEnded) {
+  picture("lying.png", kLandscapeWidth, kGlassRows);
+  ASSERT_EQ(epd("clean").exitCode, 0);
+  const EpdStreams shown = epdStreams("show lying.png");
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  static const std::regex kGap(R"(full-screen refresh ([0-9.]+) s after the one before)");
+  std::smatch gap;
+  ASSERT_TRUE(std::regex_search(shown.err, gap, kGap)) << shown.err;
+  EXPECT_LT(std::stod(gap[1]), 180.0) << shown.err;
+
+  const EpdStreams status = epdStreams("status");
+  static const std::regex kAgo(R"(last full refresh: .*, (-?[0-9]+) s ago)");
+  std::smatch ago;
+  ASSERT_TRUE(std::regex_search(status.out, ago, kAgo)) << status.out;
+  EXPECT_GE(std::stoi(ago[1]), 0) << status.out;
+}
+
 }  // namespace
