@@ -79,6 +79,7 @@ class Preview:
         self._started = threading.Event()
         self.failure = None
         self.refreshes_drawn = 0
+        self._drawn = threading.Condition()
         self._thread = threading.Thread(target=self._run, name="epaper preview", daemon=True)
         self._thread.start()
         self._started.wait()
@@ -86,6 +87,12 @@ class Preview:
     @property
     def is_open(self):
         return self._thread.is_alive()
+
+    def wait_drawn(self, more_than, timeout=None):
+        """Waits until the window has drawn more than more_than refreshes, or
+        timeout seconds passed; True when it has."""
+        with self._drawn:
+            return self._drawn.wait_for(lambda: self.refreshes_drawn > more_than, timeout)
 
     def close(self):
         self._closing.set()
@@ -124,7 +131,9 @@ class Preview:
             photo = tkinter.PhotoImage(master=root, data=_png_base64(picture, self._scale))
             label.configure(image=photo)
             label.image = photo  # Tk drops an image nothing in Python holds
-            self.refreshes_drawn += 1
+            with self._drawn:
+                self.refreshes_drawn += 1
+                self._drawn.notify_all()
         root.after(LOOK_EVERY_MS, self._look, root, label)
 
 

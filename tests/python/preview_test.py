@@ -2,7 +2,6 @@
 new after each refresh; without a display it says so and opens nothing."""
 
 import os
-import time
 
 import pytest
 from PIL import Image
@@ -55,10 +54,8 @@ def test_the_window_opens_with_the_glass_and_closes(fresh_emulator):
         try:
             drawn = window.refreshes_drawn
             panel.show(Image.new("L", GLASS, 0))
-            # The deadline only bounds a window that never draws.
-            deadline = time.monotonic() + 60
-            while window.refreshes_drawn == drawn and time.monotonic() < deadline:
-                time.sleep(0.01)
+            # The bound only ends the wait for a window that never draws.
+            window.wait_drawn(drawn, timeout=60)
             assert window.refreshes_drawn > drawn
         finally:
             window.close()

@@ -1,1 +1,0 @@
-epdRunStatus({"refreshes": 0, "running": false});
