@@ -191,13 +191,13 @@ class Panel:
             if self._image is None:
                 raise ValueError("show() takes a picture, or set_image(picture) before")
             image = self._image
-        if mode == grey.GREY_MODE:
-            frame = self._mounted_frame(image, fit, dither, orientation, convert=grey.to_grey_frame)
-            self._background.wait()
+        in_grey = mode == grey.GREY_MODE
+        convert = grey.to_grey_frame if in_grey else to_frame
+        frame = self._mounted_frame(image, fit, dither, orientation, convert=convert)
+        self._background.wait()
+        if in_grey:
             self._show_grey(frame)
             return
-        frame = self._mounted_frame(image, fit, dither, orientation)
-        self._background.wait()
         with self._on_panel():
             # After grey mode the memories hold its planes: a full refresh.
             if refresh == "full" or self._initialised == "grey":
