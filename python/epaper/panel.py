@@ -275,10 +275,8 @@ class Panel:
 
     def _send_update(self, frame, box):
         self._check_open()
-        found = box is None
-        box = (0, 0) + self._glass_size if box is None else box
         with self._on_panel():
-            if found:
+            if box is None:
                 box = self._changed_box(frame)
                 if box is None:
                     return  # nothing changed: nothing is sent
