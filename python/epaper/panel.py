@@ -5,7 +5,7 @@ import contextlib
 import numbers
 import weakref
 
-from . import _epaper, emulator, grey
+from . import _epaper, emulator, grey, web_page
 from . import preview as preview_window
 from .frames import (
     DEFAULT_DITHER,
@@ -303,12 +303,10 @@ class Panel:
                 self._initialised = None  # the window's reset pulse
                 self._remember("partial")
 
-    def show_url(self, url, wait_ms=500, every=None, **options):
+    def show_url(self, url, wait_ms=web_page.DEFAULT_WAIT_MS, every=None, **options):
         """Shows a web page (a URL or a file) rendered by headless Chromium
         at the glass's size; with every=SECONDS, again as updates until
         interrupted (epaper.web_page.show_url says the rest)."""
-        from . import web_page
-
         web_page.show_url(self, url, wait_ms=wait_ms, every=every, **options)
 
     def clear(self):
