@@ -23,11 +23,11 @@ import zipfile
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 PACKAGE = "epaper"
 BUILD_DIR_SETTING = "build-dir"
-# Only the module and what it links: no tests, tools or install rules.
 # Files in the wheel: readable by all, dated as zip files may be at the
 # earliest, so that the same build packs the same wheel.
 _READABLE = 0o644
 _WHEEL_DATE = (1980, 1, 1, 0, 0, 0)
+# Only the module and what it links: no tests, tools or install rules.
 CMAKE_OPTIONS = {
     "CMAKE_BUILD_TYPE": "Release",
     "EPD_BUILD_PYTHON": "ON",

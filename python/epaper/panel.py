@@ -5,7 +5,7 @@ import contextlib
 import numbers
 import weakref
 
-from . import _epaper, emulator, grey
+from . import _epaper, emulator, grey, web_page
 from . import preview as preview_window
 from .frames import (
     DEFAULT_DITHER,
@@ -191,13 +191,13 @@ class Panel:
             if self._image is None:
                 raise ValueError("show() takes a picture, or set_image(picture) before")
             image = self._image
-        if mode == grey.GREY_MODE:
-            frame = self._mounted_frame(image, fit, dither, orientation, convert=grey.to_grey_frame)
-            self._background.wait()
+        in_grey = mode == grey.GREY_MODE
+        convert = grey.to_grey_frame if in_grey else to_frame
+        frame = self._mounted_frame(image, fit, dither, orientation, convert=convert)
+        self._background.wait()
+        if in_grey:
             self._show_grey(frame)
             return
-        frame = self._mounted_frame(image, fit, dither, orientation)
-        self._background.wait()
         with self._on_panel():
             # After grey mode the memories hold its planes: a full refresh.
             if refresh == "full" or self._initialised == "grey":
@@ -275,10 +275,8 @@ class Panel:
 
     def _send_update(self, frame, box):
         self._check_open()
-        found = box is None
-        box = (0, 0) + self._glass_size if box is None else box
         with self._on_panel():
-            if found:
+            if box is None:
                 box = self._changed_box(frame)
                 if box is None:
                     return  # nothing changed: nothing is sent
@@ -305,12 +303,10 @@ class Panel:
                 self._initialised = None  # the window's reset pulse
                 self._remember("partial")
 
-    def show_url(self, url, wait_ms=500, every=None, **options):
+    def show_url(self, url, wait_ms=web_page.DEFAULT_WAIT_MS, every=None, **options):
         """Shows a web page (a URL or a file) rendered by headless Chromium
         at the glass's size; with every=SECONDS, again as updates until
         interrupted (epaper.web_page.show_url says the rest)."""
-        from . import web_page
-
         web_page.show_url(self, url, wait_ms=wait_ms, every=every, **options)
 
     def clear(self):

@@ -38,16 +38,13 @@ class Mounting:
     def to_glass(self, picture):
         """The Pillow picture (in the viewer's terms) as the landscape glass
         holds it."""
-        for step in self._steps():
-            picture = picture.transpose(step)
-        return picture
+        step = self._step()
+        return picture if step is None else picture.transpose(step)
 
     def from_glass(self, picture):
         """The landscape glass's picture as the viewer sees it."""
-        inverse = _inverses()
-        for step in reversed(self._steps()):
-            picture = picture.transpose(inverse[step])
-        return picture
+        step = self._step()
+        return picture if step is None else picture.transpose(_inverse(step))
 
     def box_to_glass(self, box, size):
         """box = (left, top, right, bottom) of a picture of size (in the
@@ -66,30 +63,24 @@ class Mounting:
             return height - bottom, left, height - top, right
         return left, top, right, bottom
 
-    # Pillow's turns are counter-clockwise: a panel turned clockwise shows a
-    # picture turned the other way upright.
-    def _steps(self):
+    # The flips and the turn as one of Pillow's transposes (None: none), so
+    # that a picture is copied once. Pillow's turns are counter-clockwise: a
+    # panel turned clockwise shows a picture turned the other way upright. A
+    # flip top to bottom is one left to right and a half turn, and a flip left
+    # to right before a quarter turn is a mirror in a diagonal.
+    def _step(self):
         from PIL import Image
 
-        steps = []
-        if self.flip_x:
-            steps.append(Image.Transpose.FLIP_LEFT_RIGHT)
-        if self.flip_y:
-            steps.append(Image.Transpose.FLIP_TOP_BOTTOM)
-        turn = {90: Image.Transpose.ROTATE_90, 180: Image.Transpose.ROTATE_180, 270: Image.Transpose.ROTATE_270}
-        if self.rotation in turn:
-            steps.append(turn[self.rotation])
-        return steps
+        t = Image.Transpose
+        turn = (self.rotation + (180 if self.flip_y else 0)) % 360
+        if self.flip_x != self.flip_y:
+            return {0: t.FLIP_LEFT_RIGHT, 90: t.TRANSPOSE, 180: t.FLIP_TOP_BOTTOM, 270: t.TRANSVERSE}[turn]
+        return {0: None, 90: t.ROTATE_90, 180: t.ROTATE_180, 270: t.ROTATE_270}[turn]
 
 
-def _inverses():
+# Each transpose undoes itself but the quarter turns, which undo each other.
+def _inverse(step):
     from PIL import Image
 
     t = Image.Transpose
-    return {
-        t.FLIP_LEFT_RIGHT: t.FLIP_LEFT_RIGHT,
-        t.FLIP_TOP_BOTTOM: t.FLIP_TOP_BOTTOM,
-        t.ROTATE_90: t.ROTATE_270,
-        t.ROTATE_180: t.ROTATE_180,
-        t.ROTATE_270: t.ROTATE_90,
-    }
+    return {t.ROTATE_90: t.ROTATE_270, t.ROTATE_270: t.ROTATE_90}.get(step, step)

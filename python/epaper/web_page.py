@@ -12,8 +12,6 @@ import shutil
 import subprocess
 import tempfile
 
-from PIL import Image
-
 from . import _epaper
 
 CHROMIUM_NAMES = ("chromium", "chromium-browser")
@@ -75,6 +73,8 @@ def render_page(url, size, wait_ms=DEFAULT_WAIT_MS):
         done = subprocess.run(words, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
         if done.returncode != 0 or not os.path.isfile(shot):
             raise RuntimeError(f"{chromium} could not render {url} (exit status {done.returncode})")
+        from PIL import Image  # only here: Panel takes this module without Pillow
+
         with Image.open(shot) as picture:
             return picture.convert("L").crop((0, 0, width, height))
 
