@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bit_orders.h"
+#include "floyd_steinberg_kernel.h"
 
 namespace imaging {
 namespace {
@@ -10,13 +11,8 @@ namespace {
 constexpr int kLevels = 4;
 constexpr int kBlack = 0;
 constexpr int kWhite = 255;
-// The diffusion as Pillow's convert to a palette runs it, in sixteenths (7
-// right; 3, 5 and 1 below), each pixel plus what reached it clamped to 0..255.
-constexpr int kSixteenths = 16;
-constexpr int kRightShare = 7;
-constexpr int kBelowLeftShare = 3;
-constexpr int kBelowShare = 5;
-constexpr int kBelowRightShare = 1;
+// The diffusion as Pillow's convert to a palette runs it.
+using namespace floyd_steinberg;
 // Pillow picks a colour for a cell of 4 x 4 x 4 values at once, by the
 // cell's lowest corner.
 constexpr int kCellMask = ~3;
