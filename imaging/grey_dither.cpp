@@ -130,9 +130,7 @@ support::GrayPicture greysOfPlanes(const std::vector<std::uint8_t> &planes,
 }
 
 ConvertedFrame convertToGreyFrame(const support::GrayPicture &picture, const FrameConversion &how) {
-  FrameConversion placing = how;
-  placing.withPlacedPicture = true;
-  ConvertedFrame converted = convertToFrame(picture, placing);
+  ConvertedFrame converted = placeOnFrame(picture, how);
   if (converted.status != FrameStatus::Done) return converted;
   support::GrayPicture &placed = converted.placed;
   if (how.quantise.invert) {
@@ -142,7 +140,6 @@ ConvertedFrame convertToGreyFrame(const support::GrayPicture &picture, const Fra
                                                 ? ditherToFourGreys(placed)
                                                 : nearestOfFourGreys(placed);
   converted.bytes = greyFramePlanes(indices, how.frame);
-  converted.thinLinesLost = false;
   if (!how.withPlacedPicture) converted.placed = {};
   return converted;
 }
