@@ -6,23 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "floyd_steinberg_kernel.h"
+
 namespace imaging {
 namespace {
 
 constexpr int kWhite = 255;
 constexpr int kBlack = 0;
 
-// Floyd and Steinberg's kernel in sixteenths, the way Pillow's convert("1")
-// runs it: each pixel's error is handed on in whole sixteenths, what reaches a
-// pixel is divided by 16 once, the pixel plus its error is clamped to 0..255
-// (so a saturated area does not pile up error that bleeds into the next edge),
-// and a pixel is white only above the threshold. Agreeing bit for bit lets a
-// script written for Pillow show the same picture.
-constexpr int kSixteenths = 16;
-constexpr int kRightShare = 7;
-constexpr int kBelowLeftShare = 3;
-constexpr int kBelowShare = 5;
-constexpr int kBelowRightShare = 1;
+// Floyd and Steinberg's kernel as Pillow's convert("1") runs it, a pixel
+// white only above the threshold. Agreeing bit for bit lets a script written
+// for Pillow show the same picture.
+using namespace floyd_steinberg;
 
 // One row's walk: its greys and dots, the errors it takes from the row above
 // (index x + 1 for pixel x, the first entry the left margin) and those it

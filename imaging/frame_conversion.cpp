@@ -78,6 +78,33 @@ Orientation turned(Orientation orientation) {
   return orientation == Orientation::Landscape ? Orientation::Portrait : Orientation::Landscape;
 }
 
+// The picture upright on the glass: as given, or fitted into the visible
+// area; null with result's reason when it neither fits nor may be fitted.
+const support::GrayPicture *uprightOnGlass(const support::GrayPicture &picture,
+                                           const FrameConversion &how, ConvertedFrame &result,
+                                           support::GrayPicture &fitted, Placement &placement) {
+  const FrameGeometry &frame = how.frame;
+  if (takes(frame, how.orientation, picture)) return &picture;
+  if (!how.fit || picture.width <= 0 || picture.height <= 0) {
+    result.status = FrameStatus::WrongSize;
+    result.problem = "is " + sizeText({picture.width, picture.height}) + "; " +
+                     sizesTaken(frame, how.orientation);
+    result.fitsTurned = takes(frame, turned(how.orientation), picture);
+    return nullptr;
+  }
+  const Size visible = visibleSize(frame, how.orientation);
+  placement = placementIn(picture, visible.width, visible.height);
+  fitted = fitInto(picture, visible.width, visible.height);
+  return &fitted;
+}
+
+support::GrayPicture placedInLandscape(const support::GrayPicture &upright,
+                                       const FrameConversion &how) {
+  return {how.frame.width, how.frame.memoryRows,
+          inLandscape(how.frame, upright.pixels, upright.width, upright.height, how.orientation,
+                      kPaper)};
+}
+
 }  // namespace
 
 Orientation orientationOfSize(int width, int height, const FrameGeometry &frame) {
@@ -90,22 +117,10 @@ Orientation orientationOfSize(int width, int height, const FrameGeometry &frame)
 ConvertedFrame convertToFrame(const support::GrayPicture &picture, const FrameConversion &how) {
   ConvertedFrame result;
   const FrameGeometry &frame = how.frame;
-  const Size visible = visibleSize(frame, how.orientation);
-  const support::GrayPicture *upright = &picture;
   support::GrayPicture fitted;
   Placement placement;
-  if (!takes(frame, how.orientation, picture)) {
-    if (!how.fit || picture.width <= 0 || picture.height <= 0) {
-      result.status = FrameStatus::WrongSize;
-      result.problem = "is " + sizeText({picture.width, picture.height}) + "; " +
-                       sizesTaken(frame, how.orientation);
-      result.fitsTurned = takes(frame, turned(how.orientation), picture);
-      return result;
-    }
-    placement = placementIn(picture, visible.width, visible.height);
-    fitted = fitInto(picture, visible.width, visible.height);
-    upright = &fitted;
-  }
+  const support::GrayPicture *upright = uprightOnGlass(picture, how, result, fitted, placement);
+  if (upright == nullptr) return result;
 
   // Black and white in the picture's own orientation, so that diffusion runs
   // over it as it would in any other program that dithers it.
@@ -118,11 +133,16 @@ ConvertedFrame convertToFrame(const support::GrayPicture &picture, const FrameCo
     bits.height = frame.memoryRows;
   }
   result.bytes = toMemoryOrder(bits, Layout::frame(frame));
-  if (how.withPlacedPicture) {
-    result.placed = {frame.width, frame.memoryRows,
-                     inLandscape(frame, upright->pixels, upright->width, upright->height,
-                                 how.orientation, kPaper)};
-  }
+  if (how.withPlacedPicture) result.placed = placedInLandscape(*upright, how);
+  return result;
+}
+
+ConvertedFrame placeOnFrame(const support::GrayPicture &picture, const FrameConversion &how) {
+  ConvertedFrame result;
+  support::GrayPicture fitted;
+  Placement placement;
+  const support::GrayPicture *upright = uprightOnGlass(picture, how, result, fitted, placement);
+  if (upright != nullptr) result.placed = placedInLandscape(*upright, how);
   return result;
 }
 

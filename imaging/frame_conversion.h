@@ -68,6 +68,11 @@ struct ConvertedFrame {
 
 ConvertedFrame convertToFrame(const support::GrayPicture &picture, const FrameConversion &how);
 
+// What convertToFrame checks and places, and no more: Done with the placed
+// grey picture (whatever how.withPlacedPicture says) and no bytes, or its
+// WrongSize and reason. For conversions that make bytes of their own.
+ConvertedFrame placeOnFrame(const support::GrayPicture &picture, const FrameConversion &how);
+
 // A white frame but for ink (a picture made black and white by itself) with
 // its top-left corner at (x, y) of the landscape frame, where the caller has
 // checked that it lies wholly: how epd and the Python module place a picture

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bit_orders.h"
+#include "floyd_steinberg_kernel.h"
 
 namespace imaging {
 namespace {
@@ -10,13 +11,8 @@ namespace {
 constexpr int kLevels = 4;
 constexpr int kBlack = 0;
 constexpr int kWhite = 255;
-// The diffusion as Pillow's convert to a palette runs it, in sixteenths (7
-// right; 3, 5 and 1 below), each pixel plus what reached it clamped to 0..255.
-constexpr int kSixteenths = 16;
-constexpr int kRightShare = 7;
-constexpr int kBelowLeftShare = 3;
-constexpr int kBelowShare = 5;
-constexpr int kBelowRightShare = 1;
+// The diffusion as Pillow's convert to a palette runs it.
+using namespace floyd_steinberg;
 // Pillow picks a colour for a cell of 4 x 4 x 4 values at once, by the
 // cell's lowest corner.
 constexpr int kCellMask = ~3;
@@ -134,9 +130,7 @@ support::GrayPicture greysOfPlanes(const std::vector<std::uint8_t> &planes,
 }
 
 ConvertedFrame convertToGreyFrame(const support::GrayPicture &picture, const FrameConversion &how) {
-  FrameConversion placing = how;
-  placing.withPlacedPicture = true;
-  ConvertedFrame converted = convertToFrame(picture, placing);
+  ConvertedFrame converted = placeOnFrame(picture, how);
   if (converted.status != FrameStatus::Done) return converted;
   support::GrayPicture &placed = converted.placed;
   if (how.quantise.invert) {
@@ -146,7 +140,6 @@ ConvertedFrame convertToGreyFrame(const support::GrayPicture &picture, const Fra
                                                 ? ditherToFourGreys(placed)
                                                 : nearestOfFourGreys(placed);
   converted.bytes = greyFramePlanes(indices, how.frame);
-  converted.thinLinesLost = false;
   if (!how.withPlacedPicture) converted.placed = {};
   return converted;
 }

@@ -151,13 +151,19 @@ def to_frame(image, *, fit=False, dither=DEFAULT_DITHER, orientation=None, model
     it), an unknown dither, orientation or model; TypeError for what is no
     picture.
     """
+    return converted_frame(image, fit, dither, orientation, model)
+
+
+def converted_frame(image, fit, dither, orientation, model, grey=False):
+    """to_frame's bytes, or with grey=True the grey mode's two planes: the
+    arguments checked and the picture read as to_frame takes them."""
     dither = dither_named(dither)
     check_orientation(orientation)
     row = panel_row(model)
     picture = picture_of(image)
     pixels, channels = _pixels_and_channels(picture)
     return _epaper.frame_of_pixels(
-        pixels, picture.width, picture.height, channels, dither, fit, orientation, row.name
+        pixels, picture.width, picture.height, channels, dither, fit, orientation, row.name, grey
     )
 
 

@@ -2,7 +2,7 @@
 picture shown in grey mode, for Panel.show(image, mode="grey4")."""
 
 from . import _epaper
-from .frames import DEFAULT_DITHER, DEFAULT_MODEL, check_orientation, dither_named, panel_row, picture_of
+from .frames import DEFAULT_DITHER, DEFAULT_MODEL, converted_frame
 
 _driver = _epaper.driver
 
@@ -19,13 +19,7 @@ def to_grey_frame(image, *, fit=False, dither=DEFAULT_DITHER, orientation=None, 
     image.convert("RGB").quantize() to those four greys (0, 85, 170, 255)
     with dithering; "threshold" takes each pixel's nearest grey.
     """
-    dither = dither_named(dither)
-    check_orientation(orientation)
-    row = panel_row(model)
-    pixels = picture_of(image)
-    return _epaper.frame_of_pixels(
-        pixels.tobytes(), pixels.width, pixels.height, len(pixels.mode), dither, fit, orientation, row.name, True
-    )
+    return converted_frame(image, fit, dither, orientation, model, grey=True)
 
 
 def show_grey(row, frame):

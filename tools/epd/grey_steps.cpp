@@ -1,5 +1,7 @@
 #include "grey_steps.h"
 
+#include <algorithm>
+
 #include "epd_gui.h"
 #include "fonts.h"
 #include "panel_steps.h"
@@ -8,7 +10,9 @@ namespace tools::epd {
 namespace {
 
 constexpr int kBitsPerByte = 8;
-constexpr std::uint8_t kFirstPixelBit = 0x80;
+// Each level's grey (white, light grey, dark grey, black), which
+// EPD_Grey_From_Picture takes to that level.
+constexpr std::uint8_t kGreyOfLevel[] = {255, 170, 85, 0};
 // Drive times in ms: dense near white, where the glass moves fastest, up to
 // the clear's own length; every one a whole number of frames.
 constexpr std::uint16_t kPatchMs[] = {80,  160, 240,  320,  400,  480,
@@ -44,24 +48,22 @@ std::vector<std::uint8_t> numbersFrame(const EPD_PanelRow &panel,
 }
 
 // The grey frame of up to three patches at levels 1 to 3, every other pixel
-// at level 0, which the card's waveform holds.
+// at level 0, which the card's waveform holds: a landscape picture of the
+// levels' greys, put in planes as the driver puts any grey picture.
 std::vector<std::uint8_t> patchesFrame(const EPD_PanelRow &panel, const CardPatch *first,
                                        int count) {
-  const std::size_t plane = EPD_Panel_FrameBytes(&panel);
-  std::vector<std::uint8_t> planes(2 * plane, 0);
+  const int lines = panel.visibleHeight;
+  const int rows = panel.bytesPerLine * kBitsPerByte;
+  std::vector<std::uint8_t> greys(static_cast<std::size_t>(lines) * rows, kGreyOfLevel[0]);
   for (int i = 0; i < count; ++i) {
     const CardPatch &patch = first[i];
-    const int level = i + 1;
-    for (int x = patch.x; x < patch.x + patch.width; ++x) {
-      for (int y = patch.y; y < patch.y + patch.height; ++y) {
-        const std::size_t byte =
-            static_cast<std::size_t>(x) * panel.bytesPerLine + y / kBitsPerByte;
-        const auto bit = static_cast<std::uint8_t>(kFirstPixelBit >> (y % kBitsPerByte));
-        if (level & EPD_GREY_DARK) planes[byte] |= bit;
-        if (level & EPD_GREY_LIGHT) planes[plane + byte] |= bit;
-      }
+    const std::uint8_t grey = kGreyOfLevel[i + 1];
+    for (int y = patch.y; y < patch.y + patch.height; ++y) {
+      std::fill_n(&greys[static_cast<std::size_t>(y) * lines + patch.x], patch.width, grey);
     }
   }
+  std::vector<std::uint8_t> planes(EPD_Grey_FrameBytes(&panel));
+  EPD_Grey_From_Picture(&panel, greys.data(), planes.data());
   return planes;
 }
 
