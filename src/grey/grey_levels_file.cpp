@@ -1,29 +1,20 @@
 // The levels a person chose on the calibration card, kept for this board's
 // panel beside the host's other state of it: under $XDG_STATE_HOME/epaper
 // (or ~/.local/state/epaper), one small text file per panel place.
-#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "board_place.h"
 #include "epd_grey.h"
+#include "state/state_folder.h"
 
 namespace {
 
 constexpr char kFormatLine[] = "epaper grey levels 1";
-
-std::string stateFolder() {
-  const char *state = getenv("XDG_STATE_HOME");
-  if (state != nullptr && *state == '/') return std::string(state) + "/epaper";
-  const char *home = getenv("HOME");
-  if (home != nullptr && *home == '/') return std::string(home) + "/.local/state/epaper";
-  return "";
-}
 
 constexpr char kLevelsEnding[] = ".grey-levels";
 constexpr char kShownEnding[] = ".grey-shown";
@@ -31,24 +22,14 @@ constexpr char kShownEnding[] = ".grey-shown";
 // The file of this panel place with the ending; "" without a place.
 std::string placeFile(const char *ending) {
   const char *place = epd_board_panel_place();
-  const std::string folder = stateFolder();
-  if (place == nullptr || folder.empty()) return "";
-  std::string name;
-  for (const char *c = place; *c != '\0'; ++c) {
-    const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') ||
-                       (*c >= '0' && *c <= '9') || *c == '-' || *c == '.';
-    name += plain ? *c : '_';
-  }
-  return folder + "/" + name + ending;
+  return place == nullptr ? "" : state::placeFile(place, ending);
 }
 
 std::string levelsPath() { return placeFile(kLevelsEnding); }
 
-bool makeFolders(const std::string &path) {
-  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
-    if (mkdir(path.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  return true;
+// The state folder the file at the path goes in.
+bool makeFolderOf(const std::string &path) {
+  return state::makeFolder(path.substr(0, path.rfind('/')));
 }
 
 }  // namespace
@@ -89,7 +70,7 @@ int EPD_Grey_Store_Levels(const EPD_PanelRow *panel, const EPD_GreyLevels *level
   uint8_t table[EPD_GREY_WAVEFORM_BYTES];
   const std::string path = levelsPath();
   if (panel == nullptr || path.empty() || EPD_Grey_Build_Waveform(levels, table) != EPD_GREY_DONE ||
-      !makeFolders(path)) {
+      !makeFolderOf(path)) {
     return 0;
   }
   // Whole or not at all: a reader never meets half a file.
@@ -110,7 +91,7 @@ void EPD_Grey_Note_Shown(int shown) {
   if (path.empty()) return;
   if (!shown) {
     unlink(path.c_str());
-  } else if (makeFolders(path)) {
+  } else if (makeFolderOf(path)) {
     if (FILE *mark = fopen(path.c_str(), "w")) fclose(mark);
   }
 }

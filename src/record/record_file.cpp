@@ -10,6 +10,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "state/state_folder.h"
+
 namespace record {
 namespace {
 
@@ -19,10 +21,10 @@ constexpr char kFormatPrefix[] = "epaper panel record ";
 constexpr char kFormatLine[] = "epaper panel record 3";
 constexpr char kPicturesLine[] = "pictures";
 constexpr char kEndWord[] = "end ";
+constexpr char kRecordEnding[] = ".record";
 // Larger than any row's two frames and the header: anything longer is not ours.
 constexpr off_t kLargestRecord = 1 << 20;
 constexpr mode_t kUserOnly = 0600;
-constexpr mode_t kUserFolder = 0700;
 
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr std::uint64_t kFnvPrime = 1099511628211ull;
@@ -40,33 +42,6 @@ std::string checksumWord(const std::string &text) {
   char word[17];
   std::snprintf(word, sizeof word, "%016llx", static_cast<unsigned long long>(checksum(text)));
   return word;
-}
-
-std::string stateFolder() {
-  const char *state = std::getenv("XDG_STATE_HOME");
-  if (state != nullptr && *state == '/') return std::string(state) + "/epaper";
-  const char *home = std::getenv("HOME");
-  if (home != nullptr && *home == '/') return std::string(home) + "/.local/state/epaper";
-  return "";
-}
-
-// A file name that stands for the place and cannot leave the folder.
-std::string fileNameOf(const std::string &place) {
-  std::string name;
-  for (const char c : place) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '.';
-    name += plain ? c : '_';
-  }
-  return name + ".record";
-}
-
-bool makeFolder(const std::string &path) {
-  if (::mkdir(path.c_str(), kUserFolder) == 0 || errno == EEXIST) return true;
-  const std::size_t parent = path.rfind('/');
-  if (errno != ENOENT || parent == 0 || parent == std::string::npos) return false;
-  return makeFolder(path.substr(0, parent)) &&
-         (::mkdir(path.c_str(), kUserFolder) == 0 || errno == EEXIST);
 }
 
 const char *knownWord(const std::vector<std::uint8_t> &picture) {
@@ -146,8 +121,7 @@ bool readHeader(std::istringstream &in, Header &h) {
 }  // namespace
 
 std::string recordPath(const std::string &place) {
-  const std::string folder = stateFolder();
-  return folder.empty() || place.empty() ? "" : folder + "/" + fileNameOf(place);
+  return place.empty() ? "" : state::placeFile(place, kRecordEnding);
 }
 
 bool readRecord(const std::string &path, const RecordOwner &owner, PanelMemory &memory,
@@ -218,7 +192,7 @@ bool readRecord(const std::string &path, const RecordOwner &owner, PanelMemory &
 bool writeRecord(const std::string &path, const RecordOwner &owner, const PanelMemory &memory,
                  std::string &why) {
   const std::string folder = path.substr(0, path.rfind('/'));
-  if (!makeFolder(folder)) {
+  if (!state::makeFolder(folder)) {
     why = "cannot make " + folder + ": " + std::strerror(errno);
     return false;
   }
